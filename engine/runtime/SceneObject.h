@@ -1,0 +1,153 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/runtime/Ref.h"
+
+namespace rv {
+
+class Component;
+class Scene;
+class World;
+
+// The scene object: name, tag, layer, an on/off switch, a transform and the
+// components it owns. A scene owns its root objects; an object owns its
+// children. Everyone else holds a Ref.
+class SceneObject : public Tracked {
+public:
+    SceneObject(World& world, Scene& scene, std::string name);
+    ~SceneObject() override;
+    SceneObject(const SceneObject&) = delete;
+    SceneObject& operator=(const SceneObject&) = delete;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;  // 0..31
+
+    // Transform, local to the parent.
+    glm::vec3 localPosition{0.0f};
+    glm::quat localRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 localScale{1.0f};
+
+    glm::mat4 LocalMatrix() const;
+    glm::mat4 WorldMatrix() const;
+    glm::vec3 Position() const;
+    void SetPosition(const glm::vec3& world);
+    glm::quat Rotation() const;
+    void SetRotation(const glm::quat& world);
+    glm::vec3 Forward() const;  // -Z, the way a camera looks
+    glm::vec3 Right() const;
+    glm::vec3 Up() const;
+    glm::vec3 TransformPoint(const glm::vec3& local) const;
+
+    // Hierarchy.
+    SceneObject* Parent() const { return m_parent; }
+    SceneObject* Root();
+    // Moves this object under `parent` (nullptr: to the scene's roots). With
+    // keepWorld the world placement is kept, otherwise the local one.
+    void SetParent(SceneObject* parent, bool keepWorld = true);
+    size_t ChildCount() const { return m_children.size(); }
+    SceneObject* Child(size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    SceneObject& CreateChild(std::string childName);
+    // Direct child by name, or the first descendant (depth first), off ones included.
+    SceneObject* FindChild(std::string_view childName) const;
+    SceneObject* FindDescendant(std::string_view descendantName) const;
+    bool IsDescendantOf(const SceneObject& ancestor) const;
+
+    // On/off. Switching off ends the sequences of every component below.
+    void SetOn(bool on);
+    bool IsOn() const { return m_on; }
+    bool IsOnInTree() const;
+
+    // Components.
+    template <class T, class... Args>
+    T& Add(Args&&... args);
+    template <class T>
+    T* Get() const;
+    template <class T>
+    std::vector<T*> GetAll() const;
+    // In this object or below it, depth first.
+    template <class T>
+    T* Find(bool includeOff = true) const;
+    template <class T>
+    std::vector<T*> FindAll(bool includeOff = true) const;
+    const std::vector<std::unique_ptr<Component>>& Components() const { return m_components; }
+
+    // Destruction is deferred to the end of the frame, or after a delay in scaled time.
+    void Destroy(float delaySeconds = 0.0f);
+    bool IsDestroyPending() const { return m_destroyPending; }
+    // Marks the root of this object to move to the persistent scene.
+    void SurviveSceneLoads();
+
+    World& GetWorld() const { return m_world; }
+    Scene& GetScene() const { return *m_scene; }
+
+private:
+    friend class World;
+    friend class Scene;
+
+    void AttachComponent(std::unique_ptr<Component> component);
+    void PropagateActive(bool wasOn);
+    void SetSceneRecursive(Scene& scene);
+    std::unique_ptr<SceneObject> DetachFromOwner();
+
+    World& m_world;
+    Scene* m_scene;
+    SceneObject* m_parent = nullptr;
+    bool m_on = true;
+    bool m_destroyPending = false;
+    std::vector<std::unique_ptr<SceneObject>> m_children;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+template <class T, class... Args>
+T& SceneObject::Add(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    AttachComponent(std::move(component));
+    return ref;
+}
+
+template <class T>
+T* SceneObject::Get() const {
+    for (const auto& c : m_components)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::GetAll() const {
+    std::vector<T*> out;
+    for (const auto& c : m_components)
+        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T* SceneObject::Find(bool includeOff) const {
+    if (!includeOff && !IsOnInTree()) return nullptr;
+    if (T* t = Get<T>()) return t;
+    for (const auto& child : m_children)
+        if (T* t = child->Find<T>(includeOff)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> SceneObject::FindAll(bool includeOff) const {
+    std::vector<T*> out;
+    if (!includeOff && !IsOnInTree()) return out;
+    for (T* t : GetAll<T>()) out.push_back(t);
+    for (const auto& child : m_children)
+        for (T* t : child->FindAll<T>(includeOff)) out.push_back(t);
+    return out;
+}
+
+}  // namespace rv

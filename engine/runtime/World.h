@@ -1,0 +1,177 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Random.h"
+#include "engine/runtime/Scene.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/runtime/Scheduler.h"
+#include "engine/runtime/Subsystem.h"
+#include "engine/runtime/Template.h"
+#include "engine/runtime/Time.h"
+
+namespace rv {
+
+using SceneBuilder = std::function<void(World&)>;
+
+// The runtime: scenes and their objects, the clock, the scheduler, the shared
+// random generator and the engine subsystems, driven one frame at a time.
+//
+// Frame order (World::Frame), which several game rules depend on:
+//   1. the clock advances (scaled by timeScale)
+//   2. input poll (subsystems)
+//   3. a pending scene load takes effect
+//   4. OnFirstFrame of components that have not had it
+//   5. fixed physics steps in scaled time: subsystems, then OnPhysicsStep
+//      (trigger events are raised by the physics subsystem inside its step)
+//   6. pointer events (subsystems)
+//   7. OnFrame
+//   8. sequences and delayed calls that are due
+//   9. OnAfterFrame
+//  10. tweens and layout (subsystems)
+//  11. render (subsystems)
+//  12. deferred destruction
+class World {
+public:
+    World();                        // unseeded random generator
+    explicit World(uint64_t seed);  // reproducible runs
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // The live world, for the runtime's own singletons; null when none exists.
+    static World* Current();
+
+    Time& GetTime() { return m_time; }
+    const Time& GetTime() const { return m_time; }
+    Random& GetRandom() { return m_random; }
+    Scheduler& GetScheduler() { return m_scheduler; }
+
+    // Scenes.
+    void RegisterScene(std::string name, int buildIndex, SceneBuilder builder);
+    bool HasScene(std::string_view name) const;
+    std::optional<std::string> SceneNameAt(int buildIndex) const;
+    // Takes effect at the start of the next frame. Returns false (and logs)
+    // for a scene that was never registered.
+    bool LoadScene(const std::string& name);
+    bool LoadScene(int buildIndex);
+    // Loads at once; for start-up and tests.
+    bool LoadSceneNow(const std::string& name);
+    bool IsSceneLoadPending() const { return m_pendingLoad.has_value(); }
+    Scene& ActiveScene() { return *m_active; }
+    const std::string& ActiveSceneName() const { return m_active->Name(); }
+    Scene& PersistentScene() { return *m_persistent; }
+
+    // Objects.
+    SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
+    SceneObject& Spawn(const Template& from, const glm::vec3& position = glm::vec3(0.0f),
+                       const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f), SceneObject* parent = nullptr);
+    // First object with this name in the loaded scenes (persistent scene last).
+    SceneObject* FindObject(std::string_view name, bool includeOff = false) const;
+    template <class T>
+    T* FindComponent(bool includeOff = false) const;
+    template <class T>
+    std::vector<T*> FindComponents(bool includeOff = false) const;
+
+    // While a batch is open (scene builders, template spawns), components added
+    // get their OnCreated/OnEnabled only when the batch closes, so a builder
+    // can wire a whole tree before any component looks at it.
+    void BeginBatch() { ++m_batchDepth; }
+    void EndBatch();
+
+    // One frame with the given unscaled time step in seconds.
+    void Frame(float realDeltaSeconds);
+
+    // Subsystems, driven in the order they were added.
+    template <class T>
+    T& AddSubsystem(std::unique_ptr<T> subsystem);
+    template <class T>
+    T* GetSubsystem() const;
+
+    // Application life.
+    void SetApplicationPaused(bool paused);
+    void Quit();
+    bool IsQuitting() const { return m_quitting; }
+
+    size_t ComponentCount() const;
+
+private:
+    friend class SceneObject;
+    friend class Component;
+
+    struct SceneEntry {
+        std::string name;
+        int buildIndex;
+        SceneBuilder builder;
+    };
+
+    void RegisterComponent(Component* component);
+    void UnregisterComponent(Component* component);
+    void ActivateComponent(Component& component);
+    void DeactivateComponent(Component& component, bool objectSwitchedOff = false);
+    void RequestDestroy(SceneObject& object, float delaySeconds);
+    void DestroyNow(SceneObject& object);
+    void Teardown(SceneObject& object);
+    void RunDeferredDestruction();
+    void DoPendingSceneLoad();
+    void UnloadActiveScene();
+    void ForEachActive(const std::function<void(Component&)>& fn);
+    void CompactComponents();
+    const SceneEntry* FindSceneEntry(const std::string& name) const;
+
+    Time m_time;
+    Random m_random;
+    Scheduler m_scheduler;
+    std::vector<SceneEntry> m_sceneEntries;
+    std::unique_ptr<Scene> m_persistent;
+    std::unique_ptr<Scene> m_active;
+    std::optional<std::string> m_pendingLoad;
+    std::vector<Component*> m_components;  // creation order; null slots compacted at frame end
+    bool m_componentsHaveHoles = false;
+    std::vector<Component*> m_pendingActivation;
+    int m_batchDepth = 0;
+    std::vector<Ref<SceneObject>> m_pendingDestroy;
+    std::vector<std::unique_ptr<Subsystem>> m_subsystems;
+    int64_t m_physicsAccumulator = 0;
+    bool m_quitting = false;
+};
+
+template <class T>
+T* World::FindComponent(bool includeOff) const {
+    for (const Scene* scene : {m_active.get(), m_persistent.get()})
+        for (const auto& root : scene->Roots())
+            if (T* t = root->Find<T>(includeOff)) return t;
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> World::FindComponents(bool includeOff) const {
+    std::vector<T*> out;
+    for (const Scene* scene : {m_active.get(), m_persistent.get()})
+        for (const auto& root : scene->Roots())
+            for (T* t : root->FindAll<T>(includeOff)) out.push_back(t);
+    return out;
+}
+
+template <class T>
+T& World::AddSubsystem(std::unique_ptr<T> subsystem) {
+    T& ref = *subsystem;
+    m_subsystems.push_back(std::move(subsystem));
+    return ref;
+}
+
+template <class T>
+T* World::GetSubsystem() const {
+    for (const auto& s : m_subsystems)
+        if (auto* t = dynamic_cast<T*>(s.get())) return t;
+    return nullptr;
+}
+
+}  // namespace rv
