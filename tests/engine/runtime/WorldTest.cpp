@@ -10,8 +10,8 @@ namespace {
 using Journal = std::vector<std::string>;
 
 TEST(FrameOrder, HooksRunInTheDocumentedOrder) {
+    Journal journal;  // outlives the world, whose teardown still writes to it
     World world(1);
-    Journal journal;
     struct Ordered : Probe {
         using Probe::Probe;
         void OnFirstFrame() override {
@@ -40,8 +40,8 @@ TEST(FrameOrder, HooksRunInTheDocumentedOrder) {
 }
 
 TEST(Lifecycle, ComponentsOfAnObjectThatStartsOffWaitUntilItIsSwitchedOn) {
-    WorldFixture f;
     Journal journal;
+    WorldFixture f;
     SceneObject& parent = f.world.CreateObject("parent");
     parent.SetOn(false);
     parent.CreateChild("child").Add<Probe>(&journal);
@@ -69,8 +69,8 @@ TEST(Lifecycle, ABatchWiresTheWholeTreeBeforeAnyComponentIsCreated) {
 }
 
 TEST(Destruction, IsDeferredToTheEndOfTheFrame) {
-    WorldFixture f;
     Journal journal;
+    WorldFixture f;
     SceneObject& o = f.world.CreateObject("o");
     o.Add<Probe>(&journal);
     Ref<SceneObject> ref(&o);
