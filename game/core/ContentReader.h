@@ -1,0 +1,99 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
+
+namespace game {
+
+// Reads one JSON content file field by field. The first fault is kept as one
+// message naming the file, the JSON path inside it and the fault, for example
+//   content/weapons.json: $.weapons[3].weaponPrice: expected an integer, found a string
+// Every later read is a no-op, so a loader reads on and checks ok() at the end.
+class ContentReader {
+public:
+    ContentReader(std::string file, const nlohmann::json& document);
+    // Parses the file; a missing or malformed file is the first fault.
+    static std::optional<nlohmann::json> ParseFile(const std::string& path, std::string& error);
+
+    bool ok() const { return m_error.empty(); }
+    const std::string& Error() const { return m_error; }
+    const std::string& File() const { return m_file; }
+    void Fail(const std::string& path, const std::string& fault);
+
+    class Object;
+    Object Root();
+
+private:
+    std::string m_file;
+    const nlohmann::json& m_document;
+    std::string m_error;
+};
+
+// One JSON object being read. Fields not read by the time Finish() runs are
+// reported as unknown, so a typo in content never passes silently.
+class ContentReader::Object {
+public:
+    Object(ContentReader& reader, const nlohmann::json* json, std::string path);
+
+    void Required(const char* key, int& out);
+    void Required(const char* key, float& out);
+    void Required(const char* key, bool& out);
+    void Required(const char* key, std::string& out);
+    void Required(const char* key, glm::vec3& out);
+    void Required(const char* key, std::vector<std::string>& out);
+    // Optional fields keep `out` when absent.
+    void Optional(const char* key, int& out);
+    void Optional(const char* key, float& out);
+    void Optional(const char* key, bool& out);
+    void Optional(const char* key, std::string& out);
+    void Optional(const char* key, glm::vec3& out);
+    void Optional(const char* key, std::vector<std::string>& out);
+
+    // An enumeration written by its member name ("assault"); `names[i]` is value i.
+    // Empty names are holes in the numbering.
+    template <class E>
+    void RequiredEnum(const char* key, const std::vector<std::string>& names, E& out) {
+        int v = 0;
+        if (ReadEnum(key, names, v, true)) out = static_cast<E>(v);
+    }
+    template <class E>
+    void OptionalEnum(const char* key, const std::vector<std::string>& names, E& out) {
+        int v = 0;
+        if (ReadEnum(key, names, v, false)) out = static_cast<E>(v);
+    }
+
+    // Visits each element of an array of objects.
+    void RequiredArray(const char* key, const std::function<void(Object&, size_t)>& each);
+    void OptionalArray(const char* key, const std::function<void(Object&, size_t)>& each);
+    void RequiredObject(const char* key, const std::function<void(Object&)>& read);
+    void OptionalObject(const char* key, const std::function<void(Object&)>& read);
+
+    // Checks that an integer lies in [min, max]; reports a fault at `key` otherwise.
+    void CheckRange(const char* key, long long value, long long min, long long max);
+    void Fail(const char* key, const std::string& fault);
+    const std::string& Path() const { return m_path; }
+    std::string PathOf(const char* key) const;
+
+    void Finish();
+    bool ok() const { return m_reader.ok(); }
+    ContentReader& Reader() { return m_reader; }
+
+private:
+    const nlohmann::json* Take(const char* key, bool required);
+    bool ReadEnum(const char* key, const std::vector<std::string>& names, int& out, bool required);
+    void ReadArray(const char* key, bool required, const std::function<void(Object&, size_t)>& each);
+    void ReadObject(const char* key, bool required, const std::function<void(Object&)>& read);
+
+    ContentReader& m_reader;
+    const nlohmann::json* m_json;
+    std::string m_path;
+    std::set<std::string> m_seen;
+};
+
+}  // namespace game

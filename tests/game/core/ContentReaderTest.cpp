@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "game/core/ContentReader.h"
+
+namespace game {
+namespace {
+
+enum class Kind { none, pistol, assault };
+const std::vector<std::string> kKinds{"none", "pistol", "assault"};
+
+struct Item {
+    std::string name;
+    int price = 0;
+    float accuracy = 0;
+    bool sold = false;
+    Kind kind = Kind::none;
+};
+
+std::string Read(const char* text, std::vector<Item>* items = nullptr) {
+    auto json = nlohmann::json::parse(text);
+    ContentReader reader("content/items.json", json);
+    auto root = reader.Root();
+    std::vector<Item> out;
+    root.RequiredArray("items", [&](ContentReader::Object& o, size_t) {
+        Item item;
+        o.Required("name", item.name);
+        o.Required("price", item.price);
+        o.Optional("accuracy", item.accuracy);
+        o.Optional("sold", item.sold);
+        o.RequiredEnum("kind", kKinds, item.kind);
+        out.push_back(item);
+    });
+    root.Finish();
+    if (items) *items = out;
+    return reader.Error();
+}
+
+TEST(ContentReaderTest, ReadsTypedFieldsAndEnumerationsByName) {
+    std::vector<Item> items;
+    EXPECT_EQ(Read(R"({"items":[{"name":"Pistol","price":0,"kind":"pistol","sold":true,"accuracy":0.5}]})", &items),
+              "");
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_EQ(items[0].kind, Kind::pistol);
+    EXPECT_FLOAT_EQ(items[0].accuracy, 0.5f);
+}
+
+TEST(ContentReaderTest, NamesTheFileThePathAndTheFault) {
+    const std::vector<std::pair<const char*, const char*>> cases{
+        {R"({"items":[{"name":"A","price":"100","kind":"pistol"}]})",
+         "content/items.json: $.items[0].price: expected an integer, found a string"},
+        {R"({"items":[{"name":"A","kind":"pistol"}]})", "content/items.json: $.items[0].price: required field is missing"},
+        {R"({"items":[{"name":"A","price":1,"kind":"pistol","colour":"red"}]})",
+         "content/items.json: $.items[0].colour: unknown field"},
+        {R"({"items":[{"name":"A","price":1,"kind":"laser"}]})",
+         "content/items.json: $.items[0].kind: unknown value 'laser' (one of: none, pistol, assault)"},
+        {R"({"items":[{"name":"A","price":99999999999,"kind":"pistol"}]})",
+         "content/items.json: $.items[0].price: integer out of the 32-bit range"},
+        {R"({"items":{}})", "content/items.json: $.items: expected an array, found an object"},
+        {R"({"items":[], "extra":1})", "content/items.json: $.extra: unknown field"},
+    };
+    for (const auto& [text, expected] : cases) EXPECT_EQ(Read(text), expected) << text;
+}
+
+TEST(ContentReaderTest, AFileThatIsNotJsonIsReportedNotThrown) {
+    std::string error;
+    EXPECT_FALSE(ContentReader::ParseFile("/nonexistent/weapons.json", error));
+    EXPECT_NE(error.find("cannot be opened"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
