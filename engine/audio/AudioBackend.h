@@ -1,0 +1,78 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "engine/runtime/Subsystem.h"
+
+namespace rv {
+
+// What a source asks the device to play.
+struct PlayRequest {
+    uint64_t sourceId = 0;       // 0 for a fire-and-forget clip at a point
+    std::string sourceName;      // the source's object, for logs and tests
+    std::string clip;            // clip name, resolved by the backend ("sfx_Coins")
+    float volume = 1.0f;
+    float pitch = 1.0f;
+    bool loop = false;
+    bool oneShot = false;        // layered over what the source plays, not replacing it
+    float spatialBlend = 0.0f;   // 0: flat, 1: positioned
+    glm::vec3 position{0.0f};
+};
+
+// The sound device behind every AudioSource. Backends: the null one below
+// (headless runs and tests, records what played) and the SDL_mixer one.
+class AudioBackend : public Subsystem {
+public:
+    virtual void Play(const PlayRequest& request) = 0;
+    virtual void Stop(uint64_t sourceId) = 0;
+    virtual bool IsPlaying(uint64_t sourceId) const = 0;
+    virtual void SetVolume(uint64_t sourceId, float volume) = 0;
+    // Clip length in seconds, or 0 when the clip is unknown.
+    virtual float ClipLength(const std::string& clip) const = 0;
+
+    // Sound is heard only while at least one listener is enabled.
+    void ListenerEnabled(bool enabled) { m_enabledListeners += enabled ? 1 : -1; }
+    bool IsAudible() const { return m_enabledListeners > 0; }
+
+private:
+    int m_enabledListeners = 0;
+};
+
+// Plays nothing; remembers every request with whether it would have been heard.
+class NullAudioBackend : public AudioBackend {
+public:
+    struct Played {
+        PlayRequest request;
+        bool audible;
+        double time;  // real seconds since the world started
+    };
+
+    explicit NullAudioBackend(const class World* world = nullptr) : m_world(world) {}
+
+    void Play(const PlayRequest& request) override;
+    void Stop(uint64_t sourceId) override;
+    bool IsPlaying(uint64_t sourceId) const override;
+    void SetVolume(uint64_t, float) override {}
+    float ClipLength(const std::string& clip) const override;
+    void SetClipLength(const std::string& clip, float seconds);
+
+    const std::vector<Played>& History() const { return m_history; }
+    int CountPlays(const std::string& clip, bool audibleOnly = false) const;
+    void ClearHistory() { m_history.clear(); }
+
+private:
+    double Now() const;
+    const World* m_world;
+    std::vector<Played> m_history;
+    struct Voice {
+        uint64_t sourceId;
+        double endsAt;  // negative: loops until stopped
+    };
+    std::vector<Voice> m_voices;
+    std::vector<std::pair<std::string, float>> m_lengths;
+};
+
+}  // namespace rv
