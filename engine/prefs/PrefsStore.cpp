@@ -17,15 +17,10 @@ const char* KindName(PrefKind kind) {
     return "?";
 }
 
-std::string FormatPrefValue(const PrefValue& value) {
-    if (const auto* i = std::get_if<int32_t>(&value)) return std::to_string(*i);
-    if (const auto* f = std::get_if<float>(&value)) {
-        char buffer[64];
-        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *f);
-        return ec == std::errc() ? std::string(buffer, end) : std::string("?");
-    }
+std::string EscapeForLine(std::string_view text) {
     std::string out;
-    for (char c : std::get<std::string>(value)) {
+    out.reserve(text.size());
+    for (char c : text) {
         switch (c) {
             case '\\': out += "\\\\"; break;
             case '\t': out += "\\t"; break;
@@ -35,6 +30,16 @@ std::string FormatPrefValue(const PrefValue& value) {
         }
     }
     return out;
+}
+
+std::string FormatPrefValue(const PrefValue& value) {
+    if (const auto* i = std::get_if<int32_t>(&value)) return std::to_string(*i);
+    if (const auto* f = std::get_if<float>(&value)) {
+        char buffer[64];
+        auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, *f);
+        return ec == std::errc() ? std::string(buffer, end) : std::string("?");
+    }
+    return EscapeForLine(std::get<std::string>(value));
 }
 
 int32_t SaturatingAdd(int32_t a, int32_t b) {

@@ -21,8 +21,11 @@ struct PrefEntry {
 };
 
 const char* KindName(PrefKind kind);  // "int", "real", "text"
+// Text made safe for one tab-separated line: backslash, tab, newline and
+// carriage return become \\, \t, \n and \r.
+std::string EscapeForLine(std::string_view text);
 // One line's worth of a value: integers in decimal, reals in their shortest
-// exact form, text with backslash, tab, newline and carriage return escaped.
+// exact form, text escaped as above.
 std::string FormatPrefValue(const PrefValue& value);
 
 // a + b, held at the 32-bit limits instead of wrapping: a balance that runs

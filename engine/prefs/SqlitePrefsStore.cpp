@@ -72,6 +72,21 @@ Outcome Classify(int rc) {
     }
 }
 
+// The integrity check reports over several lines; the log line stays one.
+std::string OneLine(std::string_view text) {
+    constexpr size_t kMax = 160;
+    std::string out;
+    for (char c : text) {
+        if (c == '\n' || c == '\r') {
+            if (!out.empty() && out.back() != ' ') out += "; ";
+        } else {
+            out += c;
+        }
+        if (out.size() >= kMax) return out + "...";
+    }
+    return out;
+}
+
 int32_t ClampToInt32(sqlite3_int64 v) {
     return static_cast<int32_t>(std::clamp<sqlite3_int64>(v, std::numeric_limits<int32_t>::min(),
                                                           std::numeric_limits<int32_t>::max()));
@@ -166,7 +181,7 @@ struct SqlitePrefsStore::Connection {
         if (rc == SQLITE_ROW) {
             const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(check.get(), 0));
             if (first && std::string_view(first) == "ok") return Outcome::Ok;
-            why = first ? first : "the integrity check failed";
+            why = first ? OneLine(first) : "the integrity check failed";
             return Outcome::Damaged;
         }
         why = Message();

@@ -55,20 +55,29 @@ std::string RandomBytes(size_t n) {
     return bytes;
 }
 
-// A real store with enough in it to span many pages, cut to half its length.
-std::string TruncatedDatabase(const std::string& scratch) {
+// A real store with enough in it to span many pages.
+std::string RealDatabase(const std::string& scratch) {
     {
         auto store = SqlitePrefsStore::Open(scratch);
         for (int i = 0; i < 400; ++i) store->SetText("key" + std::to_string(i), std::string(200, 'x'));
     }  // the last connection closing folds the log into the file
-    std::string bytes = ReadBytes(scratch);
-    return bytes.substr(0, bytes.size() / 2);
+    return ReadBytes(scratch);
+}
+
+std::string CutShort(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
+
+// Same length, header intact, but pages in the middle are garbage: only
+// reading them all finds out.
+std::string Scribbled(std::string bytes) {
+    for (size_t i = bytes.size() / 2; i < bytes.size() / 2 + 8192; ++i) bytes[i] = static_cast<char>(i * 31);
+    return bytes;
 }
 
 TEST_F(SqlitePrefsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     const std::vector<std::pair<const char*, std::string>> damaged{
         {"random bytes", RandomBytes(8192)},
-        {"a database cut short", TruncatedDatabase(dir.File("scratch.db"))},
+        {"a database cut short", CutShort(RealDatabase(dir.File("scratch1.db")))},
+        {"a database with scribbled pages", Scribbled(RealDatabase(dir.File("scratch2.db")))},
         {"a text file", "coin=1500\n"},
     };
     for (const auto& [what, bytes] : damaged) {
@@ -86,6 +95,7 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
         EXPECT_EQ(ReadBytes(aside), bytes) << what << ": the old file is kept byte for byte";
         ASSERT_EQ(log.Count(file), 1) << what;
         EXPECT_EQ(log.Count(aside), 1) << what << ": one line names both paths";
+        EXPECT_EQ(log.Count("\n"), 0) << what << ": and it is one line";
     }
 }
 
