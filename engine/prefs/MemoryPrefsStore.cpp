@@ -17,8 +17,10 @@ std::optional<PrefValue> MemoryPrefsStore::Read(std::string_view key) const {
 
 void MemoryPrefsStore::Write(std::string_view key, PrefValue value) {
     auto it = m_values.find(key);
-    if (it == m_values.end()) m_values.emplace(std::string(key), std::move(value));
-    else it->second = std::move(value);
+    if (it == m_values.end())
+        m_values.emplace(std::string(key), std::move(value));
+    else
+        it->second = std::move(value);
 }
 
 }  // namespace rv

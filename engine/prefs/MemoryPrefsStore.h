@@ -8,14 +8,14 @@ namespace rv {
 // A store that lives only as long as the process: for tests, and the
 // fallback when no file can be used.
 class MemoryPrefsStore : public PrefsStore {
-public:
+  public:
     std::vector<PrefEntry> Entries() const override;
 
-protected:
+  protected:
     std::optional<PrefValue> Read(std::string_view key) const override;
     void Write(std::string_view key, PrefValue value) override;
 
-private:
+  private:
     std::map<std::string, PrefValue, std::less<>> m_values;
 };
 

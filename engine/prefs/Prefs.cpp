@@ -36,6 +36,8 @@ PrefsStore* Prefs::SetCurrent(PrefsStore* store) {
     return previous;
 }
 
-bool Prefs::HasCurrent() { return State().current != nullptr; }
+bool Prefs::HasCurrent() {
+    return State().current != nullptr;
+}
 
 }  // namespace rv

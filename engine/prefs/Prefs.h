@@ -8,7 +8,7 @@ namespace rv {
 // owns the store and makes it current; Prefs never owns it. With none set,
 // Current() hands out an in-memory store and says so once in the log.
 class Prefs {
-public:
+  public:
     static PrefsStore& Current();
     // Returns the store that was current before (null: the fallback).
     static PrefsStore* SetCurrent(PrefsStore* store);
@@ -17,13 +17,13 @@ public:
 
 // Makes a store current for its lifetime, then puts the previous one back.
 class ScopedPrefs {
-public:
+  public:
     explicit ScopedPrefs(PrefsStore& store) : m_previous(Prefs::SetCurrent(&store)) {}
     ~ScopedPrefs() { Prefs::SetCurrent(m_previous); }
     ScopedPrefs(const ScopedPrefs&) = delete;
     ScopedPrefs& operator=(const ScopedPrefs&) = delete;
 
-private:
+  private:
     PrefsStore* m_previous;
 };
 

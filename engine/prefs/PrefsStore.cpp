@@ -10,9 +10,12 @@ namespace rv {
 
 const char* KindName(PrefKind kind) {
     switch (kind) {
-        case PrefKind::Int: return "int";
-        case PrefKind::Real: return "real";
-        case PrefKind::Text: return "text";
+        case PrefKind::Int:
+            return "int";
+        case PrefKind::Real:
+            return "real";
+        case PrefKind::Text:
+            return "text";
     }
     return "?";
 }
@@ -22,11 +25,20 @@ std::string EscapeForLine(std::string_view text) {
     out.reserve(text.size());
     for (char c : text) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\t': out += "\\t"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+            case '\\':
+                out += "\\\\";
+                break;
+            case '\t':
+                out += "\\t";
+                break;
+            case '\n':
+                out += "\\n";
+                break;
+            case '\r':
+                out += "\\r";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -67,7 +79,9 @@ std::string PrefsStore::GetText(std::string_view key) const {
     return s ? std::move(*s) : std::string();
 }
 
-void PrefsStore::SetInt(std::string_view key, int32_t value) { Write(key, PrefValue(value)); }
+void PrefsStore::SetInt(std::string_view key, int32_t value) {
+    Write(key, PrefValue(value));
+}
 
 void PrefsStore::SetReal(std::string_view key, float value) {
     if (std::isnan(value)) {

@@ -37,7 +37,7 @@ int32_t SaturatingAdd(int32_t a, int32_t b);
 // reading it as another kind gives that kind's default. Every write is kept
 // at once: there is no flush.
 class PrefsStore {
-public:
+  public:
     virtual ~PrefsStore() = default;
 
     int32_t GetInt(std::string_view key) const;
@@ -57,7 +57,7 @@ public:
     // Every entry, sorted by key in byte order.
     virtual std::vector<PrefEntry> Entries() const = 0;
 
-protected:
+  protected:
     virtual std::optional<PrefValue> Read(std::string_view key) const = 0;
     virtual void Write(std::string_view key, PrefValue value) = 0;
 };

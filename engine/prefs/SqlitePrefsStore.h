@@ -11,7 +11,7 @@ namespace rv {
 // timeout makes a second running copy of the game on the same file wait for
 // the lock instead of failing or corrupting it.
 class SqlitePrefsStore : public PrefsStore {
-public:
+  public:
     // Opens the store at `path`, creating the file when it is missing. A file
     // that is damaged or not a preference store is moved aside under a name
     // that is not taken yet (path.damaged-1, -2, ...), one log line says so,
@@ -31,11 +31,11 @@ public:
 
     static constexpr int kBusyTimeoutMs = 3000;
 
-protected:
+  protected:
     std::optional<PrefValue> Read(std::string_view key) const override;
     void Write(std::string_view key, PrefValue value) override;
 
-private:
+  private:
     void LogFailure(const char* what, std::string_view key) const;
 
     std::string m_path;

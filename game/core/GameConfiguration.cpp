@@ -6,7 +6,9 @@
 
 namespace game {
 
-int GameConfiguration::GetGameIntegerGameValue(std::string_view key) { return rv::Prefs::Current().GetInt(key); }
+int GameConfiguration::GetGameIntegerGameValue(std::string_view key) {
+    return rv::Prefs::Current().GetInt(key);
+}
 
 void GameConfiguration::SetintegerGameValue(std::string_view key, int value) {
     rv::Prefs::Current().SetInt(key, value);
@@ -20,7 +22,9 @@ void GameConfiguration::SetFloatGameValue(std::string_view key, float value) {
     rv::Prefs::Current().SetReal(key, value);
 }
 
-float GameConfiguration::GetFloatGameKeyValue(std::string_view key) { return rv::Prefs::Current().GetReal(key); }
+float GameConfiguration::GetFloatGameKeyValue(std::string_view key) {
+    return rv::Prefs::Current().GetReal(key);
+}
 
 std::string GameConfiguration::GetStringGameKeyValue(std::string_view key) {
     return rv::Prefs::Current().GetText(key);
@@ -49,8 +53,9 @@ void GameConfiguration::OnCreated() {
     rv::SceneObject* firstChild = Object().Child(0);
     audio_PlayButton.Reset(firstChild ? firstChild->Get<rv::AudioSource>() : nullptr);
     if (!audio_PlayButton)
-        rv::Log::Warning("[GameConfiguration] '" + Object().name +
-                         "' needs an AudioSource on its first child for the button click; the click stays silent.");
+        rv::Log::Warning(
+            "[GameConfiguration] '" + Object().name +
+            "' needs an AudioSource on its first child for the button click; the click stays silent.");
     if (GetGameIntegerGameValue(defaultKey) == 0) WriteFirstRunDefaults();
 }
 

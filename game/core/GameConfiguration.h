@@ -16,7 +16,7 @@ namespace game {
 // state (the current rv::Prefs store). It lives on an object of the first
 // scene that survives every scene load.
 class GameConfiguration : public rv::Component {
-public:
+  public:
     std::string defaultKey = "Default";
 
     // Key fields. gameCashKey and gameGoldKey are one balance on purpose.
@@ -106,7 +106,7 @@ public:
 
     void OnCreated() override;
 
-private:
+  private:
     void WriteFirstRunDefaults();
 };
 

@@ -4,7 +4,8 @@ namespace game {
 
 template <>
 const std::vector<std::string>& EnumNames<GameModes>() {
-    static const std::vector<std::string> names{"none", "Sniper", "Assault", "Galting", "TDM", "Companion", "TeamsUp"};
+    static const std::vector<std::string> names{"none", "Sniper",    "Assault", "Galting",
+                                                "TDM",  "Companion", "TeamsUp"};
     return names;
 }
 

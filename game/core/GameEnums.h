@@ -8,7 +8,15 @@ namespace game {
 // The content enumerations. Their integer values are stored in the
 // preference store and written in content, so they never change.
 
-enum class GameModes : int { none = 0, Sniper = 1, Assault = 2, Galting = 3, TDM = 4, Companion = 5, TeamsUp = 6 };
+enum class GameModes : int {
+    none = 0,
+    Sniper = 1,
+    Assault = 2,
+    Galting = 3,
+    TDM = 4,
+    Companion = 5,
+    TeamsUp = 6
+};
 
 enum class LevelType : int { none = 0, Shooting = 1, Reward = 2, Boss = 3 };
 

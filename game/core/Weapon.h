@@ -23,7 +23,7 @@ struct Weapon {
     rv::Ref<rv::SceneObject> weaponObj;
     std::string spr_Weapon;
     std::string sil_Weapon;
-    float weaponDamage = 0.0f;    // store bars, 0 to 1
+    float weaponDamage = 0.0f;  // store bars, 0 to 1
     float weaponClipSize = 0.0f;
     float weaponRange = 0.0f;
     float weaponAccuracy = 0.0f;

@@ -9,7 +9,14 @@
 namespace game {
 namespace {
 
-std::string Quoted(std::string_view name) { return "'" + std::string(name) + "'"; }
+std::string Quoted(std::string_view name) {
+    std::string out;
+    out.reserve(name.size() + 2);
+    out += '\'';
+    out += name;
+    out += '\'';
+    return out;
+}
 
 void ReadFraction(ContentReader::Object& o, const char* key, float& out) {
     o.Required(key, out);
@@ -24,7 +31,8 @@ void ReadPrice(ContentReader::Object& p, WeaponPurchaseable& price) {
     p.RequiredEnum("purchaseType", EnumNames<PurchaseType>(), price.purchaseType);
     p.Required("weaponPrice", price.weaponPrice);
     if (!p.ok()) return;
-    if (price.weaponPrice < 0) p.Fail("weaponPrice", "a price cannot be negative");
+    if (price.weaponPrice < 0)
+        p.Fail("weaponPrice", "a price cannot be negative");
     else if (price.purchaseType == PurchaseType::Free && price.weaponPrice != 0)
         p.Fail("weaponPrice", "a Free weapon has the price 0");
 }
@@ -41,11 +49,14 @@ void ReadWeapon(ContentReader::Object& o, Weapon& w) {
     ReadFraction(o, "weaponAccuracy", w.weaponAccuracy);
     o.Required("weaponIndex", w.weaponIndex);
     o.Required("isWeaponPurchaseable", w.isWeaponPurchaseable);
-    o.RequiredObject("purchasingAttributes", [&](ContentReader::Object& p) { ReadPrice(p, w.purchasingAttributes); });
+    o.RequiredObject("purchasingAttributes",
+                     [&](ContentReader::Object& p) { ReadPrice(p, w.purchasingAttributes); });
 }
 
 // The name the store and the ownership key will use, without touching the record.
-std::string DisplayName(const Weapon& w) { return w.weaponName.empty() ? Weapon::BuildName(w.weaponKey) : w.weaponName; }
+std::string DisplayName(const Weapon& w) {
+    return w.weaponName.empty() ? Weapon::BuildName(w.weaponKey) : w.weaponName;
+}
 
 }  // namespace
 
@@ -69,7 +80,8 @@ void ReadWeaponTable(ContentReader::Object& root, std::vector<Weapon>& out) {
             return;
         }
         if (auto [it, fresh] = byKey.emplace(w.weaponKey, i); !fresh) {
-            o.Fail("weaponKey", Quoted(EnumName(w.weaponKey)) + " is already used by " + entryPath(it->second));
+            o.Fail("weaponKey",
+                   Quoted(EnumName(w.weaponKey)) + " is already used by " + entryPath(it->second));
             return;
         }
         const std::string name = DisplayName(w);
@@ -88,25 +100,28 @@ void ReadWeaponTable(ContentReader::Object& root, std::vector<Weapon>& out) {
     }
     for (std::string_view owned : GameConfiguration::kFirstRunWeapons) {
         if (!byName.count(std::string(owned))) {
-            root.Fail("weapons", "no weapon has the display name " + Quoted(owned) + ", which every new player owns");
+            root.Fail("weapons",
+                      "no weapon has the display name " + Quoted(owned) + ", which every new player owns");
             return;
         }
     }
     const size_t selected = GameConfiguration::kFirstRunSelectedWeapon;
     const auto& firstRun = GameConfiguration::kFirstRunWeapons;
-    if (selected >= table.size() ||
-        std::find(std::begin(firstRun), std::end(firstRun), DisplayName(table[selected])) == std::end(firstRun)) {
+    if (selected >= table.size() || std::find(std::begin(firstRun), std::end(firstRun),
+                                              DisplayName(table[selected])) == std::end(firstRun)) {
         std::string owned;
         for (std::string_view name : firstRun) owned += (owned.empty() ? "" : " or ") + Quoted(name);
-        root.Reader().Fail(entryPath(selected),
-                           "a new player has this entry equipped, so it must be one they own (" + owned + ")");
+        root.Reader().Fail(
+            entryPath(selected),
+            "a new player has this entry equipped, so it must be one they own (" + owned + ")");
         return;
     }
     if (table.size() <= static_cast<size_t>(kAwardedWeaponIndex) ||
         table[kAwardedWeaponIndex].weaponKey != kAwardedWeaponKey) {
-        root.Reader().Fail(entryPath(kAwardedWeaponIndex),
-                           "the main menu awards this entry once with a popup naming the M-134, so it must be " +
-                               Quoted(EnumName(kAwardedWeaponKey)));
+        root.Reader().Fail(
+            entryPath(kAwardedWeaponIndex),
+            "the main menu awards this entry once with a popup naming the M-134, so it must be " +
+                Quoted(EnumName(kAwardedWeaponKey)));
         return;
     }
     out = std::move(table);

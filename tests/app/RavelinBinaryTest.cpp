@@ -1,14 +1,12 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <random>
-
 #include <nlohmann/json.hpp>
+#include <random>
 
 namespace rv::app {
 namespace {
@@ -28,16 +26,16 @@ std::string Slurp(const fs::path& path) {
 
 // Runs the built game in its own folder, so parallel tests never share files.
 struct RavelinBinary : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("ravelin-app-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("ravelin-app-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     RavelinBinary() { fs::create_directories(dir); }
     ~RavelinBinary() override { fs::remove_all(dir); }
 
     RunResult Run(const std::string& args) {
         const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string command =
-            std::string("'") + RAVELIN_BINARY + "' " + args + " >'" + out.string() + "' 2>'" + err.string() + "'";
+        const std::string command = std::string("'") + RAVELIN_BINARY + "' " + args + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "'";
         const int status = std::system(command.c_str());
         return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
     }
@@ -97,14 +95,15 @@ TEST_F(RavelinBinary, ValidateContentPassesOnTheShippedContentAndNamesTheFileOfA
     std::ofstream(weapons) << document.dump(2);
 
     const std::string expected =
-        weapons.string() + ": $.weapons[3].purchasingAttributes.weaponPrice: expected an integer, found a string";
+        weapons.string() +
+        ": $.weapons[3].purchasingAttributes.weaponPrice: expected an integer, found a string";
     const RunResult bad = Run("--validate-content --content '" + (dir / "content").string() + "'");
     EXPECT_NE(bad.exitCode, 0);
     EXPECT_NE(bad.err.find(expected), std::string::npos) << bad.err;
 
     // The same content stops a start, before any store is made.
-    const RunResult start =
-        Run("--headless --frames 1 --content '" + (dir / "content").string() + "' --prefs '" + Path("p.db") + "'");
+    const RunResult start = Run("--headless --frames 1 --content '" + (dir / "content").string() +
+                                "' --prefs '" + Path("p.db") + "'");
     EXPECT_NE(start.exitCode, 0);
     EXPECT_NE(start.err.find(expected), std::string::npos) << start.err;
     EXPECT_FALSE(fs::exists(Path("p.db")));

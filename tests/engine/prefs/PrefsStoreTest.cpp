@@ -14,13 +14,15 @@ namespace {
 
 // Both stores must behave the same; every case here runs on each.
 class PrefsStoreSemantics : public ::testing::TestWithParam<bool> {
-protected:
+  protected:
     void SetUp() override { Fresh(); }
     // A new empty store of the kind under test.
     void Fresh() {
         store.reset();
-        if (GetParam()) store = SqlitePrefsStore::Open(dir.File("prefs" + std::to_string(++files) + ".db"));
-        else store = std::make_unique<MemoryPrefsStore>();
+        if (GetParam())
+            store = SqlitePrefsStore::Open(dir.File("prefs" + std::to_string(++files) + ".db"));
+        else
+            store = std::make_unique<MemoryPrefsStore>();
         ASSERT_TRUE(store);
     }
     TempDir dir;
@@ -85,8 +87,8 @@ TEST_P(PrefsStoreSemantics, EntriesAreSortedByKeyInByteOrder) {
     store->SetText("playerName", "Player");
     std::vector<std::string> keys;
     for (const auto& e : store->Entries()) keys.push_back(e.key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"AK47 ", "Default", "Junior Agent", "MP-5", "coin", "playerName",
-                                              "selectedWeapon"}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"AK47 ", "Default", "Junior Agent", "MP-5", "coin",
+                                              "playerName", "selectedWeapon"}));
 }
 
 TEST_P(PrefsStoreSemantics, KeysAndTextsAreDataNeverCode) {

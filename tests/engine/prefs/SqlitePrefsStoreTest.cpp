@@ -64,7 +64,9 @@ std::string RealDatabase(const std::string& scratch) {
     return ReadBytes(scratch);
 }
 
-std::string CutShort(std::string bytes) { return bytes.substr(0, bytes.size() / 2); }
+std::string CutShort(std::string bytes) {
+    return bytes.substr(0, bytes.size() / 2);
+}
 
 // Same length, header intact, but pages in the middle are garbage: only
 // reading them all finds out.
@@ -110,7 +112,7 @@ TEST_F(SqlitePrefsStoreTest, KeepingAsideNeverOverwritesAnEarlierKeptFile) {
 
 TEST_F(SqlitePrefsStoreTest, AnUnusablePathIsReportedNotFatal) {
     LogCapture log;
-    EXPECT_FALSE(SqlitePrefsStore::Open(dir.Path().string()));         // a folder
+    EXPECT_FALSE(SqlitePrefsStore::Open(dir.Path().string()));           // a folder
     EXPECT_FALSE(SqlitePrefsStore::Open(dir.File("missing/prefs.db")));  // no such folder
     EXPECT_EQ(log.Count("Cannot use the preference store"), 2);
     EXPECT_TRUE(fs::is_directory(dir.Path()));

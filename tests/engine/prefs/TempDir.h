@@ -11,7 +11,7 @@ namespace rv::test {
 // A fresh folder under the system's temporary folder, removed with all it
 // holds when the test ends. Tests run in parallel, so each gets its own.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::string pattern = (std::filesystem::temp_directory_path() / "ravelin-test-XXXXXX").string();
         if (char* made = mkdtemp(pattern.data())) m_path = made;
@@ -26,7 +26,7 @@ public:
     const std::filesystem::path& Path() const { return m_path; }
     std::string File(const std::string& name) const { return (m_path / name).string(); }
 
-private:
+  private:
     std::filesystem::path m_path;
 };
 

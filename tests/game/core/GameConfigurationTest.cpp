@@ -14,10 +14,10 @@ namespace {
 
 // Notes every write, in order, as key=value.
 class RecordingStore : public rv::MemoryPrefsStore {
-public:
+  public:
     std::vector<std::string> writes;
 
-protected:
+  protected:
     void Write(std::string_view key, rv::PrefValue value) override {
         writes.push_back(std::string(key) + "=" + rv::FormatPrefValue(value));
         MemoryPrefsStore::Write(key, std::move(value));
@@ -51,10 +51,23 @@ struct GameConfigurationTest : ::testing::Test {
 TEST_F(GameConfigurationTest, AFreshStoreGetsTheSeventeenFirstRunValuesInOrder) {
     CreateConfiguration();
     const std::vector<std::string> expected{
-        "coin=1500",           "grenadeCount=5",   "medicalKit=2",  "selectedLevel=1",   "Default=1",
-        "playerName=Player",   "Junior Agent=1",   "selectedWeapon=1", "gameSelectedPlayerAvatar=0",
-        "music=1",             "sound=1",          "quality=1",     "Pistol=1",          "MP-5=1",
-        "perksPoints=0",       "totalPerkPoints=100", "playerLevel=1",
+        "coin=1500",
+        "grenadeCount=5",
+        "medicalKit=2",
+        "selectedLevel=1",
+        "Default=1",
+        "playerName=Player",
+        "Junior Agent=1",
+        "selectedWeapon=1",
+        "gameSelectedPlayerAvatar=0",
+        "music=1",
+        "sound=1",
+        "quality=1",
+        "Pistol=1",
+        "MP-5=1",
+        "perksPoints=0",
+        "totalPerkPoints=100",
+        "playerLevel=1",
     };
     EXPECT_EQ(store.writes, expected);
     EXPECT_EQ(store.Entries().size(), 17u);
@@ -93,7 +106,7 @@ TEST_F(GameConfigurationTest, AccessorsActOnTheCurrentStore) {
     GC::SetStringGameKeyValue(GC::gamePlayerNameKey, "Ravi");
     EXPECT_EQ(GC::GetFloatGameKeyValue(GC::gameSensitivityKey), 0.75f);
     EXPECT_EQ(GC::GetStringGameKeyValue(GC::gamePlayerNameKey), "Ravi");
-    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerNameKey), 0);  // text read as an integer
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerNameKey), 0);    // text read as an integer
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameTotalTDMMatches), 0);  // never written
 }
 

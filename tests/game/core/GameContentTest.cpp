@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
-
-#include <unistd.h>
 
 #include "game/core/ContentValidation.h"
 #include "game/core/GameConfiguration.h"
@@ -87,7 +86,8 @@ TEST(WeaponTable, EachFaultIsNamedWithItsPath) {
          "weapons.json: $.weapons[3].weaponName: the display name 'AK-47' is already the ownership key of "
          "$.weapons[2]"},
         {"built name equals a given one", [](auto& j) { j["weapons"][3]["weaponName"] = "Grenades "; },
-         "weapons.json: $.weapons[21].weaponName: the display name 'Grenades ' is already the ownership key of "
+         "weapons.json: $.weapons[21].weaponName: the display name 'Grenades ' is already the ownership key "
+         "of "
          "$.weapons[3]"},
         {"no identity", [](auto& j) { j["weapons"][3]["weaponKey"] = "none"; },
          "weapons.json: $.weapons[3].weaponKey: none links to no weapon"},
@@ -95,7 +95,8 @@ TEST(WeaponTable, EachFaultIsNamedWithItsPath) {
          "weapons.json: $.weapons[2].weaponRange: expected a fraction from 0 to 1, found 1.5"},
         {"negative price", [](auto& j) { j["weapons"][2]["purchasingAttributes"]["weaponPrice"] = -5; },
          "weapons.json: $.weapons[2].purchasingAttributes.weaponPrice: a price cannot be negative"},
-        {"Free with a price", [](auto& j) { j["weapons"][2]["purchasingAttributes"]["purchaseType"] = "Free"; },
+        {"Free with a price",
+         [](auto& j) { j["weapons"][2]["purchasingAttributes"]["purchaseType"] = "Free"; },
          "weapons.json: $.weapons[2].purchasingAttributes.weaponPrice: a Free weapon has the price 0"},
         {"empty table", [](auto& j) { j["weapons"] = nlohmann::json::array(); },
          "weapons.json: $.weapons: the table is empty"},
@@ -125,8 +126,9 @@ TEST(WeaponTable, EachFaultIsNamedWithItsPath) {
 }
 
 struct ContentFolder : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() / ("ravelin-content-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("ravelin-content-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ContentFolder() { fs::create_directories(dir); }
     ~ContentFolder() override { fs::remove_all(dir); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name) << text; }
@@ -139,8 +141,9 @@ TEST_F(ContentFolder, ABadFileStopsTheLoadWithOneMessageNamingIt) {
     GameContent content;
     std::string error;
     EXPECT_FALSE(LoadGameContent(dir.string(), content, error));
-    EXPECT_EQ(error, (dir / "weapons.json").string() +
-                         ": $.weapons[2].purchasingAttributes.weaponPrice: expected an integer, found a string");
+    EXPECT_EQ(error,
+              (dir / "weapons.json").string() +
+                  ": $.weapons[2].purchasingAttributes.weaponPrice: expected an integer, found a string");
     EXPECT_TRUE(content.weapons.empty());
     EXPECT_FALSE(ValidateContent(dir.string()).ok);
 }
