@@ -25,14 +25,14 @@ std::string ResolvePrefsPath(const Options& options, std::string& error) {
     } else if (const std::string home = Env("HOME"); !home.empty()) {
         base = fs::path(home) / ".local" / "share";
     } else {
-        error = "neither XDG_DATA_HOME nor HOME is set, so there is no folder for the preference store";
+        error = "Neither XDG_DATA_HOME nor HOME is set, so there is no folder for the preference store";
         return {};
     }
     const fs::path folder = base / "ravelin";
     std::error_code ec;
     fs::create_directories(folder, ec);
     if (ec) {
-        error = "cannot create " + folder.string() + ": " + ec.message();
+        error = "Cannot create " + folder.string() + ": " + ec.message();
         return {};
     }
     return (folder / "prefs.db").string();

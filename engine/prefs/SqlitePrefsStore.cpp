@@ -66,7 +66,6 @@ Outcome Classify(int rc) {
         case SQLITE_NOTADB:
         case SQLITE_CORRUPT:
         case SQLITE_FORMAT:
-        case SQLITE_ERROR:  // a "prefs" table of another shape: not our file
             return Outcome::Damaged;
         default:  // busy, locked, cannot open, read-only, out of space, I/O
             return Outcome::Unusable;
@@ -157,6 +156,10 @@ struct SqlitePrefsStore::Connection {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // Only reads until the file is known to be ours: a file that is kept
+        // aside must be kept exactly as it was found.
+        if (Outcome o = QuickCheck(why); o != Outcome::Ok) return o;
+        if (Outcome o = CheckShape(why); o != Outcome::Ok) return o;
         // An upsert writes a statement journal; in memory that costs no file
         // and halves the time of a write.
         for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
@@ -166,12 +169,30 @@ struct SqlitePrefsStore::Connection {
                 return Classify(rc);
             }
         }
-        if (Outcome o = QuickCheck(why); o != Outcome::Ok) return o;
         for (auto [sql, stmt] : {std::pair{kGet, &get}, {kSet, &set}, {kAdd, &add}, {kList, &list}}) {
             if ((rc = Prepare(sql, *stmt)) != SQLITE_OK) {
                 why = Message();
                 return Classify(rc);
             }
+        }
+        return Outcome::Ok;
+    }
+
+    // A sound database of some other program may have a "prefs" table of its
+    // own; that file is not ours to write in.
+    Outcome CheckShape(std::string& why) {
+        Statement probe;
+        int rc = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", probe);
+        if (rc == SQLITE_OK) rc = sqlite3_step(probe.get());
+        if (rc == SQLITE_DONE) return Outcome::Ok;  // no table yet: a new store
+        if (rc != SQLITE_ROW) {
+            why = Message();
+            return Classify(rc);
+        }
+        Statement columns;
+        if (Prepare("SELECT key, kind, value FROM prefs", columns) != SQLITE_OK) {
+            why = "its prefs table is not a preference table: " + Message();
+            return Outcome::Damaged;
         }
         return Outcome::Ok;
     }

@@ -75,12 +75,23 @@ std::string Scribbled(std::string bytes) {
     return bytes;
 }
 
+// A sound SQLite file of some other program that happens to have a "prefs" table.
+std::string ForeignDatabase(const std::string& scratch) {
+    sqlite3* db = nullptr;
+    sqlite3_open(scratch.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE prefs (name TEXT); INSERT INTO prefs VALUES ('theirs');", nullptr, nullptr,
+                 nullptr);
+    sqlite3_close(db);
+    return ReadBytes(scratch);
+}
+
 TEST_F(SqlitePrefsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
     const std::vector<std::pair<const char*, std::string>> damaged{
         {"random bytes", RandomBytes(8192)},
         {"a database cut short", CutShort(RealDatabase(dir.File("scratch1.db")))},
         {"a database with scribbled pages", Scribbled(RealDatabase(dir.File("scratch2.db")))},
         {"a text file", "coin=1500\n"},
+        {"another program's database", ForeignDatabase(dir.File("scratch3.db"))},
     };
     for (const auto& [what, bytes] : damaged) {
         TempDir here;
@@ -94,7 +105,7 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
         EXPECT_EQ(store->GetInt("coin"), 1500) << what;
 
         const std::string aside = file + ".damaged-1";
-        EXPECT_EQ(ReadBytes(aside), bytes) << what << ": the old file is kept byte for byte";
+        EXPECT_TRUE(ReadBytes(aside) == bytes) << what << ": the old file is kept byte for byte";
         ASSERT_EQ(log.Count(file), 1) << what;
         EXPECT_EQ(log.Count(aside), 1) << what << ": one line names both paths";
         EXPECT_EQ(log.Count("\n"), 0) << what << ": and it is one line";
@@ -107,7 +118,7 @@ TEST_F(SqlitePrefsStoreTest, KeepingAsideNeverOverwritesAnEarlierKeptFile) {
     LogCapture log;
     ASSERT_TRUE(SqlitePrefsStore::Open(path));
     EXPECT_EQ(ReadBytes(path + ".damaged-1"), "first");
-    EXPECT_EQ(ReadBytes(path + ".damaged-2"), RandomBytes(4096));
+    EXPECT_TRUE(ReadBytes(path + ".damaged-2") == RandomBytes(4096));
 }
 
 TEST_F(SqlitePrefsStoreTest, AnUnusablePathIsReportedNotFatal) {
