@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "game/core/ContentReader.h"
+#include "game/core/ModeTable.h"
 #include "game/core/WeaponTable.h"
 
 namespace game {
@@ -15,6 +16,7 @@ struct TableFile {
 
 const TableFile kTables[] = {
     {"weapons.json", [](ContentReader::Object& root, GameContent& c) { ReadWeaponTable(root, c.weapons); }},
+    {"modes.json", [](ContentReader::Object& root, GameContent& c) { ReadModeTable(root, c.modes); }},
 };
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/ModeTable.h"
 #include "game/core/Weapon.h"
 
 namespace game {
@@ -10,6 +11,7 @@ namespace game {
 // and hands it to the scene builders, which wire it into their scenes.
 struct GameContent {
     std::vector<Weapon> weapons;  // position = weaponIndex
+    std::vector<ModeEntry> modes; // position = mode index
 };
 
 // Loads every table from `contentDir` in turn. The first fault stops the
