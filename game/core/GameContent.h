@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "game/core/MenuRecords.h"
+#include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
 #include "game/core/Weapon.h"
 
@@ -10,8 +12,10 @@ namespace game {
 // Every content table the game reads at start-up. The application owns one
 // and hands it to the scene builders, which wire it into their scenes.
 struct GameContent {
-    std::vector<Weapon> weapons;  // position = weaponIndex
-    std::vector<ModeEntry> modes; // position = mode index
+    std::vector<Weapon> weapons;   // position = weaponIndex
+    std::vector<ModeEntry> modes;  // position = mode index
+    MissionTable mission;
+    std::vector<Campanion> companions;  // position = index
 };
 
 // Loads every table from `contentDir` in turn. The first fault stops the

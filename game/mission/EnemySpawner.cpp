@@ -1,10 +1,11 @@
 #include "game/mission/EnemySpawner.h"
 
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "game/character/AI.h"
-#include "game/character/WaypointGroup.h"
+#include "game/combat/AI.h"
+#include "game/combat/WaypointGroup.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/mission/GamePlayController.h"
 
@@ -105,10 +106,11 @@ void EnemySpawner::InitMoveToTargetBehaviour(const EnemyAttributes& a) {
 
 glm::vec3 EnemySpawner::RandomNavmeshLocation(float radius, const glm::vec3& centre) {
     const glm::vec3 candidate = centre + radius * GetWorld().GetRandom().InsideUnitSphere();
-    const rv::NavMesh* mesh = rv::NavMesh::Find(GetWorld());
-    glm::vec3 hit(0.0f);
+    const rv::NavigationSystem* navigation = GetWorld().GetSubsystem<rv::NavigationSystem>();
+    const rv::NavMesh* mesh = navigation ? navigation->Mesh() : nullptr;
     // Area 0 only (mask 1); no mesh within reach gives the origin.
-    if (mesh && mesh->SamplePosition(candidate, radius, /*areaMask=*/1, hit)) return hit;
+    if (mesh)
+        if (auto hit = mesh->SamplePosition(candidate, radius, /*areaMask=*/1)) return *hit;
     return glm::vec3(0.0f);
 }
 

@@ -1,7 +1,7 @@
 // Mission complete and failed, the screen states, progress, pause, replay and home.
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "game/character/AI.h"
+#include "game/combat/AI.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"

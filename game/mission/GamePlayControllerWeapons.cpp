@@ -1,7 +1,8 @@
 // Where the mission meets the player character and its weapon set.
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "game/character/FPSPlayer.h"
+#include "game/character/FPSWalker.h"
+#include "game/combat/FPSPlayer.h"
 #include "game/combat/PlayerWeapons.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
@@ -18,8 +19,10 @@ void GamePlayController::BindPlayer() {
 }
 
 void GamePlayController::PlacePlayer(const glm::vec3& position) {
-    if (FPSPlayer* character = fps.Get())
-        character->Teleport(position);
+    // The walker moves its capsule with it; a bare object just moves.
+    FPSPlayer* character = fps.Get();
+    if (FPSWalker* walker = character ? character->FPSWalkerComponent.Get() : nullptr)
+        walker->Teleport(position);
     else if (rv::SceneObject* p = player.Get())
         p->SetPosition(position);
 }

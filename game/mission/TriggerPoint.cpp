@@ -1,7 +1,7 @@
 #include "game/mission/TriggerPoint.h"
 
 #include "engine/physics/Collider.h"
-#include "game/character/AI.h"
+#include "game/combat/AI.h"
 #include "game/combat/LocationDamage.h"
 #include "game/mission/GamePlayController.h"
 
