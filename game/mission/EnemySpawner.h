@@ -35,8 +35,9 @@ public:
     rv::Ref<WaypointGroup> newWaypoints;
 
     // A null template spawns nothing (an enemy kind without templates).
-    rv::SceneObject* InstanitateEnemy(const rv::Template* enemy, const EnemyAttributes& a);
-    rv::SceneObject* InstanitateCampanion(const rv::Template& companion, const Place& place);
+    // Virtual so a test can stand in for the spawner and record the records.
+    virtual rv::SceneObject* InstanitateEnemy(const rv::Template* enemy, const EnemyAttributes& a);
+    virtual rv::SceneObject* InstanitateCampanion(const rv::Template& companion, const Place& place);
     void MakeRandomWayPoints(const Place& start);
     void InitMoveToTargetBehaviour(const EnemyAttributes& a);
     glm::vec3 RandomNavmeshLocation(float radius, const glm::vec3& centre);

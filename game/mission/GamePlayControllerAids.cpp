@@ -68,7 +68,7 @@ rv::Sequence GamePlayController::InitSuperPower() {
     if (rv::Button* b = btnSuperPower.Get()) b->interactable = false;
     co_await rv::Wait(0.0f);
 
-    if (PlayerWeapons* set = WeaponSet()) StartSequence(set->SelectWeapon(0, false, false));
+    if (PlayerWeapons* set = WeaponSet()) set->StartSelectWeapon(0, false, false);
     rv::SceneObject* p = player.Get();
     rv::Ref<SmoothMouseLook> look(p ? p->Find<SmoothMouseLook>() : nullptr);
     const SuperPowerAttributes* power = currentSuperPower;

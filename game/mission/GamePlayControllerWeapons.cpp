@@ -68,6 +68,9 @@ void GamePlayController::SetWeapons(const std::vector<WeaponBehavior*>& weapons)
 
 void GamePlayController::SetCurrentWeapon(WeaponBehavior* weapon) { curr_Weapon.Reset(weapon); }
 
+// The selection runs as the weapon set's one selection rather than as a
+// sequence of the controller: a give that lands during a switch then replaces
+// that switch instead of racing it. Both end with the gameplay scene.
 PlayerWeapons* GamePlayController::WeaponSet() const {
     rv::SceneObject* p = player.Get();
     return p ? p->Find<PlayerWeapons>() : nullptr;
@@ -79,7 +82,7 @@ void GamePlayController::GiveWeapon(int slot) {
         return;
     }
     if (WeaponBehavior* w = weaponBehaviours[static_cast<size_t>(slot)].Get()) w->haveWeapon = true;
-    if (PlayerWeapons* set = WeaponSet()) StartSequence(set->SelectWeapon(slot, false, false));
+    if (PlayerWeapons* set = WeaponSet()) set->StartSelectWeapon(slot, false, false);
 }
 
 void GamePlayController::GiveWeapon(GameWeapons weapon) {
@@ -89,7 +92,7 @@ void GamePlayController::GiveWeapon(GameWeapons weapon) {
 }
 
 void GamePlayController::SwitchWeapon(int slot) {
-    if (PlayerWeapons* set = WeaponSet()) StartSequence(set->SelectWeapon(slot, false, false));
+    if (PlayerWeapons* set = WeaponSet()) set->StartSelectWeapon(slot, false, false);
 }
 
 void GamePlayController::Delay() {
