@@ -1,7 +1,6 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
@@ -78,14 +77,17 @@ namespace {
 
 struct Resolver {
     CanvasLayer& layer;
-    std::vector<std::pair<const Selectable*, Graphic*>> selectables;
+    WidgetPartsCache& cache;
+    // Selectables tinting a graphic on another object, settled at the end.
+    std::vector<std::pair<const Selectable*, const Graphic*>> remoteTints;
 
-    void Visit(SceneObject& object, const WidgetFrame& frame, GroupState group, const WidgetNode* parent,
-               int parentIndex) {
-        if (const CanvasGroup* g = object.Get<CanvasGroup>(); g && g->enabled()) group = group.Through(*g);
-        WidgetNode node;
+    void Visit(SceneObject& object, const WidgetParts& parts, const WidgetFrame& frame, GroupState group,
+               const WidgetNode* parent, int parentIndex) {
+        if (parts.group && parts.group->enabled()) group = group.Through(*parts.group);
+        WidgetNode& node = layer.nodes.emplace_back();
+        const int index = static_cast<int>(layer.nodes.size()) - 1;
         node.object = &object;
-        node.rectTransform = object.Get<RectTransform>();
+        node.rectTransform = parts.rect;
         node.rect = frame.ScreenRect();
         node.scale = frame.scale;
         if (parent) {
@@ -97,38 +99,44 @@ struct Resolver {
         node.alpha = group.alpha;
         node.interactable = group.interactable;
         node.blocksRaycasts = group.blocksRaycasts;
-        for (const auto& c : object.Components()) {
-            if (!c->IsActive()) continue;
-            if (!node.graphic)
-                if (auto* g = dynamic_cast<Graphic*>(c.get())) {
-                    node.graphic = g;
-                    node.image = dynamic_cast<Image*>(g);
-                    node.text = dynamic_cast<Text*>(g);
-                }
-            if (auto* s = dynamic_cast<Selectable*>(c.get())) selectables.emplace_back(s, s->TargetGraphic());
+        if (parts.graphic && parts.graphic->IsActive()) {
+            node.graphic = parts.graphic;
+            node.image = parts.image;
+            node.text = parts.text;
+        }
+        if (parts.selectable && parts.selectable->IsActive()) {
+            const Graphic* target = parts.selectable->TargetGraphic();
+            if (target && target == node.graphic)
+                node.tint = parts.selectable->CurrentTint();
+            else if (target)
+                remoteTints.emplace_back(parts.selectable, target);
         }
         // The clip a mask sets applies below it; the mask's own picture is
         // clipped only by the masks above.
-        WidgetNode below = node;
-        if (const Mask* mask = object.Get<Mask>(); mask && mask->IsActive()) {
-            node.drawGraphic = mask->showMaskGraphic;
-            below.clip = node.clipped ? node.clip.Intersect(node.rect) : node.rect;
-            below.clipped = true;
+        Rect clipBelow = node.clip;
+        bool clippedBelow = node.clipped;
+        if (parts.mask && parts.mask->IsActive()) {
+            node.drawGraphic = parts.mask->showMaskGraphic;
+            clipBelow = node.clipped ? node.clip.Intersect(node.rect) : node.rect;
+            clippedBelow = true;
         }
-        const int index = static_cast<int>(layer.nodes.size());
-        layer.nodes.push_back(node);
         for (size_t i = 0; i < object.ChildCount(); ++i) {
             SceneObject& child = *object.Child(i);
-            if (child.IsOn()) Visit(child, ChildFrame(frame, child), group, &below, index);
+            if (!child.IsOn()) continue;
+            const WidgetParts& childParts = cache.Of(child);
+            // The nodes vector may grow below: pass the parent's clip by value.
+            WidgetNode below;
+            below.clip = clipBelow;
+            below.clipped = clippedBelow;
+            below.depth = layer.nodes[static_cast<size_t>(index)].depth;
+            Visit(child, childParts, ChildFrame(frame, child, childParts.rect), group, &below, index);
         }
     }
 
-    void ApplyTints() {
-        std::unordered_map<const Graphic*, WidgetNode*> byGraphic;
-        for (WidgetNode& n : layer.nodes)
-            if (n.graphic) byGraphic.emplace(n.graphic, &n);
-        for (const auto& [selectable, graphic] : selectables)
-            if (auto it = byGraphic.find(graphic); it != byGraphic.end()) it->second->tint = selectable->CurrentTint();
+    void Finish() {
+        for (const auto& [selectable, graphic] : remoteTints)
+            for (WidgetNode& n : layer.nodes)
+                if (n.graphic == graphic) n.tint = selectable->CurrentTint();
         for (WidgetNode& n : layer.nodes)
             if (n.graphic) n.color = n.graphic->color * n.tint;
     }
@@ -140,9 +148,10 @@ void UISystem::ResolveCanvas(Canvas& canvas, CanvasLayer& layer) {
     layer.canvas = &canvas;
     layer.worldSpace = !canvas.IsScreenSpace();
     layer.nodes.clear();
-    Resolver resolver{layer, {}};
-    resolver.Visit(canvas.Object(), CanvasRootFrame(canvas, m_screen), GroupState{}, nullptr, -1);
-    resolver.ApplyTints();
+    Resolver resolver{layer, m_parts, {}};
+    resolver.Visit(canvas.Object(), m_parts.Of(canvas.Object()), CanvasRootFrame(canvas, m_screen), GroupState{},
+                   nullptr, -1);
+    resolver.Finish();
 }
 
 void UISystem::SetFocus(InputField* field) {
@@ -162,14 +171,21 @@ void UISystem::SetTextMeasurer(TextMeasurer measurer) { m_measurer = std::move(m
 
 void UISystem::RunLayout() {
     for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer);
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, m_parts);
 }
 
 void UISystem::TweensAndLayout(World& world) {
+    // Widgets that come and go (kill-feed rows, floating numbers) leave
+    // entries behind; sweep them now and then.
+    if (++m_framesSincePrune >= 300) {
+        m_framesSincePrune = 0;
+        m_parts.Prune();
+    }
     m_tweens.Step();
     std::vector<Ref<ScrollRect>> scrollViews;
     for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, &scrollViews);
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, m_parts,
+                      &scrollViews);
     // After layout, so the views clamp against the content's new size.
     const float dt = world.GetTime().realDelta;
     for (auto& view : scrollViews)
@@ -184,5 +200,7 @@ void UISystem::SceneUnloading(World&) {
     m_pointers.clear();
     m_hitsDirty = true;
 }
+
+void UISystem::SceneLoaded(World&) { m_parts.Prune(); }
 
 }  // namespace rv

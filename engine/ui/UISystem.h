@@ -15,6 +15,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/TweenRunner.h"
 #include "engine/ui/WidgetFrame.h"
+#include "engine/ui/WidgetParts.h"
 
 namespace rv {
 
@@ -138,6 +139,7 @@ public:
     void PointerEvents(World&) override;
     void TweensAndLayout(World&) override;
     void SceneUnloading(World&) override;
+    void SceneLoaded(World&) override;
 
     // Canvases announce themselves while enabled.
     void RegisterCanvas(Canvas& canvas);
@@ -191,6 +193,8 @@ private:
     std::vector<CanvasLayer> m_layers;
     TweenRunner m_tweens;
     TextMeasurer m_measurer;
+    WidgetPartsCache m_parts;
+    int m_framesSincePrune = 0;
 };
 
 }  // namespace rv

@@ -168,7 +168,7 @@ void UISystem::OnDown(int id, glm::vec2 p) {
     m_pointers.push_back(state);
     const PointerEventData data = MakeData(state, hit);
     Deliver<IDragHandler>(drag, [&](IDragHandler& h) { h.OnInitializePotentialDrag(data); });
-    Deliver<IPointerHandler>(press, [&](IPointerHandler& h) { h.OnPointerDown(data); });
+    Deliver<IPointerHandler>(state.pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerDown(data); });
 }
 
 void UISystem::OnMove(int id, glm::vec2 p) {
@@ -199,7 +199,7 @@ void UISystem::OnMove(int id, glm::vec2 p) {
             if (!s) return;
         }
     }
-    if (s->dragging) Deliver<IDragHandler>(drag, [&](IDragHandler& h) { h.OnDrag(data); });
+    if (s->dragging) Deliver<IDragHandler>(s->dragTarget.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
 }
 
 void UISystem::OnUp(int id, glm::vec2 p, bool cancelled) {
@@ -211,12 +211,13 @@ void UISystem::OnUp(int id, glm::vec2 p, bool cancelled) {
     state.position = p;
     SceneObject* hit = cancelled ? nullptr : HitTest(p);
     const PointerEventData data = MakeData(state, hit);
-    SceneObject* press = state.pressTarget.Get();
-    Deliver<IPointerHandler>(press, [&](IPointerHandler& h) { h.OnPointerUp(data); });
     // A click needs the release on the very widget that took the press.
-    if (press && !cancelled && state.eligibleForClick && NearestHandler<IPointerHandler>(hit) == press &&
-        state.pressTarget.Get())
-        Deliver<IPointerHandler>(press, [&](IPointerHandler& h) { h.OnPointerClick(data); });
+    // Decided before any handler runs: one may load a scene at once.
+    const bool clicks = !cancelled && state.eligibleForClick && state.pressTarget.Get() &&
+                        NearestHandler<IPointerHandler>(hit) == state.pressTarget.Get();
+    Deliver<IPointerHandler>(state.pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerUp(data); });
+    if (clicks)
+        Deliver<IPointerHandler>(state.pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerClick(data); });
     if (state.dragging)
         Deliver<IDragHandler>(state.dragTarget.Get(), [&](IDragHandler& h) { h.OnEndDrag(data); });
 }

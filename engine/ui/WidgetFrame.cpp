@@ -23,7 +23,10 @@ WidgetFrame CanvasRootFrame(const Canvas& canvas, const ScreenInfo& screen) {
 }
 
 WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child) {
-    const RectTransform* rect = child.Get<RectTransform>();
+    return ChildFrame(parent, child, child.Get<RectTransform>());
+}
+
+WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child, const RectTransform* rect) {
     WidgetFrame frame;
     frame.local = rect ? rect->RectIn(parent.local) : parent.local;
     const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);

@@ -46,6 +46,19 @@ TEST_F(DrawList, CanvasesBySortOrderThenParentsBeforeChildren) {
     (void)back;
 }
 
+TEST_F(DrawList, ComponentsAddedLaterShowUp) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& slot = CreateWidget(canvas.Object(), "slot");
+    ui.Resolve();
+    EXPECT_EQ(NodeOf(ui, slot.Object()).graphic, nullptr);
+    Image& icon = slot.Object().Add<Image>();
+    ui.Resolve();
+    EXPECT_EQ(NodeOf(ui, slot.Object()).image, &icon);
+    icon.SetEnabled(false);
+    ui.Resolve();
+    EXPECT_EQ(NodeOf(ui, slot.Object()).graphic, nullptr);
+}
+
 TEST_F(DrawList, OpacityGroupsMultiplyDownTheTree) {
     Canvas& canvas = MakeCanvas();
     RectTransform& screen = MakePanel(canvas.Object(), "screen", {0, 0}, {400, 400});

@@ -162,6 +162,23 @@ TEST_F(PointerRouting, EachFingerStaysWithTheWidgetItPressed) {
     EXPECT_FALSE(ui.IsPointerDown(3));
 }
 
+TEST_F(PointerRouting, AClickThatReplacesTheSceneAtOnceIsSafe) {
+    int built = 0;
+    world.RegisterScene("Gameplay1", 2, [&](World& w) {
+        ++built;
+        Canvas& c = CreateCanvas(w, "Hud");
+        RectTransform& r = CreateWidget(c.Object(), "pause", {300, 300});
+        r.Object().Add<Image>();
+        r.Object().Add<Button>().onClick.AddListener([&w] { w.LoadSceneNow("Gameplay1"); });
+    });
+    world.LoadSceneNow("Gameplay1");
+    ui.Tap({640, 360});
+    ui.Tap({640, 360});  // lands in the scene the first tap built
+    ui.PointerMove(kMousePointerId, {650, 360});
+    Frame();
+    EXPECT_EQ(built, 3);
+}
+
 TEST_F(PointerRouting, WhatTheInputLayerCanAsk) {
     Canvas& canvas = MakeCanvas();
     RectTransform& panel = MakePanel(canvas.Object(), "panel", {0, 0}, {100, 100});
