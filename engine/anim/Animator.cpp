@@ -41,28 +41,36 @@ void Animator::ResetTrigger(const std::string& name) {
     Record(Change::Kind::ResetTrigger, name, 0.0f);
 }
 
-bool Animator::ConsumeTrigger(const std::string& name) { return m_triggers.erase(name) != 0; }
+bool Animator::ConsumeTrigger(const std::string& name) {
+    return m_triggers.erase(name) != 0;
+}
 
 void Animator::SetBool(const std::string& name, bool value) {
     m_bools[name] = value;
     Record(Change::Kind::Bool, name, value ? 1.0f : 0.0f);
 }
 
-bool Animator::GetBool(const std::string& name) const { return Lookup(m_bools, name, false); }
+bool Animator::GetBool(const std::string& name) const {
+    return Lookup(m_bools, name, false);
+}
 
 void Animator::SetFloat(const std::string& name, float value) {
     m_floats[name] = value;
     Record(Change::Kind::Float, name, value);
 }
 
-float Animator::GetFloat(const std::string& name) const { return Lookup(m_floats, name, 0.0f); }
+float Animator::GetFloat(const std::string& name) const {
+    return Lookup(m_floats, name, 0.0f);
+}
 
 void Animator::SetInteger(const std::string& name, int value) {
     m_ints[name] = value;
     Record(Change::Kind::Int, name, static_cast<float>(value));
 }
 
-int Animator::GetInteger(const std::string& name) const { return Lookup(m_ints, name, 0); }
+int Animator::GetInteger(const std::string& name) const {
+    return Lookup(m_ints, name, 0);
+}
 
 void Animator::Play(const std::string& state) {
     m_state = state;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -15,14 +14,18 @@ namespace {
 // Past this many per frame the emission is a runaway setting, not an effect.
 constexpr int kMaxEmitPerStep = 10000;
 
-float Finite(float v, float fallback) { return std::isfinite(v) ? v : fallback; }
+float Finite(float v, float fallback) {
+    return std::isfinite(v) ? v : fallback;
+}
 }  // namespace
 
 void ParticleSystem::OnEnabled() {
     if (playOnEnable) Play();
 }
 
-void ParticleSystem::OnAfterFrame() { Simulate(GetTime().delta); }
+void ParticleSystem::OnAfterFrame() {
+    Simulate(GetTime().delta);
+}
 
 void ParticleSystem::Play() {
     m_playing = true;

@@ -8,10 +8,16 @@ bool Button::Click() {
     return true;
 }
 
-void Button::OnPointerDown(const PointerEventData&) { m_pressed = IsInteractable(); }
+void Button::OnPointerDown(const PointerEventData&) {
+    m_pressed = IsInteractable();
+}
 
-void Button::OnPointerUp(const PointerEventData&) { m_pressed = false; }
+void Button::OnPointerUp(const PointerEventData&) {
+    m_pressed = false;
+}
 
-void Button::OnPointerClick(const PointerEventData&) { Click(); }
+void Button::OnPointerClick(const PointerEventData&) {
+    Click();
+}
 
 }  // namespace rv

@@ -10,7 +10,9 @@
 namespace rv {
 
 namespace {
-bool Positive(float v) { return v > 0.0f && std::isfinite(v); }
+bool Positive(float v) {
+    return v > 0.0f && std::isfinite(v);
+}
 }  // namespace
 
 float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
@@ -27,7 +29,8 @@ float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
                 Positive(referenceResolution.y)) {
                 const float logWidth = std::log2(screenPixels.x / referenceResolution.x);
                 const float logHeight = std::log2(screenPixels.y / referenceResolution.y);
-                const float match = std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
+                const float match =
+                    std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
                 factor = std::exp2(logWidth + (logHeight - logWidth) * match);
             }
             break;
@@ -36,7 +39,8 @@ float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
 }
 
 Rect Canvas::CanvasRect(glm::vec2 screenPixels, float dpi) const {
-    if (IsScreenSpace()) return {glm::vec2(0.0f), glm::max(screenPixels, glm::vec2(0.0f)) / ScaleFactorFor(screenPixels, dpi)};
+    if (IsScreenSpace())
+        return {glm::vec2(0.0f), glm::max(screenPixels, glm::vec2(0.0f)) / ScaleFactorFor(screenPixels, dpi)};
     const RectTransform* rect = Get<RectTransform>();
     const glm::vec2 size = rect ? rect->sizeDelta : referenceResolution;
     const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 
 #include "engine/runtime/Component.h"
@@ -24,7 +23,7 @@ enum class CanvasScaleMode {
 // canvas enabled first is drawn first. A Canvas below another one is just a
 // part of the outer tree.
 class Canvas : public Component {
-public:
+  public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     glm::vec2 referenceResolution{1280.0f, 720.0f};
@@ -52,7 +51,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     friend class UISystem;
     uint64_t m_registrationOrder = 0;  // set once, so re-enabling keeps the place
 };

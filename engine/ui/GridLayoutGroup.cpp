@@ -7,7 +7,9 @@
 namespace rv {
 
 namespace {
-int CeilDiv(int a, int b) { return b > 0 ? (a + b - 1) / b : a; }
+int CeilDiv(int a, int b) {
+    return b > 0 ? (a + b - 1) / b : a;
+}
 }  // namespace
 
 int GridLayoutGroup::ColumnsFitting(float width) const {
@@ -17,7 +19,8 @@ int GridLayoutGroup::ColumnsFitting(float width) const {
     return fit >= static_cast<float>(INT_MAX) ? INT_MAX : std::max(1, static_cast<int>(fit));
 }
 
-void GridLayoutGroup::CalculateLayoutInput(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) {
+void GridLayoutGroup::CalculateLayoutInput(Axis axis, std::span<const LayoutChild> children,
+                                           const Rect& ownRect) {
     const int count = static_cast<int>(children.size());
     if (axis == Axis::Horizontal) {
         int minColumns = 1;
@@ -60,9 +63,10 @@ void GridLayoutGroup::SetLayout(Axis axis, std::span<const LayoutChild> children
     } else {
         columns = ColumnsFitting(ownRect.Width());
         const float step = cellSize.y + spacing.y;
-        rows = step > 0.0f ? std::max(1, static_cast<int>(std::floor(
-                                             (ownRect.Height() - padding.Vertical() + spacing.y + 0.001f) / step)))
-                           : INT_MAX;
+        rows = step > 0.0f
+                   ? std::max(1, static_cast<int>(std::floor(
+                                     (ownRect.Height() - padding.Vertical() + spacing.y + 0.001f) / step)))
+                   : INT_MAX;
     }
     columns = std::clamp(columns, 1, count);
     rows = std::clamp(rows, 1, CeilDiv(count, columns));
@@ -70,10 +74,12 @@ void GridLayoutGroup::SetLayout(Axis axis, std::span<const LayoutChild> children
     const int cells = h ? columns : rows;
     const float cell = h ? cellSize.x : cellSize.y;
     const float gap = h ? spacing.x : spacing.y;
-    const float start = StartOffset(axis, cell * static_cast<float>(cells) + gap * static_cast<float>(cells - 1), ownRect);
+    const float start =
+        StartOffset(axis, cell * static_cast<float>(cells) + gap * static_cast<float>(cells - 1), ownRect);
     for (int i = 0; i < count; ++i) {
         const int index = h ? i % columns : i / columns;
-        PlaceChild(*children[static_cast<size_t>(i)].rect, axis, start + (cell + gap) * static_cast<float>(index), cell);
+        PlaceChild(*children[static_cast<size_t>(i)].rect, axis,
+                   start + (cell + gap) * static_cast<float>(index), cell);
     }
 }
 

@@ -57,7 +57,8 @@ void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis, std::span<const Layou
             const LayoutSizes s = ChildSizes(child, axis);
             // As much of the room as the child's sizes allow: up to all of it
             // when flexible, else up to its preferred size.
-            const float space = std::clamp(inner, s.min, std::max(s.min, s.flexible > 0.0f ? size : s.preferred));
+            const float space =
+                std::clamp(inner, s.min, std::max(s.min, s.flexible > 0.0f ? size : s.preferred));
             const float start = StartOffset(axis, space, ownRect);
             if (Controls(axis))
                 PlaceChild(*child.rect, axis, start, space);

@@ -9,7 +9,7 @@ namespace rv {
 // without, children keep their own sizes and are only placed. Force-expand
 // counts every child as at least flexible 1.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing = 0.0f;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -19,12 +19,16 @@ public:
     void CalculateLayoutInput(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
     void SetLayout(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
 
-protected:
+  protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
 
-private:
-    bool Controls(Axis axis) const { return axis == Axis::Horizontal ? childControlWidth : childControlHeight; }
-    bool Expands(Axis axis) const { return axis == Axis::Horizontal ? childForceExpandWidth : childForceExpandHeight; }
+  private:
+    bool Controls(Axis axis) const {
+        return axis == Axis::Horizontal ? childControlWidth : childControlHeight;
+    }
+    bool Expands(Axis axis) const {
+        return axis == Axis::Horizontal ? childForceExpandWidth : childForceExpandHeight;
+    }
     LayoutSizes ChildSizes(const LayoutChild& child, Axis axis) const;
     bool m_vertical;
 };

@@ -10,7 +10,9 @@
 namespace rv {
 
 namespace {
-UISystem* SystemOf(const Component& c) { return c.GetWorld().GetSubsystem<UISystem>(); }
+UISystem* SystemOf(const Component& c) {
+    return c.GetWorld().GetSubsystem<UISystem>();
+}
 }  // namespace
 
 void InputField::Assign(std::string text, bool notify) {
@@ -26,8 +28,12 @@ void InputField::Assign(std::string text, bool notify) {
     }
 }
 
-void InputField::SetText(std::string_view text) { Assign(std::string(text), true); }
-void InputField::SetTextWithoutNotify(std::string_view text) { Assign(std::string(text), false); }
+void InputField::SetText(std::string_view text) {
+    Assign(std::string(text), true);
+}
+void InputField::SetTextWithoutNotify(std::string_view text) {
+    Assign(std::string(text), false);
+}
 
 const std::string& InputField::GetPlaceholderText() const {
     if (const Text* label = placeholder.Get()) return label->text;
@@ -79,7 +85,9 @@ void InputField::Backspace() {
     Assign(std::move(shorter), true);
 }
 
-void InputField::OnPointerClick(const PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerClick(const PointerEventData&) {
+    ActivateInputField();
+}
 
 void InputField::OnDisabled() {
     Selectable::OnDisabled();

@@ -15,7 +15,8 @@ float LayoutGroup::StartOffset(Axis axis, float required, const Rect& ownRect) c
 }
 
 void LayoutGroup::PlaceChild(RectTransform& child, Axis axis, float position, float size) {
-    child.SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? RectEdge::Left : RectEdge::Top, position, size);
+    child.SetInsetAndSizeFromParentEdge(axis == Axis::Horizontal ? RectEdge::Left : RectEdge::Top, position,
+                                        size);
 }
 
 }  // namespace rv

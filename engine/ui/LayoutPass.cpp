@@ -133,8 +133,8 @@ LayoutSizes LayoutSizesOf(const SceneObject& object, Axis axis, const TextMeasur
     return LayoutSizesOf(once.Of(object), axis, measurer);
 }
 
-void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& measurer, WidgetPartsCache& cache,
-                   std::vector<Ref<ScrollRect>>* scrollViews) {
+void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& measurer,
+                   WidgetPartsCache& cache, std::vector<Ref<ScrollRect>>* scrollViews) {
     std::vector<FlatNode> nodes;
     Flatten(root, -1, cache, nodes);
     nodes[0].rect = rootRect;

@@ -21,7 +21,7 @@ LayoutSizes LayoutSizesOf(const WidgetParts& parts, Axis axis, const TextMeasure
 // `root`, whose rectangle is `rootRect`: widths first, then heights; for each,
 // sizes from the leaves up, then placement from the root down. Appends the
 // active scroll views it passes to `scrollViews`, when given.
-void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& measurer, WidgetPartsCache& parts,
-                   std::vector<Ref<ScrollRect>>* scrollViews = nullptr);
+void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& measurer,
+                   WidgetPartsCache& parts, std::vector<Ref<ScrollRect>>* scrollViews = nullptr);
 
 }  // namespace rv

@@ -8,14 +8,19 @@ namespace rv {
 Rect RectTransform::RectIn(const Rect& parentRect) const {
     const glm::vec2 parentSize = parentRect.Size();
     const glm::vec2 size = parentSize * (anchorMax - anchorMin) + sizeDelta;
-    const glm::vec2 anchorReference = parentRect.min + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
+    const glm::vec2 anchorReference =
+        parentRect.min + parentSize * (anchorMin + (anchorMax - anchorMin) * pivot);
     const glm::vec2 min = anchorReference + anchoredPosition - size * pivot;
     return {min, min + size};
 }
 
-Rect RectTransform::ScreenRect() const { return ResolveFrame(Object(), ScreenOf(GetWorld())).ScreenRect(); }
+Rect RectTransform::ScreenRect() const {
+    return ResolveFrame(Object(), ScreenOf(GetWorld())).ScreenRect();
+}
 
-Rect RectTransform::LocalRect() const { return ResolveFrame(Object(), ScreenOf(GetWorld())).local; }
+Rect RectTransform::LocalRect() const {
+    return ResolveFrame(Object(), ScreenOf(GetWorld())).local;
+}
 
 Rect RectTransform::ParentRect() const {
     const SceneObject* parent = Object().Parent();

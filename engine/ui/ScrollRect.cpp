@@ -69,7 +69,9 @@ void ScrollRect::SetContent(RectTransform* newContent) {
     m_hasPrevious = false;
 }
 
-void ScrollRect::StopMovement() { velocity = glm::vec2(0.0f); }
+void ScrollRect::StopMovement() {
+    velocity = glm::vec2(0.0f);
+}
 
 glm::vec2 ScrollRect::GetNormalizedPosition() const {
     glm::vec2 out(0.0f);
@@ -141,7 +143,9 @@ void ScrollRect::LateStep(float dt) {
     m_hasPrevious = true;
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) { StopMovement(); }
+void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
+    StopMovement();
+}
 
 void ScrollRect::OnBeginDrag(const PointerEventData& data) {
     if (!content) return;
@@ -155,7 +159,9 @@ void ScrollRect::OnDrag(const PointerEventData& data) {
     MoveContentTo(m_dragStartContent + (data.position - m_dragStartPointer) / ContentScale());
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) { m_dragging = false; }
+void ScrollRect::OnEndDrag(const PointerEventData&) {
+    m_dragging = false;
+}
 
 void ScrollRect::OnScroll(const PointerEventData& data) {
     RectTransform* c = content.Get();

@@ -16,9 +16,13 @@ Graphic* Selectable::TargetGraphic() const {
 }
 
 glm::vec4 Selectable::CurrentTint() const {
+    return TintWhen(CanvasGroup::Resolve(Object()).interactable);
+}
+
+glm::vec4 Selectable::TintWhen(bool groupsAllow) const {
     if (transition == SelectableTransition::None) return glm::vec4(1.0f);
     glm::vec4 tint = colors.normalColor;
-    if (!IsInteractable())
+    if (!(interactable && groupsAllow && IsActive()))
         tint = colors.disabledColor;
     else if (m_pressed)
         tint = colors.pressedColor;

@@ -22,7 +22,7 @@ enum class SelectableTransition { None, ColorTint };
 // switch and the tint that shows it. A selectable responds only while it is
 // interactable itself, active, and every opacity group above it allows it.
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
     SelectableTransition transition = SelectableTransition::ColorTint;
     ColorBlock colors;
@@ -34,10 +34,13 @@ public:
     Graphic* TargetGraphic() const;
     // The tint for the current state (white without a transition).
     glm::vec4 CurrentTint() const;
+    // The same, when the opacity groups above are already known to allow
+    // interaction or not (the draw walk has them at hand).
+    glm::vec4 TintWhen(bool groupsAllow) const;
 
     void OnDisabled() override { m_pressed = false; }
 
-protected:
+  protected:
     bool m_pressed = false;  // held down by a pointer that pressed it
 };
 

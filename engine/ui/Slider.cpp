@@ -9,8 +9,12 @@
 namespace rv {
 
 namespace {
-bool Horizontal(SliderDirection d) { return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft; }
-bool Reversed(SliderDirection d) { return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom; }
+bool Horizontal(SliderDirection d) {
+    return d == SliderDirection::LeftToRight || d == SliderDirection::RightToLeft;
+}
+bool Reversed(SliderDirection d) {
+    return d == SliderDirection::RightToLeft || d == SliderDirection::TopToBottom;
+}
 }  // namespace
 
 float Slider::Constrain(float v) const {
@@ -30,8 +34,12 @@ void Slider::Set(float v, bool notify) {
     if (notify) onValueChanged.Invoke(m_value);
 }
 
-void Slider::SetValue(float v) { Set(v, true); }
-void Slider::SetValueWithoutNotify(float v) { Set(v, false); }
+void Slider::SetValue(float v) {
+    Set(v, true);
+}
+void Slider::SetValueWithoutNotify(float v) {
+    Set(v, false);
+}
 
 void Slider::SetRange(float minValue, float maxValue) {
     if (std::isnan(minValue) || std::isnan(maxValue)) return;
@@ -92,7 +100,9 @@ void Slider::OnPointerDown(const PointerEventData& data) {
     if (m_pressed) SetFromPointer(data);
 }
 
-void Slider::OnPointerUp(const PointerEventData&) { m_pressed = false; }
+void Slider::OnPointerUp(const PointerEventData&) {
+    m_pressed = false;
+}
 
 void Slider::OnDrag(const PointerEventData& data) {
     if (m_pressed && IsInteractable()) SetFromPointer(data);

@@ -14,13 +14,15 @@ glm::vec2 EstimateTextSize(const Text& text) {
     const std::string_view all(text.text);
     for (size_t start = 0;;) {
         const size_t end = all.find('\n', start);
-        longest = std::max(longest, utf8::CountCodePoints(all.substr(start, end == std::string_view::npos ? end : end - start)));
+        longest = std::max(longest, utf8::CountCodePoints(all.substr(
+                                        start, end == std::string_view::npos ? end : end - start)));
         if (end == std::string_view::npos) break;
         ++lines;
         start = end + 1;
     }
     const float em = static_cast<float>(std::max(0, text.fontSize));
-    return {static_cast<float>(longest) * em * 0.5f, static_cast<float>(lines) * em * 1.2f * text.lineSpacing};
+    return {static_cast<float>(longest) * em * 0.5f,
+            static_cast<float>(lines) * em * 1.2f * text.lineSpacing};
 }
 
 }  // namespace rv

@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+
 // tweeny's headers use uint16_t without including <cstdint>.
+// clang-format off
 #include <cstdint>
 #include <tweeny/tweeny.h>
+// clang-format on
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Ref.h"
@@ -27,18 +30,42 @@ constexpr uint16_t kCurveSteps = 1000;
 Curve MakeCurve(Ease ease, glm::vec2 from, glm::vec2 to) {
     auto curve = tweeny::from(from.x, from.y).to(to.x, to.y).during(kCurveSteps);
     switch (ease) {
-        case Ease::Linear: curve.via(tweeny::easing::linear); break;
-        case Ease::InQuad: curve.via(tweeny::easing::quadraticIn); break;
-        case Ease::OutQuad: curve.via(tweeny::easing::quadraticOut); break;
-        case Ease::InOutQuad: curve.via(tweeny::easing::quadraticInOut); break;
-        case Ease::InCubic: curve.via(tweeny::easing::cubicIn); break;
-        case Ease::OutCubic: curve.via(tweeny::easing::cubicOut); break;
-        case Ease::InOutCubic: curve.via(tweeny::easing::cubicInOut); break;
-        case Ease::InBack: curve.via(tweeny::easing::backIn); break;
-        case Ease::OutBack: curve.via(tweeny::easing::backOut); break;
-        case Ease::InOutBack: curve.via(tweeny::easing::backInOut); break;
-        case Ease::InOutSine: curve.via(tweeny::easing::sinusoidalInOut); break;
-        case Ease::OutBounce: curve.via(tweeny::easing::bounceOut); break;
+        case Ease::Linear:
+            curve.via(tweeny::easing::linear);
+            break;
+        case Ease::InQuad:
+            curve.via(tweeny::easing::quadraticIn);
+            break;
+        case Ease::OutQuad:
+            curve.via(tweeny::easing::quadraticOut);
+            break;
+        case Ease::InOutQuad:
+            curve.via(tweeny::easing::quadraticInOut);
+            break;
+        case Ease::InCubic:
+            curve.via(tweeny::easing::cubicIn);
+            break;
+        case Ease::OutCubic:
+            curve.via(tweeny::easing::cubicOut);
+            break;
+        case Ease::InOutCubic:
+            curve.via(tweeny::easing::cubicInOut);
+            break;
+        case Ease::InBack:
+            curve.via(tweeny::easing::backIn);
+            break;
+        case Ease::OutBack:
+            curve.via(tweeny::easing::backOut);
+            break;
+        case Ease::InOutBack:
+            curve.via(tweeny::easing::backInOut);
+            break;
+        case Ease::InOutSine:
+            curve.via(tweeny::easing::sinusoidalInOut);
+            break;
+        case Ease::OutBounce:
+            curve.via(tweeny::easing::bounceOut);
+            break;
     }
     // Reading a curve before its first seek reads uninitialised values.
     curve.seek(0.0f);
@@ -135,7 +162,8 @@ void TweenRunner::Step() {
             }
             continue;
         }
-        const float progress = static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(m->duration));
+        const float progress =
+            static_cast<float>(static_cast<double>(elapsed) / static_cast<double>(m->duration));
         const auto& values = m->curve->seek(progress, true);
         rect->anchoredPosition = glm::vec2(values[0], values[1]);
     }
@@ -151,7 +179,8 @@ uint64_t TweenAnchoredPosition(RectTransform& target, glm::vec2 to, float durati
                                float delaySeconds, std::function<void()> onComplete) {
     UISystem* ui = target.GetWorld().GetSubsystem<UISystem>();
     if (!ui) {
-        Log::Warning("TweenAnchoredPosition: no UISystem in the world, '" + target.Object().name + "' does not move");
+        Log::Warning("TweenAnchoredPosition: no UISystem in the world, '" + target.Object().name +
+                     "' does not move");
         return 0;
     }
     return ui->Tweens().MoveAnchored(target, to, durationSeconds, ease, delaySeconds, std::move(onComplete));

@@ -27,7 +27,9 @@ void UISystem::SetScreen(glm::vec2 sizePixels, float dpi) {
     m_hitsDirty = true;
 }
 
-glm::vec2 UISystem::FromTopLeft(glm::vec2 p) const { return {p.x, m_screen.size.y - p.y}; }
+glm::vec2 UISystem::FromTopLeft(glm::vec2 p) const {
+    return {p.x, m_screen.size.y - p.y};
+}
 
 void UISystem::RegisterCanvas(Canvas& canvas) {
     if (canvas.m_registrationOrder == 0) canvas.m_registrationOrder = m_nextCanvasOrder++;
@@ -107,7 +109,7 @@ struct Resolver {
         if (parts.selectable && parts.selectable->IsActive()) {
             const Graphic* target = parts.selectable->TargetGraphic();
             if (target && target == node.graphic)
-                node.tint = parts.selectable->CurrentTint();
+                node.tint = parts.selectable->TintWhen(group.interactable);
             else if (target)
                 remoteTints.emplace_back(parts.selectable, target);
         }
@@ -149,8 +151,8 @@ void UISystem::ResolveCanvas(Canvas& canvas, CanvasLayer& layer) {
     layer.worldSpace = !canvas.IsScreenSpace();
     layer.nodes.clear();
     Resolver resolver{layer, m_parts, {}};
-    resolver.Visit(canvas.Object(), m_parts.Of(canvas.Object()), CanvasRootFrame(canvas, m_screen), GroupState{},
-                   nullptr, -1);
+    resolver.Visit(canvas.Object(), m_parts.Of(canvas.Object()), CanvasRootFrame(canvas, m_screen),
+                   GroupState{}, nullptr, -1);
     resolver.Finish();
 }
 
@@ -167,7 +169,9 @@ void UISystem::SetFocus(InputField* field) {
     if (!field && old) onTextInputWanted.Invoke(false);
 }
 
-void UISystem::SetTextMeasurer(TextMeasurer measurer) { m_measurer = std::move(measurer); }
+void UISystem::SetTextMeasurer(TextMeasurer measurer) {
+    m_measurer = std::move(measurer);
+}
 
 void UISystem::RunLayout() {
     for (Canvas* canvas : RootCanvasesInOrder())
@@ -201,6 +205,8 @@ void UISystem::SceneUnloading(World&) {
     m_hitsDirty = true;
 }
 
-void UISystem::SceneLoaded(World&) { m_parts.Prune(); }
+void UISystem::SceneLoaded(World&) {
+    m_parts.Prune();
+}
 
 }  // namespace rv

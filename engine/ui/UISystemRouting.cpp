@@ -44,7 +44,8 @@ void Deliver(SceneObject* target, Fn&& fn) {
 
 namespace {
 template <class Event, class Kind>
-Event MakeEvent(Kind kind, int id = 0, glm::vec2 position = glm::vec2(0.0f), glm::vec2 steps = glm::vec2(0.0f)) {
+Event MakeEvent(Kind kind, int id = 0, glm::vec2 position = glm::vec2(0.0f),
+                glm::vec2 steps = glm::vec2(0.0f)) {
     Event e;
     e.kind = kind;
     e.pointerId = id;
@@ -54,10 +55,18 @@ Event MakeEvent(Kind kind, int id = 0, glm::vec2 position = glm::vec2(0.0f), glm
 }
 }  // namespace
 
-void UISystem::PointerDown(int id, glm::vec2 p) { m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Down, id, p)); }
-void UISystem::PointerMove(int id, glm::vec2 p) { m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Move, id, p)); }
-void UISystem::PointerUp(int id, glm::vec2 p) { m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Up, id, p)); }
-void UISystem::PointerCancel(int id) { m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Cancel, id)); }
+void UISystem::PointerDown(int id, glm::vec2 p) {
+    m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Down, id, p));
+}
+void UISystem::PointerMove(int id, glm::vec2 p) {
+    m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Move, id, p));
+}
+void UISystem::PointerUp(int id, glm::vec2 p) {
+    m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Up, id, p));
+}
+void UISystem::PointerCancel(int id) {
+    m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Cancel, id));
+}
 void UISystem::Scroll(glm::vec2 p, glm::vec2 steps) {
     m_queue.push_back(MakeEvent<QueuedEvent>(QueuedEvent::Kind::Scroll, 0, p, steps));
 }
@@ -76,7 +85,9 @@ void UISystem::Key(UIKey key) {
     m_queue.push_back(std::move(e));
 }
 
-void UISystem::PointerEvents(World&) { ProcessEvents(); }
+void UISystem::PointerEvents(World&) {
+    ProcessEvents();
+}
 
 void UISystem::ProcessEvents() {
     // Events that handlers queue while we route wait for the next frame.
@@ -88,15 +99,27 @@ void UISystem::ProcessEvents() {
 
 void UISystem::Route(const QueuedEvent& e) {
     switch (e.kind) {
-        case QueuedEvent::Kind::Down: OnDown(e.pointerId, e.position); break;
-        case QueuedEvent::Kind::Move: OnMove(e.pointerId, e.position); break;
-        case QueuedEvent::Kind::Up: OnUp(e.pointerId, e.position, false); break;
+        case QueuedEvent::Kind::Down:
+            OnDown(e.pointerId, e.position);
+            break;
+        case QueuedEvent::Kind::Move:
+            OnMove(e.pointerId, e.position);
+            break;
+        case QueuedEvent::Kind::Up:
+            OnUp(e.pointerId, e.position, false);
+            break;
         case QueuedEvent::Kind::Cancel:
             if (const PointerState* s = FindPointer(e.pointerId)) OnUp(e.pointerId, s->position, true);
             break;
-        case QueuedEvent::Kind::Scroll: OnScroll(e.position, e.steps); break;
-        case QueuedEvent::Kind::Text: OnText(e.text); break;
-        case QueuedEvent::Kind::Key: OnKey(e.key); break;
+        case QueuedEvent::Kind::Scroll:
+            OnScroll(e.position, e.steps);
+            break;
+        case QueuedEvent::Kind::Text:
+            OnText(e.text);
+            break;
+        case QueuedEvent::Kind::Key:
+            OnKey(e.key);
+            break;
     }
     // Whatever the handlers did may have moved, hidden or made widgets.
     m_hitsDirty = true;
@@ -132,7 +155,9 @@ const UISystem::PointerState* UISystem::FindPointer(int id) const {
     return nullptr;
 }
 
-bool UISystem::IsPointerDown(int id) const { return FindPointer(id) != nullptr; }
+bool UISystem::IsPointerDown(int id) const {
+    return FindPointer(id) != nullptr;
+}
 
 SceneObject* UISystem::PressTarget(int id) const {
     const PointerState* s = FindPointer(id);
@@ -203,7 +228,8 @@ void UISystem::OnMove(int id, glm::vec2 p) {
 }
 
 void UISystem::OnUp(int id, glm::vec2 p, bool cancelled) {
-    auto it = std::find_if(m_pointers.begin(), m_pointers.end(), [id](const PointerState& s) { return s.id == id; });
+    auto it = std::find_if(m_pointers.begin(), m_pointers.end(),
+                           [id](const PointerState& s) { return s.id == id; });
     if (it == m_pointers.end()) return;
     PointerState state = *it;
     m_pointers.erase(it);
@@ -217,7 +243,8 @@ void UISystem::OnUp(int id, glm::vec2 p, bool cancelled) {
                         NearestHandler<IPointerHandler>(hit) == state.pressTarget.Get();
     Deliver<IPointerHandler>(state.pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerUp(data); });
     if (clicks)
-        Deliver<IPointerHandler>(state.pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerClick(data); });
+        Deliver<IPointerHandler>(state.pressTarget.Get(),
+                                 [&](IPointerHandler& h) { h.OnPointerClick(data); });
     if (state.dragging)
         Deliver<IDragHandler>(state.dragTarget.Get(), [&](IDragHandler& h) { h.OnEndDrag(data); });
 }
@@ -230,7 +257,8 @@ void UISystem::OnScroll(glm::vec2 p, glm::vec2 steps) {
     data.scrollDelta = steps;
     data.hit = hit;
     data.system = this;
-    Deliver<IScrollHandler>(NearestHandler<IScrollHandler>(hit), [&](IScrollHandler& h) { h.OnScroll(data); });
+    Deliver<IScrollHandler>(NearestHandler<IScrollHandler>(hit),
+                            [&](IScrollHandler& h) { h.OnScroll(data); });
 }
 
 void UISystem::OnText(const std::string& utf8) {
@@ -254,7 +282,9 @@ void UISystem::OnKey(UIKey key) {
                 SetFocus(nullptr);
             break;
         case UIKey::Enter:
-        case UIKey::Escape: SetFocus(nullptr); break;
+        case UIKey::Escape:
+            SetFocus(nullptr);
+            break;
     }
 }
 

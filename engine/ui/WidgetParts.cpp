@@ -1,6 +1,5 @@
 #include "engine/ui/WidgetParts.h"
 
-
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"

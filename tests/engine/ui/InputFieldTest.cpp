@@ -96,8 +96,8 @@ TEST_F(InputFieldFixture, LeavingTheFieldEndsTheEdit) {
     Tap(FieldPoint());
     Tap(FieldPoint());  // pressing the field again keeps editing
     EXPECT_TRUE(ended.empty());
-    Press(UIKey::Backspace);  // on an empty field: nothing happens
-    Tap({20, 20});            // anywhere else, even on nothing
+    Press(UIKey::Backspace);        // on an empty field: nothing happens
+    Tap({20, 20});                  // anywhere else, even on nothing
     EXPECT_EQ(ended, (Texts{""}));  // an emptied field hands over the empty text
 
     Tap(FieldPoint());

@@ -57,9 +57,7 @@ TEST_F(LayoutFixture, ARowSharesTheRoomLeftByFlexibility) {
     row.spacing = 10;
     row.childControlWidth = true;
     row.childControlHeight = true;
-    const struct {
-        float preferred, flexible;
-    } sizes[] = {{100, 0}, {50, 1}, {50, 3}};
+    const struct { float preferred, flexible; } sizes[] = {{100, 0}, {50, 1}, {50, 3}};
     std::vector<RectTransform*> cells;
     for (int i = 0; i < 3; ++i) {
         RectTransform& cell = Child(panel.Object(), "cell" + std::to_string(i), {0, 0});
@@ -132,7 +130,8 @@ TEST_F(LayoutFixture, AFitterGrowsTheContentToItsRows) {
     }
     Text& caption = Child(content.Object(), "caption", {0, 0}).Object().Add<Text>();
     caption.text = "two\nlines";
-    ui.SetTextMeasurer([](const Text& t) { return glm::vec2(50, t.text.find('\n') != std::string::npos ? 64 : 32); });
+    ui.SetTextMeasurer(
+        [](const Text& t) { return glm::vec2(50, t.text.find('\n') != std::string::npos ? 64 : 32); });
     ui.RunLayout();
     EXPECT_FLOAT_EQ(content.Size().y, 4 * 80 + 64 + 4 * 10);
     EXPECT_FLOAT_EQ(content.Size().x, 400);  // rows take the width they are given

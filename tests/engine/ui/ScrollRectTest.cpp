@@ -22,7 +22,8 @@ struct ScrollFixture : UIFixture {
         list.childControlWidth = list.childControlHeight = list.childForceExpandWidth = true;
         view.content->Object().Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
         for (int i = 0; i < 10; ++i) {
-            Button& row = MakeButton(view.content->Object(), "row" + std::to_string(i), {0, 0}, {0, 0}, &clicks);
+            Button& row =
+                MakeButton(view.content->Object(), "row" + std::to_string(i), {0, 0}, {0, 0}, &clicks);
             row.Object().Add<LayoutElement>().preferredHeight = 100;
             rows.push_back(&row);
         }

@@ -56,8 +56,8 @@ TEST_F(TweenFixture, ScaledMovesStandStillWhileTheGameIsPaused) {
     // A realtime move runs on in the pause.
     RectTransform& banner = CreateWidget(canvas.Object(), "Banner");
     bool bannerDone = false;
-    ui.Tweens().MoveAnchored(banner, {0, 50}, 0.1f, Ease::OutCubic, 0.0f, [&] { bannerDone = true; },
-                             TweenClock::Realtime);
+    ui.Tweens().MoveAnchored(
+        banner, {0, 50}, 0.1f, Ease::OutCubic, 0.0f, [&] { bannerDone = true; }, TweenClock::Realtime);
     Frames(5);
     EXPECT_TRUE(bannerDone);
 
@@ -113,9 +113,9 @@ TEST_F(TweenFixture, ACompletionMayStartTheNextMove) {
 }
 
 TEST(TweenEase, EveryCurveStartsAtZeroAndEndsAtOne) {
-    for (Ease e : {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
-                   Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::InOutSine,
-                   Ease::OutBounce}) {
+    for (Ease e :
+         {Ease::Linear, Ease::InQuad, Ease::OutQuad, Ease::InOutQuad, Ease::InCubic, Ease::OutCubic,
+          Ease::InOutCubic, Ease::InBack, Ease::OutBack, Ease::InOutBack, Ease::InOutSine, Ease::OutBounce}) {
         EXPECT_NEAR(TweenRunner::Evaluate(e, 0.0f), 0.0f, 1e-5f) << static_cast<int>(e);
         EXPECT_NEAR(TweenRunner::Evaluate(e, 1.0f), 1.0f, 1e-5f) << static_cast<int>(e);
     }

@@ -1,9 +1,9 @@
 #pragma once
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <gtest/gtest.h>
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
@@ -19,7 +19,8 @@ namespace rv::test {
 // the default reference resolution has exactly one unit per pixel.
 struct UIFixture : ::testing::Test {
     World world{7};
-    UISystem& ui = world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1280.0f, 720.0f}, 160.0f}));
+    UISystem& ui =
+        world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1280.0f, 720.0f}, 160.0f}));
 
     UIFixture() {
         world.RegisterScene("Menu", 0, [](World&) {});
