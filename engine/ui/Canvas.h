@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+
 #include <glm/vec2.hpp>
 
 #include "engine/runtime/Component.h"
@@ -23,7 +24,7 @@ enum class CanvasScaleMode {
 // canvas enabled first is drawn first. A Canvas below another one is just a
 // part of the outer tree.
 class Canvas : public Component {
-  public:
+public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
     glm::vec2 referenceResolution{1280.0f, 720.0f};
@@ -51,7 +52,7 @@ class Canvas : public Component {
     void OnEnabled() override;
     void OnDisabled() override;
 
-  private:
+private:
     friend class UISystem;
     uint64_t m_registrationOrder = 0;  // set once, so re-enabling keeps the place
 };

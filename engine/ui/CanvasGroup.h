@@ -19,7 +19,7 @@ struct GroupState {
 // not fall through to what lies below; only blocksRaycasts = false lets them
 // through.
 class CanvasGroup : public Component {
-  public:
+public:
     float alpha = 1.0f;
     bool interactable = true;
     bool blocksRaycasts = true;

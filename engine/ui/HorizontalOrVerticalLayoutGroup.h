@@ -9,7 +9,7 @@ namespace rv {
 // without, children keep their own sizes and are only placed. Force-expand
 // counts every child as at least flexible 1.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-  public:
+public:
     float spacing = 0.0f;
     bool childControlWidth = false;
     bool childControlHeight = false;
@@ -19,10 +19,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
     void CalculateLayoutInput(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
     void SetLayout(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
 
-  protected:
+protected:
     explicit HorizontalOrVerticalLayoutGroup(bool vertical) : m_vertical(vertical) {}
 
-  private:
+private:
     bool Controls(Axis axis) const {
         return axis == Axis::Horizontal ? childControlWidth : childControlHeight;
     }

@@ -17,7 +17,7 @@ enum class FillMethod { Horizontal, Vertical, Radial360 };
 // registry ("spr_Lock", a generated flag). An empty name draws a plain
 // rectangle of the colour.
 class Image : public Graphic {
-  public:
+public:
     std::string sprite;
     ImageType type = ImageType::Simple;
     FillMethod fillMethod = FillMethod::Horizontal;
@@ -31,7 +31,7 @@ class Image : public Graphic {
     void SetFillAmount(float amount);
     float GetFillAmount() const { return m_fillAmount; }
 
-  private:
+private:
     float m_fillAmount = 1.0f;
 };
 

@@ -7,7 +7,7 @@ namespace rv {
 // property to the widget itself (its own layout group, or its text).
 // Flexible sizes share out the room left after every preferred size is met.
 class LayoutElement : public Component {
-  public:
+public:
     bool ignoreLayout = false;  // the groups above leave this widget where it is
     float minWidth = -1.0f;
     float minHeight = -1.0f;

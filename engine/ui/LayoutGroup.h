@@ -1,6 +1,7 @@
 #pragma once
-#include <glm/vec2.hpp>
 #include <span>
+
+#include <glm/vec2.hpp>
 
 #include "engine/runtime/Component.h"
 #include "engine/ui/Rect.h"
@@ -39,7 +40,7 @@ struct LayoutChild {
 // heights, each in two sweeps: sizes from the leaves up, then placement
 // from the root down. Children are anchored to the top left corner.
 class LayoutGroup : public Component {
-  public:
+public:
     Padding padding;
     TextAnchor childAlignment = TextAnchor::UpperLeft;
 
@@ -51,7 +52,7 @@ class LayoutGroup : public Component {
                                       const Rect& ownRect) = 0;
     virtual void SetLayout(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) = 0;
 
-  protected:
+protected:
     void SetSizes(Axis axis, LayoutSizes sizes) { m_sizes[static_cast<int>(axis)] = sizes; }
     // Where content of `required` size (padding excluded) starts along an
     // axis, measured from the left or the top edge, by childAlignment.
@@ -61,7 +62,7 @@ class LayoutGroup : public Component {
     // Places a child `position` from the left or the top edge.
     static void PlaceChild(RectTransform& child, Axis axis, float position, float size);
 
-  private:
+private:
     LayoutSizes m_sizes[2];
 };
 

@@ -29,7 +29,7 @@ struct PointerEventData {
 // the release only when the release lands on the same object that was
 // pressed and no drag elsewhere took the pointer over.
 class IPointerHandler {
-  public:
+public:
     virtual ~IPointerHandler() = default;
     virtual void OnPointerDown(const PointerEventData&) {}
     virtual void OnPointerMove(const PointerEventData&) {}
@@ -42,7 +42,7 @@ class IPointerHandler {
 // the drag threshold the scroll view takes over and the button gets its
 // release without a click.
 class IDragHandler {
-  public:
+public:
     virtual ~IDragHandler() = default;
     // At the press, before any motion (a scroll view stops gliding here).
     virtual void OnInitializePotentialDrag(const PointerEventData&) {}
@@ -53,7 +53,7 @@ class IDragHandler {
 
 // The mouse wheel over a widget.
 class IScrollHandler {
-  public:
+public:
     virtual ~IScrollHandler() = default;
     virtual void OnScroll(const PointerEventData&) = 0;
 };

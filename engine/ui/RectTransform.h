@@ -24,7 +24,7 @@ enum class RectEdge { Left, Right, Top, Bottom };
 // RectTransform simply takes its parent's rectangle. The object's localScale
 // (x, y) scales the widget and everything below it about the pivot.
 class RectTransform : public Component {
-  public:
+public:
     glm::vec2 anchorMin{0.5f};
     glm::vec2 anchorMax{0.5f};
     glm::vec2 pivot{0.5f};

@@ -21,7 +21,7 @@ enum class ScrollMovement {
 // clip the content to it. Motion runs in unscaled time, so lists scroll in a
 // paused game too.
 class ScrollRect : public Component, public IDragHandler, public IScrollHandler {
-  public:
+public:
     Ref<RectTransform> content;
     Ref<RectTransform> viewport;  // unset: this object's rectangle
     bool horizontal = true;
@@ -53,7 +53,7 @@ class ScrollRect : public Component, public IDragHandler, public IScrollHandler 
     void OnEndDrag(const PointerEventData&) override;
     void OnScroll(const PointerEventData&) override;
 
-  private:
+private:
     RectTransform* Viewport() const;
     // Screen pixels per unit of the content's anchored position.
     glm::vec2 ContentScale() const;

@@ -22,7 +22,7 @@ enum class SelectableTransition { None, ColorTint };
 // switch and the tint that shows it. A selectable responds only while it is
 // interactable itself, active, and every opacity group above it allows it.
 class Selectable : public Component {
-  public:
+public:
     bool interactable = true;
     SelectableTransition transition = SelectableTransition::ColorTint;
     ColorBlock colors;
@@ -40,7 +40,7 @@ class Selectable : public Component {
 
     void OnDisabled() override { m_pressed = false; }
 
-  protected:
+protected:
     bool m_pressed = false;  // held down by a pointer that pressed it
 };
 

@@ -1,10 +1,11 @@
 #pragma once
 #include <cstdint>
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
@@ -72,7 +73,7 @@ struct CanvasLayer {
 // captures the pointer until its release. Several pointers are routed
 // independently, each to the widget it pressed.
 class UISystem : public Subsystem {
-  public:
+public:
     explicit UISystem(World& world, ScreenInfo screen = {});
     ~UISystem() override;
     UISystem(const UISystem&) = delete;
@@ -144,7 +145,7 @@ class UISystem : public Subsystem {
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
 
-  private:
+private:
     struct QueuedEvent {
         enum class Kind { Down, Move, Up, Cancel, Scroll, Text, Key };
         Kind kind = Kind::Down;

@@ -119,7 +119,7 @@ TEST_F(PointerRouting, ALabelOverAButtonDoesNotHideIt) {
 
 // Records what a touch control hears, with the pointer id.
 class TouchProbe : public Component, public IPointerHandler {
-  public:
+public:
     std::vector<std::string> heard;
     glm::vec2 lastPosition{0.0f};
     void OnPointerDown(const PointerEventData& d) override { Note("down", d); }
@@ -127,7 +127,7 @@ class TouchProbe : public Component, public IPointerHandler {
     void OnPointerUp(const PointerEventData& d) override { Note("up", d); }
     void OnPointerClick(const PointerEventData& d) override { Note("click", d); }
 
-  private:
+private:
     void Note(const char* what, const PointerEventData& d) {
         heard.push_back(std::string(what) + ":" + std::to_string(d.pointerId));
         lastPosition = d.position;
