@@ -14,7 +14,7 @@ bool HasLevels(GameModes mode) { return mode != GameModes::TDM && mode != GameMo
 void ReadSniperEnemy(ContentReader::Object& o, SniperEnemyEntry& e) {
     o.RequiredEnum("type", EnumNames<EnemyType>(), e.type);
     o.RequiredEnum("behaviour", EnumNames<EnemyBehaviour>(), e.behaviour);
-    o.Required("placement", e.placement);
+    o.Required("target", e.target);
     o.Required("hitPoints", e.hitPoints);
     o.Required("damage", e.damage);
     o.Optional("wayPointCount", e.wayPointCount);
@@ -24,8 +24,8 @@ void ReadSniperEnemy(ContentReader::Object& o, SniperEnemyEntry& e) {
         o.Fail("type", "only Simple and Boss enemies have templates in a mission");
     else if (e.behaviour == EnemyBehaviour::none)
         o.Fail("behaviour", "an enemy with no behaviour never moves nor gets its hit points");
-    else if (e.placement < 0)
-        o.Fail("placement", "a placement is a position in the map's list of sniper placements, from 0");
+    else if (e.target < 0)
+        o.Fail("target", "a target is a position in the placement's list of targets, from 0");
     else if (!(e.hitPoints > 0.0f) || e.hitPoints > 100000.0f)
         o.Fail("hitPoints", "expected hit points above 0");
     else if (!(e.damage >= 0.0f) || e.damage > 10000.0f)
@@ -47,6 +47,7 @@ void ReadLevel(ContentReader::Object& o, LevelEntry& level, GameModes mode) {
     o.Required("minimumReward", level.minimumReward);
     o.Optional("enemiesCount", level.enemiesCount);
     o.Optional("guarded", level.guarded);
+    o.Optional("placement", level.placement);
     o.OptionalArray("enemies", [&](ContentReader::Object& e, size_t) {
         SniperEnemyEntry entry;
         ReadSniperEnemy(e, entry);
@@ -91,7 +92,14 @@ void ReadLevel(ContentReader::Object& o, LevelEntry& level, GameModes mode) {
         return;
     }
     if (sniper) {
-        if (static_cast<int>(level.enemies.size()) != level.enemiesCount)
+        std::set<int> targets;
+        for (const SniperEnemyEntry& e : level.enemies)
+            if (!targets.insert(e.target).second) {
+                o.Fail("enemies", "two enemies share target " + std::to_string(e.target) + " of the placement");
+                return;
+            }
+        if (level.placement < 0) o.Fail("placement", "a placement is a position in the map's list, from 0");
+        else if (static_cast<int>(level.enemies.size()) != level.enemiesCount)
             o.Fail("enemies", "a sniper level places exactly enemiesCount enemies (" +
                                   std::to_string(level.enemiesCount) + "), or it can never be completed; found " +
                                   std::to_string(level.enemies.size()));

@@ -16,11 +16,12 @@ namespace game {
 // between the two.
 
 // A placed enemy of a sniper level. Where it stands, which way it faces and
-// where it heads come from the map's sniper placement `placement`.
+// where it heads come from target `target` of the level's sniper placement
+// on the map being played.
 struct SniperEnemyEntry {
     EnemyType type = EnemyType::Simple;
     EnemyBehaviour behaviour = EnemyBehaviour::StandWatch;
-    int placement = 0;
+    int target = 0;
     float hitPoints = 100.0f;
     float damage = 2.0f;
     int wayPointCount = 0;
@@ -38,6 +39,7 @@ struct LevelEntry {
     int minimumReward = 0;
     int enemiesCount = 0;
     bool guarded = false;  // the map's guarded spots are switched on for this level
+    int placement = 0;     // sniper levels: the map's sniper placement the player takes
     std::vector<SniperEnemyEntry> enemies;
     std::vector<GameReward> rewards;
 };
