@@ -4,8 +4,10 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
+#include "app/MissionLaunch.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/ContentValidation.h"
@@ -36,8 +38,13 @@ int Application::Run() {
     }
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
+    m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
     game::RegisterGameScenes(*m_world, m_content);
-    if (!LoadFirstScene()) return 2;
+    if (m_options.mission) {
+        if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;
+    } else if (!LoadFirstScene()) {
+        return 2;
+    }
     return RunLoop();
 }
 
