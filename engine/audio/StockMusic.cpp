@@ -1,6 +1,7 @@
 // The two music loops, written as note lists for a handful of instruments.
 // Every note that rings past the end of the loop continues at its start, and
 // the room reverb is run over two passes of the loop, so the loop has no seam.
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -24,12 +25,15 @@ public:
         const auto at = static_cast<size_t>(std::llround(beat * m_samplesPerBeat));
         Mix(m_buffer, sound, at % std::max<size_t>(m_buffer.size(), 1), gain, true);
     }
-    // The room, and a gentle saturation that glues the parts together.
+    // The room, and a gentle saturation that glues the parts together. The
+    // reverb first hears the loop's last seconds, so the start carries the
+    // echoes of the end; its tail has died away well within that warm-up.
     Buffer Finish(float room, float wet, float peak) {
-        Buffer twice(m_buffer);
-        twice.insert(twice.end(), m_buffer.begin(), m_buffer.end());
-        const Buffer wetTwice = Reverb(twice, room, 0.5f, wet);
-        Buffer out(wetTwice.begin() + static_cast<std::ptrdiff_t>(m_buffer.size()), wetTwice.end());
+        const size_t warmUp = std::min(m_buffer.size(), SamplesFor(4.0f));
+        Buffer input(m_buffer.end() - static_cast<std::ptrdiff_t>(warmUp), m_buffer.end());
+        input.insert(input.end(), m_buffer.begin(), m_buffer.end());
+        const Buffer wetInput = Reverb(input, room, 0.5f, wet);
+        Buffer out(wetInput.begin() + static_cast<std::ptrdiff_t>(warmUp), wetInput.end());
         Normalize(out, 1.0f);
         Saturate(out, 1.3f);
         Normalize(out, peak);

@@ -38,15 +38,20 @@ float Noise::Uniform(float lo, float hi) { return lo + (White() * 0.5f + 0.5f) *
 
 namespace {
 
+// Filter memories decaying towards silence pass through denormal floats,
+// which the processor handles dozens of times slower; below any audible
+// level they are simply zero.
+inline float Flush(float x) { return std::abs(x) < 1e-20f ? 0.0f : x; }
+
 // The correction that removes the step of a naive saw or square at the wrap.
-float PolyBlep(double t, double dt) {
+float PolyBlep(float t, float dt) {
     if (t < dt) {
         t /= dt;
-        return static_cast<float>(t + t - t * t - 1.0);
+        return t + t - t * t - 1.0f;
     }
-    if (t > 1.0 - dt) {
-        t = (t - 1.0) / dt;
-        return static_cast<float>(t * t + t + t + 1.0);
+    if (t > 1.0f - dt) {
+        t = (t - 1.0f) / dt;
+        return t * t + t + t + 1.0f;
     }
     return 0.0f;
 }
@@ -64,28 +69,30 @@ float FastSine(float t) {
 }  // namespace
 
 float Oscillator::Next(float frequency) {
-    const double dt = std::clamp(static_cast<double>(frequency) / kSampleRate, 0.0, 0.49);
-    const double t = m_phase;
+    const float dt = std::clamp(frequency / static_cast<float>(kSampleRate), 0.0f, 0.49f);
+    const float t = m_phase;
     float v = 0.0f;
     switch (m_wave) {
         case Wave::Sine:
-            v = FastSine(static_cast<float>(t));
+            v = FastSine(t);
             break;
         case Wave::Triangle:
-            v = static_cast<float>(4.0 * std::abs(t - 0.5) - 1.0);
+            v = 4.0f * std::abs(t - 0.5f) - 1.0f;
             break;
         case Wave::Saw:
-            v = static_cast<float>(2.0 * t - 1.0) - PolyBlep(t, dt);
+            v = 2.0f * t - 1.0f - PolyBlep(t, dt);
             break;
         case Wave::Square: {
             v = t < m_width ? 1.0f : -1.0f;
             v += PolyBlep(t, dt);
-            v -= PolyBlep(std::fmod(t + 1.0 - m_width, 1.0), dt);
+            float shifted = t + 1.0f - m_width;
+            if (shifted >= 1.0f) shifted -= 1.0f;
+            v -= PolyBlep(shifted, dt);
             break;
         }
     }
     m_phase += dt;
-    if (m_phase >= 1.0) m_phase -= 1.0;
+    if (m_phase >= 1.0f) m_phase -= 1.0f;
     return v;
 }
 
@@ -122,8 +129,8 @@ void Biquad::Set(float frequency, float q) {
 
 float Biquad::Process(float x) {
     const float y = m_b0 * x + m_z1;
-    m_z1 = m_b1 * x - m_a1 * y + m_z2;
-    m_z2 = m_b2 * x - m_a2 * y;
+    m_z1 = Flush(m_b1 * x - m_a1 * y + m_z2);
+    m_z2 = Flush(m_b2 * x - m_a2 * y);
     return y;
 }
 
@@ -204,9 +211,22 @@ void FadeOut(Buffer& buffer, float seconds) {
     for (size_t i = 0; i < n; ++i) buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
 }
 
+namespace {
+
+// A rational curve that follows tanh closely up to |x| = 3 and then holds at 1:
+// the same warm rounding of peaks at a fraction of the cost.
+float SoftClip(float x) {
+    if (x >= 3.0f) return 1.0f;
+    if (x <= -3.0f) return -1.0f;
+    const float x2 = x * x;
+    return x * (27.0f + x2) / (27.0f + 9.0f * x2);
+}
+
+}  // namespace
+
 void Saturate(Buffer& buffer, float drive) {
-    const float norm = 1.0f / std::tanh(drive);
-    for (float& s : buffer) s = std::tanh(s * drive) * norm;
+    const float norm = 1.0f / SoftClip(drive);
+    for (float& s : buffer) s = SoftClip(s * drive) * norm;
 }
 
 namespace {
@@ -216,8 +236,8 @@ public:
     explicit Comb(size_t length) : m_line(std::max<size_t>(length, 1), 0.0f) {}
     float Process(float x, float feedback, float damping) {
         const float out = m_line[m_pos];
-        m_store = out * (1.0f - damping) + m_store * damping;
-        m_line[m_pos] = x + m_store * feedback;
+        m_store = Flush(out * (1.0f - damping) + m_store * damping);
+        m_line[m_pos] = Flush(x + m_store * feedback);
         if (++m_pos == m_line.size()) m_pos = 0;
         return out;
     }
@@ -234,7 +254,7 @@ public:
     float Process(float x) {
         const float delayed = m_line[m_pos];
         const float out = delayed - x;
-        m_line[m_pos] = x + delayed * 0.5f;
+        m_line[m_pos] = Flush(x + delayed * 0.5f);
         if (++m_pos == m_line.size()) m_pos = 0;
         return out;
     }
@@ -283,15 +303,16 @@ Buffer Pluck(float frequency, float seconds, float brightness, Noise& noise) {
     float previous = 0.0f;
     for (size_t n = 0; n < out.size(); ++n) {
         // Read `delay` samples behind the write head, between two samples.
-        const float readPos = static_cast<float>(write) + static_cast<float>(size) - delay;
-        const size_t i0 = static_cast<size_t>(readPos) % size;
-        const size_t i1 = (i0 + 1) % size;
-        const float frac = readPos - std::floor(readPos);
+        float readPos = static_cast<float>(write) - delay;
+        if (readPos < 0.0f) readPos += static_cast<float>(size);
+        const size_t i0 = std::min(static_cast<size_t>(readPos), size - 1);
+        const size_t i1 = i0 + 1 == size ? 0 : i0 + 1;
+        const float frac = readPos - static_cast<float>(i0);
         const float x = line[i0] * (1.0f - frac) + line[i1] * frac;
         const float y = ((1.0f - s) * x + s * previous) * loss;
         previous = x;
-        line[write] = y;
-        write = (write + 1) % size;
+        line[write] = Flush(y);
+        if (++write == size) write = 0;
         out[n] = y;
     }
     return out;

@@ -42,7 +42,7 @@ public:
 
 private:
     Wave m_wave;
-    double m_phase;
+    float m_phase;
     float m_width = 0.5f;
 };
 
