@@ -43,7 +43,8 @@ void BM_InputRigFrame(benchmark::State& state) {
         for (int i = 0; i < 4; ++i) rig.HandleEvent(motion);
         rig.EndFrame(1.0f / 60.0f);
         int held = 0;
-        for (std::string_view name : rv::controls::ButtonNames()) held += rig.GetButton(name) + rig.GetButtonDown(name);
+        for (std::string_view name : rv::controls::ButtonNames())
+            held += rig.GetButton(name) + rig.GetButtonDown(name);
         float sum = 0.0f;
         for (std::string_view name : rv::controls::AxisNames()) sum += rig.GetAxis(name);
         benchmark::DoNotOptimize(held);

@@ -11,14 +11,14 @@ namespace rv {
 
 // What a source asks the device to play.
 struct PlayRequest {
-    uint64_t sourceId = 0;       // 0 for a fire-and-forget clip at a point
-    std::string sourceName;      // the source's object, for logs and tests
-    std::string clip;            // clip name, resolved by the backend ("sfx_Coins")
+    uint64_t sourceId = 0;   // 0 for a fire-and-forget clip at a point
+    std::string sourceName;  // the source's object, for logs and tests
+    std::string clip;        // clip name, resolved by the backend ("sfx_Coins")
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
-    bool oneShot = false;        // layered over what the source plays, not replacing it
-    float spatialBlend = 0.0f;   // 0: flat, 1: positioned
+    bool oneShot = false;       // layered over what the source plays, not replacing it
+    float spatialBlend = 0.0f;  // 0: flat, 1: positioned
     glm::vec3 position{0.0f};
     float minDistance = 1.0f;    // full volume up to here
     float maxDistance = 500.0f;  // silent from here on

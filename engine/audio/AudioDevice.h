@@ -9,8 +9,8 @@ namespace rv {
 class World;
 
 struct AudioSetup {
-    bool headless = false;                // --headless: never touch a sound device
-    std::filesystem::path soundsFolder;   // WAVs that replace or add to the stock sounds
+    bool headless = false;               // --headless: never touch a sound device
+    std::filesystem::path soundsFolder;  // WAVs that replace or add to the stock sounds
 };
 
 // The backend a run plays through: the SDL_mixer device with every clip

@@ -5,7 +5,9 @@
 
 namespace rv {
 
-AudioBackend* AudioSource::Backend() const { return GetWorld().GetSubsystem<AudioBackend>(); }
+AudioBackend* AudioSource::Backend() const {
+    return GetWorld().GetSubsystem<AudioBackend>();
+}
 
 PlayRequest AudioSource::Request(const std::string& clipName, float volumeScale, bool oneShot) const {
     return {.sourceId = Id(),
@@ -51,7 +53,8 @@ void AudioSource::SetVolume(float v) {
     if (auto* backend = Backend()) backend->SetVolume(Id(), v);
 }
 
-void AudioSource::PlayClipAtPoint(World& world, const std::string& clipName, const glm::vec3& position, float v) {
+void AudioSource::PlayClipAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
+                                  float v) {
     if (auto* backend = world.GetSubsystem<AudioBackend>())
         backend->Play({.sourceId = 0,
                        .sourceName = "clip at point",
@@ -76,7 +79,9 @@ void AudioSource::OnDisabled() {
     m_positionedVoice = false;
 }
 
-void AudioSource::OnDestroyed() { Stop(); }
+void AudioSource::OnDestroyed() {
+    Stop();
+}
 
 void AudioListener::TellPose(AudioBackend& backend) const {
     backend.SetListenerPose(Object().Position(), Object().Right());

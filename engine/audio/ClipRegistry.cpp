@@ -32,7 +32,8 @@ int ClipRegistry::LoadFolder(const std::filesystem::path& folder) {
     std::vector<std::filesystem::path> files;
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         std::string ext = entry.path().extension().string();
-        std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(ext.begin(), ext.end(), ext.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
         if (ext == ".wav" && entry.is_regular_file(ec)) files.push_back(entry.path());
     }
     if (ec) Log::Warning("Sounds folder " + folder.string() + " could not be read fully: " + ec.message());

@@ -7,7 +7,9 @@ namespace rv {
 
 namespace {
 
-float Finite(float v) { return std::isfinite(v) ? v : 0.0f; }
+float Finite(float v) {
+    return std::isfinite(v) ? v : 0.0f;
+}
 
 // One sample of the clip for a device channel; a damaged (non-finite) sample
 // reads as silence so it cannot spread into its neighbours.
@@ -17,10 +19,12 @@ float SampleOf(const AudioClip& clip, size_t frame, int deviceChannel) {
     // Stereo (or more) to mono: the average; otherwise channel by channel.
     if (deviceChannel < 0) {
         float sum = 0.0f;
-        for (int c = 0; c < channels; ++c) sum += Finite(clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)]);
+        for (int c = 0; c < channels; ++c)
+            sum += Finite(clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(c)]);
         return sum / static_cast<float>(channels);
     }
-    return Finite(clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(deviceChannel % channels)]);
+    return Finite(
+        clip.samples[frame * static_cast<size_t>(channels) + static_cast<size_t>(deviceChannel % channels)]);
 }
 
 int16_t ToInt16(float v) {
@@ -48,7 +52,8 @@ std::vector<int16_t> ConvertToPcm16(const AudioClip& clip, float pitch, int devi
         for (int c = 0; c < deviceChannels; ++c) {
             const int from = deviceChannels == 1 && clip.channels > 1 ? -1 : c;
             const float a = SampleOf(clip, i0, from), b = SampleOf(clip, i1, from);
-            out[f * static_cast<size_t>(deviceChannels) + static_cast<size_t>(c)] = ToInt16(a + (b - a) * frac);
+            out[f * static_cast<size_t>(deviceChannels) + static_cast<size_t>(c)] =
+                ToInt16(a + (b - a) * frac);
         }
     }
     return out;

@@ -39,7 +39,8 @@ struct SdlMixerBackend::Chunk {
     std::vector<int16_t> pcm;
     Mix_Chunk* chunk = nullptr;
     explicit Chunk(std::vector<int16_t> samples) : pcm(std::move(samples)) {
-        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()),
+                                  static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
     }
     ~Chunk() {
         // A quick-loaded chunk does not own `pcm`; freeing it also halts any
@@ -50,7 +51,9 @@ struct SdlMixerBackend::Chunk {
     Chunk& operator=(const Chunk&) = delete;
 };
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* whyNot) { return Open(Options{}, whyNot); }
+std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(std::string* whyNot) {
+    return Open(Options{}, whyNot);
+}
 
 std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const Options& options, std::string* whyNot) {
     auto fail = [&](const std::string& why) {
@@ -128,7 +131,9 @@ const SdlMixerBackend::Chunk* SdlMixerBackend::ChunkFor(const std::string& clip,
     return m_pitchedChunks.emplace(key, std::move(chunk)).first->second.get();
 }
 
-bool SdlMixerBackend::Sounding(int channel) const { return Mix_Playing(channel) != 0; }
+bool SdlMixerBackend::Sounding(int channel) const {
+    return Mix_Playing(channel) != 0;
+}
 
 int SdlMixerBackend::ChooseChannel() {
     const int count = static_cast<int>(m_voices.size());
@@ -139,7 +144,8 @@ int SdlMixerBackend::ChooseChannel() {
     auto oldest = [&](auto&& eligible) {
         int best = -1;
         for (int ch = 0; ch < count; ++ch)
-            if (eligible(m_voices[ch]) && (best < 0 || m_voices[ch].serial < m_voices[best].serial)) best = ch;
+            if (eligible(m_voices[ch]) && (best < 0 || m_voices[ch].serial < m_voices[best].serial))
+                best = ch;
         return best;
     };
     int ch = oldest([](const Voice& v) { return v.oneShot; });
@@ -157,7 +163,8 @@ void SdlMixerBackend::Apply(int channel, Voice& voice) {
         const float distance = glm::length(toSource);
         const float attenuation = Attenuation(distance, voice.minDistance, voice.maxDistance);
         gain *= 1.0f + (attenuation - 1.0f) * blend;
-        if (distance > 1e-3f) pan = std::clamp(glm::dot(toSource / distance, ListenerRight()), -1.0f, 1.0f) * blend;
+        if (distance > 1e-3f)
+            pan = std::clamp(glm::dot(toSource / distance, ListenerRight()), -1.0f, 1.0f) * blend;
     }
     if (!IsAudible() || !std::isfinite(gain)) gain = 0.0f;
     voice.gain = std::clamp(gain, 0.0f, 1.0f);
@@ -171,7 +178,9 @@ void SdlMixerBackend::Apply(int channel, Voice& voice) {
     if (m_deviceChannels < 2) return;
     // Constant-power pan, scaled so the centre keeps both sides at full.
     const float angle = (pan + 1.0f) * 0.25f * 3.14159265f;
-    const auto side = [](float v) { return static_cast<int>(std::lround(std::clamp(v * 1.41421356f, 0.0f, 1.0f) * 255.0f)); };
+    const auto side = [](float v) {
+        return static_cast<int>(std::lround(std::clamp(v * 1.41421356f, 0.0f, 1.0f) * 255.0f));
+    };
     const int left = side(std::cos(angle)), right = side(std::sin(angle));
     if (left != voice.sentLeft || right != voice.sentRight) {
         Mix_SetPanning(channel, static_cast<Uint8>(left), static_cast<Uint8>(right));
@@ -181,7 +190,8 @@ void SdlMixerBackend::Apply(int channel, Voice& voice) {
 }
 
 void SdlMixerBackend::WarnOnce(const std::string& clip) {
-    if (m_warned.insert(clip).second) Log::Warning("No sound named '" + clip + "': add assets/sounds/" + clip + ".wav or use a stock name");
+    if (m_warned.insert(clip).second)
+        Log::Warning("No sound named '" + clip + "': add assets/sounds/" + clip + ".wav or use a stock name");
 }
 
 void SdlMixerBackend::Play(const PlayRequest& request) {
@@ -211,7 +221,7 @@ void SdlMixerBackend::Play(const PlayRequest& request) {
     v.position = request.position;
     v.minDistance = request.minDistance;
     v.maxDistance = request.maxDistance;
-    v.sentVolume = sentVolume;  // channel volume survives a halt
+    v.sentVolume = sentVolume;           // channel volume survives a halt
     v.sentLeft = v.sentRight = kCentre;  // a halt or end removes the panning effect
     Apply(ch, v);
     if (Mix_PlayChannel(ch, chunk->chunk, v.loop ? -1 : 0) < 0) {

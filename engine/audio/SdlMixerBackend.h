@@ -22,8 +22,8 @@ class SdlMixerBackend : public AudioBackend {
 public:
     struct Options {
         int frequency = 44100;
-        int channels = 32;       // voices that can sound at once
-        int bufferFrames = 1024; // about 23 ms at 44.1 kHz
+        int channels = 32;        // voices that can sound at once
+        int bufferFrames = 1024;  // about 23 ms at 44.1 kHz
     };
 
     // Opens the default sound device. Returns nothing, with the reason in
@@ -100,9 +100,9 @@ private:
     int m_rate;
     int m_deviceChannels;
     ClipRegistry m_clips;
-    std::map<std::string, std::unique_ptr<Chunk>, std::less<>> m_chunks;        // clip at its own pitch
-    std::map<std::string, std::unique_ptr<Chunk>, std::less<>> m_pitchedChunks; // "clip@cents"
-    std::vector<Voice> m_voices;  // one per mixer channel
+    std::map<std::string, std::unique_ptr<Chunk>, std::less<>> m_chunks;         // clip at its own pitch
+    std::map<std::string, std::unique_ptr<Chunk>, std::less<>> m_pitchedChunks;  // "clip@cents"
+    std::vector<Voice> m_voices;                                                 // one per mixer channel
     uint64_t m_nextSerial = 1;
     std::set<std::string, std::less<>> m_warned;
 };

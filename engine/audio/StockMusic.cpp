@@ -19,7 +19,8 @@ constexpr float kMusicPeak = 0.45f;
 
 class Loop {
 public:
-    Loop(float seconds, int beats) : m_buffer(Silence(seconds)), m_samplesPerBeat(static_cast<double>(m_buffer.size()) / beats) {}
+    Loop(float seconds, int beats)
+        : m_buffer(Silence(seconds)), m_samplesPerBeat(static_cast<double>(m_buffer.size()) / beats) {}
     float BeatSeconds() const { return static_cast<float>(m_samplesPerBeat / kSampleRate); }
     void Add(double beat, const Buffer& sound, float gain) {
         const auto at = static_cast<size_t>(std::llround(beat * m_samplesPerBeat));
@@ -55,7 +56,8 @@ Buffer Pad(float hz, float seconds) {
         const float t = TimeOf(i);
         if (i % 32 == 0) filter.Set(1200.0f + 350.0f * lfo.Next(0.3f * 32.0f), 0.8f);
         const float v = a.Next(hz) + b.Next(hz * detune) + c.Next(hz / detune);
-        out[i] = (filter.Process(v) * 0.3f + sub.Next(hz * 0.5f) * 0.15f) * Adsr(t, 0.45f, 0.6f, 0.7f, release, seconds);
+        out[i] = (filter.Process(v) * 0.3f + sub.Next(hz * 0.5f) * 0.15f) *
+                 Adsr(t, 0.45f, 0.6f, 0.7f, release, seconds);
     }
     return out;
 }
@@ -117,7 +119,8 @@ Buffer Snare() {
     Oscillator tone(Wave::Triangle);
     for (size_t i = 0; i < out.size(); ++i) {
         const float t = TimeOf(i);
-        out[i] = band.Process(noise.White()) * Decay(t, 0.17f) * 1.6f + tone.Next(Glide(t, 0.0f, 0.05f, 240.0f, 180.0f)) * Decay(t, 0.08f) * 0.5f;
+        out[i] = band.Process(noise.White()) * Decay(t, 0.17f) * 1.6f +
+                 tone.Next(Glide(t, 0.0f, 0.05f, 240.0f, 180.0f)) * Decay(t, 0.08f) * 0.5f;
     }
     return out;
 }
@@ -152,19 +155,22 @@ Buffer MusicMenu(float seconds) {
         }
         loop.Add(at, Bass(MidiToHz(static_cast<float>(roots[bar])), beat * 2.0f - 0.05f, 0.15f), 0.5f);
         loop.Add(at + 2.0, Bass(MidiToHz(static_cast<float>(roots[bar])), beat * 2.0f - 0.05f, 0.1f), 0.42f);
-        const int tones[4] = {chords[bar][0] + 12, chords[bar][1] + 12, chords[bar][2] + 12, chords[bar][0] + 24};
+        const int tones[4] = {chords[bar][0] + 12, chords[bar][1] + 12, chords[bar][2] + 12,
+                              chords[bar][0] + 24};
         const int pattern[8] = {0, 1, 2, 3, 2, 1, 2, 1};
         for (int k = 0; k < 8; ++k)
-            loop.Add(at + 0.5 * k, Pluck(MidiToHz(static_cast<float>(tones[pattern[k]])), 1.1f, 0.45f, pluckNoise),
+            loop.Add(at + 0.5 * k,
+                     Pluck(MidiToHz(static_cast<float>(tones[pattern[k]])), 1.1f, 0.45f, pluckNoise),
                      k == 0 ? 0.3f : 0.22f);
         loop.Add(at, kick, 0.5f);
         loop.Add(at + 2.0, kick, 0.4f);
         for (int k = 0; k < 4; ++k) loop.Add(at + k + 0.5, shaker, 0.07f);
     }
     // The tune over bars 5 to 8: (beat, MIDI note, beats held).
-    const float melody[][3] = {{16, 76, 1}, {17, 74, 1}, {18, 72, 1}, {19, 71, 1}, {20, 69, 2}, {22, 72, 2},
-                               {24, 74, 1.5f}, {25.5f, 71, 0.5f}, {26, 67, 2}, {28, 68, 3.5f}};
-    for (const auto& [at, note, held] : melody) loop.Add(at, Lead(MidiToHz(note), beat * held - 0.05f, Wave::Triangle), 0.3f);
+    const float melody[][3] = {{16, 76, 1}, {17, 74, 1},    {18, 72, 1},       {19, 71, 1}, {20, 69, 2},
+                               {22, 72, 2}, {24, 74, 1.5f}, {25.5f, 71, 0.5f}, {26, 67, 2}, {28, 68, 3.5f}};
+    for (const auto& [at, note, held] : melody)
+        loop.Add(at, Lead(MidiToHz(note), beat * held - 0.05f, Wave::Triangle), 0.3f);
     return loop.Finish(0.8f, 0.3f, kMusicPeak);
 }
 
@@ -176,15 +182,16 @@ Buffer MusicGameplay(float seconds) {
     const float sixteenth = beat * 0.25f;
     const int roots[8] = {40, 40, 36, 38, 40, 40, 36, 35};
     const int bassline[16] = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 5};
-    const bool accent[16] = {true, false, false, true, false, false, true, false,
-                             false, false, true, false, true, false, true, false};
+    const bool accent[16] = {true,  false, false, true,  false, false, true, false,
+                             false, false, true,  false, true,  false, true, false};
     const Buffer kick = Kick(1.0f), snare = Snare(), closedHat = Hat(0.035f, 831), openHat = Hat(0.22f, 832);
     const Buffer crash = Hat(1.1f, 833);
     for (int bar = 0; bar < 8; ++bar) {
         const double at = bar * 4.0;
         for (int k = 0; k < 16; ++k) {
             const float hz = MidiToHz(static_cast<float>(roots[bar] + bassline[k]));
-            loop.Add(at + 0.25 * k, Bass(hz, sixteenth * 0.8f, accent[k] ? 0.9f : 0.45f), accent[k] ? 0.55f : 0.38f);
+            loop.Add(at + 0.25 * k, Bass(hz, sixteenth * 0.8f, accent[k] ? 0.9f : 0.45f),
+                     accent[k] ? 0.55f : 0.38f);
         }
         for (double k : {0.0, 1.5, 2.0, 2.5}) loop.Add(at + k, kick, 0.9f);
         loop.Add(at + 1.0, snare, 0.55f);
@@ -192,18 +199,21 @@ Buffer MusicGameplay(float seconds) {
         for (int k = 0; k < 8; ++k) loop.Add(at + 0.5 * k, closedHat, k % 2 ? 0.14f : 0.09f);
         if (bar % 2 == 1) loop.Add(at + 3.5, openHat, 0.12f);
         loop.Add(at, Stab(MidiToHz(static_cast<float>(roots[bar] + 12)), beat * 0.9f), 0.28f);
-        if (bar == 3) loop.Add(at + 2.0, Stab(MidiToHz(static_cast<float>(roots[bar] + 12)), beat * 0.9f), 0.22f);
+        if (bar == 3)
+            loop.Add(at + 2.0, Stab(MidiToHz(static_cast<float>(roots[bar] + 12)), beat * 0.9f), 0.22f);
     }
     loop.Add(0.0, crash, 0.18f);
     loop.Add(16.0, crash, 0.14f);
     // The riff over bars 5 to 8, in eighths; 0 is a rest.
     const int riff[32] = {71, 0, 69, 67, 64, 0, 67, 69, 71, 0, 74, 0, 71, 69, 67, 0,
-                          72, 0, 71, 69, 67, 0, 64, 0, 66, 0, 0, 0, 63, 0, 59, 0};
+                          72, 0, 71, 69, 67, 0, 64, 0,  66, 0, 0,  0, 63, 0,  59, 0};
     for (int k = 0; k < 32; ++k) {
         if (riff[k] == 0) continue;
         int length = 1;
         while (k + length < 32 && riff[k + length] == 0 && length < 4) ++length;
-        loop.Add(16.0 + 0.5 * k, Lead(MidiToHz(static_cast<float>(riff[k])), beat * 0.5f * length - 0.04f, Wave::Square), 0.16f);
+        loop.Add(16.0 + 0.5 * k,
+                 Lead(MidiToHz(static_cast<float>(riff[k])), beat * 0.5f * length - 0.04f, Wave::Square),
+                 0.16f);
     }
     return loop.Finish(0.5f, 0.15f, kMusicPeak);
 }

@@ -28,7 +28,8 @@ void AddClick(Buffer& into, float at, float frequency, float decay, float gain, 
     }
 }
 
-void AddWhoosh(Buffer& into, float at, float length, float lo, float hi, float end, float gain, uint32_t seed) {
+void AddWhoosh(Buffer& into, float at, float length, float lo, float hi, float end, float gain,
+               uint32_t seed) {
     Noise noise(seed);
     Biquad band(Biquad::Kind::BandPass, lo, 1.4f);
     const size_t start = SamplesFor(at);

@@ -6,7 +6,9 @@ namespace rv {
 
 namespace {
 
-constexpr float BeatsAt(int beats, float bpm) { return static_cast<float>(beats) * 60.0f / bpm; }
+constexpr float BeatsAt(int beats, float bpm) {
+    return static_cast<float>(beats) * 60.0f / bpm;
+}
 
 constexpr std::array kStock{
     StockSound{clips::ButtonClick, 0.06f, false, stock::ButtonClick},
@@ -55,7 +57,9 @@ std::string_view clips::ShotFor(std::string_view weaponClass) {
     return ShotAssault;
 }
 
-std::span<const StockSound> StockSounds() { return kStock; }
+std::span<const StockSound> StockSounds() {
+    return kStock;
+}
 
 const StockSound* FindStockSound(std::string_view name) {
     for (const StockSound& s : kStock)

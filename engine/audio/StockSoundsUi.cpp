@@ -96,7 +96,8 @@ Buffer Coins(float seconds) {
 Buffer Pickup(float seconds) {
     Buffer out = Silence(seconds);
     const float arpeggio[] = {72, 76, 79, 84};  // C major, up an octave
-    for (int k = 0; k < 4; ++k) AddBell(out, 0.055f * static_cast<float>(k), MidiToHz(arpeggio[k]), 0.16f, 0.6f, Wave::Triangle);
+    for (int k = 0; k < 4; ++k)
+        AddBell(out, 0.055f * static_cast<float>(k), MidiToHz(arpeggio[k]), 0.16f, 0.6f, Wave::Triangle);
     FadeOut(out, 0.04f);
     Normalize(out, 0.55f);
     return out;
@@ -134,7 +135,8 @@ Buffer BoostUp2(float seconds) {
         for (size_t i = 0; start + i < out.size(); ++i) {
             const float t = TimeOf(i);
             if (t > decay * 1.3f) break;
-            out[start + i] += soften.Process(sq.Next(hz)) * Decay(t, decay) * Ramp(t, 0.0f, 0.003f, 0.0f, 1.0f) * 0.3f;
+            out[start + i] +=
+                soften.Process(sq.Next(hz)) * Decay(t, decay) * Ramp(t, 0.0f, 0.003f, 0.0f, 1.0f) * 0.3f;
         }
     }
     AddWhoosh(out, 0.0f, 0.5f, 300.0f, 4000.0f, 4000.0f, 0.25f, 31);
@@ -167,12 +169,14 @@ Buffer HeadShot(float seconds) {
         Oscillator partial(Wave::Sine, 0.1f * static_cast<float>(k));
         for (size_t i = 0; i < out.size(); ++i) {
             const float t = TimeOf(i);
-            out[i] += partial.Next(base * ratios[k]) * Decay(t, decays[k]) * Ramp(t, 0.0f, 0.001f, 0.0f, 1.0f) * gains[k];
+            out[i] += partial.Next(base * ratios[k]) * Decay(t, decays[k]) *
+                      Ramp(t, 0.0f, 0.001f, 0.0f, 1.0f) * gains[k];
         }
     }
     Noise noise(47);
     OnePole thud(1500.0f);
-    for (size_t i = 0; i < out.size(); ++i) out[i] += thud.Process(noise.White()) * Decay(TimeOf(i), 0.03f) * 1.4f;
+    for (size_t i = 0; i < out.size(); ++i)
+        out[i] += thud.Process(noise.White()) * Decay(TimeOf(i), 0.03f) * 1.4f;
     AddThump(out, 0.0f, 130.0f, 55.0f, 0.09f, 0.7f);
     FadeOut(out, 0.05f);
     Normalize(out, 0.8f);

@@ -133,10 +133,9 @@ Buffer PlayerDeath(float seconds) {  // a long falling "aaahhh"
 
 Buffer PlayerDrown(float seconds) {  // a muffled groan through water, and bubbles
     Noise noise(723);
-    Buffer out = Speak({{0.1f, v::Uh, 160, 150, 0.7f, 0.2f},
-                        {0.6f, v::U, 150, 95, 1.0f},
-                        {0.3f, v::U, 95, 80, 0.3f, 0.3f}},
-                       {0.1f, 0.5f, 0.6f, 0.9f}, noise);
+    Buffer out = Speak(
+        {{0.1f, v::Uh, 160, 150, 0.7f, 0.2f}, {0.6f, v::U, 150, 95, 1.0f}, {0.3f, v::U, 95, 80, 0.3f, 0.3f}},
+        {0.1f, 0.5f, 0.6f, 0.9f}, noise);
     out = Fit(std::move(out), seconds);
     OnePole underwater(550.0f);
     for (float& s : out) s = underwater.Process(s) * 1.5f;

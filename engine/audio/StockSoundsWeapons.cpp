@@ -13,14 +13,14 @@ using namespace synth;
 namespace {
 
 struct ShotShape {
-    float crackDecay;     // seconds to -60 dB
+    float crackDecay;  // seconds to -60 dB
     float crackGain;
-    float blastFrom;      // low-pass cutoff of the blast at the start, Hz
-    float blastTo;        // ... and where it settles
+    float blastFrom;  // low-pass cutoff of the blast at the start, Hz
+    float blastTo;    // ... and where it settles
     float blastDecay;
     float thumpFrom, thumpTo, thumpDecay, thumpGain;
-    float drive;          // saturation: louder guns distort
-    float room, wet;      // the space the shot is heard in
+    float drive;      // saturation: louder guns distort
+    float room, wet;  // the space the shot is heard in
     uint32_t seed;
 };
 
@@ -33,7 +33,8 @@ Buffer Gunshot(float seconds, const ShotShape& s) {
         const float t = TimeOf(i);
         const float crack = crackFilter.Process(noise.White()) * Decay(t, s.crackDecay) * s.crackGain;
         if (i % 4 == 0) blastFilter.Set(Glide(t, 0.0f, s.blastDecay * 0.6f, s.blastFrom, s.blastTo), 0.9f);
-        const float blast = blastFilter.Process(noise.White()) * Decay(t, s.blastDecay) * Ramp(t, 0.0f, 0.0008f, 0.0f, 1.0f);
+        const float blast =
+            blastFilter.Process(noise.White()) * Decay(t, s.blastDecay) * Ramp(t, 0.0f, 0.0008f, 0.0f, 1.0f);
         out[i] = crack + blast * 1.4f;
     }
     AddThump(out, 0.0f, s.thumpFrom, s.thumpTo, s.thumpDecay, s.thumpGain);
@@ -73,17 +74,20 @@ Buffer Footstep(float seconds, float heelHz, float scuffHz, uint32_t seed) {
 }  // namespace
 
 Buffer ShotPistol(float seconds) {
-    return Gunshot(seconds, {0.006f, 0.9f, 5500.0f, 650.0f, 0.13f, 190.0f, 70.0f, 0.1f, 0.8f, 1.8f, 0.5f, 0.22f, 101});
+    return Gunshot(seconds,
+                   {0.006f, 0.9f, 5500.0f, 650.0f, 0.13f, 190.0f, 70.0f, 0.1f, 0.8f, 1.8f, 0.5f, 0.22f, 101});
 }
 
 Buffer ShotAssault(float seconds) {
-    Buffer out = Gunshot(seconds, {0.004f, 1.0f, 7500.0f, 900.0f, 0.09f, 160.0f, 60.0f, 0.08f, 0.75f, 2.2f, 0.4f, 0.18f, 103});
+    Buffer out = Gunshot(
+        seconds, {0.004f, 1.0f, 7500.0f, 900.0f, 0.09f, 160.0f, 60.0f, 0.08f, 0.75f, 2.2f, 0.4f, 0.18f, 103});
     AddClick(out, 0.028f, 3200.0f, 0.006f, 0.12f, 104);  // the bolt cycling
     return out;
 }
 
 Buffer ShotSniper(float seconds) {
-    Buffer out = Gunshot(seconds, {0.01f, 1.2f, 8000.0f, 420.0f, 0.32f, 110.0f, 38.0f, 0.28f, 1.0f, 2.6f, 0.92f, 0.4f, 107});
+    Buffer out = Gunshot(
+        seconds, {0.01f, 1.2f, 8000.0f, 420.0f, 0.32f, 110.0f, 38.0f, 0.28f, 1.0f, 2.6f, 0.92f, 0.4f, 107});
     AddEcho(out, 0.38f, 0.28f, 900.0f);
     AddEcho(out, 0.71f, 0.12f, 600.0f);
     FadeOut(out, 0.3f);
@@ -92,21 +96,23 @@ Buffer ShotSniper(float seconds) {
 }
 
 Buffer ShotHeavy(float seconds) {
-    return Gunshot(seconds, {0.003f, 0.9f, 5000.0f, 800.0f, 0.05f, 145.0f, 70.0f, 0.05f, 0.9f, 2.0f, 0.3f, 0.1f, 109});
+    return Gunshot(seconds,
+                   {0.003f, 0.9f, 5000.0f, 800.0f, 0.05f, 145.0f, 70.0f, 0.05f, 0.9f, 2.0f, 0.3f, 0.1f, 109});
 }
 
 Buffer ShotShotgun(float seconds) {
-    return Gunshot(seconds, {0.008f, 0.8f, 3600.0f, 300.0f, 0.26f, 95.0f, 40.0f, 0.2f, 1.25f, 3.0f, 0.7f, 0.28f, 113});
+    return Gunshot(seconds,
+                   {0.008f, 0.8f, 3600.0f, 300.0f, 0.26f, 95.0f, 40.0f, 0.2f, 1.25f, 3.0f, 0.7f, 0.28f, 113});
 }
 
 Buffer Reload(float seconds) {
     Buffer out = Silence(seconds);
-    AddClick(out, 0.0f, 2600.0f, 0.014f, 0.7f, 201);           // magazine catch
+    AddClick(out, 0.0f, 2600.0f, 0.014f, 0.7f, 201);                    // magazine catch
     AddWhoosh(out, 0.1f, 0.12f, 900.0f, 1500.0f, 1100.0f, 0.12f, 202);  // magazine slides out
-    AddClick(out, 0.45f, 1500.0f, 0.025f, 1.0f, 203);          // new magazine seats
+    AddClick(out, 0.45f, 1500.0f, 0.025f, 1.0f, 203);                   // new magazine seats
     AddThump(out, 0.45f, 320.0f, 180.0f, 0.03f, 0.35f);
     AddWhoosh(out, 0.68f, 0.09f, 800.0f, 3000.0f, 2500.0f, 0.25f, 204);  // slide pulled back
-    AddClick(out, 0.79f, 3500.0f, 0.01f, 0.9f, 205);           // and let go
+    AddClick(out, 0.79f, 3500.0f, 0.01f, 0.9f, 205);                     // and let go
     AddThump(out, 0.79f, 900.0f, 500.0f, 0.02f, 0.25f);
     out = Reverb(out, 0.2f, 0.6f, 0.08f);
     FadeOut(out, 0.03f);
@@ -125,13 +131,15 @@ Buffer Explosion(float seconds) {
         const float t = TimeOf(i);
         const float crack = noise.White() * Decay(t, 0.03f);
         if (i % 4 == 0) body.Set(Glide(t, 0.0f, 1.6f, 3200.0f, 180.0f), 0.8f);
-        const float rumble = body.Process(noise.Brown() * 0.6f + noise.White() * 0.4f) * Decay(t, seconds * 0.8f);
+        const float rumble =
+            body.Process(noise.Brown() * 0.6f + noise.White() * 0.4f) * Decay(t, seconds * 0.8f);
         // Sparse falling debris, thinning out as it settles.
         if (t >= nextCrackle && t < seconds * 0.7f) {
             crackleAge = 0.0f;
             nextCrackle = t + debris.Uniform(0.01f, 0.05f) * (1.0f + 4.0f * t);
         }
-        const float bit = crackle.Process(debris.White()) * Decay(crackleAge, 0.004f) * 0.35f * Decay(t, seconds);
+        const float bit =
+            crackle.Process(debris.White()) * Decay(crackleAge, 0.004f) * 0.35f * Decay(t, seconds);
         crackleAge += 1.0f / kSampleRate;
         out[i] = crack * 0.8f + rumble * 1.6f + bit;
     }
@@ -145,7 +153,7 @@ Buffer Explosion(float seconds) {
 
 Buffer GrenadeThrow(float seconds) {
     Buffer out = Silence(seconds);
-    AddClick(out, 0.0f, 3100.0f, 0.04f, 0.6f, 401);  // the pin
+    AddClick(out, 0.0f, 3100.0f, 0.04f, 0.6f, 401);    // the pin
     AddClick(out, 0.07f, 2200.0f, 0.02f, 0.35f, 402);  // the lever flying off
     AddWhoosh(out, 0.15f, 0.32f, 500.0f, 1900.0f, 700.0f, 0.9f, 403);
     FadeOut(out, 0.02f);
@@ -162,9 +170,17 @@ Buffer MeleeSwing(float seconds) {
     return out;
 }
 
-Buffer Footstep1(float seconds) { return Footstep(seconds, 80.0f, 1400.0f, 601); }
-Buffer Footstep2(float seconds) { return Footstep(seconds, 95.0f, 1800.0f, 602); }
-Buffer Footstep3(float seconds) { return Footstep(seconds, 72.0f, 1200.0f, 603); }
-Buffer Footstep4(float seconds) { return Footstep(seconds, 88.0f, 2200.0f, 604); }
+Buffer Footstep1(float seconds) {
+    return Footstep(seconds, 80.0f, 1400.0f, 601);
+}
+Buffer Footstep2(float seconds) {
+    return Footstep(seconds, 95.0f, 1800.0f, 602);
+}
+Buffer Footstep3(float seconds) {
+    return Footstep(seconds, 72.0f, 1200.0f, 603);
+}
+Buffer Footstep4(float seconds) {
+    return Footstep(seconds, 88.0f, 2200.0f, 604);
+}
 
 }  // namespace rv::stock

@@ -10,9 +10,13 @@ size_t SamplesFor(float seconds) {
     return seconds > 0.0f ? static_cast<size_t>(std::lround(seconds * static_cast<float>(kSampleRate))) : 0;
 }
 
-Buffer Silence(float seconds) { return Buffer(SamplesFor(seconds), 0.0f); }
+Buffer Silence(float seconds) {
+    return Buffer(SamplesFor(seconds), 0.0f);
+}
 
-float MidiToHz(float note) { return 440.0f * std::exp2((note - 69.0f) / 12.0f); }
+float MidiToHz(float note) {
+    return 440.0f * std::exp2((note - 69.0f) / 12.0f);
+}
 
 float Noise::White() {
     m_state ^= m_state << 13;
@@ -34,14 +38,18 @@ float Noise::Brown() {
     return m_brown * 3.5f;
 }
 
-float Noise::Uniform(float lo, float hi) { return lo + (White() * 0.5f + 0.5f) * (hi - lo); }
+float Noise::Uniform(float lo, float hi) {
+    return lo + (White() * 0.5f + 0.5f) * (hi - lo);
+}
 
 namespace {
 
 // Filter memories decaying towards silence pass through denormal floats,
 // which the processor handles dozens of times slower; below any audible
 // level they are simply zero.
-inline float Flush(float x) { return std::abs(x) < 1e-20f ? 0.0f : x; }
+inline float Flush(float x) {
+    return std::abs(x) < 1e-20f ? 0.0f : x;
+}
 
 // The correction that removes the step of a naive saw or square at the wrap.
 float PolyBlep(float t, float dt) {
@@ -208,7 +216,8 @@ void FadeIn(Buffer& buffer, float seconds) {
 
 void FadeOut(Buffer& buffer, float seconds) {
     const size_t n = std::min(buffer.size(), SamplesFor(seconds));
-    for (size_t i = 0; i < n; ++i) buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
+    for (size_t i = 0; i < n; ++i)
+        buffer[buffer.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(n);
 }
 
 namespace {

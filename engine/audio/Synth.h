@@ -14,7 +14,9 @@ using Buffer = std::vector<float>;
 
 size_t SamplesFor(float seconds);
 Buffer Silence(float seconds);
-inline float TimeOf(size_t sample) { return static_cast<float>(sample) / static_cast<float>(kSampleRate); }
+inline float TimeOf(size_t sample) {
+    return static_cast<float>(sample) / static_cast<float>(kSampleRate);
+}
 float MidiToHz(float note);
 
 class Noise {

@@ -7,14 +7,18 @@ namespace rv::synth {
 
 namespace {
 
-float Lerp(float a, float b, float t) { return a + (b - a) * t; }
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 
 Formants Lerp(const Formants& a, const Formants& b, float t) {
     return {Lerp(a.f1, b.f1, t), Lerp(a.f2, b.f2, t), Lerp(a.f3, b.f3, t)};
 }
 
 // Formant bandwidths grow with frequency; these Qs give roughly 80/100/140 Hz.
-float QFor(float frequency, float bandwidth) { return std::max(frequency / bandwidth, 1.0f); }
+float QFor(float frequency, float bandwidth) {
+    return std::max(frequency / bandwidth, 1.0f);
+}
 
 }  // namespace
 
@@ -26,7 +30,8 @@ Buffer Speak(const std::vector<Phone>& phones, const VoiceStyle& style, Noise& n
 
     Oscillator buzz(Wave::Saw);
     OnePole tilt(900.0f);  // glottal pulses fall off steeply above the fundamental
-    Biquad r1(Biquad::Kind::BandPass, 500, 6), r2(Biquad::Kind::BandPass, 1500, 12), r3(Biquad::Kind::BandPass, 2500, 16);
+    Biquad r1(Biquad::Kind::BandPass, 500, 6), r2(Biquad::Kind::BandPass, 1500, 12),
+        r3(Biquad::Kind::BandPass, 2500, 16);
     OnePole nasalLowPass(450.0f);
     Oscillator vibrato(Wave::Sine), flutter(Wave::Sine, 0.3f);
 
@@ -56,7 +61,8 @@ Buffer Speak(const std::vector<Phone>& phones, const VoiceStyle& style, Noise& n
 
             float source = tilt.Process(buzz.Next(pitch)) * 2.2f;
             source += noise.White() * style.breathiness;
-            if (style.roughness > 0.0f) source *= 1.0f - style.roughness * (0.5f + 0.5f * flutter.Next(pitch * 0.23f));
+            if (style.roughness > 0.0f)
+                source *= 1.0f - style.roughness * (0.5f + 0.5f * flutter.Next(pitch * 0.23f));
             source *= loud;
             source += noise.White() * hiss * 0.6f;
 

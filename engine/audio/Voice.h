@@ -31,11 +31,11 @@ inline constexpr Formants Burst{1500, 3000, 4200};  // t, d, k releases
 struct Phone {
     float seconds;
     Formants formants;
-    float pitchStart;  // Hz at the phone's start
-    float pitchEnd;    // Hz at its end
-    float loudness;    // voiced level, 0..1
-    float hiss = 0.0f; // noise through the same resonances (breath, bursts)
-    float nasal = 0.0f; // 0..1: closes the mouth, leaving the low hum of m and n
+    float pitchStart;    // Hz at the phone's start
+    float pitchEnd;      // Hz at its end
+    float loudness;      // voiced level, 0..1
+    float hiss = 0.0f;   // noise through the same resonances (breath, bursts)
+    float nasal = 0.0f;  // 0..1: closes the mouth, leaving the low hum of m and n
 };
 
 struct VoiceStyle {

@@ -59,7 +59,9 @@ void ControlSet::SetAxisRate(std::string_view axis, InputSource source, float pe
     Put(AxisNamed(axis).rates, source, perSecond);
 }
 
-void ControlSet::AddAxisDelta(std::string_view axis, float delta) { AxisNamed(axis).delta += delta; }
+void ControlSet::AddAxisDelta(std::string_view axis, float delta) {
+    AxisNamed(axis).delta += delta;
+}
 
 void ControlSet::Release(InputSource source) {
     ReleaseIf([source](InputSource s) { return s == source; });

@@ -5,8 +5,9 @@
 
 #include "engine/input/Bindings.h"
 #include "engine/input/ControlNames.h"
-#include "engine/input/TouchControl.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/UISystem.h"
 
 namespace rv {
 
@@ -14,16 +15,19 @@ namespace c = controls;
 
 namespace {
 
-// The mouse, as a pointer, has its own finger key that no touch device uses.
-constexpr SDL_TouchID kMouseTouch = SDL_MOUSE_TOUCHID;
-constexpr SDL_FingerID kMouseFinger = 0;
 constexpr float kWheelPerNotch = 0.1f;
 constexpr float kStickHoldThreshold = 0.5f;
 constexpr float kTriggerOn = 0.5f, kTriggerOff = 0.35f;
 
-InputSource KeySource(SDL_Scancode key) { return MakeSource(SourceKind::Key, 0, static_cast<uint32_t>(key)); }
-InputSource MouseSource(uint8_t button) { return MakeSource(SourceKind::MouseButton, 0, button); }
-InputSource PadSource(SDL_JoystickID pad, uint32_t code) { return MakeSource(SourceKind::Gamepad, static_cast<uint32_t>(pad), code); }
+InputSource KeySource(SDL_Scancode key) {
+    return MakeSource(SourceKind::Key, 0, static_cast<uint32_t>(key));
+}
+InputSource MouseSource(uint8_t button) {
+    return MakeSource(SourceKind::MouseButton, 0, button);
+}
+InputSource PadSource(SDL_JoystickID pad, uint32_t code) {
+    return MakeSource(SourceKind::Gamepad, static_cast<uint32_t>(pad), code);
+}
 constexpr uint32_t kAxisCode = 0x100;  // pad axes after pad buttons
 
 bool IsDesktopSource(InputSource s) {
@@ -33,11 +37,29 @@ bool IsDesktopSource(InputSource s) {
 
 }  // namespace
 
-InputRig::InputRig() = default;
+InputRig::InputRig(World* world) : m_world(world) {}
 
 InputRig::~InputRig() {
     for (auto& [id, pad] : m_pads)
         if (pad.controller) SDL_GameControllerClose(pad.controller);
+}
+
+UISystem* InputRig::Ui() {
+    UISystem* ui = m_world ? m_world->GetSubsystem<UISystem>() : nullptr;
+    if (ui && ui != m_listenedUi) {
+        // A text field wants the keyboard: start SDL's text input, which also
+        // raises the on-screen keyboard on a phone. The listener holds nothing
+        // of the rig, so it may outlive it.
+        m_listenedUi = ui;
+        ui->onTextInputWanted.AddListener([](bool wanted) {
+            if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+            if (wanted)
+                SDL_StartTextInput();
+            else
+                SDL_StopTextInput();
+        });
+    }
+    return ui;
 }
 
 bool InputRig::HandleEvent(const SDL_Event& e) {
@@ -58,16 +80,14 @@ bool InputRig::HandleEvent(const SDL_Event& e) {
             return true;
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
+        case SDL_FINGERUP:
             // Touches SDL makes up from the mouse arrive as mouse events too.
             if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) return false;
-            const glm::vec2 at{e.tfinger.x * static_cast<float>(m_screen.width), e.tfinger.y * static_cast<float>(m_screen.height)};
-            const FingerKey key{e.tfinger.touchId, e.tfinger.fingerId};
-            if (e.type == SDL_FINGERDOWN) PointerDown(key, at);
-            else if (e.type == SDL_FINGERMOTION) PointerMoved(key, at);
-            else PointerUp(key, at, false);
+            OnFinger(e.tfinger);
             return true;
-        }
+        case SDL_TEXTINPUT:
+            OnText(e.text);
+            return true;
         case SDL_CONTROLLERAXISMOTION:
             OnPadAxis(e.caxis);
             return true;
@@ -93,7 +113,13 @@ bool InputRig::HandleEvent(const SDL_Event& e) {
     }
 }
 
-void InputRig::PollInput(World& world) { EndFrame(world.GetTime().realDelta); }
+void InputRig::PointerEvents(World& world) {
+    // Route the pointers now, whether the UISystem's own turn in this phase
+    // came before ours or comes after, so the touch controls have fed the
+    // named controls before they are closed for the frame.
+    if (UISystem* ui = world.GetSubsystem<UISystem>()) ui->ProcessEvents();
+    EndFrame(world.GetTime().realDelta);
+}
 
 void InputRig::EndFrame(float seconds) {
     m_controls.Latch(seconds);
@@ -101,15 +127,32 @@ void InputRig::EndFrame(float seconds) {
     m_keysUp = std::move(m_keysUpSoFar);
     m_keysDownSoFar.clear();
     m_keysUpSoFar.clear();
-    std::erase_if(m_touchControls, [](const Ref<TouchControl>& r) { return !r; });
 }
 
-bool InputRig::BackKeyReleased() const { return m_controls.Released(c::DeviceBack); }
+bool InputRig::BackKeyReleased() const {
+    return m_controls.Released(c::DeviceBack);
+}
 
 void InputRig::OnKey(const SDL_KeyboardEvent& key) {
-    if (key.repeat) return;
     const bool down = key.type == SDL_KEYDOWN;
     const SDL_Keycode code = key.keysym.sym;
+    UISystem* ui = Ui();
+    if (down && ui && ui->FocusedField()) {
+        // Editing keys go to the field being edited (held Backspace repeats).
+        if (code == SDLK_BACKSPACE) ui->Key(UIKey::Backspace);
+        if (code == SDLK_RETURN || code == SDLK_KP_ENTER) ui->Key(UIKey::Enter);
+        if (code == SDLK_ESCAPE && !key.repeat) {
+            ui->Key(UIKey::Escape);
+            m_escapeToField = true;
+        }
+    }
+    if (key.repeat) return;
+    if (code == SDLK_ESCAPE && m_escapeToField) {
+        if (!down) m_escapeToField = false;
+        return;  // it ended the edit; it is not also the back key
+    }
+    // Letters typed into a field are not also moves and shortcuts.
+    if (down && ui && ui->FocusedField()) return;
     if (down) {
         m_keysHeld.insert(code);
         m_keysDownSoFar.insert(code);
@@ -131,8 +174,9 @@ void InputRig::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
         m_controls.AddAxisDelta(c::MouseY, -static_cast<float>(motion.yrel) * mouseLookPerPixel);
         return;
     }
-    const FingerKey mouse{kMouseTouch, kMouseFinger};
-    if (m_fingers.count(mouse)) PointerMoved(mouse, {static_cast<float>(motion.x), static_cast<float>(motion.y)});
+    m_mouseAt = MouseToWidgets(motion.x, motion.y);
+    if (m_mousePressed)
+        if (UISystem* ui = Ui()) ui->PointerMove(kMousePointerId, m_mouseAt);
 }
 
 void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
@@ -141,23 +185,39 @@ void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
     if (m_pointerLocked) {
         std::string_view control;
         switch (button.button) {
-            case SDL_BUTTON_LEFT: control = c::Fire; break;
-            case SDL_BUTTON_RIGHT: control = c::Zoom; break;
-            case SDL_BUTTON_MIDDLE: control = c::MeleeAttack; break;
-            case SDL_BUTTON_X1: control = c::SelectPreviousWeapon; break;
-            case SDL_BUTTON_X2: control = c::SelectNextWeapon; break;
-            default: return;
+            case SDL_BUTTON_LEFT:
+                control = c::Fire;
+                break;
+            case SDL_BUTTON_RIGHT:
+                control = c::Zoom;
+                break;
+            case SDL_BUTTON_MIDDLE:
+                control = c::MeleeAttack;
+                break;
+            case SDL_BUTTON_X1:
+                control = c::SelectPreviousWeapon;
+                break;
+            case SDL_BUTTON_X2:
+                control = c::SelectNextWeapon;
+                break;
+            default:
+                return;
         }
         m_controls.Hold(control, MouseSource(button.button), down);
         return;
     }
-    // The free mouse is a pointer like a finger: it can press on-screen
-    // controls and widgets with its left button.
+    // The free mouse is a pointer like a finger: it presses widgets, and the
+    // on-screen controls too, with its left button.
     if (button.button != SDL_BUTTON_LEFT) return;
-    const FingerKey mouse{kMouseTouch, kMouseFinger};
-    const glm::vec2 at{static_cast<float>(button.x), static_cast<float>(button.y)};
-    if (down && !m_fingers.count(mouse)) PointerDown(mouse, at);
-    else if (!down) PointerUp(mouse, at, false);
+    m_mouseAt = MouseToWidgets(button.x, button.y);
+    UISystem* ui = Ui();
+    if (down && !m_mousePressed) {
+        m_mousePressed = true;
+        if (ui) ui->PointerDown(kMousePointerId, m_mouseAt);
+    } else if (!down && m_mousePressed) {
+        m_mousePressed = false;
+        if (ui) ui->PointerUp(kMousePointerId, m_mouseAt);
+    }
 }
 
 void InputRig::OnMouseWheel(const SDL_MouseWheelEvent& wheel) {
@@ -166,7 +226,10 @@ void InputRig::OnMouseWheel(const SDL_MouseWheelEvent& wheel) {
     if (wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
     if (notches == 0.0f) return;
     m_controls.AddAxisDelta(c::MouseScrollWheel, notches * kWheelPerNotch);
-    if (!m_pointerLocked) return;
+    if (!m_pointerLocked) {
+        if (UISystem* ui = Ui()) ui->Scroll(m_mouseAt, {0.0f, notches});
+        return;
+    }
     // A notch is a press and release within the frame.
     const std::string_view control = notches > 0.0f ? c::SelectNextWeapon : c::SelectPreviousWeapon;
     const InputSource source = MakeSource(SourceKind::MouseWheel, 0, notches > 0.0f ? 1 : 2);
@@ -176,18 +239,9 @@ void InputRig::OnMouseWheel(const SDL_MouseWheelEvent& wheel) {
 
 void InputRig::OnWindow(const SDL_WindowEvent& window) {
     switch (window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED: {
-            m_screen.width = std::max(window.data1, 1);
-            m_screen.height = std::max(window.data2, 1);
-            if (SDL_WasInit(SDL_INIT_VIDEO)) {
-                float dpi = 0.0f;
-                SDL_Window* w = SDL_GetWindowFromID(window.windowID);
-                const int display = w ? SDL_GetWindowDisplayIndex(w) : 0;
-                if (SDL_GetDisplayDPI(std::max(display, 0), &dpi, nullptr, nullptr) == 0 && std::isfinite(dpi))
-                    m_screen.dpi = std::clamp(dpi, 72.0f, 800.0f);
-            }
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            m_windowSize = {std::max(window.data1, 1), std::max(window.data2, 1)};
             break;
-        }
         case SDL_WINDOWEVENT_FOCUS_LOST:
             // Keys let go while another window has focus never reach us.
             ReleaseDesktopInput();
@@ -216,7 +270,8 @@ void InputRig::OnPadRemoved(SDL_JoystickID instance) {
     if (it->second.controller) SDL_GameControllerClose(it->second.controller);
     m_pads.erase(it);
     m_controls.ReleaseIf([instance](InputSource s) {
-        return KindOf(s) == SourceKind::Gamepad && DeviceOf(s) == (static_cast<uint32_t>(instance) & 0xFFFFFFu);
+        return KindOf(s) == SourceKind::Gamepad &&
+               DeviceOf(s) == (static_cast<uint32_t>(instance) & 0xFFFFFFu);
     });
 }
 
@@ -243,8 +298,10 @@ void InputRig::OnPadAxis(const SDL_ControllerAxisEvent& axis) {
             // Pulled past half way, the triggers also hold zoom and fire, with
             // a little slack so a trigger resting near the line does not flicker.
             bool& held = left ? pad.zoomHeld : pad.fireHeld;
-            if (!held && t > kTriggerOn) held = true;
-            else if (held && t < kTriggerOff) held = false;
+            if (!held && t > kTriggerOn)
+                held = true;
+            else if (held && t < kTriggerOff)
+                held = false;
             m_controls.Hold(left ? c::Zoom : c::Fire, source, held);
             break;
         }
@@ -273,10 +330,9 @@ void InputRig::ApplyStick(SDL_JoystickID id, bool left) {
     m_controls.SetAxis(c::JoystickMoveX, sx, v.x);
     m_controls.SetAxis(c::JoystickMoveY, sy, v.y);
     const std::string_view holds[4] = {c::Left, c::Right, c::Forward, c::Back};
-    const bool now[4] = {v.x < -kStickHoldThreshold, v.x > kStickHoldThreshold, v.y > kStickHoldThreshold,
+    const bool now[4] = {v.x<-kStickHoldThreshold, v.x> kStickHoldThreshold, v.y > kStickHoldThreshold,
                          v.y < -kStickHoldThreshold};
     for (int k = 0; k < 4; ++k) {
-        pad.moveHeld[k] = now[k];
         m_controls.Hold(holds[k], PadSource(id, 0x200 + static_cast<uint32_t>(k)), now[k]);
     }
 }
@@ -286,99 +342,85 @@ void InputRig::OnPadButton(const SDL_ControllerButtonEvent& button) {
     const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
     const InputSource source = PadSource(button.which, button.button);
     switch (button.button) {
-        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: m_controls.SetAxis(c::XboxDpadX, source, down ? -1.0f : 0.0f); return;
-        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: m_controls.SetAxis(c::XboxDpadX, source, down ? 1.0f : 0.0f); return;
-        case SDL_CONTROLLER_BUTTON_DPAD_UP: m_controls.SetAxis(c::XboxDpadY, source, down ? 1.0f : 0.0f); return;
-        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: m_controls.SetAxis(c::XboxDpadY, source, down ? -1.0f : 0.0f); return;
-        default: break;
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
+            m_controls.SetAxis(c::XboxDpadX, source, down ? -1.0f : 0.0f);
+            return;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
+            m_controls.SetAxis(c::XboxDpadX, source, down ? 1.0f : 0.0f);
+            return;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            m_controls.SetAxis(c::XboxDpadY, source, down ? 1.0f : 0.0f);
+            return;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            m_controls.SetAxis(c::XboxDpadY, source, down ? -1.0f : 0.0f);
+            return;
+        default:
+            break;
     }
     for (const PadButtonBinding& b : DefaultPadBindings())
         if (b.button == button.button) m_controls.Hold(b.control, source, down);
 }
 
-TouchControl* InputRig::ControlAt(glm::vec2 at) const {
-    TouchControl* best = nullptr;
-    for (const Ref<TouchControl>& ref : m_touchControls) {
-        TouchControl* control = ref.Get();
-        if (!control || !control->IsActive()) continue;
-        const auto area = control->TouchArea();
-        if (!area || !area->Contains(at)) continue;
-        // Later registrations were made later and sit on top when orders tie.
-        if (!best || control->TouchOrder() >= best->TouchOrder()) best = control;
-    }
-    return best;
+glm::vec2 InputRig::MouseToWidgets(int x, int y) {
+    glm::vec2 p{static_cast<float>(x), static_cast<float>(y)};
+    UISystem* ui = Ui();
+    if (!ui) return p;
+    const glm::vec2 screen = ui->Screen().size;
+    if (m_windowSize.x > 0 && m_windowSize.y > 0) p *= screen / glm::vec2(m_windowSize);
+    return ui->FromTopLeft(p);
 }
 
-void InputRig::PointerDown(FingerKey key, glm::vec2 at) {
-    if (m_fingers.count(key)) PointerUp(key, at, true);  // a lost lift: end the old touch first
-    const bool isMouse = key.first == kMouseTouch;
-    Finger finger;
-    finger.source = MakeSource(SourceKind::Touch, 0, isMouse ? 0 : m_nextFinger++);
-    finger.last = at;
-    if (TouchControl* control = ControlAt(at)) {
-        finger.control.Reset(control);
-        m_fingers.emplace(key, finger);
-        control->FingerDown(finger.source, at);
+void InputRig::OnFinger(const SDL_TouchFingerEvent& e) {
+    UISystem* ui = Ui();
+    const FingerKey key{e.touchId, e.fingerId};
+    // SDL gives touches as fractions of the window, top left at 0,0.
+    const glm::vec2 screen = ui ? ui->Screen().size : glm::vec2(m_windowSize);
+    const glm::vec2 at{e.x * screen.x, (1.0f - e.y) * screen.y};
+    auto it = m_fingers.find(key);
+    if (e.type == SDL_FINGERDOWN) {
+        if (it != m_fingers.end()) {  // a lift we never heard of: end the old touch first
+            if (ui) ui->PointerCancel(it->second.pointer);
+            m_fingers.erase(it);
+        }
+        const int pointer = m_nextPointer;
+        m_nextPointer = m_nextPointer >= (1 << 30) ? 1 : m_nextPointer + 1;
+        m_fingers.emplace(key, Finger{pointer, at});
+        if (ui) ui->PointerDown(pointer, at);
         return;
     }
-    finger.toSink = m_sink != nullptr;
-    m_fingers.emplace(key, finger);
-    if (m_sink) m_sink->OnPointer({PointerEvent::Phase::Down, static_cast<int>(finger.source & 0xFFFFFFFFu), at});
-}
-
-void InputRig::PointerMoved(FingerKey key, glm::vec2 at) {
-    auto it = m_fingers.find(key);
     if (it == m_fingers.end()) return;
-    Finger& finger = it->second;
-    finger.last = at;
-    if (TouchControl* control = finger.control.Get()) {
-        control->FingerMoved(finger.source, at);
-    } else if (finger.toSink && m_sink) {
-        m_sink->OnPointer({PointerEvent::Phase::Moved, static_cast<int>(finger.source & 0xFFFFFFFFu), at});
+    it->second.at = at;
+    if (e.type == SDL_FINGERMOTION) {
+        if (ui) ui->PointerMove(it->second.pointer, at);
+        return;
     }
-}
-
-void InputRig::PointerUp(FingerKey key, glm::vec2 at, bool cancelled) {
-    auto it = m_fingers.find(key);
-    if (it == m_fingers.end()) return;
-    const Finger finger = it->second;
+    if (ui) ui->PointerUp(it->second.pointer, at);
     m_fingers.erase(it);
-    if (TouchControl* control = finger.control.Get()) {
-        control->FingerUp(finger.source);
-    } else if (finger.toSink && m_sink) {
-        m_sink->OnPointer({cancelled ? PointerEvent::Phase::Cancelled : PointerEvent::Phase::Up,
-                           static_cast<int>(finger.source & 0xFFFFFFFFu), at});
-    }
 }
 
-void InputRig::Register(TouchControl& control) {
-    for (const auto& r : m_touchControls)
-        if (r.Get() == &control) return;
-    m_touchControls.emplace_back(&control);
+void InputRig::OnText(const SDL_TextInputEvent& text) {
+    if (UISystem* ui = Ui()) ui->TextInput(text.text);
 }
 
-void InputRig::Unregister(TouchControl& control) {
-    std::erase_if(m_touchControls, [&](const Ref<TouchControl>& r) { return !r || r.Get() == &control; });
-    // Its fingers are done with; they do not move on to whatever lies beneath.
-    for (auto it = m_fingers.begin(); it != m_fingers.end();) {
-        if (it->second.control.Get() == &control) it = m_fingers.erase(it);
-        else ++it;
-    }
+void InputRig::CancelMousePointer() {
+    if (!m_mousePressed) return;
+    m_mousePressed = false;
+    if (UISystem* ui = Ui()) ui->PointerCancel(kMousePointerId);
 }
 
 void InputRig::ReleaseDesktopInput() {
     m_controls.ReleaseIf(IsDesktopSource);
     m_keysHeld.clear();
-    const FingerKey mouse{kMouseTouch, kMouseFinger};
-    if (auto it = m_fingers.find(mouse); it != m_fingers.end()) PointerUp(mouse, it->second.last, true);
+    m_escapeToField = false;
+    CancelMousePointer();
 }
 
 void InputRig::ReleaseAll() {
     ReleaseDesktopInput();
-    while (!m_fingers.empty()) {
-        const auto [key, finger] = *m_fingers.begin();
-        PointerUp(key, finger.last, true);
-    }
+    UISystem* ui = Ui();
+    for (const auto& [key, finger] : m_fingers)
+        if (ui) ui->PointerCancel(finger.pointer);
+    m_fingers.clear();
     m_controls.ReleaseIf([](InputSource s) { return KindOf(s) == SourceKind::Gamepad; });
     for (auto& [id, pad] : m_pads) {
         std::fill(std::begin(pad.axes), std::end(pad.axes), 0.0f);
@@ -390,8 +432,7 @@ void InputRig::SetPointerLocked(bool locked) {
     if (locked == m_pointerLocked) return;
     // Whatever the mouse held in its old role must not stay held in the new one.
     m_controls.ReleaseIf([](InputSource s) { return KindOf(s) == SourceKind::MouseButton; });
-    const FingerKey mouse{kMouseTouch, kMouseFinger};
-    if (auto it = m_fingers.find(mouse); it != m_fingers.end()) PointerUp(mouse, it->second.last, true);
+    CancelMousePointer();
     m_pointerLocked = locked;
     ApplyPointerState();
 }

@@ -4,52 +4,44 @@
 #include <map>
 #include <set>
 #include <string_view>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/input/ControlSet.h"
-#include "engine/input/PointerSink.h"
-#include "engine/runtime/Ref.h"
 #include "engine/runtime/Subsystem.h"
 
 namespace rv {
 
-class TouchControl;
-
-// The window the controls live in: its size in pixels and how many pixels
-// make an inch, so touch controls can be sized for thumbs.
-struct ScreenMetrics {
-    int width = 1280;
-    int height = 720;
-    float dpi = 96.0f;
-};
+class UISystem;
+class World;
 
 // The touch-input rig: named buttons and axes (ControlNames.h) fed by the
-// keyboard, the mouse, gamepads and on-screen touch controls, read by the
+// keyboard, the mouse, gamepads and the on-screen touch controls, read by the
 // game once per frame.
 //
-// The platform passes every SDL event to HandleEvent as it polls them, before
-// the frame's PollInput phase; PollInput then closes the frame's input, and
-// the readers show that frame until the next one. A World drives PollInput
-// in the order subsystems were added, so the platform's event pump must come
-// before the rig if it pumps in its own PollInput.
-//
-// Touches go first to the touch controls (each finger belongs to the control
-// it landed on until it lifts); touches on no control, and the mouse while
-// the pointer is free, go to the pointer sink (the widgets). While the
-// pointer is locked the mouse looks and fires instead.
+// The platform's event pump passes every SDL event to HandleEvent during the
+// input poll. Touches, and the mouse while the pointer is free, become
+// pointer events of the world's UISystem, which hands each finger to the
+// widget it landed on: the touch controls are such widgets, and they feed
+// the named controls. The frame's input is closed in the pointer-events
+// phase, right after the widgets have had their pointers and before any
+// OnFrame, so a touch on the fire button reads as "Fire" in the same frame
+// as a click or a key does. While the pointer is locked the mouse looks and
+// fires instead.
 class InputRig : public Subsystem {
 public:
-    InputRig();
+    // `world` gives the rig the UISystem for pointers and text; without one
+    // (tools, tests of the devices alone) pointers go nowhere.
+    explicit InputRig(World* world = nullptr);
     ~InputRig() override;
     InputRig(const InputRig&) = delete;
     InputRig& operator=(const InputRig&) = delete;
 
     // Returns true when the event was input the rig used.
     bool HandleEvent(const SDL_Event& event);
-    void PollInput(World& world) override;
-    // Ends a frame of input without a world (tools and tests).
+    void PointerEvents(World& world) override;
+    // Closes a frame of input that lasted `seconds`; PointerEvents does it
+    // for a world. For tools and tests without one.
     void EndFrame(float seconds);
 
     // Reading, as the game does every frame.
@@ -57,84 +49,82 @@ public:
     bool GetButtonDown(std::string_view name) const { return m_controls.Pressed(name); }
     bool GetButtonUp(std::string_view name) const { return m_controls.Released(name); }
     float GetAxis(std::string_view name) const { return m_controls.Axis(name); }
-    // The device back key (Escape) was released in this frame.
+    // The device back key (Escape, Android's back button, a gamepad's Back)
+    // was released in this frame. Escape while a text field is being edited
+    // only ends the edit.
     bool BackKeyReleased() const;
     // Raw keys by key code, for anything the named controls do not cover.
     bool GetKey(SDL_Keycode key) const { return m_keysHeld.count(key) > 0; }
     bool GetKeyDown(SDL_Keycode key) const { return m_keysDown.count(key) > 0; }
     bool GetKeyUp(SDL_Keycode key) const { return m_keysUp.count(key) > 0; }
 
-    // Direct feeding, for scripts such as the autoplay bot (use sources of
-    // SourceKind::Script) and for the touch controls.
+    // Direct feeding: the touch controls, and scripts such as the autoplay
+    // bot (with sources of SourceKind::Script).
     ControlSet& Controls() { return m_controls; }
     const ControlSet& Controls() const { return m_controls; }
 
-    // Pointer lock and visibility. Locked: the pointer is hidden, held in the
+    // Pointer lock and visibility. Locked: the pointer is hidden, kept in the
     // window, and its motion looks around. Menus release and show it.
     void SetPointerLocked(bool locked);
     bool IsPointerLocked() const { return m_pointerLocked; }
     void SetPointerVisible(bool visible);
     bool IsPointerVisible() const { return m_pointerVisible; }
 
-    // Look scales (see ControlNames.h for the defaults).
+    // Look scales (see ControlNames.h for what the defaults mean).
     float mouseLookPerPixel = 0.1f;
     float stickLookPerSecond = 150.0f;
     float stickDeadZone = 0.2f;
 
-    // Screen size and density; updated from window events when a window exists.
-    void SetScreen(const ScreenMetrics& metrics) { m_screen = metrics; }
-    const ScreenMetrics& Screen() const { return m_screen; }
+    // The window in SDL's window coordinates (what mouse events use); kept
+    // from window events. The widgets may work in drawable pixels of another
+    // size (high-density screens); pointers are scaled across.
+    void SetWindowSize(glm::ivec2 size) { m_windowSize = size; }
+    glm::ivec2 WindowSize() const { return m_windowSize; }
 
-    // Touch controls register while enabled.
-    void Register(TouchControl& control);
-    void Unregister(TouchControl& control);
-    // Where touches on no control and the free mouse go (the widgets); may be null.
-    void SetPointerSink(PointerSink* sink) { m_sink = sink; }
-
-    // Fingers down, on a control or on the widgets.
     size_t FingersDown() const { return m_fingers.size(); }
 
 private:
-    struct Finger {
-        InputSource source;
-        Ref<TouchControl> control;  // empty: the finger belongs to the pointer sink
-        bool toSink = false;
-        glm::vec2 last{0.0f};
-    };
     using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
+    struct Finger {
+        int pointer;
+        glm::vec2 at;  // widget space
+    };
 
     void OnKey(const SDL_KeyboardEvent& key);
     void OnMouseMotion(const SDL_MouseMotionEvent& motion);
     void OnMouseButton(const SDL_MouseButtonEvent& button);
     void OnMouseWheel(const SDL_MouseWheelEvent& wheel);
+    void OnFinger(const SDL_TouchFingerEvent& finger);
     void OnWindow(const SDL_WindowEvent& window);
+    void OnText(const SDL_TextInputEvent& text);
     void OnPadAxis(const SDL_ControllerAxisEvent& axis);
     void OnPadButton(const SDL_ControllerButtonEvent& button);
     void OnPadAdded(int deviceIndex);
     void OnPadRemoved(SDL_JoystickID instance);
     void ApplyStick(SDL_JoystickID pad, bool left);
-    void PointerDown(FingerKey key, glm::vec2 at);
-    void PointerMoved(FingerKey key, glm::vec2 at);
-    void PointerUp(FingerKey key, glm::vec2 at, bool cancelled);
-    TouchControl* ControlAt(glm::vec2 at) const;
+    UISystem* Ui();
+    glm::vec2 MouseToWidgets(int x, int y);
+    void CancelMousePointer();
     void ReleaseDesktopInput();
     void ReleaseAll();
     void ApplyPointerState() const;
 
+    World* m_world;
+    const UISystem* m_listenedUi = nullptr;  // told about text fields
     ControlSet m_controls;
-    ScreenMetrics m_screen;
+    glm::ivec2 m_windowSize{0, 0};  // unknown until a window says
     bool m_pointerLocked = false;
     bool m_pointerVisible = true;
-    PointerSink* m_sink = nullptr;
-    std::vector<Ref<TouchControl>> m_touchControls;
+    bool m_mousePressed = false;   // the free mouse is pressed on the widgets
+    glm::vec2 m_mouseAt{0.0f};     // widget space
+    bool m_escapeToField = false;  // this Escape press belongs to a text field
     std::map<FingerKey, Finger> m_fingers;
-    uint32_t m_nextFinger = 1;
+    int m_nextPointer = 1;
 
     struct Pad {
-        SDL_GameController* controller = nullptr;  // opened here; null for pads we only hear about
+        SDL_GameController* controller = nullptr;  // opened here; null for pads only heard about
         float axes[SDL_CONTROLLER_AXIS_MAX] = {};
         bool zoomHeld = false, fireHeld = false;
-        bool moveHeld[4] = {};  // left, right, forward, back from the stick
     };
     std::map<SDL_JoystickID, Pad> m_pads;
 

@@ -5,15 +5,12 @@
 
 namespace rv {
 
-InputRig* TouchControl::Rig() const { return GetWorld().GetSubsystem<InputRig>(); }
-
-void TouchControl::OnEnabled() {
-    if (InputRig* rig = Rig()) rig->Register(*this);
+InputRig* TouchControl::Rig() const {
+    return GetWorld().GetSubsystem<InputRig>();
 }
 
-void TouchControl::OnDisabled() {
-    LetGo();
-    if (InputRig* rig = Rig()) rig->Unregister(*this);
+ScreenInfo TouchControl::Screen() const {
+    return ScreenOf(GetWorld());
 }
 
 }  // namespace rv

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "engine/input/ControlNames.h"
+#include "engine/input/InputRig.h"
+#include "engine/runtime/SceneObject.h"
 
 namespace rv {
 
@@ -10,19 +12,15 @@ namespace {
 constexpr float kDirectionThreshold = 0.5f;
 }
 
-std::optional<ScreenRect> TouchStick::TouchArea() const {
-    const InputRig* rig = Rig();
-    if (!rig) return std::nullopt;
-    const ScreenRect stick = placement.Place(rig->Screen());
+Rect TouchStick::TouchArea() const {
+    const Rect stick = StickArea();
     const glm::vec2 half = stick.Size() * 0.5f * zoneScale;
-    return ScreenRect{stick.Centre() - half, stick.Centre() + half};
+    return {stick.Center() - half, stick.Center() + half};
 }
 
 void TouchStick::FingerDown(InputSource finger, glm::vec2 at) {
-    InputRig* rig = Rig();
-    if (!rig || m_finger) return;  // one thumb per stick
+    if (m_finger || !Rig()) return;  // one thumb per stick
     m_finger = finger;
-    m_centre = floating ? at : placement.Place(rig->Screen()).Centre();
     Update(at);
 }
 
@@ -37,17 +35,15 @@ void TouchStick::FingerUp(InputSource finger) {
 void TouchStick::Update(glm::vec2 at) {
     InputRig* rig = Rig();
     if (!rig || !m_finger) return;
-    const float radius = std::max(placement.Place(rig->Screen()).Size().x * 0.5f, 1.0f);
-    glm::vec2 offset = at - m_centre;
+    const Rect stick = StickArea();
+    const float radius = std::max(stick.Width() * 0.5f, 1.0f);
+    glm::vec2 offset = (at - stick.Center()) / radius;
     const float length = std::sqrt(offset.x * offset.x + offset.y * offset.y);
-    if (length > radius) offset *= radius / length;
-    m_knobOffset = offset;
-    m_value = {offset.x / radius, -offset.y / radius};  // screen y grows downwards
-    Feed(*rig, *m_finger);
-}
+    if (length > 1.0f) offset /= length;
+    m_value = offset;
 
-void TouchStick::Feed(InputRig& rig, InputSource finger) {
-    ControlSet& controls = rig.Controls();
+    ControlSet& controls = rig->Controls();
+    const InputSource finger = *m_finger;
     controls.SetAxis(axisX, finger, m_value.x);
     controls.SetAxis(axisY, finger, m_value.y);
     if (!holdDirections) return;
@@ -59,15 +55,21 @@ void TouchStick::Feed(InputRig& rig, InputSource finger) {
 
 void TouchStick::LetGo() {
     if (!m_finger) return;
-    m_value = m_knobOffset = glm::vec2(0.0f);
     if (InputRig* rig = Rig()) rig->Controls().Release(*m_finger);
     m_finger.reset();
+    m_value = glm::vec2(0.0f);
 }
 
-std::optional<ScreenRect> TouchLookPad::TouchArea() const {
-    const InputRig* rig = Rig();
-    if (!rig) return std::nullopt;
-    return area.Place(rig->Screen());
+void TouchStick::Arrange() {
+    const ScreenInfo screen = Screen();
+    PlaceWidget(Object(), TouchArea(), screen);
+    const Rect stick = StickArea();
+    if (SceneObject* base = Object().FindChild("Base")) PlaceWidget(*base, stick, screen);
+    if (SceneObject* knob = Object().FindChild("Knob")) {
+        const glm::vec2 centre = stick.Center() + m_value * stick.Width() * 0.5f;
+        const glm::vec2 half = stick.Size() * 0.5f * knobScale;
+        PlaceWidget(*knob, {centre - half, centre + half}, screen);
+    }
 }
 
 void TouchLookPad::FingerDown(InputSource finger, glm::vec2 at) {
@@ -79,10 +81,10 @@ void TouchLookPad::FingerDown(InputSource finger, glm::vec2 at) {
 void TouchLookPad::FingerMoved(InputSource finger, glm::vec2 at) {
     InputRig* rig = Rig();
     if (m_finger != finger || !rig) return;
-    const glm::vec2 inches = (at - m_last) / std::max(rig->Screen().dpi, 1.0f);
+    const glm::vec2 inches = (at - m_last) / std::max(Screen().dpi, 1.0f);
     m_last = at;
     rig->Controls().AddAxisDelta(axisX, inches.x * lookPerInch);
-    rig->Controls().AddAxisDelta(axisY, -inches.y * lookPerInch);
+    rig->Controls().AddAxisDelta(axisY, inches.y * lookPerInch);
 }
 
 void TouchLookPad::FingerUp(InputSource finger) {

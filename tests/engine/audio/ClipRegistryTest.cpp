@@ -14,8 +14,9 @@ namespace {
 namespace fs = std::filesystem;
 
 struct SoundsFolder : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("ravelin-sounds-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("ravelin-sounds-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     SoundsFolder() {
         fs::remove_all(dir);
         fs::create_directories(dir);
@@ -24,7 +25,8 @@ struct SoundsFolder : ::testing::Test {
 
     static AudioClip Tone(std::string name, size_t frames, int channels = 1, int rate = 22050) {
         AudioClip clip{std::move(name), rate, channels, {}};
-        for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i) clip.samples.push_back(((i % 50) < 25 ? 0.25f : -0.25f));
+        for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i)
+            clip.samples.push_back(((i % 50) < 25 ? 0.25f : -0.25f));
         return clip;
     }
     void Write(const AudioClip& clip) {
@@ -43,7 +45,8 @@ TEST_F(SoundsFolder, AWavFileComesBackAsItWasWritten) {
     EXPECT_EQ(loaded->sampleRate, 48000);
     EXPECT_EQ(loaded->channels, 2);
     ASSERT_EQ(loaded->samples.size(), stereo.samples.size());
-    for (size_t i = 0; i < stereo.samples.size(); ++i) EXPECT_NEAR(loaded->samples[i], stereo.samples[i], 1.0f / 32767.0f);
+    for (size_t i = 0; i < stereo.samples.size(); ++i)
+        EXPECT_NEAR(loaded->samples[i], stereo.samples[i], 1.0f / 32767.0f);
 }
 
 TEST_F(SoundsFolder, FilesReplaceStockSoundsAndBadFilesFallBackWithOneLineEach) {

@@ -11,7 +11,8 @@ namespace {
 AudioClip Ramp(int rate, int channels, size_t frames) {
     AudioClip clip{"ramp", rate, channels, {}};
     for (size_t f = 0; f < frames; ++f)
-        for (int c = 0; c < channels; ++c) clip.samples.push_back(static_cast<float>(f) / static_cast<float>(frames) * (c ? -1.0f : 1.0f));
+        for (int c = 0; c < channels; ++c)
+            clip.samples.push_back(static_cast<float>(f) / static_cast<float>(frames) * (c ? -1.0f : 1.0f));
     return clip;
 }
 
@@ -23,11 +24,12 @@ TEST(ConvertToPcm16, LengthFollowsRateAndPitch) {
         size_t expectedFrames;
     };
     const Case cases[] = {
-        {44100, 1.0f, 44100, 2, 1000}, {44100, 2.0f, 44100, 2, 500},  {44100, 0.5f, 44100, 1, 2000},
-        {22050, 1.0f, 44100, 2, 2000}, {48000, 1.0f, 44100, 2, 918},  {44100, 100.0f, 44100, 2, 10},
+        {44100, 1.0f, 44100, 2, 1000}, {44100, 2.0f, 44100, 2, 500}, {44100, 0.5f, 44100, 1, 2000},
+        {22050, 1.0f, 44100, 2, 2000}, {48000, 1.0f, 44100, 2, 918}, {44100, 100.0f, 44100, 2, 10},
     };
     for (const Case& c : cases) {
-        const auto pcm = ConvertToPcm16(Ramp(c.clipRate, 1, 1000), c.pitch, c.deviceRate, c.deviceChannels, false);
+        const auto pcm =
+            ConvertToPcm16(Ramp(c.clipRate, 1, 1000), c.pitch, c.deviceRate, c.deviceChannels, false);
         EXPECT_EQ(pcm.size(), c.expectedFrames * static_cast<size_t>(c.deviceChannels))
             << c.clipRate << " Hz at pitch " << c.pitch << " to " << c.deviceRate;
     }
@@ -45,7 +47,8 @@ TEST(ConvertToPcm16, MapsChannelsAndClampsWhatIsOutOfRange) {
 TEST(ConvertToPcm16, EmptyOrNonsenseInputGivesNothingOrAPlainCopy) {
     EXPECT_TRUE(ConvertToPcm16(AudioClip{"e", 44100, 1, {}}, 1.0f, 44100, 2, false).empty());
     EXPECT_TRUE(ConvertToPcm16(Ramp(0, 1, 10), 1.0f, 44100, 2, false).empty());
-    const auto bad = ConvertToPcm16(Ramp(44100, 1, 10), std::numeric_limits<float>::quiet_NaN(), 44100, 1, false);
+    const auto bad =
+        ConvertToPcm16(Ramp(44100, 1, 10), std::numeric_limits<float>::quiet_NaN(), 44100, 1, false);
     EXPECT_EQ(bad.size(), 10u);
 }
 

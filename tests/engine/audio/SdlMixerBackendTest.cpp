@@ -23,7 +23,8 @@ std::unique_ptr<SdlMixerBackend> OpenDummyDevice(std::string* why) {
 AudioClip Tone(std::string name, float seconds) {
     AudioClip clip{std::move(name), 44100, 1, {}};
     clip.samples.resize(static_cast<size_t>(seconds * 44100.0f));
-    for (size_t i = 0; i < clip.samples.size(); ++i) clip.samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.06f);
+    for (size_t i = 0; i < clip.samples.size(); ++i)
+        clip.samples[i] = 0.3f * std::sin(static_cast<float>(i) * 0.06f);
     return clip;
 }
 
@@ -104,8 +105,8 @@ TEST_F(Mixer, PositionedVoicesFadeWithDistanceAndPanToTheirSide) {
         float gain, pan;
     };
     const Case cases[] = {
-        {{5, 0, 0}, 1.0f, 0.2f, 1.0f},     {{0, 0, -0.5f}, 1.0f, 1.0f, 0.0f}, {{-2, 0, 0}, 1.0f, 0.5f, -1.0f},
-        {{100, 0, 0}, 1.0f, 0.0f, 1.0f},   {{100, 0, 0}, 0.0f, 1.0f, 0.0f},   {{5, 0, 0}, 0.5f, 0.6f, 0.5f},
+        {{5, 0, 0}, 1.0f, 0.2f, 1.0f},   {{0, 0, -0.5f}, 1.0f, 1.0f, 0.0f}, {{-2, 0, 0}, 1.0f, 0.5f, -1.0f},
+        {{100, 0, 0}, 1.0f, 0.0f, 1.0f}, {{100, 0, 0}, 0.0f, 1.0f, 0.0f},   {{5, 0, 0}, 0.5f, 0.6f, 0.5f},
     };
     uint64_t source = 10;
     for (const Case& c : cases) {
@@ -116,7 +117,8 @@ TEST_F(Mixer, PositionedVoicesFadeWithDistanceAndPanToTheirSide) {
         r.maxDistance = 50.0f;
         backend->Play(r);
         ASSERT_EQ(VoicesOf(source).size(), 1u);
-        EXPECT_NEAR(VoicesOf(source)[0].gain, c.gain, 1e-3f) << c.at.x << "," << c.at.z << " blend " << c.blend;
+        EXPECT_NEAR(VoicesOf(source)[0].gain, c.gain, 1e-3f)
+            << c.at.x << "," << c.at.z << " blend " << c.blend;
         EXPECT_NEAR(VoicesOf(source)[0].pan, c.pan, 1e-3f) << c.at.x << "," << c.at.z << " blend " << c.blend;
     }
     // A source that moves is heard from its new place after the next frame.

@@ -26,7 +26,9 @@ float RmsOf(const Buffer& b, size_t from, size_t to) {
 }  // namespace
 
 // Test names and failure messages show the sound's name, not its bytes.
-void PrintTo(const StockSound& sound, std::ostream* os) { *os << sound.name; }
+void PrintTo(const StockSound& sound, std::ostream* os) {
+    *os << sound.name;
+}
 
 namespace {
 
@@ -57,24 +59,29 @@ TEST_P(EveryStockSound, StartsAndEndsWithoutAClick) {
     // and the sound must carry on through it rather than fade out.
     std::vector<float> steps;
     for (size_t i = 1; i < s.size(); ++i) steps.push_back(std::abs(s[i] - s[i - 1]));
-    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000), steps.end());
+    std::nth_element(steps.begin(), steps.begin() + static_cast<long>(steps.size() * 999 / 1000),
+                     steps.end());
     const float usualLargeStep = steps[steps.size() * 999 / 1000];
     EXPECT_LE(std::abs(s.front() - s.back()), usualLargeStep);
     const size_t tail = synth::SamplesFor(0.25f);
     EXPECT_GT(RmsOf(s, s.size() - tail, s.size()), 0.3f * RmsOf(s, 0, s.size()));
 }
 
-INSTANTIATE_TEST_SUITE_P(StockSounds, EveryStockSound, ::testing::ValuesIn(StockSounds().begin(), StockSounds().end()),
+INSTANTIATE_TEST_SUITE_P(StockSounds, EveryStockSound,
+                         ::testing::ValuesIn(StockSounds().begin(), StockSounds().end()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(StockSounds, EveryNamedSoundAndGroupMemberIsMadeOnceUnderItsName) {
     std::set<std::string_view> names;
     for (const StockSound& s : StockSounds()) EXPECT_TRUE(names.insert(s.name).second) << s.name << " twice";
-    for (auto group : {std::span<const std::string_view>(clips::EnemyDeath), std::span<const std::string_view>(clips::EnemyDown),
-                       std::span<const std::string_view>(clips::BoostUp), std::span<const std::string_view>(clips::Footsteps)})
+    for (auto group : {std::span<const std::string_view>(clips::EnemyDeath),
+                       std::span<const std::string_view>(clips::EnemyDown),
+                       std::span<const std::string_view>(clips::BoostUp),
+                       std::span<const std::string_view>(clips::Footsteps)})
         for (std::string_view name : group) EXPECT_TRUE(FindStockSound(name)) << name;
-    for (std::string_view name : {clips::ButtonClick, clips::Coins, clips::Pickup, clips::HeadShot, clips::Popup,
-                                  clips::Reload, clips::Explosion, clips::MusicMenu, clips::MusicGameplay})
+    for (std::string_view name :
+         {clips::ButtonClick, clips::Coins, clips::Pickup, clips::HeadShot, clips::Popup, clips::Reload,
+          clips::Explosion, clips::MusicMenu, clips::MusicGameplay})
         EXPECT_TRUE(FindStockSound(name)) << name;
     EXPECT_TRUE(FindStockSound(clips::MusicMenu)->loops);
     EXPECT_EQ(FindStockSound("sfx_NoSuchSound"), nullptr);
@@ -92,7 +99,8 @@ TEST(StockSounds, EachWeaponClassHasItsOwnShot) {
 
 TEST(StockSounds, VariantsSoundDifferentAndEveryStartUpMakesTheSameSound) {
     std::vector<Buffer> made;
-    for (std::string_view name : clips::EnemyDeath) made.push_back(MakeStockClip(*FindStockSound(name)).samples);
+    for (std::string_view name : clips::EnemyDeath)
+        made.push_back(MakeStockClip(*FindStockSound(name)).samples);
     for (size_t a = 0; a < made.size(); ++a)
         for (size_t b = a + 1; b < made.size(); ++b) EXPECT_NE(made[a], made[b]) << a << " and " << b;
     EXPECT_EQ(MakeStockClip(*FindStockSound(clips::EnemyDeath1)).samples, made[0]);

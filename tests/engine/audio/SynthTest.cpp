@@ -63,9 +63,9 @@ TEST(Biquad, PassesItsBandAndStopsTheRest) {
         bool passes;
     };
     const Case cases[] = {
-        {Biquad::Kind::LowPass, 500, 100, true},    {Biquad::Kind::LowPass, 500, 8000, false},
-        {Biquad::Kind::HighPass, 2000, 100, false}, {Biquad::Kind::HighPass, 2000, 9000, true},
-        {Biquad::Kind::BandPass, 1000, 1000, true}, {Biquad::Kind::BandPass, 1000, 60, false},
+        {Biquad::Kind::LowPass, 500, 100, true},      {Biquad::Kind::LowPass, 500, 8000, false},
+        {Biquad::Kind::HighPass, 2000, 100, false},   {Biquad::Kind::HighPass, 2000, 9000, true},
+        {Biquad::Kind::BandPass, 1000, 1000, true},   {Biquad::Kind::BandPass, 1000, 60, false},
         {Biquad::Kind::BandPass, 1000, 12000, false},
     };
     for (const Case& c : cases) {
@@ -102,7 +102,8 @@ TEST(Reverb, LeavesATailAfterTheDrySoundEnds) {
     Buffer dry = Silence(1.0f);
     for (size_t i = 0; i < SamplesFor(0.01f); ++i) dry[i] = 0.8f;
     const Buffer wet = Reverb(dry, 0.8f, 0.4f, 0.4f);
-    const Buffer tail(wet.begin() + static_cast<long>(SamplesFor(0.2f)), wet.begin() + static_cast<long>(SamplesFor(0.4f)));
+    const Buffer tail(wet.begin() + static_cast<long>(SamplesFor(0.2f)),
+                      wet.begin() + static_cast<long>(SamplesFor(0.4f)));
     EXPECT_GT(Rms(tail), 1e-3f);
     EXPECT_LE(Peak(wet), 1.0f);
 }

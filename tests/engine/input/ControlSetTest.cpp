@@ -13,15 +13,48 @@ const InputSource kStick = MakeSource(SourceKind::Gamepad, 3, 0x101);
 
 TEST(ControlSet, KnowsEveryControlNameTheGameReads) {
     ControlSet set;
-    const char* buttons[] = {"Fire", "Zoom", "Reload", "Fire Mode", "Melee Attack", "Toggle Flashlight",
-                             "Holster Weapon", "Drop Weapon", "Bullet Time", "Toggle Deadzone Aiming", "Help",
-                             "Main Menu", "Pause", "Jump", "Crouch", "Prone", "Sprint", "Lean Left", "Lean Right",
-                             "Throw Grenade", "Use", "Toggle Camera", "Select Next Weapon", "Select Previous Weapon",
-                             "Select Next Grenade", "Select Weapon 0", "Select Weapon 1", "Select Weapon 2",
-                             "Select Weapon 3", "Select Weapon 4", "Select Weapon 5", "Select Weapon 6",
-                             "Select Weapon 7", "Select Weapon 8", "Select Weapon 9", "Left", "Right", "Forward", "Back"};
-    const char* axes[] = {"Joystick Move X", "Joystick Move Y", "Joystick Look X", "Joystick Look Y", "Mouse X", "Mouse Y",
-                          "Mouse Scroll Wheel", "Xbox Dpad X", "Xbox Dpad Y", "Xbox L Trigger", "Xbox R Trigger"};
+    const char* buttons[] = {"Fire",
+                             "Zoom",
+                             "Reload",
+                             "Fire Mode",
+                             "Melee Attack",
+                             "Toggle Flashlight",
+                             "Holster Weapon",
+                             "Drop Weapon",
+                             "Bullet Time",
+                             "Toggle Deadzone Aiming",
+                             "Help",
+                             "Main Menu",
+                             "Pause",
+                             "Jump",
+                             "Crouch",
+                             "Prone",
+                             "Sprint",
+                             "Lean Left",
+                             "Lean Right",
+                             "Throw Grenade",
+                             "Use",
+                             "Toggle Camera",
+                             "Select Next Weapon",
+                             "Select Previous Weapon",
+                             "Select Next Grenade",
+                             "Select Weapon 0",
+                             "Select Weapon 1",
+                             "Select Weapon 2",
+                             "Select Weapon 3",
+                             "Select Weapon 4",
+                             "Select Weapon 5",
+                             "Select Weapon 6",
+                             "Select Weapon 7",
+                             "Select Weapon 8",
+                             "Select Weapon 9",
+                             "Left",
+                             "Right",
+                             "Forward",
+                             "Back"};
+    const char* axes[] = {"Joystick Move X", "Joystick Move Y", "Joystick Look X",    "Joystick Look Y",
+                          "Mouse X",         "Mouse Y",         "Mouse Scroll Wheel", "Xbox Dpad X",
+                          "Xbox Dpad Y",     "Xbox L Trigger",  "Xbox R Trigger"};
     for (const char* name : buttons) EXPECT_TRUE(set.IsButton(name)) << name;
     for (const char* name : axes) EXPECT_TRUE(set.IsAxis(name)) << name;
     EXPECT_EQ(controls::SelectWeapon[7], "Select Weapon 7");
@@ -33,8 +66,11 @@ TEST(ControlSet, AButtonIsPressedInItsFirstFrameHeldUntilLetGoAndReleasedInTheNe
         bool hold;
         bool held, pressed, released;
     };
-    const Step steps[] = {{true, true, true, false}, {true, true, false, false}, {false, false, false, true},
-                          {false, false, false, false}, {true, true, true, false}};
+    const Step steps[] = {{true, true, true, false},
+                          {true, true, false, false},
+                          {false, false, false, true},
+                          {false, false, false, false},
+                          {true, true, true, false}};
     int frame = 0;
     for (const Step& s : steps) {
         set.Hold(controls::Fire, kKey, s.hold);

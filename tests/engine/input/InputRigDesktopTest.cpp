@@ -19,14 +19,22 @@ TEST_F(Desktop, KeysHoldTheirControlsAndMoveKeysPushTheMoveAxes) {
         float value;
     };
     const Case cases[] = {
-        {SDL_SCANCODE_W, c::Forward, c::JoystickMoveY, 1.0f},   {SDL_SCANCODE_S, c::Back, c::JoystickMoveY, -1.0f},
-        {SDL_SCANCODE_A, c::Left, c::JoystickMoveX, -1.0f},     {SDL_SCANCODE_D, c::Right, c::JoystickMoveX, 1.0f},
-        {SDL_SCANCODE_UP, c::Forward, c::JoystickMoveY, 1.0f},  {SDL_SCANCODE_SPACE, c::Jump, {}, 0},
-        {SDL_SCANCODE_C, c::Crouch, {}, 0},                     {SDL_SCANCODE_LSHIFT, c::Sprint, {}, 0},
-        {SDL_SCANCODE_Q, c::LeanLeft, {}, 0},                   {SDL_SCANCODE_E, c::LeanRight, {}, 0},
-        {SDL_SCANCODE_R, c::Reload, {}, 0},                     {SDL_SCANCODE_G, c::ThrowGrenade, {}, 0},
-        {SDL_SCANCODE_V, c::MeleeAttack, {}, 0},                {SDL_SCANCODE_P, c::Pause, {}, 0},
-        {SDL_SCANCODE_1, c::SelectWeapon[1], {}, 0},            {SDL_SCANCODE_9, c::SelectWeapon[9], {}, 0},
+        {SDL_SCANCODE_W, c::Forward, c::JoystickMoveY, 1.0f},
+        {SDL_SCANCODE_S, c::Back, c::JoystickMoveY, -1.0f},
+        {SDL_SCANCODE_A, c::Left, c::JoystickMoveX, -1.0f},
+        {SDL_SCANCODE_D, c::Right, c::JoystickMoveX, 1.0f},
+        {SDL_SCANCODE_UP, c::Forward, c::JoystickMoveY, 1.0f},
+        {SDL_SCANCODE_SPACE, c::Jump, {}, 0},
+        {SDL_SCANCODE_C, c::Crouch, {}, 0},
+        {SDL_SCANCODE_LSHIFT, c::Sprint, {}, 0},
+        {SDL_SCANCODE_Q, c::LeanLeft, {}, 0},
+        {SDL_SCANCODE_E, c::LeanRight, {}, 0},
+        {SDL_SCANCODE_R, c::Reload, {}, 0},
+        {SDL_SCANCODE_G, c::ThrowGrenade, {}, 0},
+        {SDL_SCANCODE_V, c::MeleeAttack, {}, 0},
+        {SDL_SCANCODE_P, c::Pause, {}, 0},
+        {SDL_SCANCODE_1, c::SelectWeapon[1], {}, 0},
+        {SDL_SCANCODE_9, c::SelectWeapon[9], {}, 0},
         {SDL_SCANCODE_0, c::SelectWeapon[0], {}, 0},
     };
     for (const Case& k : cases) {
@@ -137,11 +145,9 @@ TEST_F(Desktop, LosingFocusLetsGoOfEveryKeyAndButton) {
     EXPECT_FALSE(rig.GetButtonUp(c::Forward));
 }
 
-TEST_F(Desktop, AResizedWindowChangesTheScreenTheControlsMeasure) {
+TEST_F(Desktop, TheRigKeepsTheWindowSizeFromWindowEvents) {
     Send(test::WindowEvent(SDL_WINDOWEVENT_SIZE_CHANGED, 1920, 1080));
-    EXPECT_EQ(rig.Screen().width, 1920);
-    EXPECT_EQ(rig.Screen().height, 1080);
-    EXPECT_FLOAT_EQ(rig.Screen().dpi, 160.0f);  // no display to ask: the density stays
+    EXPECT_EQ(rig.WindowSize(), glm::ivec2(1920, 1080));
 }
 
 }  // namespace

@@ -63,9 +63,9 @@ TEST_F(Gamepad, TriggersReadAsAxesAndFullyPulledHoldFireAndZoom) {
 
 TEST_F(Gamepad, FaceButtonsAndThePadFollowTheUsualLayout) {
     const std::pair<SDL_GameControllerButton, std::string_view> cases[] = {
-        {SDL_CONTROLLER_BUTTON_A, c::Jump},          {SDL_CONTROLLER_BUTTON_B, c::Crouch},
-        {SDL_CONTROLLER_BUTTON_X, c::Reload},        {SDL_CONTROLLER_BUTTON_Y, c::SelectNextWeapon},
-        {SDL_CONTROLLER_BUTTON_START, c::Pause},     {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, c::ThrowGrenade},
+        {SDL_CONTROLLER_BUTTON_A, c::Jump},           {SDL_CONTROLLER_BUTTON_B, c::Crouch},
+        {SDL_CONTROLLER_BUTTON_X, c::Reload},         {SDL_CONTROLLER_BUTTON_Y, c::SelectNextWeapon},
+        {SDL_CONTROLLER_BUTTON_START, c::Pause},      {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, c::ThrowGrenade},
         {SDL_CONTROLLER_BUTTON_LEFTSTICK, c::Sprint},
     };
     for (const auto& [button, control] : cases) {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/input/InputRig.h"
-#include "engine/input/PointerSink.h"
 
 // Synthetic SDL events, built the way SDL's event pump fills them in.
 namespace rv::test {
@@ -14,11 +13,20 @@ inline SDL_Keycode UsKeyOf(SDL_Scancode scancode) {
     if (scancode >= SDL_SCANCODE_A && scancode <= SDL_SCANCODE_Z) return 'a' + (scancode - SDL_SCANCODE_A);
     if (scancode >= SDL_SCANCODE_1 && scancode <= SDL_SCANCODE_9) return '1' + (scancode - SDL_SCANCODE_1);
     switch (scancode) {
-        case SDL_SCANCODE_0: return '0';
-        case SDL_SCANCODE_SPACE: return SDLK_SPACE;
-        case SDL_SCANCODE_ESCAPE: return SDLK_ESCAPE;
-        case SDL_SCANCODE_TAB: return SDLK_TAB;
-        default: return SDL_SCANCODE_TO_KEYCODE(scancode);
+        case SDL_SCANCODE_0:
+            return '0';
+        case SDL_SCANCODE_SPACE:
+            return SDLK_SPACE;
+        case SDL_SCANCODE_ESCAPE:
+            return SDLK_ESCAPE;
+        case SDL_SCANCODE_TAB:
+            return SDLK_TAB;
+        case SDL_SCANCODE_BACKSPACE:
+            return SDLK_BACKSPACE;
+        case SDL_SCANCODE_RETURN:
+            return SDLK_RETURN;
+        default:
+            return SDL_SCANCODE_TO_KEYCODE(scancode);
     }
 }
 
@@ -100,16 +108,9 @@ inline SDL_Event WindowEvent(Uint8 what, int data1 = 0, int data2 = 0) {
     return e;
 }
 
-// Records what reaches the widgets.
-struct PointerLog : PointerSink {
-    std::vector<PointerEvent> events;
-    void OnPointer(const PointerEvent& event) override { events.push_back(event); }
-};
-
 // A rig and a frame clock, the way a world drives it.
 struct RigFixture {
     InputRig rig;
-    RigFixture() { rig.SetScreen({1000, 500, 160.0f}); }
     void Send(const SDL_Event& e) { rig.HandleEvent(e); }
     void Frame(float seconds = 1.0f / 60.0f) { rig.EndFrame(seconds); }
 };
