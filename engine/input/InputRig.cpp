@@ -5,6 +5,7 @@
 
 #include "engine/input/Bindings.h"
 #include "engine/input/ControlNames.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UISystem.h"
@@ -42,6 +43,17 @@ InputRig::InputRig(World* world) : m_world(world) {}
 InputRig::~InputRig() {
     for (auto& [id, pad] : m_pads)
         if (pad.controller) SDL_GameControllerClose(pad.controller);
+    if (m_gamepadsEnabled) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+}
+
+bool InputRig::EnableGamepads() {
+    if (m_gamepadsEnabled) return true;
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::Warning(std::string("Gamepads are not available: ") + SDL_GetError());
+        return false;
+    }
+    m_gamepadsEnabled = true;
+    return true;
 }
 
 UISystem* InputRig::Ui() {

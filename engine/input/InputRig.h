@@ -39,6 +39,11 @@ public:
 
     // Returns true when the event was input the rig used.
     bool HandleEvent(const SDL_Event& event);
+    // Starts SDL's game-controller support, so pads plugged in now or later
+    // are heard (SDL announces the ones already there at the next event
+    // pump). Headless runs leave it off. False, with one log line, when SDL
+    // cannot start it.
+    bool EnableGamepads();
     void PointerEvents(World& world) override;
     // Closes a frame of input that lasted `seconds`; PointerEvents does it
     // for a world. For tools and tests without one.
@@ -110,6 +115,7 @@ private:
     void ApplyPointerState() const;
 
     World* m_world;
+    bool m_gamepadsEnabled = false;
     const UISystem* m_listenedUi = nullptr;  // told about text fields
     ControlSet m_controls;
     glm::ivec2 m_windowSize{0, 0};  // unknown until a window says
