@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
+#include "app/AutoplayDirector.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/Log.h"
@@ -37,6 +38,7 @@ int Application::Run() {
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     game::RegisterGameScenes(*m_world, m_content);
+    if (m_options.autoplay) m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
     if (!LoadFirstScene()) return 2;
     return RunLoop();
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "engine/input/InputRig.h"
+
 #include "engine/runtime/Log.h"
 #include "game/ui/RandomBgImages.h"
 #include "tests/game/ui/UiTestSupport.h"
@@ -310,6 +314,64 @@ TEST_F(UIManagerTest, EachShownScreenPicksTheBackgroundLook) {
         EXPECT_EQ(images.img_CurrentBG->sprite, c.sprite) << MemberName(c.screen);
         EXPECT_EQ(figure.IsOn(), c.figureOn) << MemberName(c.screen);
     }
+}
+
+SDL_Event EscapeKey(bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.scancode = SDL_SCANCODE_ESCAPE;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    return e;
+}
+
+struct BackKeyTest : UIManagerTest {
+    rv::InputRig& rig = world.AddSubsystem(std::make_unique<rv::InputRig>());
+    // A press and release of Escape, one frame each; back acts on the release.
+    void PressBack() {
+        rig.HandleEvent(EscapeKey(true));
+        StepFrames(1);
+        rig.HandleEvent(EscapeKey(false));
+        StepFrames(1);
+    }
+};
+
+TEST_F(BackKeyTest, OnAnEmptyStackTheKeyOffersToQuitAgainEachTimeAndNoCloses) {
+    Build();
+    rig.HandleEvent(EscapeKey(true));
+    StepFrames(1);
+    EXPECT_FALSE(menu.fader->IsOn()) << "back acts on the release, not the press";
+    rig.HandleEvent(EscapeKey(false));
+    StepFrames(1);
+    ASSERT_TRUE(menu.fader->IsOn());
+    EXPECT_EQ(menu.popup->title->text, "Confirmation");
+    Step(0.5f);
+    PressBack();
+    EXPECT_EQ(menu.popup->button2->onClick.ListenerCount(), 1u);
+    EXPECT_EQ(menu.popup->Object().localScale.x, 1.0f);
+    Tap(menu.popup->button2->Object());
+    Step(1.0f);
+    EXPECT_FALSE(menu.fader->IsOn());
+    EXPECT_EQ(menu.popup->Object().localScale.x, 0.0f);
+    EXPECT_FALSE(world.IsQuitting());
+}
+
+TEST_F(BackKeyTest, TheKeyGoesBackAlongTheStack) {
+    Build();
+    M().GoToScreen(UT::Settings);
+    Settle();
+    PressBack();
+    Settle();
+    EXPECT_EQ(M().GetActiveScreen()->screenID, UT::MainMenu);
+    EXPECT_FALSE(menu.fader->IsOn());
+}
+
+TEST_F(BackKeyTest, TheMenuFreesAndShowsThePointerOnItsFirstFrame) {
+    rig.SetPointerLocked(true);
+    rig.SetPointerVisible(false);
+    Build();
+    EXPECT_FALSE(rig.IsPointerLocked());
+    EXPECT_TRUE(rig.IsPointerVisible());
 }
 
 }  // namespace
