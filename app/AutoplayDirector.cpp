@@ -4,6 +4,8 @@
 
 namespace rv::app {
 
-void AutoplayDirector::SceneLoaded(World& world) { game::FirstRunBot::AttachIfFirstRunScene(world); }
+void AutoplayDirector::SceneLoaded(World& world) {
+    game::FirstRunBot::AttachIfFirstRunScene(world);
+}
 
 }  // namespace rv::app

@@ -7,7 +7,7 @@ namespace rv::app {
 // loads: the first-run prompt's bot now; the menus' and missions' bots join
 // here as they are built.
 class AutoplayDirector : public Subsystem {
-public:
+  public:
     void SceneLoaded(World& world) override;
 };
 

@@ -29,7 +29,8 @@ void BuildBackground(rv::World& world) {
     background.spr_BGs = {"spr_LobbyBG1", "spr_LobbyBG2", "spr_LobbyBG3"};
     background.spr_UIBG = "spr_UIBG";
     background.spr_bgCampanion = "spr_bgCampanion";
-    rv::SceneObject& figure = Widget(canvas, "Character", {1.0f, 0.0f}, {-250.0f, 300.0f}, {300.0f, 560.0f}).Object();
+    rv::SceneObject& figure =
+        Widget(canvas, "Character", {1.0f, 0.0f}, {-250.0f, 300.0f}, {300.0f, 560.0f}).Object();
     Paint(figure, palette::kText, "spr_LobbyCharacter");
     background.character = &figure;
 }
@@ -53,15 +54,18 @@ void BuildMainScreen(rv::SceneObject& root) {
     Label(Widget(object, "Title", {0.0f, 1.0f}, {330.0f, -90.0f}, {600.0f, 100.0f}).Object(), "RAVELIN", 84,
           rv::TextAnchor::MiddleLeft, palette::kAccent, true);
 
-    rv::SceneObject& strip = Widget(object, "PlayerStrip", {0.0f, 1.0f}, {330.0f, -200.0f}, {600.0f, 96.0f}).Object();
+    rv::SceneObject& strip =
+        Widget(object, "PlayerStrip", {0.0f, 1.0f}, {330.0f, -200.0f}, {600.0f, 96.0f}).Object();
     Paint(strip, palette::kPanel);
     Paint(Widget(strip, "Edge", {0.0f, 0.5f}, {4.0f, 0.0f}, {8.0f, 96.0f}).Object(), palette::kAccent);
-    rv::Text& name = Label(Widget(strip, "txt_PlayerName", {0.0f, 0.5f}, {250.0f, 16.0f}, {440.0f, 44.0f}).Object(),
-                           "", 34, rv::TextAnchor::MiddleLeft, palette::kText, true);
-    rv::Text& level = Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -24.0f}, {440.0f, 30.0f}).Object(),
-                            "", 24, rv::TextAnchor::MiddleLeft, palette::kMuted);
-    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-90.0f, 0.0f}, {160.0f, 44.0f}).Object(), "", 30,
-                           rv::TextAnchor::MiddleRight, palette::kAccent, true);
+    rv::Text& name =
+        Label(Widget(strip, "txt_PlayerName", {0.0f, 0.5f}, {250.0f, 16.0f}, {440.0f, 44.0f}).Object(), "",
+              34, rv::TextAnchor::MiddleLeft, palette::kText, true);
+    rv::Text& level =
+        Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -24.0f}, {440.0f, 30.0f}).Object(), "",
+              24, rv::TextAnchor::MiddleLeft, palette::kMuted);
+    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-90.0f, 0.0f}, {160.0f, 44.0f}).Object(),
+                           "", 30, rv::TextAnchor::MiddleRight, palette::kAccent, true);
 
     rv::Ref<rv::Text> nameRef(&name), levelRef(&level), goldRef(&gold);
     auto refresh = [nameRef, levelRef, goldRef] {
@@ -71,7 +75,8 @@ void BuildMainScreen(rv::SceneObject& root) {
             t->text = "Level " + std::to_string(GameConfiguration::GetGameIntegerGameValue(
                                      GameConfiguration::gamePlayerLevel));
         if (rv::Text* t = goldRef.Get())
-            t->text = std::to_string(GameConfiguration::GetGameIntegerGameValue(GameConfiguration::gameGoldKey));
+            t->text =
+                std::to_string(GameConfiguration::GetGameIntegerGameValue(GameConfiguration::gameGoldKey));
     };
     refresh();
     screen.OnShow.AddListener(refresh);
@@ -85,8 +90,8 @@ void BuildLoadingScreen(rv::SceneObject& root) {
     rv::SceneObject& object = screen.Object();
     Paint(object, palette::kNight);
     auto& loading = object.Add<UILoading>();
-    Label(Widget(object, "txt_Loading", {0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 60.0f}).Object(), "Loading...", 44,
-          rv::TextAnchor::MiddleCenter, palette::kText, true);
+    Label(Widget(object, "txt_Loading", {0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 60.0f}).Object(), "Loading...",
+          44, rv::TextAnchor::MiddleCenter, palette::kText, true);
     rv::SceneObject& bar = Widget(object, "FillBar", {0.5f, 0.5f}, {0.0f, -30.0f}, {640.0f, 18.0f}).Object();
     Paint(bar, palette::kSteel);
     rv::Image& filler = Paint(Filling(bar, "img_Filler").Object(), palette::kAccent);
@@ -121,7 +126,8 @@ void BuildPopup(rv::SceneObject& root) {
     Paint(frame, palette::kPanel);
     rv::SceneObject& header = Widget(frame, "Header", {0.5f, 1.0f}, {0.0f, -39.0f}, {700.0f, 78.0f}).Object();
     Paint(header, palette::kSteel);
-    Label(Filling(header, "Title", 12.0f).Object(), "", 36, rv::TextAnchor::MiddleCenter, palette::kAccent, true);
+    Label(Filling(header, "Title", 12.0f).Object(), "", 36, rv::TextAnchor::MiddleCenter, palette::kAccent,
+          true);
 
     Label(Widget(object, "Description", {0.5f, 0.5f}, {0.0f, 20.0f}, {620.0f, 150.0f}).Object(), "", 28,
           rv::TextAnchor::MiddleCenter, palette::kText);

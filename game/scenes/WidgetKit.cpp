@@ -72,7 +72,8 @@ rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, cons
     rv::RectTransform& textRect = Filling(object, "Text", 14.0f);
     field.textComponent = &Label(textRect.Object(), "", fontSize, rv::TextAnchor::MiddleLeft, palette::kText);
     rv::RectTransform& hintRect = Filling(object, "Placeholder", 14.0f);
-    field.placeholder = &Label(hintRect.Object(), placeholder, fontSize, rv::TextAnchor::MiddleLeft, palette::kMuted);
+    field.placeholder =
+        &Label(hintRect.Object(), placeholder, fontSize, rv::TextAnchor::MiddleLeft, palette::kMuted);
     field.SetPlaceholderText(placeholder);
     field.SetCharacterLimit(characterLimit);
     return field;

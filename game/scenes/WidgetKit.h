@@ -1,8 +1,7 @@
 #pragma once
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -48,12 +47,13 @@ rv::RectTransform& Filling(rv::SceneObject& parent, const std::string& name, flo
 
 rv::Image& Paint(rv::SceneObject& object, const glm::vec4& color, const std::string& sprite = {});
 rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize,
-                rv::TextAnchor alignment = rv::TextAnchor::MiddleCenter, const glm::vec4& color = palette::kText,
-                bool bold = false);
+                rv::TextAnchor alignment = rv::TextAnchor::MiddleCenter,
+                const glm::vec4& color = palette::kText, bool bold = false);
 
 // A button with a coloured face and a caption on its first child.
 rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::string& caption,
-                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const glm::vec4& face = palette::kAccent);
+                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
+                   const glm::vec4& face = palette::kAccent);
 // A one-line text input with its text and placeholder labels.
 rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, const std::string& placeholder,
                           int characterLimit, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);

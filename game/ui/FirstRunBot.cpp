@@ -16,7 +16,9 @@ bool FirstRunBot::AttachIfFirstRunScene(rv::World& world) {
     return true;
 }
 
-void FirstRunBot::OnFirstFrame() { StartSequence(AnswerPrompt()); }
+void FirstRunBot::OnFirstFrame() {
+    StartSequence(AnswerPrompt());
+}
 
 rv::Sequence FirstRunBot::AnswerPrompt() {
     // The scene decides on its first frame whether to ask at all.

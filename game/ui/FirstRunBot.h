@@ -8,7 +8,7 @@ namespace game {
 // leaves the name empty and presses the confirm button, through the same
 // pointer path a finger takes, as a new player in a hurry would.
 class FirstRunBot : public rv::Component {
-public:
+  public:
     // How long the bot looks at the prompt before pressing.
     static constexpr float kReadingSeconds = 0.5f;
 
@@ -20,7 +20,7 @@ public:
 
     void OnFirstFrame() override;
 
-private:
+  private:
     rv::Sequence AnswerPrompt();
     bool m_pressed = false;
 };

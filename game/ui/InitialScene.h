@@ -11,7 +11,7 @@ namespace game {
 // The first-run scene: asks a new player for a name once, then opens the
 // menu scene.
 class InitialScene : public rv::Component {
-public:
+  public:
     static inline const std::string kFirstRunFlagKey = "firstTimePlayerName";
     static inline const std::string kDefaultPlayerName = "Player";
     static constexpr int kMenuBuildIndex = 1;
@@ -28,7 +28,7 @@ public:
 
     void OnFirstFrame() override;
 
-private:
+  private:
     void LoadMenuLater();
     rv::Sequence LoadMenu();
     uint64_t m_menuLoad = 0;

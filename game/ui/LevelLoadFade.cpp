@@ -13,14 +13,17 @@ namespace game {
 namespace {
 
 // t / length kept within 0..1; a fade of no length is over at once.
-float Progress(float t, float length) { return length > 0.0f ? std::clamp(t / length, 0.0f, 1.0f) : 1.0f; }
+float Progress(float t, float length) {
+    return length > 0.0f ? std::clamp(t / length, 0.0f, 1.0f) : 1.0f;
+}
 
 }  // namespace
 
 void LevelLoadFade::FadeAndLoadLevel(const glm::vec4& color, float fadeLength, bool fadeIn) {
     rv::SceneObject* overlay = LevelLoadFadeobj.Get();
     if (!overlay) {
-        rv::Log::Warning("[LevelLoadFade] '" + Object().name + "' has no overlay object; the fade is skipped.");
+        rv::Log::Warning("[LevelLoadFade] '" + Object().name +
+                         "' has no overlay object; the fade is skipped.");
         return;
     }
     overlay->layer = kDrawingLayer;

@@ -12,7 +12,7 @@ namespace game {
 // view in from a colour, or out to it and then respawns the player. Each
 // caller spawns its own copy, which hides itself when its fade is over.
 class LevelLoadFade : public rv::Component {
-public:
+  public:
     static constexpr int kDrawingLayer = 14;
     // A fade-in at the start of a scene holds the full colour this long first.
     static constexpr float kHoldAfterSceneLoad = 0.8f;
@@ -26,7 +26,7 @@ public:
     rv::Sequence DoFadeIn(float fadeLength);
     rv::Sequence DoFadeOut(float fadeLength);
 
-private:
+  private:
     void SetOpacity(float alpha);
     void HideOverlay();
 };

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -14,7 +13,7 @@ namespace game {
 // in front of it on the main menu, a plain picture behind the other screens
 // and another behind the companion and profile screens.
 class RandomBgImages : public rv::Component {
-public:
+  public:
     // Wired in the scene.
     std::vector<std::string> spr_BGs;
     rv::Ref<rv::Image> img_CurrentBG;
@@ -31,7 +30,7 @@ public:
 
     void OnFirstFrame() override;
 
-private:
+  private:
     void SetBackground(const std::string& sprite);
     bool m_recorded = false;
 };

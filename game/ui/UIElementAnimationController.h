@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
@@ -12,7 +11,7 @@ namespace game {
 // Slides its widget from startPos to moveToPos each time it is enabled, and
 // again every 3 to 5 s when asked to repeat.
 class UIElementAnimationController : public rv::Component {
-public:
+  public:
     glm::vec3 startPos{0.0f};
     glm::vec3 moveToPos{0.0f};
     float speed = 0.1f;  // seconds the slide lasts
@@ -25,7 +24,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     rv::Sequence Animate();
     uint64_t m_sequence = 0;
 };

@@ -24,7 +24,8 @@ rv::Sequence UILoading::LoadAfterWait() {
 void UILoading::OnFrame() {
     if (m_load == 0 || !IsSequenceRunning(m_load)) return;
     m_waited += GetTime().delta;
-    if (rv::Image* filler = img_Filler.Get()) filler->SetFillAmount(std::min(1.0f, m_waited / kLoadDelaySeconds));
+    if (rv::Image* filler = img_Filler.Get())
+        filler->SetFillAmount(std::min(1.0f, m_waited / kLoadDelaySeconds));
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 // The loading screen: waits 3 s with the screen on view, then loads a scene
 // by name. The fill bar follows the wait.
 class UILoading : public rv::Component {
-public:
+  public:
     static constexpr float kLoadDelaySeconds = 3.0f;
 
     rv::Ref<rv::Image> img_Filler;  // wired in the scene
@@ -22,7 +22,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     rv::Sequence LoadAfterWait();
     uint64_t m_load = 0;
     float m_waited = 0.0f;

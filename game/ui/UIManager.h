@@ -19,7 +19,7 @@ class UIPopup;
 // It belongs to its scene: found by the singleton search, never kept across
 // scene loads.
 class UIManager : public rv::Singleton<UIManager> {
-public:
+  public:
     std::map<UIScreenType, rv::Ref<UIScreen>> screenRefs;
     rv::Ref<UIPopup> popup;
     rv::Ref<UIScreen> activeScreen;
@@ -44,7 +44,7 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     UIScreen* ScreenFor(UIScreenType type) const;
     void ShowExitConfirmation();
 };

@@ -20,7 +20,8 @@ void UIMoveablePanel::OnFirstFrame() {
 float UIMoveablePanel::PageSize() const {
     if (axis == MovingAxis::z) return 0.0f;
     const rv::LayoutElement* element = nullptr;
-    for (size_t i = 0; i < Object().ChildCount() && !element; ++i) element = Object().Child(i)->Find<rv::LayoutElement>();
+    for (size_t i = 0; i < Object().ChildCount() && !element; ++i)
+        element = Object().Child(i)->Find<rv::LayoutElement>();
     if (!element) return 0.0f;
     const float preferred = axis == MovingAxis::x ? element->preferredWidth : element->preferredHeight;
     // An unset preferred size (negative) gives no page width rather than a backwards step.

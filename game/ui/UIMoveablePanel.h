@@ -13,7 +13,7 @@ enum class MovingAxis : int32_t { x = 0, y = 1, z = 2 };
 // A strip of pages that glides by itself from one child to the next, pausing
 // 2 to 5 s on each, and back to the first after the last.
 class UIMoveablePanel : public rv::Component {
-public:
+  public:
     static constexpr float kSnapDistance = 2.0f;
 
     // Set in the scene.
@@ -34,7 +34,7 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     float PageSize() const;
     rv::Sequence Cycle();
     int m_page = 0;

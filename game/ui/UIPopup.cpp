@@ -94,10 +94,18 @@ void UIPopup::Show(UIPopupType type, const std::string& titleText, const std::st
     const glm::vec2 surface = SurfaceSize(Object());
     glm::vec3 offset{0.0f};
     switch (m_entryEdge) {
-        case PopupInEffects::Left: offset = {-surface.x, 0.0f, 0.0f}; break;
-        case PopupInEffects::Right: offset = {surface.x, 0.0f, 0.0f}; break;
-        case PopupInEffects::Top: offset = {0.0f, surface.y, 0.0f}; break;
-        case PopupInEffects::Bottom: offset = {0.0f, -surface.y, 0.0f}; break;
+        case PopupInEffects::Left:
+            offset = {-surface.x, 0.0f, 0.0f};
+            break;
+        case PopupInEffects::Right:
+            offset = {surface.x, 0.0f, 0.0f};
+            break;
+        case PopupInEffects::Top:
+            offset = {0.0f, surface.y, 0.0f};
+            break;
+        case PopupInEffects::Bottom:
+            offset = {0.0f, -surface.y, 0.0f};
+            break;
     }
     if (UIElementAnimationController* animator = uiCom.Get()) animator->SetStartPos(offset);
 
@@ -106,10 +114,18 @@ void UIPopup::Show(UIPopupType type, const std::string& titleText, const std::st
     if (rv::Text* d = description.Get()) d->text = descriptionText;
     int shown = 0;
     switch (type) {
-        case UIPopupType::OneButtonPopup: shown = 1; break;
-        case UIPopupType::TwoButtonPopup: shown = 2; break;
-        case UIPopupType::ThreeButtonPopup: shown = 3; break;
-        case UIPopupType::LoadingPopup: shown = 0; break;
+        case UIPopupType::OneButtonPopup:
+            shown = 1;
+            break;
+        case UIPopupType::TwoButtonPopup:
+            shown = 2;
+            break;
+        case UIPopupType::ThreeButtonPopup:
+            shown = 3;
+            break;
+        case UIPopupType::LoadingPopup:
+            shown = 0;
+            break;
     }
     if (shown == 0) {
         if (rv::SceneObject* row = buttons.Get()) row->SetOn(false);
@@ -134,7 +150,8 @@ void UIPopup::Show(UIPopupType type, const std::string& titleText, const std::st
 
 void UIPopup::BindButton(int i) {
     const bool present = i < static_cast<int>(m_buttonparams.size());
-    if (rv::Text* caption = CaptionAt(i)) caption->text = present ? m_buttonparams[static_cast<size_t>(i)].first : "";
+    if (rv::Text* caption = CaptionAt(i))
+        caption->text = present ? m_buttonparams[static_cast<size_t>(i)].first : "";
     rv::Button* button = ButtonAt(i);
     if (!button) return;
     rv::Ref<UIPopup> self(this);
@@ -170,7 +187,9 @@ void UIPopup::isVisible(bool on) {
     isScaling = true;
 }
 
-bool UIPopup::IsApproximately(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
+bool UIPopup::IsApproximately(float a, float b, float tolerance) {
+    return std::fabs(a - b) < tolerance;
+}
 
 void UIPopup::SetScale(float s) {
     currentScale = s;

@@ -20,7 +20,7 @@ namespace game {
 //   Description                             the text
 //   Buttons/Button1..Button3                buttons, caption on each one's first child
 class UIPopup : public rv::Component {
-public:
+  public:
     bool visibility = true;
     bool isScaling = false;
     float targetScale = 1.0f;
@@ -56,7 +56,7 @@ public:
     void OnCreated() override;
     void OnFrame() override;
 
-private:
+  private:
     void FindLayout();
     void SetScale(float s);
     // Shows caption i of the request on button i + 1 and makes the button run

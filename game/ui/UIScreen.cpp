@@ -73,7 +73,9 @@ void UIScreen::ToggleInteractivity(bool on) {
     }
 }
 
-bool UIScreen::IsApproximately(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
+bool UIScreen::IsApproximately(float a, float b, float tolerance) {
+    return std::fabs(a - b) < tolerance;
+}
 
 float UIScreen::Opacity() const {
     const rv::CanvasGroup* group = canvasGroup.Get();

@@ -15,7 +15,7 @@ namespace game {
 // One full-screen panel of the menu scene. It fades its own opacity group in
 // and out and can open other screens from its buttons without code.
 class UIScreen : public rv::Component {
-public:
+  public:
     bool visibility = true;
     bool isFading = false;
     float targetAlpha = 1.0f;
@@ -49,7 +49,7 @@ public:
     void OnCreated() override;
     void OnFrame() override;
 
-private:
+  private:
     void SetOpacity(float alpha);
 };
 

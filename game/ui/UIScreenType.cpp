@@ -4,9 +4,10 @@ namespace game {
 
 std::string MemberName(UIScreenType type) {
     static constexpr std::string_view kNames[kUIScreenTypeCount] = {
-        "MainMenu",      "Settings",         "LevelSelection", "WeaponSelection", "Store",
-        "Loading",       "EnvironmentSelection", "DailyRewards", "Profile",       "PlayerSelection",
-        "ModeSelection", "OpenentSelection", "TDMTeams",       "LeaderBoard",     "CampanionSelection",
+        "MainMenu", "Settings",        "LevelSelection",       "WeaponSelection",
+        "Store",    "Loading",         "EnvironmentSelection", "DailyRewards",
+        "Profile",  "PlayerSelection", "ModeSelection",        "OpenentSelection",
+        "TDMTeams", "LeaderBoard",     "CampanionSelection",
     };
     const int index = static_cast<int>(type);
     if (index >= 0 && index < kUIScreenTypeCount) return std::string(kNames[index]);

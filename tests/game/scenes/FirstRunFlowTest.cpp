@@ -11,8 +11,12 @@ namespace {
 
 using test::GameStart;
 
-int Stored(const std::string& key) { return GameConfiguration::GetGameIntegerGameValue(key); }
-std::string PlayerName() { return GameConfiguration::GetStringGameKeyValue(GameConfiguration::gamePlayerNameKey); }
+int Stored(const std::string& key) {
+    return GameConfiguration::GetGameIntegerGameValue(key);
+}
+std::string PlayerName() {
+    return GameConfiguration::GetStringGameKeyValue(GameConfiguration::gamePlayerNameKey);
+}
 
 struct FirstRunFlow : ::testing::Test {
     rv::MemoryPrefsStore store;

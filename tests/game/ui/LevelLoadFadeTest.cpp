@@ -10,7 +10,7 @@ namespace {
 
 // The mission side of the overlay: counts respawns, nothing else.
 class RespawnRecorder : public rv::Component, public GamePlayHooks {
-public:
+  public:
     int respawns = 0;
     double respawnedAt = -1.0;
     void ReSpawnPlayer() override {

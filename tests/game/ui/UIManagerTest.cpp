@@ -1,9 +1,7 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include "engine/input/InputRig.h"
-
 #include "engine/runtime/Log.h"
 #include "game/ui/RandomBgImages.h"
 #include "tests/game/ui/UiTestSupport.h"

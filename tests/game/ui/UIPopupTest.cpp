@@ -104,10 +104,18 @@ TEST_F(UIPopupTest, EveryEntryEdgeOccursAndStartsOneSurfaceAway) {
         manager.ShowPopup(UIPopupType::OneButtonPopup, "t", "d", {{"OK", {}}});
         const glm::vec2 start = rect->anchoredPosition;
         switch (popup.LastEntryEdge()) {
-            case PopupInEffects::Left: EXPECT_EQ(start, glm::vec2(-1280.0f, 0.0f)); break;
-            case PopupInEffects::Right: EXPECT_EQ(start, glm::vec2(1280.0f, 0.0f)); break;
-            case PopupInEffects::Top: EXPECT_EQ(start, glm::vec2(0.0f, 720.0f)); break;
-            case PopupInEffects::Bottom: EXPECT_EQ(start, glm::vec2(0.0f, -720.0f)); break;
+            case PopupInEffects::Left:
+                EXPECT_EQ(start, glm::vec2(-1280.0f, 0.0f));
+                break;
+            case PopupInEffects::Right:
+                EXPECT_EQ(start, glm::vec2(1280.0f, 0.0f));
+                break;
+            case PopupInEffects::Top:
+                EXPECT_EQ(start, glm::vec2(0.0f, 720.0f));
+                break;
+            case PopupInEffects::Bottom:
+                EXPECT_EQ(start, glm::vec2(0.0f, -720.0f));
+                break;
         }
         seen.insert(popup.LastEntryEdge());
         Step(0.3f);
@@ -127,12 +135,12 @@ TEST_F(UIPopupTest, AReplacingPopupChangesInPlaceWithoutASlide) {
 }
 
 TEST_F(UIPopupTest, AnActionMayOpenTheNextPopup) {
-    manager.ShowPopup(UIPopupType::OneButtonPopup, "t", "d", {{"Next", [this] {
-                                                                   manager.ShowPopup(
-                                                                       UIPopupType::OneButtonPopup, "second", "d",
-                                                                       {{"Done", Note("done")}});
-                                                                   ran.push_back("next");
-                                                               }}});
+    manager.ShowPopup(
+        UIPopupType::OneButtonPopup, "t", "d",
+        {{"Next", [this] {
+              manager.ShowPopup(UIPopupType::OneButtonPopup, "second", "d", {{"Done", Note("done")}});
+              ran.push_back("next");
+          }}});
     popup.button1->Click();
     EXPECT_EQ(popup.title->text, "second");
     popup.button1->Click();

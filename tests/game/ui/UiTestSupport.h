@@ -117,6 +117,8 @@ inline Menu BuildMenu(rv::World& world, const std::vector<UIScreenType>& types, 
     return menu;
 }
 
-inline float Alpha(const UIScreen* screen) { return screen->canvasGroup->alpha; }
+inline float Alpha(const UIScreen* screen) {
+    return screen->canvasGroup->alpha;
+}
 
 }  // namespace game::test
