@@ -88,7 +88,7 @@ TEST_F(RavelinBinary, ARandomBytesStoreIsKeptAsideAndTheGameStartsFresh) {
 
 TEST_F(RavelinBinary, AutoplayAnswersTheFirstRunPromptAndTheAnswerIsKept) {
     const std::string prefs = Path("autoplay.db");
-    const RunResult run = Run("--headless --prefs '" + prefs + "' --autoplay --seconds 8");
+    const RunResult run = Run("--headless --prefs '" + prefs + "' --autoplay --fixed-dt 0.02 --seconds 8");
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string dump = Run("--prefs '" + prefs + "' --dump-prefs").out;
     for (const char* line :
