@@ -25,14 +25,10 @@ void BuildBackground(rv::World& world) {
     rv::SceneObject& canvas = Canvas(world, "BackgroundCanvas", 0);
     rv::SceneObject& backdrop = Filling(canvas, "Background").Object();
     auto& background = backdrop.Add<RandomBgImages>();
-    background.img_CurrentBG = &Paint(backdrop, palette::kNight);
-    background.spr_BGs = {"spr_LobbyBG1", "spr_LobbyBG2", "spr_LobbyBG3"};
-    background.spr_UIBG = "spr_UIBG";
-    background.spr_bgCampanion = "spr_bgCampanion";
-    rv::SceneObject& figure =
-        Widget(canvas, "Character", {1.0f, 0.0f}, {-250.0f, 300.0f}, {300.0f, 560.0f}).Object();
-    Paint(figure, palette::kText, "spr_LobbyCharacter");
-    background.character = &figure;
+    background.img_CurrentBG = &Paint(backdrop, palette::kWhite);
+    for (int i = 0; i < 3; ++i) background.spr_BGs.push_back(pictures::kMenuBackground + std::to_string(i));
+    background.spr_UIBG = pictures::kUiBackground;
+    background.spr_bgCampanion = pictures::kCompanionBackground;
 }
 
 // A screen under the manager: full size, with its opacity group.
@@ -51,21 +47,20 @@ UIScreen& Screen(rv::SceneObject& root, const std::string& name, UIScreenType id
 void BuildMainScreen(rv::SceneObject& root) {
     UIScreen& screen = Screen(root, "MainMenuScreen", UIScreenType::MainMenu, true);
     rv::SceneObject& object = screen.Object();
-    Label(Widget(object, "Title", {0.0f, 1.0f}, {330.0f, -90.0f}, {600.0f, 100.0f}).Object(), "RAVELIN", 84,
+    Label(Widget(object, "Title", {0.0f, 1.0f}, {340.0f, -86.0f}, {600.0f, 110.0f}).Object(), "RAVELIN", 88,
           rv::TextAnchor::MiddleLeft, palette::kAccent, true);
 
     rv::SceneObject& strip =
-        Widget(object, "PlayerStrip", {0.0f, 1.0f}, {330.0f, -200.0f}, {600.0f, 96.0f}).Object();
-    Paint(strip, palette::kPanel);
-    Paint(Widget(strip, "Edge", {0.0f, 0.5f}, {4.0f, 0.0f}, {8.0f, 96.0f}).Object(), palette::kAccent);
+        Widget(object, "PlayerStrip", {0.0f, 1.0f}, {340.0f, -200.0f}, {600.0f, 104.0f}).Object();
+    Frame(strip, pictures::kPanel);
     rv::Text& name =
-        Label(Widget(strip, "txt_PlayerName", {0.0f, 0.5f}, {250.0f, 16.0f}, {440.0f, 44.0f}).Object(), "",
+        Label(Widget(strip, "txt_PlayerName", {0.0f, 0.5f}, {250.0f, 17.0f}, {420.0f, 44.0f}).Object(), "",
               34, rv::TextAnchor::MiddleLeft, palette::kText, true);
     rv::Text& level =
-        Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -24.0f}, {440.0f, 30.0f}).Object(), "",
+        Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -22.0f}, {420.0f, 30.0f}).Object(), "",
               24, rv::TextAnchor::MiddleLeft, palette::kMuted);
-    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-90.0f, 0.0f}, {160.0f, 44.0f}).Object(),
-                           "", 30, rv::TextAnchor::MiddleRight, palette::kAccent, true);
+    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-100.0f, 0.0f}, {160.0f, 44.0f}).Object(),
+                           "", 32, rv::TextAnchor::MiddleRight, palette::kAccent, true);
 
     rv::Ref<rv::Text> nameRef(&name), levelRef(&level), goldRef(&gold);
     auto refresh = [nameRef, levelRef, goldRef] {
@@ -81,20 +76,20 @@ void BuildMainScreen(rv::SceneObject& root) {
     refresh();
     screen.OnShow.AddListener(refresh);
 
-    screen.backButton = &Button(object, "btn_Exit", "EXIT", {0.0f, 0.0f}, {190.0f, 80.0f}, {220.0f, 64.0f},
-                                palette::kPanelEdge);
+    screen.backButton = &Button(object, "btn_Exit", "EXIT", {0.0f, 0.0f}, {170.0f, 76.0f}, {220.0f, 68.0f},
+                                pictures::kButtonGrey);
 }
 
 void BuildLoadingScreen(rv::SceneObject& root) {
     UIScreen& screen = Screen(root, "LoadingScreen", UIScreenType::Loading, false);
     rv::SceneObject& object = screen.Object();
-    Paint(object, palette::kNight);
+    Paint(object, palette::kWhite, pictures::kUiBackground);
     auto& loading = object.Add<UILoading>();
-    Label(Widget(object, "txt_Loading", {0.5f, 0.5f}, {0.0f, 40.0f}, {800.0f, 60.0f}).Object(), "Loading...",
-          44, rv::TextAnchor::MiddleCenter, palette::kText, true);
-    rv::SceneObject& bar = Widget(object, "FillBar", {0.5f, 0.5f}, {0.0f, -30.0f}, {640.0f, 18.0f}).Object();
-    Paint(bar, palette::kSteel);
-    rv::Image& filler = Paint(Filling(bar, "img_Filler").Object(), palette::kAccent);
+    Label(Widget(object, "txt_Loading", {0.5f, 0.5f}, {0.0f, 44.0f}, {800.0f, 64.0f}).Object(), "Loading...",
+          48, rv::TextAnchor::MiddleCenter, palette::kText, true);
+    rv::SceneObject& bar = Widget(object, "FillBar", {0.5f, 0.5f}, {0.0f, -30.0f}, {660.0f, 30.0f}).Object();
+    Frame(bar, pictures::kBarBack);
+    rv::Image& filler = Paint(Filling(bar, "img_Filler").Object(), palette::kAccent, pictures::kBarFill);
     filler.type = rv::ImageType::Filled;
     filler.fillMethod = rv::FillMethod::Horizontal;
     filler.SetFillAmount(0.0f);
@@ -123,21 +118,21 @@ void BuildPopup(rv::SceneObject& root) {
     // The named parts: Title under the first child's first child, then
     // Description and the button row directly under the root.
     rv::SceneObject& frame = Filling(object, "Frame").Object();
-    Paint(frame, palette::kPanel);
-    rv::SceneObject& header = Widget(frame, "Header", {0.5f, 1.0f}, {0.0f, -39.0f}, {700.0f, 78.0f}).Object();
-    Paint(header, palette::kSteel);
-    Label(Filling(header, "Title", 12.0f).Object(), "", 36, rv::TextAnchor::MiddleCenter, palette::kAccent,
+    Frame(frame, pictures::kPanel);
+    rv::SceneObject& header = Widget(frame, "Header", {0.5f, 1.0f}, {0.0f, -46.0f}, {660.0f, 68.0f}).Object();
+    Frame(header, pictures::kHeader);
+    Label(Filling(header, "Title", 10.0f).Object(), "", 34, rv::TextAnchor::MiddleCenter, palette::kWhite,
           true);
 
-    Label(Widget(object, "Description", {0.5f, 0.5f}, {0.0f, 20.0f}, {620.0f, 150.0f}).Object(), "", 28,
+    Label(Widget(object, "Description", {0.5f, 0.5f}, {0.0f, 14.0f}, {620.0f, 140.0f}).Object(), "", 28,
           rv::TextAnchor::MiddleCenter, palette::kText);
 
-    rv::SceneObject& row = Widget(object, "Buttons", {0.5f, 0.0f}, {0.0f, 62.0f}, {640.0f, 64.0f}).Object();
+    rv::SceneObject& row = Widget(object, "Buttons", {0.5f, 0.0f}, {0.0f, 66.0f}, {640.0f, 68.0f}).Object();
     auto& layout = row.Add<rv::HorizontalLayoutGroup>();
-    layout.spacing = 24.0f;
+    layout.spacing = 28.0f;
     layout.childAlignment = rv::TextAnchor::MiddleCenter;
     for (int i = 1; i <= 3; ++i)
-        Button(row, "Button" + std::to_string(i), "", {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 64.0f});
+        Button(row, "Button" + std::to_string(i), "", {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 68.0f});
 
     object.Add<UIPopup>();
 }

@@ -39,6 +39,12 @@ rv::Image& Paint(rv::SceneObject& object, const glm::vec4& color, const std::str
     return image;
 }
 
+rv::Image& Frame(rv::SceneObject& object, const std::string& sprite, const glm::vec4& color) {
+    rv::Image& image = Paint(object, color, sprite);
+    image.type = rv::ImageType::Sliced;
+    return image;
+}
+
 rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize, rv::TextAnchor alignment,
                 const glm::vec4& color, bool bold) {
     auto& label = object.Add<rv::Text>();
@@ -51,14 +57,14 @@ rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize, 
 }
 
 rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::string& caption,
-                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const glm::vec4& face) {
+                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& face) {
     rv::RectTransform& rect = Widget(parent, name, anchor, position, size);
     rv::SceneObject& object = rect.Object();
-    Paint(object, face);
+    Frame(object, face);
     auto& button = object.Add<rv::Button>();
     rv::RectTransform& captionRect = Filling(object, "Text", 6.0f);
-    Label(captionRect.Object(), caption, static_cast<int>(size.y * 0.42f), rv::TextAnchor::MiddleCenter,
-          palette::kNight, true);
+    Label(captionRect.Object(), caption, static_cast<int>(size.y * 0.44f), rv::TextAnchor::MiddleCenter,
+          palette::kWhite, true);
     return button;
 }
 
@@ -66,12 +72,15 @@ rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, cons
                           int characterLimit, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     rv::RectTransform& rect = Widget(parent, name, anchor, position, size);
     rv::SceneObject& object = rect.Object();
-    Paint(object, palette::kField);
+    Frame(object, pictures::kBarBack);
     auto& field = object.Add<rv::InputField>();
-    const int fontSize = static_cast<int>(size.y * 0.45f);
-    rv::RectTransform& textRect = Filling(object, "Text", 14.0f);
+    const int fontSize = static_cast<int>(size.y * 0.46f);
+    const float inset = size.y * 0.35f;
+    rv::RectTransform& textRect = Filling(object, "Text");
+    textRect.Stretch(inset, inset, 4.0f, 4.0f);
     field.textComponent = &Label(textRect.Object(), "", fontSize, rv::TextAnchor::MiddleLeft, palette::kText);
-    rv::RectTransform& hintRect = Filling(object, "Placeholder", 14.0f);
+    rv::RectTransform& hintRect = Filling(object, "Placeholder");
+    hintRect.Stretch(inset, inset, 4.0f, 4.0f);
     field.placeholder =
         &Label(hintRect.Object(), placeholder, fontSize, rv::TextAnchor::MiddleLeft, palette::kMuted);
     field.SetPlaceholderText(placeholder);
