@@ -59,8 +59,10 @@ void BuildMainScreen(rv::SceneObject& root) {
     rv::Text& level =
         Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -22.0f}, {420.0f, 30.0f}).Object(), "",
               24, rv::TextAnchor::MiddleLeft, palette::kMuted);
-    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-100.0f, 0.0f}, {160.0f, 44.0f}).Object(),
+    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-128.0f, 0.0f}, {160.0f, 44.0f}).Object(),
                            "", 32, rv::TextAnchor::MiddleRight, palette::kAccent, true);
+    Paint(Widget(strip, "img_Coin", {1.0f, 0.5f}, {-44.0f, 0.0f}, {40.0f, 40.0f}).Object(), palette::kWhite,
+          pictures::kCoin);
 
     rv::Ref<rv::Text> nameRef(&name), levelRef(&level), goldRef(&gold);
     auto refresh = [nameRef, levelRef, goldRef] {

@@ -34,6 +34,7 @@ inline constexpr const char* kButton = "spr_Button";
 inline constexpr const char* kButtonGrey = "spr_Button_Grey";
 inline constexpr const char* kBarBack = "spr_Bar_Back";
 inline constexpr const char* kBarFill = "spr_Bar_Fill";
+inline constexpr const char* kCoin = "spr_Coin";
 inline constexpr const char* kMenuBackground = "spr_MenuBG_";  // 0, 1, 2
 inline constexpr const char* kUiBackground = "spr_UIBG";
 inline constexpr const char* kCompanionBackground = "spr_bgCampanion";
