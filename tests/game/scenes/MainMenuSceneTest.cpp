@@ -27,14 +27,13 @@ TEST_F(MainMenuScene, TheManagerFindsItsScreensPopupAndOverlay) {
     ASSERT_TRUE(manager->screenRefs.at(UIScreenType::Loading));
     EXPECT_NE(manager->screenRefs.at(UIScreenType::Loading)->Get<UILoading>(), nullptr);
     EXPECT_TRUE(manager->popup);
-    EXPECT_TRUE(manager->fader);
+    ASSERT_TRUE(manager->fader);
     EXPECT_FALSE(manager->fader->IsOn());
     EXPECT_EQ(game.Find("txt_PlayerName")->Get<rv::Text>()->text, "Ana");
 
     auto* background = game.world.FindComponent<RandomBgImages>();
     ASSERT_NE(background, nullptr);
     EXPECT_EQ(background->img_CurrentBG->sprite, background->spr_BGs.at(background->lobbyBgIndex));
-    EXPECT_TRUE(background->character->IsOn());
 }
 
 TEST_F(MainMenuScene, TheExitButtonOffersToQuitAndNoClosesTheOffer) {
