@@ -47,8 +47,8 @@ UIScreen& Screen(rv::SceneObject& root, const std::string& name, UIScreenType id
 void BuildMainScreen(rv::SceneObject& root) {
     UIScreen& screen = Screen(root, "MainMenuScreen", UIScreenType::MainMenu, true);
     rv::SceneObject& object = screen.Object();
-    Label(Widget(object, "Title", {0.0f, 1.0f}, {340.0f, -86.0f}, {600.0f, 110.0f}).Object(), "RAVELIN", 88,
-          rv::TextAnchor::MiddleLeft, palette::kAccent, true);
+    Headline(object, "Title", "RAVELIN", 88, {0.0f, 1.0f}, {340.0f, -86.0f}, {600.0f, 110.0f},
+             rv::TextAnchor::MiddleLeft);
 
     rv::SceneObject& strip =
         Widget(object, "PlayerStrip", {0.0f, 1.0f}, {340.0f, -200.0f}, {600.0f, 104.0f}).Object();
@@ -59,7 +59,7 @@ void BuildMainScreen(rv::SceneObject& root) {
     rv::Text& level =
         Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -22.0f}, {420.0f, 30.0f}).Object(), "",
               24, rv::TextAnchor::MiddleLeft, palette::kMuted);
-    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-128.0f, 0.0f}, {160.0f, 44.0f}).Object(),
+    rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-152.0f, 0.0f}, {160.0f, 44.0f}).Object(),
                            "", 32, rv::TextAnchor::MiddleRight, palette::kAccent, true);
     Paint(Widget(strip, "img_Coin", {1.0f, 0.5f}, {-44.0f, 0.0f}, {40.0f, 40.0f}).Object(), palette::kWhite,
           pictures::kCoin);

@@ -15,8 +15,8 @@ void BuildNamePrompt(rv::World& world) {
     Paint(Filling(canvas, "Backdrop").Object(), palette::kWhite,
           std::string(pictures::kMenuBackground) + "0");
     Paint(Filling(canvas, "Shade").Object(), {0.0f, 0.0f, 0.0f, 0.35f});
-    Label(Widget(canvas, "GameTitle", {0.5f, 1.0f}, {0.0f, -118.0f}, {1000.0f, 120.0f}).Object(), "RAVELIN",
-          96, rv::TextAnchor::MiddleCenter, palette::kAccent, true);
+    Headline(canvas, "GameTitle", "RAVELIN", 96, {0.5f, 1.0f}, {0.0f, -118.0f}, {1000.0f, 120.0f},
+             rv::TextAnchor::MiddleCenter);
 
     rv::SceneObject& panel =
         Widget(canvas, "pnl_PlayerName", {0.5f, 0.5f}, {0.0f, -80.0f}, {640.0f, 320.0f}).Object();

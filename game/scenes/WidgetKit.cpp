@@ -56,6 +56,16 @@ rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize, 
     return label;
 }
 
+rv::Text& Headline(rv::SceneObject& parent, const std::string& name, const std::string& text, int fontSize,
+                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, rv::TextAnchor alignment,
+                   const glm::vec4& color) {
+    const float drop = static_cast<float>(fontSize) * 0.05f;
+    Label(Widget(parent, name + "Shadow", anchor, position + glm::vec2(drop, -drop), size).Object(), text,
+          fontSize, alignment, {0.0f, 0.0f, 0.0f, 0.55f}, true);
+    return Label(Widget(parent, name, anchor, position, size).Object(), text, fontSize, alignment, color,
+                 true);
+}
+
 rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::string& caption,
                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& face) {
     rv::RectTransform& rect = Widget(parent, name, anchor, position, size);

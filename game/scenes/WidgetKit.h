@@ -63,6 +63,11 @@ rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize,
                 rv::TextAnchor alignment = rv::TextAnchor::MiddleCenter,
                 const glm::vec4& color = palette::kText, bool bold = false);
 
+// Large bold text over a soft drop shadow, readable on any background.
+rv::Text& Headline(rv::SceneObject& parent, const std::string& name, const std::string& text, int fontSize,
+                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, rv::TextAnchor alignment,
+                   const glm::vec4& color = palette::kAccent);
+
 // A button with a sliced face and a caption on its first child.
 rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::string& caption,
                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
