@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
+#include "app/AutoplayDirector.h"
 #include "app/MissionLaunch.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -40,6 +41,7 @@ int Application::Run() {
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
     game::RegisterGameScenes(*m_world, m_content);
+    if (m_options.autoplay) m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;
     } else if (!LoadFirstScene()) {

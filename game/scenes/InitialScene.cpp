@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameConfiguration.h"
+#include "game/scenes/NamePrompt.h"
 #include "game/store/AdsManagerSetup.h"
 
 namespace game {
@@ -13,6 +14,7 @@ void BuildInitialScene(rv::World& world) {
     click.clip = "sfx_ButtonClick";
     config.Add<GameConfiguration>();
     CreateAdsManager(world);
+    BuildNamePrompt(world);
 }
 
 }  // namespace game
