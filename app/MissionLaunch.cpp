@@ -66,6 +66,11 @@ void StoreMissionChoice(const MissionChoice& choice, const game::GameContent& co
     GC::SetintegerGameValue(GC::gameSelectedEnvironment, choice.map);
     GC::isTDM = choice.modeIndex == 2;
     GC::gameWeapons = content.weapons;
+    // The menu's avatar picture for the chosen icon (spr_Avatar_00 to _15).
+    char avatar[32];
+    const int icon = GC::GetGameIntegerGameValue(GC::gamePlayerIcon);
+    std::snprintf(avatar, sizeof avatar, "spr_Avatar_%02d", icon >= 0 && icon < 16 ? icon : 0);
+    GC::sprPlayerAvatar = avatar;
     if (static_cast<size_t>(choice.modeIndex) >= content.modes.size()) return;
     const auto& levels = content.modes[static_cast<size_t>(choice.modeIndex)].levels;
     if (levels.empty()) return;
