@@ -3,8 +3,13 @@
 #include <chrono>
 #include <cstdio>
 
+#include "app/AppPaths.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "game/core/ContentValidation.h"
+#include "game/scenes/GameScenes.h"
 
 namespace rv::app {
 
@@ -20,9 +25,58 @@ int Application::Run() {
         std::printf("Ravelin %s\n", RAVELIN_VERSION);
         return 0;
     }
+    if (m_options.validateContent) return ValidateContent();
+    if (m_options.dumpPrefs) return DumpPrefs();
+
+    // Content first: bad content stops the start before anything is written.
+    std::string error;
+    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error)) {
+        std::fprintf(stderr, "ravelin: %s\n", error.c_str());
+        return 1;
+    }
+    OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
+    game::RegisterGameScenes(*m_world, m_content);
     if (!LoadFirstScene()) return 2;
     return RunLoop();
+}
+
+int Application::ValidateContent() {
+    const game::ContentReport report = game::ValidateContent(ResolveContentDir(m_options));
+    if (!report.ok) {
+        std::fprintf(stderr, "ravelin: %s\n", report.error.c_str());
+        return 1;
+    }
+    for (const auto& line : report.lines) std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+int Application::DumpPrefs() {
+    if (!OpenStore(true)) return 1;
+    for (const PrefEntry& e : m_store->Entries())
+        std::printf("%s\t%s\t%s\n", EscapeForLine(e.key).c_str(), KindName(e.Kind()),
+                    FormatPrefValue(e.value).c_str());
+    return 0;
+}
+
+bool Application::OpenStore(bool required) {
+    std::string error;
+    const std::string path = ResolvePrefsPath(m_options, error);
+    if (!path.empty()) {
+        if (auto store = SqlitePrefsStore::Open(path)) m_store = std::move(store);
+    } else {
+        Log::Error("[Prefs] " + error + ".");
+    }
+    if (!m_store) {
+        if (required) {
+            std::fprintf(stderr, "ravelin: no preference store to read (see the message above)\n");
+            return false;
+        }
+        Log::Warning("[Prefs] Playing on with a store in memory; nothing will be kept after this run.");
+        m_store = std::make_unique<MemoryPrefsStore>();
+    }
+    m_currentStore.emplace(*m_store);
+    return true;
 }
 
 bool Application::LoadFirstScene() {

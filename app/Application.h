@@ -1,7 +1,10 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "app/CommandLine.h"
+#include "engine/prefs/Prefs.h"
+#include "game/core/GameContent.h"
 
 namespace rv {
 class World;
@@ -19,10 +22,20 @@ public:
     int Run();
 
 private:
+    int ValidateContent();
+    int DumpPrefs();
+    // Opens the store file; without one the game still runs, on a store in
+    // memory. Returns false only when `required` and no file could be used.
+    bool OpenStore(bool required);
     int RunLoop();
     bool LoadFirstScene();
 
     Options m_options;
+    // Declared in the order they are needed: the world is torn down first,
+    // while the content and the store its objects use are still there.
+    std::unique_ptr<PrefsStore> m_store;
+    std::optional<ScopedPrefs> m_currentStore;
+    game::GameContent m_content;
     std::unique_ptr<World> m_world;
 };
 

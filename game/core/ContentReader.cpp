@@ -27,6 +27,59 @@ std::string KindOf(const nlohmann::json& j) {
 ContentReader::ContentReader(std::string file, const nlohmann::json& document)
     : m_file(std::move(file)), m_document(document) {}
 
+namespace {
+
+// The JSON parser keeps the last of two equal keys without a word; content
+// with a field written twice is almost always a mistake, so it is a fault.
+// Follows the parse events to name the path of the first repeated field.
+class RepeatedFieldFinder {
+public:
+    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
+        using Event = nlohmann::json::parse_event_t;
+        switch (event) {
+            case Event::object_start:
+            case Event::array_start:
+                m_stack.push_back({event == Event::array_start, ChildPath(), 0, {}, {}});
+                break;
+            case Event::key: {
+                Frame& top = m_stack.back();
+                top.key = parsed.get<std::string>();
+                if (!top.keys.insert(top.key).second && m_repeated.empty()) m_repeated = top.path + "." + top.key;
+                break;
+            }
+            case Event::object_end:
+            case Event::array_end:
+                m_stack.pop_back();
+                ElementDone();
+                break;
+            case Event::value: ElementDone(); break;
+        }
+        return true;
+    }
+    const std::string& Repeated() const { return m_repeated; }
+
+private:
+    struct Frame {
+        bool array;
+        std::string path;
+        size_t index;
+        std::string key;
+        std::set<std::string> keys;
+    };
+    std::string ChildPath() const {
+        if (m_stack.empty()) return "$";
+        const Frame& top = m_stack.back();
+        return top.array ? top.path + "[" + std::to_string(top.index) + "]" : top.path + "." + top.key;
+    }
+    void ElementDone() {
+        if (!m_stack.empty() && m_stack.back().array) ++m_stack.back().index;
+    }
+    std::vector<Frame> m_stack;
+    std::string m_repeated;
+};
+
+}  // namespace
+
 std::optional<nlohmann::json> ContentReader::ParseFile(const std::string& path, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -35,9 +88,17 @@ std::optional<nlohmann::json> ContentReader::ParseFile(const std::string& path, 
     }
     std::stringstream text;
     text << in.rdbuf();
-    auto parsed = nlohmann::json::parse(text.str(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) {
-        error = path + ": is not valid JSON";
+    RepeatedFieldFinder finder;
+    nlohmann::json parsed;
+    try {
+        parsed = nlohmann::json::parse(text.str(), std::ref(finder));
+    } catch (const nlohmann::json::exception& e) {
+        // what() says where: "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+        error = path + ": is not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+    if (!finder.Repeated().empty()) {
+        error = path + ": " + finder.Repeated() + ": field written twice";
         return std::nullopt;
     }
     return parsed;

@@ -40,7 +40,7 @@ TEST_F(AudioTest, ADisabledListenerSilencesEverything) {
 TEST_F(AudioTest, ASourceWithoutABackendOrClipIsSilentAndSafe) {
     World bare(1);
     auto& source = bare.CreateObject("s").Add<AudioSource>();
-    source.clip = "x";
+    source.clip = "sfx_NotOnAnyDevice";
     source.Play();
     EXPECT_FALSE(source.IsPlaying());
     auto& empty = world.CreateObject("e").Add<AudioSource>();

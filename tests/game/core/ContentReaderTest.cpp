@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "game/core/ContentReader.h"
 
 namespace game {
@@ -65,6 +70,32 @@ TEST(ContentReaderTest, AFileThatIsNotJsonIsReportedNotThrown) {
     std::string error;
     EXPECT_FALSE(ContentReader::ParseFile("/nonexistent/weapons.json", error));
     EXPECT_NE(error.find("cannot be opened"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+std::string ParseError(const std::string& text) {
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ravelin-parse-" + std::to_string(::getpid()) + ".json")).string();
+    std::ofstream(path) << text;
+    std::string error;
+    EXPECT_FALSE(ContentReader::ParseFile(path, error));
+    std::filesystem::remove(path);
+    return error.substr(path.size());
+}
+
+TEST(ContentReaderTest, AFieldWrittenTwiceIsAFaultAtItsPath) {
+    EXPECT_EQ(ParseError(R"({"items":[{"name":"A"},{"name":"B","price":1,"price":"2"}]})"),
+              ": $.items[1].price: field written twice");
+    EXPECT_EQ(ParseError(R"({"a":{"b":[1,[2,3],{"c":1,"c":2}]}})"), ": $.a.b[2].c: field written twice");
+}
+
+TEST(ContentReaderTest, ASyntaxErrorSaysWhere) {
+    EXPECT_NE(ParseError("{\n  \"items\": [1,,2]\n}").find("line 2"), std::string::npos);
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace rv::app {
+
+// Where the store file lives: --prefs, else $XDG_DATA_HOME/ravelin/prefs.db,
+// else ~/.local/share/ravelin/prefs.db. The default folder is created. Empty
+// (with `error` set) when there is no home to put it in.
+std::string ResolvePrefsPath(const Options& options, std::string& error);
+
+// Where content is read from: --content, else $RAVELIN_CONTENT_DIR, else the
+// source tree's content/ when it exists, else content/ next to the executable.
+std::string ResolveContentDir(const Options& options);
+
+}  // namespace rv::app

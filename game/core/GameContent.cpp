@@ -1,0 +1,41 @@
+#include "game/core/GameContent.h"
+
+#include <filesystem>
+
+#include "game/core/ContentReader.h"
+#include "game/core/WeaponTable.h"
+
+namespace game {
+namespace {
+
+struct TableFile {
+    const char* file;
+    void (*read)(ContentReader::Object& root, GameContent& content);
+};
+
+const TableFile kTables[] = {
+    {"weapons.json", [](ContentReader::Object& root, GameContent& c) { ReadWeaponTable(root, c.weapons); }},
+};
+
+}  // namespace
+
+bool LoadGameContent(const std::string& contentDir, GameContent& out, std::string& error) {
+    GameContent content;
+    for (const TableFile& table : kTables) {
+        const std::string path = (std::filesystem::path(contentDir) / table.file).string();
+        auto json = ContentReader::ParseFile(path, error);
+        if (!json) return false;
+        ContentReader reader(path, *json);
+        auto root = reader.Root();
+        table.read(root, content);
+        root.Finish();
+        if (!reader.ok()) {
+            error = reader.Error();
+            return false;
+        }
+    }
+    out = std::move(content);
+    return true;
+}
+
+}  // namespace game

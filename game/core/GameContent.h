@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "game/core/Weapon.h"
+
+namespace game {
+
+// Every content table the game reads at start-up. The application owns one
+// and hands it to the scene builders, which wire it into their scenes.
+struct GameContent {
+    std::vector<Weapon> weapons;  // position = weaponIndex
+};
+
+// Loads every table from `contentDir` in turn. The first fault stops the
+// load: `error` is then one message naming the file, the JSON path inside it
+// and the fault, and `out` is left as it was.
+//
+// A new table is one reader function and one line in the list at the top of
+// GameContent.cpp; tables load in list order, so a table may check its
+// references against the ones loaded before it.
+bool LoadGameContent(const std::string& contentDir, GameContent& out, std::string& error);
+
+}  // namespace game

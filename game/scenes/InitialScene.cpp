@@ -1,0 +1,16 @@
+#include "game/scenes/InitialScene.h"
+
+#include "engine/audio/AudioSource.h"
+#include "game/core/GameConfiguration.h"
+
+namespace game {
+
+void BuildInitialScene(rv::World& world) {
+    rv::SceneObject& config = world.CreateObject("GameConfiguration");
+    // GameConfiguration takes its click from the first child, so it goes first.
+    auto& click = config.CreateChild("ButtonClick").Add<rv::AudioSource>();
+    click.clip = "sfx_ButtonClick";
+    config.Add<GameConfiguration>();
+}
+
+}  // namespace game

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <nlohmann/json.hpp>
+#include <random>
+
+namespace rv::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// Runs the built game in its own folder, so parallel tests never share files.
+struct RavelinBinary : ::testing::Test {
+    fs::path dir =
+        fs::temp_directory_path() / ("ravelin-app-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    RavelinBinary() { fs::create_directories(dir); }
+    ~RavelinBinary() override { fs::remove_all(dir); }
+
+    RunResult Run(const std::string& args) {
+        const fs::path out = dir / "stdout", err = dir / "stderr";
+        const std::string command = std::string("'") + RAVELIN_BINARY + "' " + args + " >'" + out.string() +
+                                    "' 2>'" + err.string() + "'";
+        const int status = std::system(command.c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+    }
+    std::string Path(const std::string& name) const { return (dir / name).string(); }
+};
+
+const char* kFirstRunDump =
+    "Default\tint\t1\n"
+    "Junior Agent\tint\t1\n"
+    "MP-5\tint\t1\n"
+    "Pistol\tint\t1\n"
+    "coin\tint\t1500\n"
+    "gameSelectedPlayerAvatar\tint\t0\n"
+    "grenadeCount\tint\t5\n"
+    "medicalKit\tint\t2\n"
+    "music\tint\t1\n"
+    "perksPoints\tint\t0\n"
+    "playerLevel\tint\t1\n"
+    "playerName\ttext\tPlayer\n"
+    "quality\tint\t1\n"
+    "selectedLevel\tint\t1\n"
+    "selectedWeapon\tint\t1\n"
+    "sound\tint\t1\n"
+    "totalPerkPoints\tint\t100\n";
+
+TEST_F(RavelinBinary, AFirstHeadlessStartWritesExactlyTheFirstRunValues) {
+    const std::string prefs = Path("new.db");
+    ASSERT_EQ(Run("--headless --prefs '" + prefs + "' --frames 5").exitCode, 0);
+    const RunResult dump = Run("--prefs '" + prefs + "' --dump-prefs");
+    EXPECT_EQ(dump.exitCode, 0);
+    EXPECT_EQ(dump.out, kFirstRunDump);
+}
+
+TEST_F(RavelinBinary, ARandomBytesStoreIsKeptAsideAndTheGameStartsFresh) {
+    const std::string prefs = Path("prefs.db");
+    std::string bytes(8192, '\0');
+    std::mt19937 gen(3);
+    for (auto& b : bytes) b = static_cast<char>(gen());
+    std::ofstream(prefs, std::ios::binary) << bytes;
+
+    const RunResult run = Run("--headless --prefs '" + prefs + "' --frames 5");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(Slurp(prefs + ".damaged-1"), bytes);
+    EXPECT_NE(run.err.find("kept it as " + prefs + ".damaged-1"), std::string::npos) << run.err;
+    EXPECT_EQ(Run("--prefs '" + prefs + "' --dump-prefs").out, kFirstRunDump);
+}
+
+TEST_F(RavelinBinary, ValidateContentPassesOnTheShippedContentAndNamesTheFileOfAFault) {
+    const RunResult good = Run("--validate-content --content '" RAVELIN_SOURCE_DIR "/content'");
+    EXPECT_EQ(good.exitCode, 0) << good.err;
+    EXPECT_EQ(good.out.rfind("weapons 22", 0), 0u) << good.out;
+
+    fs::copy(RAVELIN_SOURCE_DIR "/content", dir / "content", fs::copy_options::recursive);
+    const fs::path weapons = dir / "content" / "weapons.json";
+    auto document = nlohmann::json::parse(Slurp(weapons));
+    document["weapons"][3]["purchasingAttributes"]["weaponPrice"] = "1500";
+    std::ofstream(weapons) << document.dump(2);
+
+    const std::string expected =
+        weapons.string() +
+        ": $.weapons[3].purchasingAttributes.weaponPrice: expected an integer, found a string";
+    const RunResult bad = Run("--validate-content --content '" + (dir / "content").string() + "'");
+    EXPECT_NE(bad.exitCode, 0);
+    EXPECT_NE(bad.err.find(expected), std::string::npos) << bad.err;
+
+    // The same content stops a start, before any store is made.
+    const RunResult start = Run("--headless --frames 1 --content '" + (dir / "content").string() +
+                                "' --prefs '" + Path("p.db") + "'");
+    EXPECT_NE(start.exitCode, 0);
+    EXPECT_NE(start.err.find(expected), std::string::npos) << start.err;
+    EXPECT_FALSE(fs::exists(Path("p.db")));
+}
+
+}  // namespace
+}  // namespace rv::app
