@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
+#include "app/Presentation.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/Log.h"
@@ -36,9 +37,12 @@ int Application::Run() {
     }
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
+    m_presentation = Presentation::Open(m_options, *m_world);
     game::RegisterGameScenes(*m_world, m_content);
     if (!LoadFirstScene()) return 2;
-    return RunLoop();
+    const int code = RunLoop();
+    if (!m_presentation->Finish(m_options)) return code == 0 ? 1 : code;
+    return code;
 }
 
 int Application::ValidateContent() {

@@ -21,6 +21,15 @@ WindowOpenResult Window::Open(const WindowSettings& settings) {
     // SDL falls back to its offscreen driver by itself when no display
     // answers; that must read as "no display" unless offscreen was asked for.
     const bool askedDisplayless = settings.offscreen || IsDisplaylessDriver(SDL_getenv("SDL_VIDEODRIVER"));
+#if defined(__linux__) && !defined(__ANDROID__)
+    // Without either variable no desktop display can answer; asking SDL
+    // anyway only makes the Wayland probe complain on stderr.
+    if (!askedDisplayless && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        result.error = "no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        result.noDisplay = true;
+        return result;
+    }
+#endif
     if (settings.offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else
@@ -119,6 +128,14 @@ void Window::SetFullscreen(bool on) {
         m_fullscreen = on;
     else
         Log::Warning(std::string("full screen switch failed: ") + SDL_GetError());
+}
+
+void Window::SetIcon(int width, int height, const unsigned char* rgba) {
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
+                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(m_window, icon);
+    SDL_FreeSurface(icon);
 }
 
 void Window::HandleEvent(const SDL_Event& event) {

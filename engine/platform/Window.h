@@ -48,6 +48,9 @@ public:
     // F11 and Alt+Enter switch between window and full screen.
     void HandleEvent(const SDL_Event& event);
 
+    // The picture in the title bar and task switcher (RGBA, rows from the top).
+    void SetIcon(int width, int height, const unsigned char* rgba);
+
     const std::string& VideoDriver() const { return m_driver; }
     const std::string& GlRenderer() const { return m_glRenderer; }
     SDL_Window* Native() const { return m_window; }

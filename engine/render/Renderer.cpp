@@ -69,7 +69,10 @@ void Renderer::Render(World& world) {
     m_batch.Clear();
     UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, size);
     m_labels.Draw(m_scene, painter, m_settings.labelCanvas.ScaleFactor(glm::vec2(size)));
-    for (const UiDrawer& drawer : m_uiDrawers) drawer(world, painter);
+    for (size_t i = 0; i < m_uiDrawers.size(); ++i) {
+        const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
+        if (drawer) drawer(world, painter);
+    }
     m_spritePass.SyncAtlas(m_atlas);
     m_spritePass.DrawUi(m_batch, size, m_stats);
 
@@ -78,6 +81,16 @@ void Renderer::Render(World& world) {
     m_stats.cpuMilliseconds =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     if (m_settings.present) m_surface.Present();
+}
+
+int Renderer::AddUiDrawer(UiDrawer drawer) {
+    const int id = m_nextDrawerId++;
+    m_uiDrawers.emplace_back(id, std::move(drawer));
+    return id;
+}
+
+void Renderer::RemoveUiDrawer(int id) {
+    std::erase_if(m_uiDrawers, [id](const auto& d) { return d.first == id; });
 }
 
 Bitmap Renderer::LastFrame() const {

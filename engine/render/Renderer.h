@@ -48,7 +48,9 @@ public:
     void Render(World& world) override;
 
     // Widget layers drawn after the world-space labels, in the order added.
-    void AddUiDrawer(UiDrawer drawer) { m_uiDrawers.push_back(std::move(drawer)); }
+    // The id takes the drawer out again.
+    int AddUiDrawer(UiDrawer drawer);
+    void RemoveUiDrawer(int id);
 
     // The last frame drawn, opaque, rows from the top; empty before the first.
     Bitmap LastFrame() const;
@@ -81,7 +83,8 @@ private:
     FrameScene m_scene;
     UiBatch m_batch;
     WorldLabelDrawer m_labels;
-    std::vector<UiDrawer> m_uiDrawers;
+    std::vector<std::pair<int, UiDrawer>> m_uiDrawers;
+    int m_nextDrawerId = 1;
     RenderStats m_stats;
     uint64_t m_frames = 0;
 };
