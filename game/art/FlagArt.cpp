@@ -233,9 +233,12 @@ const std::map<std::string, FlagFn>& Flags() {
          [](Painter& p) {
              VBands(p, {{0x006847, 1}, {0xFFFFFF, 1}, {0xCE1126, 1}});
              const glm::vec2 c(W * 0.5f, H * 0.5f);
-             p.Fill(Path::Ring(c + glm::vec2(0, 3), 14, 11), Hex(0x3E7C2B));
-             p.Fill(Path::Ellipse(c + glm::vec2(0, -1), 9, 11), Paint::Vertical(28, 52, Hex(0xA8702A), Hex(0x6B3E12)));
-             p.Fill(Path::Ellipse(c + glm::vec2(-3, -9), 4, 3.5f), Hex(0x8C5A1E));
+             // The eagle on its cactus inside an oak wreath.
+             p.Fill(Path::Ring(c + glm::vec2(0, 3), 19, 14), Hex(0x3E7C2B));
+             p.Fill(Path::Ellipse(c + glm::vec2(0, 8), 10, 7), Hex(0x4C8C3A));
+             p.Fill(Path::Ellipse(c + glm::vec2(0, -2), 12, 14), Paint::Vertical(24, 52, Hex(0xA8702A), Hex(0x6B3E12)));
+             p.Fill(Path::Ellipse(c + glm::vec2(-5, -12), 5, 4.5f), Hex(0x8C5A1E));
+             p.Fill(Path::Stroke({c + glm::vec2(-12, 16), c + glm::vec2(12, 16)}, 2.5f), Hex(0x2E6DA4));
          }},
         {"Israel",
          [](Painter& p) {
