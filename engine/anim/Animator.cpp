@@ -1,0 +1,86 @@
+#include "engine/anim/Animator.h"
+
+#include <algorithm>
+
+#include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
+
+namespace rv {
+
+namespace {
+template <class Map, class V>
+V Lookup(const Map& map, const std::string& name, V fallback) {
+    auto it = map.find(name);
+    return it == map.end() ? fallback : it->second;
+}
+}  // namespace
+
+void Animator::Record(Change::Kind kind, const std::string& name, float value) {
+    // Characters set parameters every frame; keep only the recent past.
+    if (m_history.size() >= kHistoryLimit) m_history.pop_front();
+    m_history.push_back({kind, name, value, GetTime().frameCount});
+}
+
+void Animator::SetController(std::string controllerName) {
+    m_controller = std::move(controllerName);
+    m_triggers.clear();
+    m_bools.clear();
+    m_floats.clear();
+    m_ints.clear();
+    m_state.clear();
+    Record(Change::Kind::Controller, m_controller, 0.0f);
+}
+
+void Animator::SetTrigger(const std::string& name) {
+    m_triggers.insert(name);
+    Record(Change::Kind::Trigger, name, 1.0f);
+}
+
+void Animator::ResetTrigger(const std::string& name) {
+    m_triggers.erase(name);
+    Record(Change::Kind::ResetTrigger, name, 0.0f);
+}
+
+bool Animator::ConsumeTrigger(const std::string& name) {
+    return m_triggers.erase(name) != 0;
+}
+
+void Animator::SetBool(const std::string& name, bool value) {
+    m_bools[name] = value;
+    Record(Change::Kind::Bool, name, value ? 1.0f : 0.0f);
+}
+
+bool Animator::GetBool(const std::string& name) const {
+    return Lookup(m_bools, name, false);
+}
+
+void Animator::SetFloat(const std::string& name, float value) {
+    m_floats[name] = value;
+    Record(Change::Kind::Float, name, value);
+}
+
+float Animator::GetFloat(const std::string& name) const {
+    return Lookup(m_floats, name, 0.0f);
+}
+
+void Animator::SetInteger(const std::string& name, int value) {
+    m_ints[name] = value;
+    Record(Change::Kind::Int, name, static_cast<float>(value));
+}
+
+int Animator::GetInteger(const std::string& name) const {
+    return Lookup(m_ints, name, 0);
+}
+
+void Animator::Play(const std::string& state) {
+    m_state = state;
+    Record(Change::Kind::Play, state, 0.0f);
+}
+
+int Animator::CountTriggers(const std::string& name) const {
+    return static_cast<int>(std::count_if(m_history.begin(), m_history.end(), [&](const Change& c) {
+        return c.kind == Change::Kind::Trigger && c.name == name;
+    }));
+}
+
+}  // namespace rv

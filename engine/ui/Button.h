@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/runtime/Event.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+
+namespace rv {
+
+// A pressable widget. A click is a press and a release on the button, routed
+// by the UISystem; Click() runs the same listeners directly, for code and
+// tests whose point is the listener rather than the hit test.
+class Button : public Selectable, public IPointerHandler {
+public:
+    Event<> onClick;
+
+    // Runs the listeners when the button is interactable and active.
+    // Returns whether it did.
+    bool Click();
+
+    void OnPointerDown(const PointerEventData&) override;
+    void OnPointerUp(const PointerEventData&) override;
+    void OnPointerClick(const PointerEventData&) override;
+};
+
+}  // namespace rv

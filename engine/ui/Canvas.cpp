@@ -1,0 +1,58 @@
+#include "engine/ui/Canvas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/runtime/World.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+
+namespace rv {
+
+namespace {
+bool Positive(float v) {
+    return v > 0.0f && std::isfinite(v);
+}
+}  // namespace
+
+float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
+    float factor = 1.0f;
+    switch (scaleMode) {
+        case CanvasScaleMode::ConstantPixelSize:
+            factor = scaleFactor;
+            break;
+        case CanvasScaleMode::ConstantPhysicalSize:
+            if (Positive(dpi) && Positive(referenceDpi)) factor = dpi / referenceDpi;
+            break;
+        case CanvasScaleMode::ScaleWithScreenSize:
+            if (Positive(screenPixels.x) && Positive(screenPixels.y) && Positive(referenceResolution.x) &&
+                Positive(referenceResolution.y)) {
+                const float logWidth = std::log2(screenPixels.x / referenceResolution.x);
+                const float logHeight = std::log2(screenPixels.y / referenceResolution.y);
+                const float match =
+                    std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
+                factor = std::exp2(logWidth + (logHeight - logWidth) * match);
+            }
+            break;
+    }
+    return Positive(factor) ? factor : 1.0f;
+}
+
+Rect Canvas::CanvasRect(glm::vec2 screenPixels, float dpi) const {
+    if (IsScreenSpace())
+        return {glm::vec2(0.0f), glm::max(screenPixels, glm::vec2(0.0f)) / ScaleFactorFor(screenPixels, dpi)};
+    const RectTransform* rect = Get<RectTransform>();
+    const glm::vec2 size = rect ? rect->sizeDelta : referenceResolution;
+    const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+    return {-size * pivot, size * (1.0f - pivot)};
+}
+
+void Canvas::OnEnabled() {
+    if (auto* ui = GetWorld().GetSubsystem<UISystem>()) ui->RegisterCanvas(*this);
+}
+
+void Canvas::OnDisabled() {
+    if (auto* ui = GetWorld().GetSubsystem<UISystem>()) ui->UnregisterCanvas(*this);
+}
+
+}  // namespace rv

@@ -1,0 +1,19 @@
+#pragma once
+#include <glm/vec4.hpp>
+
+#include "engine/runtime/Component.h"
+
+namespace rv {
+
+// Something a canvas draws over its RectTransform: an Image or a Text. Only
+// graphics take pointer hits (raycastTarget); the press then goes to the
+// nearest handler at or above the graphic's object.
+class Graphic : public Component {
+public:
+    glm::vec4 color{1.0f};  // RGBA, 0..1
+    bool raycastTarget = true;
+
+    void SetAlpha(float a) { color.a = a; }
+};
+
+}  // namespace rv

@@ -1,0 +1,62 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Ref.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Selectable.h"
+
+namespace rv {
+
+class Text;
+
+// A one-line text entry. A click gives it the keyboard focus (the UISystem
+// holds the one focused field); typed text is appended up to characterLimit
+// characters (0: no limit; characters are UTF-8 code points), Backspace takes
+// the last character away. Editing ends, with onEndEdit, when the player
+// confirms (Enter), leaves the field (presses anywhere else, Escape, the field
+// or its scene going away) or code calls DeactivateInputField.
+class InputField : public Selectable, public IPointerHandler {
+public:
+    // Shows the text; the placeholder shows while the text is empty.
+    Ref<Text> textComponent;
+    Ref<Text> placeholder;
+    Event<const std::string&> onValueChanged;
+    Event<const std::string&> onEndEdit;
+
+    const std::string& GetText() const { return m_text; }
+    // Line breaks, control characters and broken UTF-8 are dropped and the
+    // limit applies, as for typed text. Notifies onValueChanged on a change.
+    void SetText(std::string_view text);
+    void SetTextWithoutNotify(std::string_view text);
+    // The placeholder label's text, or the stored one without a label.
+    const std::string& GetPlaceholderText() const;
+    void SetPlaceholderText(std::string_view text);
+    int GetCharacterLimit() const { return m_characterLimit; }
+    // Shortens the current text when it is longer than the new limit.
+    void SetCharacterLimit(int limit);
+
+    bool IsFocused() const;
+    void ActivateInputField();
+    void DeactivateInputField();
+
+    // Editing, as the UISystem delivers it to the focused field.
+    void TypeText(std::string_view utf8);
+    void Backspace();
+
+    void OnPointerClick(const PointerEventData&) override;
+    void OnFirstFrame() override { UpdateLabels(); }
+    void OnDisabled() override;
+
+private:
+    friend class UISystem;
+    void Assign(std::string text, bool notify);
+    void UpdateLabels();
+
+    std::string m_text;
+    std::string m_placeholderText;
+    int m_characterLimit = 0;
+};
+
+}  // namespace rv

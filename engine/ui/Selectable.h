@@ -1,0 +1,47 @@
+#pragma once
+#include <glm/vec4.hpp>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
+
+namespace rv {
+
+class Graphic;
+
+// Tints for a selectable's target graphic, multiplied into its colour.
+struct ColorBlock {
+    glm::vec4 normalColor{1.0f};
+    glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float colorMultiplier = 1.0f;
+};
+
+enum class SelectableTransition { None, ColorTint };
+
+// The common ground of everything the player operates: the interactable
+// switch and the tint that shows it. A selectable responds only while it is
+// interactable itself, active, and every opacity group above it allows it.
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    SelectableTransition transition = SelectableTransition::ColorTint;
+    ColorBlock colors;
+    // The graphic the tint applies to; unset means the Graphic on this object.
+    Ref<Graphic> targetGraphic;
+
+    bool IsInteractable() const;
+    bool IsPressed() const { return m_pressed; }
+    Graphic* TargetGraphic() const;
+    // The tint for the current state (white without a transition).
+    glm::vec4 CurrentTint() const;
+    // The same, when the opacity groups above are already known to allow
+    // interaction or not (the draw walk has them at hand).
+    glm::vec4 TintWhen(bool groupsAllow) const;
+
+    void OnDisabled() override { m_pressed = false; }
+
+protected:
+    bool m_pressed = false;  // held down by a pointer that pressed it
+};
+
+}  // namespace rv

@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include <glm/vec2.hpp>
+
+#include "engine/ui/Graphic.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace rv {
+
+// A run of UTF-8 text in a rectangle. fontSize is in canvas units; the
+// renderer scales it with the canvas. Lines break at '\n', and at word
+// boundaries where wrap is on. A label does not catch presses unless asked
+// (raycastTarget), so text over a button never hides the button.
+class Text : public Graphic {
+public:
+    std::string text;
+    std::string font;  // empty: the game's default font
+    int fontSize = 24;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bold = false;
+    bool wrap = true;
+    float lineSpacing = 1.0f;
+
+    Text() { raycastTarget = false; }
+};
+
+// The size a text needs on one line per '\n', in canvas units. The renderer
+// installs a measurer that knows its fonts (UISystem::SetTextMeasurer);
+// until then EstimateTextSize guesses from the font size.
+using TextMeasurer = std::function<glm::vec2(const Text&)>;
+glm::vec2 EstimateTextSize(const Text& text);
+
+}  // namespace rv

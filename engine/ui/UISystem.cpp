@@ -1,0 +1,212 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+
+#include "engine/runtime/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/LayoutPass.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+
+namespace rv {
+
+UISystem::UISystem(World& world, ScreenInfo screen) : m_world(world), m_tweens(world.GetTime()) {
+    SetScreen(screen.size, screen.dpi);
+}
+
+UISystem::~UISystem() = default;
+
+void UISystem::SetScreen(glm::vec2 sizePixels, float dpi) {
+    m_screen.size = glm::max(sizePixels, glm::vec2(0.0f));
+    m_screen.dpi = dpi > 0.0f ? dpi : 160.0f;
+    m_hitsDirty = true;
+}
+
+glm::vec2 UISystem::FromTopLeft(glm::vec2 p) const {
+    return {p.x, m_screen.size.y - p.y};
+}
+
+void UISystem::RegisterCanvas(Canvas& canvas) {
+    if (canvas.m_registrationOrder == 0) canvas.m_registrationOrder = m_nextCanvasOrder++;
+    for (const auto& c : m_canvases)
+        if (c.Get() == &canvas) return;
+    m_canvases.emplace_back(&canvas);
+    m_hitsDirty = true;
+}
+
+void UISystem::UnregisterCanvas(Canvas& canvas) {
+    std::erase_if(m_canvases, [&](const Ref<Canvas>& c) { return !c || c.Get() == &canvas; });
+    m_hitsDirty = true;
+}
+
+void UISystem::ScanForCanvases() {
+    // Canvases enabled before this system joined the world never announced themselves.
+    m_scanned = true;
+    for (Canvas* c : m_world.FindComponents<Canvas>(false))
+        if (c->IsActive()) RegisterCanvas(*c);
+}
+
+std::vector<Canvas*> UISystem::RootCanvasesInOrder() {
+    if (!m_scanned) ScanForCanvases();
+    std::erase_if(m_canvases, [](const Ref<Canvas>& c) { return !c; });
+    std::vector<Canvas*> roots;
+    for (const auto& ref : m_canvases) {
+        Canvas* c = ref.Get();
+        if (c->IsActive() && RootCanvasOf(c->Object()) == c) roots.push_back(c);
+    }
+    std::stable_sort(roots.begin(), roots.end(), [](const Canvas* a, const Canvas* b) {
+        if (a->IsScreenSpace() != b->IsScreenSpace()) return a->IsScreenSpace();
+        if (a->IsScreenSpace() && a->sortOrder != b->sortOrder) return a->sortOrder < b->sortOrder;
+        return a->RegistrationOrder() < b->RegistrationOrder();
+    });
+    return roots;
+}
+
+const std::vector<CanvasLayer>& UISystem::Resolve() {
+    const std::vector<Canvas*> roots = RootCanvasesInOrder();
+    m_layers.resize(roots.size());
+    for (size_t i = 0; i < roots.size(); ++i) ResolveCanvas(*roots[i], m_layers[i]);
+    m_hitsDirty = false;
+    return m_layers;
+}
+
+namespace {
+
+struct Resolver {
+    CanvasLayer& layer;
+    WidgetPartsCache& cache;
+    // Selectables tinting a graphic on another object, settled at the end.
+    std::vector<std::pair<const Selectable*, const Graphic*>> remoteTints;
+
+    void Visit(SceneObject& object, const WidgetParts& parts, const WidgetFrame& frame, GroupState group,
+               const WidgetNode* parent, int parentIndex) {
+        if (parts.group && parts.group->enabled()) group = group.Through(*parts.group);
+        WidgetNode& node = layer.nodes.emplace_back();
+        const int index = static_cast<int>(layer.nodes.size()) - 1;
+        node.object = &object;
+        node.rectTransform = parts.rect;
+        node.rect = frame.ScreenRect();
+        node.scale = frame.scale;
+        if (parent) {
+            node.clip = parent->clip;
+            node.clipped = parent->clipped;
+            node.depth = parent->depth + 1;
+        }
+        node.parent = parentIndex;
+        node.alpha = group.alpha;
+        node.interactable = group.interactable;
+        node.blocksRaycasts = group.blocksRaycasts;
+        if (parts.graphic && parts.graphic->IsActive()) {
+            node.graphic = parts.graphic;
+            node.image = parts.image;
+            node.text = parts.text;
+        }
+        if (parts.selectable && parts.selectable->IsActive()) {
+            const Graphic* target = parts.selectable->TargetGraphic();
+            if (target && target == node.graphic)
+                node.tint = parts.selectable->TintWhen(group.interactable);
+            else if (target)
+                remoteTints.emplace_back(parts.selectable, target);
+        }
+        // The clip a mask sets applies below it; the mask's own picture is
+        // clipped only by the masks above.
+        Rect clipBelow = node.clip;
+        bool clippedBelow = node.clipped;
+        if (parts.mask && parts.mask->IsActive()) {
+            node.drawGraphic = parts.mask->showMaskGraphic;
+            clipBelow = node.clipped ? node.clip.Intersect(node.rect) : node.rect;
+            clippedBelow = true;
+        }
+        for (size_t i = 0; i < object.ChildCount(); ++i) {
+            SceneObject& child = *object.Child(i);
+            if (!child.IsOn()) continue;
+            const WidgetParts& childParts = cache.Of(child);
+            // The nodes vector may grow below: pass the parent's clip by value.
+            WidgetNode below;
+            below.clip = clipBelow;
+            below.clipped = clippedBelow;
+            below.depth = layer.nodes[static_cast<size_t>(index)].depth;
+            Visit(child, childParts, ChildFrame(frame, child, childParts.rect), group, &below, index);
+        }
+    }
+
+    void Finish() {
+        for (const auto& [selectable, graphic] : remoteTints)
+            for (WidgetNode& n : layer.nodes)
+                if (n.graphic == graphic) n.tint = selectable->CurrentTint();
+        for (WidgetNode& n : layer.nodes)
+            if (n.graphic) n.color = n.graphic->color * n.tint;
+    }
+};
+
+}  // namespace
+
+void UISystem::ResolveCanvas(Canvas& canvas, CanvasLayer& layer) {
+    layer.canvas = &canvas;
+    layer.worldSpace = !canvas.IsScreenSpace();
+    layer.nodes.clear();
+    Resolver resolver{layer, m_parts, {}};
+    resolver.Visit(canvas.Object(), m_parts.Of(canvas.Object()), CanvasRootFrame(canvas, m_screen),
+                   GroupState{}, nullptr, -1);
+    resolver.Finish();
+}
+
+void UISystem::SetFocus(InputField* field) {
+    InputField* old = m_focus.Get();
+    if (old == field) return;
+    m_focus.Reset(field);
+    // The old field is no longer focused while its listeners run.
+    if (old) {
+        const std::string text = old->GetText();
+        old->onEndEdit.Invoke(text);
+    }
+    if (field && !old) onTextInputWanted.Invoke(true);
+    if (!field && old) onTextInputWanted.Invoke(false);
+}
+
+void UISystem::SetTextMeasurer(TextMeasurer measurer) {
+    m_measurer = std::move(measurer);
+}
+
+void UISystem::RunLayout() {
+    for (Canvas* canvas : RootCanvasesInOrder())
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, m_parts);
+}
+
+void UISystem::TweensAndLayout(World& world) {
+    // Widgets that come and go (kill-feed rows, floating numbers) leave
+    // entries behind; sweep them now and then.
+    if (++m_framesSincePrune >= 300) {
+        m_framesSincePrune = 0;
+        m_parts.Prune();
+    }
+    m_tweens.Step();
+    std::vector<Ref<ScrollRect>> scrollViews;
+    for (Canvas* canvas : RootCanvasesInOrder())
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, m_parts,
+                      &scrollViews);
+    // After layout, so the views clamp against the content's new size.
+    const float dt = world.GetTime().realDelta;
+    for (auto& view : scrollViews)
+        if (ScrollRect* s = view.Get()) s->LateStep(dt);
+    m_hitsDirty = true;
+}
+
+void UISystem::SceneUnloading(World&) {
+    // Leaving the scene leaves the field: its listeners hear the text while
+    // their objects still exist. Pointers pressed in the old scene end quietly.
+    SetFocus(nullptr);
+    m_pointers.clear();
+    m_hitsDirty = true;
+}
+
+void UISystem::SceneLoaded(World&) {
+    m_parts.Prune();
+}
+
+}  // namespace rv

@@ -1,0 +1,60 @@
+#include "engine/ui/WidgetParts.h"
+
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
+#include "engine/ui/Text.h"
+
+namespace rv {
+
+namespace {
+
+// Fills the slot of each kind the component is, when still empty.
+void Sort(Component* c, WidgetParts& p) {
+    const auto take = [c]<class T>(T*& slot) {
+        if (!slot) slot = dynamic_cast<T*>(c);
+    };
+    take(p.rect);
+    take(p.canvas);
+    take(p.group);
+    if (!p.graphic)
+        if (auto* g = dynamic_cast<Graphic*>(c)) {
+            p.graphic = g;
+            p.image = dynamic_cast<Image*>(g);
+            p.text = dynamic_cast<Text*>(g);
+        }
+    take(p.mask);
+    take(p.layoutGroup);
+    take(p.layoutElement);
+    take(p.fitter);
+    take(p.scroll);
+    take(p.selectable);
+}
+
+}  // namespace
+
+const WidgetParts& WidgetPartsCache::Of(const SceneObject& object) {
+    const auto& components = object.Components();
+    Entry& e = m_entries[&object];
+    if (e.owner.Get() != &object || e.componentCount > components.size()) {
+        e = Entry{};
+        e.owner.Reset(const_cast<SceneObject*>(&object));
+    }
+    for (size_t i = e.componentCount; i < components.size(); ++i) Sort(components[i].get(), e.parts);
+    e.componentCount = components.size();
+    return e.parts;
+}
+
+void WidgetPartsCache::Prune() {
+    std::erase_if(m_entries, [](const auto& kv) { return !kv.second.owner; });
+}
+
+}  // namespace rv

@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "engine/anim/Animator.h"
+#include "engine/runtime/World.h"
+
+namespace rv {
+namespace {
+
+struct AnimatorTest : ::testing::Test {
+    World world{1};
+    Animator& animator = world.CreateObject("enemy").Add<Animator>();
+};
+
+TEST_F(AnimatorTest, ATriggerIsConsumedOnceAndCanBeTakenBack) {
+    animator.SetTrigger("Die");
+    EXPECT_TRUE(animator.IsTriggerSet("Die"));
+    EXPECT_TRUE(animator.ConsumeTrigger("Die"));
+    EXPECT_FALSE(animator.ConsumeTrigger("Die"));
+    animator.SetTrigger("Shoot");
+    animator.ResetTrigger("Shoot");
+    EXPECT_FALSE(animator.ConsumeTrigger("Shoot"));
+    EXPECT_FALSE(animator.ConsumeTrigger("Never"));
+}
+
+TEST_F(AnimatorTest, ParametersReadAsSetAndZeroOtherwise) {
+    animator.SetBool("isRunning", true);
+    animator.SetFloat("speed", 2.5f);
+    animator.SetInteger("weapon", 3);
+    EXPECT_TRUE(animator.GetBool("isRunning"));
+    EXPECT_FLOAT_EQ(animator.GetFloat("speed"), 2.5f);
+    EXPECT_EQ(animator.GetInteger("weapon"), 3);
+    EXPECT_FALSE(animator.GetBool("isCrouching"));
+    EXPECT_EQ(animator.GetInteger("speed"), 0);  // kinds are kept apart
+
+    // Another controller starts from nothing.
+    animator.SetTrigger("Hit");
+    animator.SetController("GatlingController");
+    EXPECT_EQ(animator.Controller(), "GatlingController");
+    EXPECT_FALSE(animator.GetBool("isRunning"));
+    EXPECT_FALSE(animator.IsTriggerSet("Hit"));
+}
+
+TEST_F(AnimatorTest, TheHistoryKeepsTheRecentChangesInOrder) {
+    world.Frame(0.02f);
+    animator.SetTrigger("Fire");
+    animator.SetBool("aim", false);
+    animator.Play("Idle");
+    animator.SetTrigger("Fire");
+    const auto& h = animator.History();
+    ASSERT_EQ(h.size(), 4u);
+    EXPECT_EQ(h[0].kind, Animator::Change::Kind::Trigger);
+    EXPECT_EQ(h[0].frame, 1);
+    EXPECT_EQ(h[1].kind, Animator::Change::Kind::Bool);
+    EXPECT_EQ(h[2].name, "Idle");
+    EXPECT_EQ(animator.CurrentState(), "Idle");
+    EXPECT_EQ(animator.CountTriggers("Fire"), 2);
+
+    // A character setting its speed every frame does not grow it without end.
+    for (int i = 0; i < 10000; ++i) animator.SetFloat("speed", static_cast<float>(i));
+    EXPECT_EQ(animator.History().size(), Animator::kHistoryLimit);
+    EXPECT_FLOAT_EQ(animator.History().back().value, 9999.0f);
+}
+
+TEST_F(AnimatorTest, EnabledMeansPlaying) {
+    EXPECT_TRUE(animator.IsPlaying());
+    animator.SetEnabled(false);
+    EXPECT_FALSE(animator.IsPlaying());
+    animator.SetEnabled(true);
+    animator.Object().SetOn(false);
+    EXPECT_FALSE(animator.IsPlaying());
+}
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,185 @@
+#include <cmath>
+
+#include "tests/engine/ui/UITestSupport.h"
+
+namespace rv::test {
+namespace {
+
+void ExpectRect(const Rect& actual, const Rect& expected, const std::string& label) {
+    SCOPED_TRACE(label);
+    EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);
+    EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f);
+    EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3f);
+    EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3f);
+}
+
+struct Placement {
+    const char* label;
+    glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    Rect at720p;   // 1280x720, one unit per pixel
+    Rect at1080p;  // 1920x1080, 1.5 pixels per unit
+};
+
+using RectTransformFixture = UIFixture;
+
+TEST_F(RectTransformFixture, AnchorsAndPivotPlaceTheWidgetOnTwoScreenSizes) {
+    const Placement cases[] = {
+        {"centred, fixed size",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {0, 0},
+         {200, 100},
+         {{540, 310}, {740, 410}},
+         {{810, 465}, {1110, 615}}},
+        {"top-left corner, pivot on its corner",
+         {0, 1},
+         {0, 1},
+         {0, 1},
+         {20, -30},
+         {100, 50},
+         {{20, 640}, {120, 690}},
+         {{30, 960}, {180, 1035}}},
+        {"bottom bar stretched across",
+         {0, 0},
+         {1, 0},
+         {0.5f, 0},
+         {0, 10},
+         {-40, 80},
+         {{20, 10}, {1260, 90}},
+         {{30, 15}, {1890, 135}}},
+        {"pivot bottom right on the centre",
+         {0.5f, 0.5f},
+         {0.5f, 0.5f},
+         {1, 0},
+         {0, 0},
+         {100, 100},
+         {{540, 360}, {640, 460}},
+         {{810, 540}, {960, 690}}},
+        {"offset from a right anchor",
+         {1, 0.5f},
+         {1, 0.5f},
+         {1, 0.5f},
+         {-10, 20},
+         {100, 40},
+         {{1170, 360}, {1270, 400}},
+         {{1755, 540}, {1905, 600}}},
+    };
+    Canvas& canvas = MakeCanvas();
+    for (const Placement& c : cases) {
+        RectTransform& rect = CreateWidget(canvas.Object(), c.label);
+        rect.anchorMin = c.anchorMin;
+        rect.anchorMax = c.anchorMax;
+        rect.pivot = c.pivot;
+        rect.anchoredPosition = c.anchoredPosition;
+        rect.sizeDelta = c.sizeDelta;
+        ui.SetScreen({1280, 720}, 160);
+        ExpectRect(rect.ScreenRect(), c.at720p, std::string(c.label) + " at 720p");
+        ui.SetScreen({1920, 1080}, 240);
+        ExpectRect(rect.ScreenRect(), c.at1080p, std::string(c.label) + " at 1080p");
+        // Layout units do not change with the screen.
+        EXPECT_NEAR(rect.Size().x, c.at720p.Width(), 1e-3f) << c.label;
+    }
+}
+
+TEST_F(RectTransformFixture, StretchLeavesTheInsetsOnEverySide) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& rect = CreateWidget(canvas.Object(), "panel");
+    rect.pivot = {0.3f, 0.8f};  // the insets do not depend on the pivot
+    rect.Stretch(10, 20, 30, 40);
+    ExpectRect(rect.ScreenRect(), {{10, 40}, {1260, 690}}, "720p");
+    ui.SetScreen({1920, 1080}, 240);
+    ExpectRect(rect.ScreenRect(), {{15, 60}, {1890, 1035}}, "1080p");
+}
+
+TEST_F(RectTransformFixture, ScaleShrinksTheWidgetAndItsChildrenAboutThePivot) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& popup = CreateWidget(canvas.Object(), "popup", {600, 400});
+    RectTransform& button = CreateWidget(popup.Object(), "button", {100, 50});
+    button.anchoredPosition = {200, 0};
+    popup.Object().localScale = glm::vec3(0.5f);
+    ExpectRect(popup.ScreenRect(), {{490, 260}, {790, 460}}, "popup");
+    ExpectRect(button.ScreenRect(), {{715, 347.5f}, {765, 372.5f}}, "button");
+    // Layout still sees the unscaled sizes.
+    EXPECT_FLOAT_EQ(button.Size().x, 100.0f);
+}
+
+TEST_F(RectTransformFixture, AnObjectWithoutRectTransformTakesItsParentsRectangle) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = CreateWidget(canvas.Object(), "panel", {300, 200});
+    SceneObject& group = panel.Object().CreateChild("group");
+    RectTransform& inner = CreateWidget(group, "inner", {0, 0});
+    inner.Stretch();
+    EXPECT_EQ(inner.ScreenRect(), panel.ScreenRect());
+}
+
+TEST_F(RectTransformFixture, EdgePlacementAnchorsToThatEdge) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& panel = CreateWidget(canvas.Object(), "panel", {400, 300});
+    RectTransform& row = CreateWidget(panel.Object(), "row");
+    row.pivot = {0.25f, 0.75f};
+    row.SetInsetAndSizeFromParentEdge(RectEdge::Top, 20, 50);
+    row.SetInsetAndSizeFromParentEdge(RectEdge::Right, 10, 80);
+    // Panel spans (440,210)-(840,510).
+    ExpectRect(row.ScreenRect(), {{750, 440}, {830, 490}}, "top right");
+    row.SetSizeWithCurrentAnchors(Axis::Horizontal, 120);
+    EXPECT_FLOAT_EQ(row.Size().x, 120.0f);
+}
+
+struct ScaleCase {
+    const char* label;
+    CanvasScaleMode mode;
+    glm::vec2 screen;
+    float dpi;
+    float match;
+    float expected;
+};
+
+TEST(CanvasScaling, BlendsWidthAndHeightInLogSpace) {
+    const ScaleCase cases[] = {
+        {"reference screen", CanvasScaleMode::ScaleWithScreenSize, {1280, 720}, 160, 0.5f, 1.0f},
+        {"twice the size", CanvasScaleMode::ScaleWithScreenSize, {2560, 1440}, 160, 0.5f, 2.0f},
+        {"wide, match width", CanvasScaleMode::ScaleWithScreenSize, {2560, 720}, 160, 0.0f, 2.0f},
+        {"wide, match height", CanvasScaleMode::ScaleWithScreenSize, {2560, 720}, 160, 1.0f, 1.0f},
+        {"wide, halfway", CanvasScaleMode::ScaleWithScreenSize, {2560, 720}, 160, 0.5f, std::sqrt(2.0f)},
+        {"narrow, halfway", CanvasScaleMode::ScaleWithScreenSize, {640, 720}, 160, 0.5f, std::sqrt(0.5f)},
+        {"match out of range is held to 0..1",
+         CanvasScaleMode::ScaleWithScreenSize,
+         {2560, 720},
+         160,
+         7.0f,
+         1.0f},
+        {"no screen yet", CanvasScaleMode::ScaleWithScreenSize, {0, 0}, 160, 0.5f, 1.0f},
+        {"physical size on a dense screen",
+         CanvasScaleMode::ConstantPhysicalSize,
+         {1280, 720},
+         320,
+         0.5f,
+         2.0f},
+        {"constant pixel size", CanvasScaleMode::ConstantPixelSize, {2560, 1440}, 160, 0.5f, 1.25f},
+    };
+    World world(1);
+    for (const ScaleCase& c : cases) {
+        Canvas& canvas = world.CreateObject(c.label).Add<Canvas>();
+        canvas.scaleMode = c.mode;
+        canvas.matchWidthOrHeight = c.match;
+        canvas.scaleFactor = 1.25f;
+        EXPECT_NEAR(canvas.ScaleFactorFor(c.screen, c.dpi), c.expected, 1e-4f) << c.label;
+    }
+}
+
+TEST_F(RectTransformFixture, ARightAnchoredWidgetKeepsToTheRightEdgeOfAWideScreen) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& pause = CreateWidget(canvas.Object(), "pause", {100, 100});
+    pause.anchorMin = pause.anchorMax = pause.pivot = {1, 1};
+    ui.SetScreen({2560, 1080}, 400);
+    const float scale = canvas.ScaleFactorFor({2560, 1080}, 400);
+    EXPECT_NEAR(scale, std::sqrt(3.0f), 1e-4f);  // 2 wide and 1.5 high, blended
+    const Rect r = pause.ScreenRect();
+    EXPECT_NEAR(r.max.x, 2560.0f, 1e-2f);
+    EXPECT_NEAR(r.max.y, 1080.0f, 1e-2f);
+    EXPECT_NEAR(r.Width(), 100.0f * scale, 1e-2f);
+}
+
+}  // namespace
+}  // namespace rv::test

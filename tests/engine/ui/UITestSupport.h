@@ -1,0 +1,63 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetFactory.h"
+
+namespace rv::test {
+
+// A headless world with a UISystem on a 1280x720 screen, where a canvas with
+// the default reference resolution has exactly one unit per pixel.
+struct UIFixture : ::testing::Test {
+    World world{7};
+    UISystem& ui =
+        world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1280.0f, 720.0f}, 160.0f}));
+
+    UIFixture() {
+        world.RegisterScene("Menu", 0, [](World&) {});
+        world.LoadSceneNow("Menu");
+    }
+
+    Canvas& MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {
+        return CreateCanvas(world, name, {1280.0f, 720.0f}, sortOrder);
+    }
+
+    // A widget with an image, placed by its centre relative to the parent's centre.
+    RectTransform& MakePanel(SceneObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size) {
+        RectTransform& rect = CreateWidget(parent, name, size);
+        rect.anchoredPosition = center;
+        rect.Object().Add<Image>();
+        return rect;
+    }
+
+    Button& MakeButton(SceneObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
+                       std::vector<std::string>* clicks = nullptr) {
+        RectTransform& rect = MakePanel(parent, name, center, size);
+        Button& button = rect.Object().Add<Button>();
+        if (clicks) button.onClick.AddListener([clicks, name] { clicks->push_back(name); });
+        return button;
+    }
+
+    static glm::vec2 CenterOf(const RectTransform& rect) { return rect.ScreenRect().Center(); }
+    static glm::vec2 CenterOf(const Component& c) { return CenterOf(*c.Get<RectTransform>()); }
+
+    void Frame(float dt = 0.02f) { world.Frame(dt); }
+    void Frames(int n, float dt = 0.02f) {
+        for (int i = 0; i < n; ++i) world.Frame(dt);
+    }
+    void Tap(glm::vec2 p, int pointer = kMousePointerId) {
+        ui.Tap(p, pointer);
+        Frame();
+    }
+};
+
+}  // namespace rv::test
