@@ -16,6 +16,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/UISystem.h"
 #include "game/art/GamePictures.h"
 
 namespace rv::app {
@@ -60,6 +61,8 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& 
     art::RegisterGamePictures(pictures);
     pictures.LoadFolder(PicturesDir());
     presentation->m_pictures = &pictures;
+    // The widget layer runs headless too: menus are played in tests and by the bot.
+    if (!world.GetSubsystem<UISystem>()) world.AddSubsystem(std::make_unique<UISystem>(world));
     if (options.headless || !presentation->OpenWindow(options, world)) {
         world.AddSubsystem(std::make_unique<Screen>());
         world.AddSubsystem(std::make_unique<UrlOpener>());

@@ -8,7 +8,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/WorldSpaceLabel.h"
+#include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/World.h"
 
 namespace rv {
@@ -47,6 +49,13 @@ struct Walker {
                 out.billboards.push_back({billboard, glm::vec3(world[3]), object.layer});
             } else if (auto* set = dynamic_cast<BillboardSet*>(c)) {
                 if (!set->quads.empty()) out.billboardSets.push_back({set, object.layer});
+            } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
+                if (!particles->Particles().empty()) {
+                    static const std::string kDefaultPicture = "spr_Glow";
+                    const ParticleRenderer* look = object.Get<ParticleRenderer>();
+                    out.particles.push_back({particles, look ? &look->picture : &kDefaultPicture,
+                                             look ? look->blend == BillboardBlend::Additive : true, object.layer});
+                }
             } else if (auto* light = dynamic_cast<Light*>(c)) {
                 if (!out.light) {
                     const glm::vec3 forward = -glm::normalize(glm::vec3(world[2]));
@@ -79,6 +88,7 @@ void FrameScene::Clear() {
     meshes.clear();
     billboards.clear();
     billboardSets.clear();
+    particles.clear();
     labels.clear();
     light.reset();
     environment = RenderEnvironment{};

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -11,6 +12,7 @@ namespace rv {
 
 class Billboard;
 class BillboardSet;
+class ParticleSystem;
 class Camera;
 class MeshRenderer;
 class WorldSpaceLabel;
@@ -48,6 +50,13 @@ struct BillboardSetItem {
     int layer;
 };
 
+struct ParticleItem {
+    const ParticleSystem* system;
+    const std::string* picture;
+    bool additive;
+    int layer;
+};
+
 struct LabelItem {
     const WorldSpaceLabel* label;
     glm::vec3 position;  // with its offset
@@ -62,6 +71,7 @@ struct FrameScene {
     std::vector<MeshItem> meshes;
     std::vector<BillboardItem> billboards;
     std::vector<BillboardSetItem> billboardSets;
+    std::vector<ParticleItem> particles;
     std::vector<LabelItem> labels;
     std::optional<LightItem> light;
     RenderEnvironment environment;

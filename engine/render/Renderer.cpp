@@ -6,6 +6,8 @@
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/UISystem.h"
 
 namespace rv {
 
@@ -35,6 +37,25 @@ bool Renderer::Init(std::string& error) {
     return true;
 }
 
+void Renderer::PollInput(World& world) {
+    UISystem* ui = world.GetSubsystem<UISystem>();
+    if (!ui) return;
+    const glm::ivec2 size = m_surface.DrawableSize();
+    if (size.x > 0 && size.y > 0) ui->SetScreen(glm::vec2(size), m_surface.DisplayDpi());
+    if (!m_measurerInstalled && m_glyphs.ok()) {
+        // Layout asks in canvas units; at a pixel size equal to the font size the two agree.
+        ui->SetTextMeasurer([this](const Text& text) {
+            TextStyle style;
+            style.pixelSize = std::max(GlyphCache::kMinPixelSize, text.fontSize);
+            style.bold = text.bold;
+            style.wrap = false;
+            style.lineSpacing = text.lineSpacing;
+            return LayoutText(m_glyphs, text.text, style, {0.0f, 0.0f}).size;
+        });
+        m_measurerInstalled = true;
+    }
+}
+
 void Renderer::Render(World& world) {
     const auto start = std::chrono::steady_clock::now();
     const glm::ivec2 size = m_surface.DrawableSize();
@@ -46,6 +67,7 @@ void Renderer::Render(World& world) {
     // Pictures are placed in the atlas before any drawing, so one upload serves the frame.
     for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
     for (const BillboardSetItem& s : m_scene.billboardSets) m_pictureAtlas.Get(s.set->picture);
+    for (const ParticleItem& p : m_scene.particles) m_pictureAtlas.Get(*p.picture);
     m_spritePass.SyncAtlas(m_atlas);
 
     m_target.BindForDrawing();
@@ -68,7 +90,14 @@ void Renderer::Render(World& world) {
 
     m_batch.Clear();
     UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, size);
+    UISystem* ui = world.GetSubsystem<UISystem>();
+    m_widgets.ResetCount();
+    if (ui) {
+        ui->Resolve();
+        m_widgets.DrawWorldCanvases(*ui, m_scene, painter);
+    }
     m_labels.Draw(m_scene, painter, m_settings.labelCanvas.ScaleFactor(glm::vec2(size)));
+    if (ui) m_widgets.DrawScreenCanvases(*ui, painter);
     for (size_t i = 0; i < m_uiDrawers.size(); ++i) {
         const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
         if (drawer) drawer(world, painter);

@@ -16,6 +16,7 @@
 #include "engine/render/TextureAtlas.h"
 #include "engine/render/UiBatch.h"
 #include "engine/render/UiPainter.h"
+#include "engine/render/WidgetDrawer.h"
 #include "engine/render/WorldLabelDrawer.h"
 #include "engine/render/WorldPass.h"
 #include "engine/runtime/Subsystem.h"
@@ -33,9 +34,13 @@ struct RendererSettings {
 };
 
 // Draws the World at the render step of every frame: every camera in depth
-// order (sky, shadowed meshes, billboards), then the screen-space pass
-// (world-space labels, then the UI drawers in the order added), into an
+// order (sky, shadowed meshes, billboards and particles), then the
+// screen-space pass (world-space canvases and labels, the screen-space
+// canvases of engine/ui, then the UI drawers in the order added), into an
 // offscreen frame that is shown on the surface and kept for screenshots.
+//
+// With a UISystem in the world, the renderer tells it the screen's size at
+// every input poll and measures its texts with the real fonts.
 class Renderer : public Subsystem {
 public:
     using UiDrawer = std::function<void(World&, UiPainter&)>;
@@ -45,6 +50,7 @@ public:
                                             RendererSettings settings, std::string& error);
     ~Renderer() override;
 
+    void PollInput(World& world) override;
     void Render(World& world) override;
 
     // Widget layers drawn after the world-space labels, in the order added.
@@ -83,6 +89,8 @@ private:
     FrameScene m_scene;
     UiBatch m_batch;
     WorldLabelDrawer m_labels;
+    WidgetDrawer m_widgets;
+    bool m_measurerInstalled = false;
     std::vector<std::pair<int, UiDrawer>> m_uiDrawers;
     int m_nextDrawerId = 1;
     RenderStats m_stats;

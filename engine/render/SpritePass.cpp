@@ -9,6 +9,7 @@
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shaders.h"
+#include "engine/anim/ParticleSystem.h"
 
 namespace rv {
 
@@ -141,6 +142,12 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
         if (!pic) continue;
         for (const auto& q : s.set->quads)
             add(q.position, q.size, q.rotation, q.colour, pic, s.set->blend == BillboardBlend::Additive);
+    }
+    for (const ParticleItem& item : scene.particles) {
+        if (!camera.Draws(item.layer)) continue;
+        const AtlasPicture* pic = atlas.Get(*item.picture);
+        if (!pic) continue;
+        for (const Particle& p : item.system->Particles()) add(p.position, glm::vec2(p.size), 0.0f, p.color, pic, item.additive);
     }
     if (m_sprites.empty()) return;
     std::sort(m_sprites.begin(), m_sprites.end(), [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });

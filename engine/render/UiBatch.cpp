@@ -1,6 +1,7 @@
 #include "engine/render/UiBatch.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace rv {
@@ -91,14 +92,14 @@ void UiBatch::Quad(glm::vec4 rect, const AtlasRegion& region, glm::vec4 colour) 
 }
 
 void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 colour, float borderScale,
-                      const PictureFill* fill, bool preserveAspect) {
+                      const PictureFill* fill, bool preserveAspect, bool slice) {
     if (rect.z <= 0.0f || rect.w <= 0.0f) return;
     const AtlasRegion& region = picture.region;
     if (fill && fill->method == FillMethod::Radial360) {
         RadialFill(rect, picture, ToBytes(colour), *fill);
         return;
     }
-    const bool sliced = picture.border != glm::ivec4(0);
+    const bool sliced = slice && picture.border != glm::ivec4(0);
     if (preserveAspect && !sliced && picture.size.x > 0 && picture.size.y > 0) {
         const float aspect = static_cast<float>(picture.size.x) / picture.size.y;
         if (rect.z / rect.w > aspect) {
@@ -116,11 +117,11 @@ void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 col
         if (a <= 0.0f) return;
         if (fill->method == FillMethod::Horizontal) {
             keep.z = rect.z * a;
-            if (fill->fromEnd) keep.x = rect.x + rect.z - keep.z;
+            if (fill->origin == 1) keep.x = rect.x + rect.z - keep.z;
         } else {
-            // Vertical fills rise from the bottom, as bars and gauges do.
+            // Screen rows run downwards: a fill from the bottom keeps the lower part.
             keep.w = rect.w * a;
-            keep.y = fill->fromEnd ? rect.y : rect.y + rect.w - keep.w;
+            keep.y = fill->origin == 1 ? rect.y : rect.y + rect.w - keep.w;
         }
     }
     const auto emit = [&](glm::vec4 r, glm::vec4 uv) {
@@ -170,17 +171,23 @@ void UiBatch::RadialFill(glm::vec4 rect, const AtlasPicture& picture, glm::u8vec
         return centre + d * std::min(sx, sy);
     };
     const float total = amount * 2.0f * kPi;
+    // Angles run clockwise from straight up; the origins are bottom, right, top, left.
+    const float start = std::array<float, 4>{kPi, kPi * 0.5f, 0.0f, kPi * 1.5f}[std::clamp(fill.origin, 0, 3)];
+    const float sign = fill.clockwise ? 1.0f : -1.0f;
     // Between corners the edge is straight, so the corners and the two ends
     // are all the fan needs.
     const float corner = std::atan2(rect.z * 0.5f, rect.w * 0.5f);
-    std::vector<float> angles{0.0f};
-    for (float a : {corner, kPi - corner, kPi + corner, 2.0f * kPi - corner})
-        if (a < total) angles.push_back(a);
-    angles.push_back(total);
-    const float sign = fill.fromEnd ? -1.0f : 1.0f;
+    std::vector<float> sweep{0.0f};  // offsets from the start along the fill
+    for (float c : {corner, kPi - corner, kPi + corner, 2.0f * kPi - corner}) {
+        const float offset = std::fmod(sign * (c - start) + 4.0f * kPi, 2.0f * kPi);
+        if (offset > 1e-5f && offset < total) sweep.push_back(offset);
+    }
+    std::sort(sweep.begin(), sweep.end());
+    sweep.push_back(total);
     const UiVertex c = vertexAt(centre);
-    for (size_t i = 0; i + 1 < angles.size(); ++i)
-        Triangle(c, vertexAt(edgePoint(sign * angles[i])), vertexAt(edgePoint(sign * angles[i + 1])), region.page);
+    for (size_t i = 0; i + 1 < sweep.size(); ++i)
+        Triangle(c, vertexAt(edgePoint(start + sign * sweep[i])), vertexAt(edgePoint(start + sign * sweep[i + 1])),
+                 region.page);
 }
 
 void UiBatch::Text(const TextLayoutResult& layout, glm::vec2 origin, glm::vec4 colour, std::optional<glm::vec4> shadow,

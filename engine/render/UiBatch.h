@@ -9,6 +9,7 @@
 
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/TextLayout.h"
+#include "engine/ui/Image.h"
 
 namespace rv {
 
@@ -26,13 +27,14 @@ struct UiDrawCommand {
     uint32_t indexCount = 0;
 };
 
-enum class FillMethod { Horizontal, Vertical, Radial360 };
-
 // A picture's fill: only part of it drawn, as bars and cool-downs show.
+// Origins as engine/ui's Image has them: horizontal 0 left, 1 right;
+// vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3 left.
 struct PictureFill {
     FillMethod method = FillMethod::Horizontal;
-    float amount = 1.0f;   // 0..1
-    bool fromEnd = false;  // fill from the right (top, or anticlockwise)
+    float amount = 1.0f;  // 0..1
+    int origin = 0;
+    bool clockwise = true;  // radial only
 };
 
 // The screen-space geometry of one frame's widgets, built in drawing order
@@ -48,10 +50,11 @@ public:
     // Rectangles are x, y (top left), width, height in screen pixels.
     void Quad(glm::vec4 rect, const AtlasRegion& region, glm::vec4 colour);
     void Quad(glm::vec4 rect, glm::vec4 uv, int page, glm::vec4 colour);
-    // A picture stretched to the rectangle; nine-sliced when it has a border
-    // (`borderScale` sizes the border on screen), partly filled when asked.
+    // A picture stretched to the rectangle; nine-sliced when asked and it
+    // has a border (`borderScale` sizes the border on screen), partly filled
+    // when asked.
     void Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 colour, float borderScale = 1.0f,
-                 const PictureFill* fill = nullptr, bool preserveAspect = false);
+                 const PictureFill* fill = nullptr, bool preserveAspect = false, bool sliced = true);
     // Laid-out text with its box's top left at `origin`. A shadow is drawn
     // first, one pixel per 14 of size down and right.
     void Text(const TextLayoutResult& layout, glm::vec2 origin, glm::vec4 colour,

@@ -24,7 +24,7 @@ public:
 
     // False when the picture is unknown (nothing is drawn).
     bool Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour = glm::vec4(1.0f), float borderScale = 1.0f,
-                 const PictureFill* fill = nullptr, bool preserveAspect = false);
+                 const PictureFill* fill = nullptr, bool preserveAspect = false, bool sliced = true);
     void Rect(glm::vec4 rect, glm::vec4 colour);
     // Text in a box; returns the laid-out block's size in pixels.
     glm::vec2 Text(glm::vec4 rect, std::string_view text, const TextStyle& style, glm::vec4 colour,

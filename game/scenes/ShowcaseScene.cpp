@@ -2,17 +2,19 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldSpaceLabel.h"
 #include "game/art/FlagArt.h"
 #include "game/scenes/ShowcaseDirector.h"
-#include "game/scenes/ShowcaseOverlay.h"
+#include "game/scenes/ShowcaseHud.h"
 
 namespace game {
 namespace {
@@ -160,14 +162,13 @@ void BuildShowcaseScene(rv::World& world) {
          Material::Coloured({0.7f, 0.62f, 0.45f, 1}, 0.05f), {0, 24, 90});
 
     SceneObject& dummy = Dummy(world, {0.6f, 0, -8.5f});
-    auto& plate = dummy.Add<rv::WorldSpaceLabel>();
-    plate.worldOffset = {0, 2.3f, 0};
-    plate.text = "Sgt. Dummy";
-    plate.fontSize = 20.0f;
-    plate.picture = rv::art::FlagPictureName("Canada");
-    plate.pictureSize = {30, 20};
-    plate.showBar = true;
-    plate.barFill = 0.8f;
+    SceneObject& crateLabel = world.CreateObject("CrateLabel");
+    crateLabel.localPosition = {-3.7f, 1.95f, -7.0f};
+    auto& label = crateLabel.Add<rv::WorldSpaceLabel>();
+    label.text = "Supplies";
+    label.fontSize = 18.0f;
+    label.picture = "spr_Box";
+    label.pictureSize = {26, 26};
 
     // A camp fire with embers, and a lamp with a glow.
     const glm::vec3 fire(-1.8f, 0.0f, -10.5f);
@@ -175,8 +176,19 @@ void BuildShowcaseScene(rv::World& world) {
         Prop(world, "Log", MeshKind::Cylinder, {0.16f, 1.0f, 0.16f}, fire + glm::vec3(0, 0.1f, 0),
              Material::Coloured({0.35f, 0.22f, 0.12f, 1}, 0.05f), {90, yaw, 0});
     SceneObject& flames = world.CreateObject("Embers");
-    auto& embers = flames.Add<rv::BillboardSet>();
-    embers.picture = "spr_Glow";
+    flames.localPosition = fire + glm::vec3(0, 0.15f, 0);
+    auto& embers = flames.Add<rv::ParticleSystem>();
+    embers.startColor = {1.0f, 0.75f, 0.3f, 1.0f};
+    embers.endColor = {1.0f, 0.25f, 0.05f, 0.0f};
+    embers.startSize = 0.32f;
+    embers.endSize = 0.06f;
+    embers.startSpeed = 1.1f;
+    embers.startLifetime = 1.2f;
+    embers.emissionRate = 45.0f;
+    embers.burstCount = 30;
+    embers.radius = 0.25f;
+    embers.coneAngle = 15.0f;
+    flames.Add<rv::ParticleRenderer>();
     auto& glow = world.CreateObject("FireGlow").Add<rv::Billboard>();
     glow.Object().localPosition = fire + glm::vec3(0, 0.35f, 0);
     glow.picture = "spr_Glow";
@@ -201,10 +213,7 @@ void BuildShowcaseScene(rv::World& world) {
     d.spinners = std::move(spinners);
     d.weapon = &rifle;
     d.dummyHead = dummy.FindDescendant("Head");
-    d.embers = &embers;
-    d.plate = &plate;
-    d.fireAt = fire;
-    director.Add<ShowcaseOverlay>();
+    d.hud = BuildShowcaseHud(world, dummy);
 }
 
 }  // namespace game
