@@ -11,7 +11,13 @@ struct RenderStats {
     int triangles = 0;
     int uiQuads = 0;
     int camerasDrawn = 0;
-    double cpuMilliseconds = 0.0;  // building and submitting the frame, not waiting for the GPU
+    // Wall-clock milliseconds of the render step, split: gathering the
+    // scene, building the UI batch (both the engine's own work), and the GL
+    // calls (the driver's; with a software renderer this includes drawing).
+    double collectMilliseconds = 0.0;
+    double uiBuildMilliseconds = 0.0;
+    double submitMilliseconds = 0.0;
+    double EngineMilliseconds() const { return collectMilliseconds + uiBuildMilliseconds; }
 
     int DrawCalls() const { return worldDrawCalls + shadowDrawCalls + spriteDrawCalls + uiDrawCalls; }
 };

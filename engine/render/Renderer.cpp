@@ -57,13 +57,18 @@ void Renderer::PollInput(World& world) {
 }
 
 void Renderer::Render(World& world) {
-    const auto start = std::chrono::steady_clock::now();
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const auto start = Clock::now();
     const glm::ivec2 size = m_surface.DrawableSize();
     if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw into
     m_stats = RenderStats{};
     if (!m_target.Prepare(size, m_settings.multisamples)) return;
 
     m_scene.Collect(world);
+    const auto collected = Clock::now();
     // Pictures are placed in the atlas before any drawing, so one upload serves the frame.
     for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
     for (const BillboardSetItem& s : m_scene.billboardSets) m_pictureAtlas.Get(s.set->picture);
@@ -88,6 +93,7 @@ void Renderer::Render(World& world) {
         m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
     }
 
+    const auto drawn = Clock::now();
     m_batch.Clear();
     UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, size);
     UISystem* ui = world.GetSubsystem<UISystem>();
@@ -102,13 +108,16 @@ void Renderer::Render(World& world) {
         const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
         if (drawer) drawer(world, painter);
     }
+    const auto built = Clock::now();
     m_spritePass.SyncAtlas(m_atlas);
     m_spritePass.DrawUi(m_batch, size, m_stats);
 
     m_target.Finish(m_settings.present);
     ++m_frames;
-    m_stats.cpuMilliseconds =
-        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const auto finished = Clock::now();
+    m_stats.collectMilliseconds = ms(start, collected);
+    m_stats.uiBuildMilliseconds = ms(drawn, built);
+    m_stats.submitMilliseconds = ms(collected, drawn) + ms(built, finished);
     if (m_settings.present) m_surface.Present();
 }
 
