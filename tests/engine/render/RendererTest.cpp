@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
+#include "tests/engine/platform/GraphicsTestSupport.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
 
 namespace rv {
@@ -31,6 +32,7 @@ struct RendererFixture : ::testing::Test {
         WindowOpenResult opened = Window::Open(settings);
         if (!opened.window) GTEST_SKIP() << "no offscreen OpenGL ES 3 here: " << opened.error;
         window = std::move(opened.window);
+        test::KeepGraphicsDriversLoaded();
         std::string error;
         RendererSettings rs;
         rs.present = false;
