@@ -5,6 +5,7 @@
 
 #include "app/AppPaths.h"
 #include "app/Presentation.h"
+#include "app/AutoplayDirector.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/Log.h"
@@ -39,6 +40,7 @@ int Application::Run() {
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     m_presentation = Presentation::Open(m_options, *m_world);
     game::RegisterGameScenes(*m_world, m_content);
+    if (m_options.autoplay) m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
     if (!LoadFirstScene()) return 2;
     const int code = RunLoop();
     if (!m_presentation->Finish(m_options)) return code == 0 ? 1 : code;

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 
+#include "engine/input/InputRig.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Screen.h"
@@ -114,6 +115,12 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
     m_pump = &world.AddSubsystem(std::make_unique<EventPump>());
     Window* window = m_window.get();
     m_pump->AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+    // The player's hands: keys, mouse, touches and pads reach the input rig.
+    InputRig* rig = world.GetSubsystem<InputRig>();
+    if (!rig) rig = &world.AddSubsystem(std::make_unique<InputRig>(&world));
+    rig->SetWindowSize(m_window->LogicalSize());
+    rig->EnableGamepads();
+    m_pump->AddListener([rig](const SDL_Event& e) { rig->HandleEvent(e); });
     auto& screen = world.AddSubsystem(std::make_unique<Screen>());
     screen.Follow(m_window.get());
     world.AddSubsystem(std::make_unique<SdlUrlOpener>());

@@ -14,9 +14,9 @@ class World;
 
 namespace rv::app {
 
-// What the player sees: the picture registry and the widget layer (every
-// run), and for a run that shows itself the window, its event pump and the
-// renderer.
+// What the player sees and touches: the picture registry and the widget
+// layer (every run), and for a run that shows itself the window, its event
+// pump feeding the input rig, and the renderer.
 //
 // The choice: --headless keeps to the null side (no window, no events, no
 // drawing). Otherwise a window is opened; on a machine without a display the

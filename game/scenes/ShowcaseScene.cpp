@@ -3,6 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/ParticleSystem.h"
+#include "engine/input/TouchControlSet.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
@@ -214,6 +215,7 @@ void BuildShowcaseScene(rv::World& world) {
     d.weapon = &rifle;
     d.dummyHead = dummy.FindDescendant("Head");
     d.hud = BuildShowcaseHud(world, dummy);
+    rv::TouchControlSet::BuildOnCanvas(world);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@ inline constexpr int kShowcaseBuildIndex = 1000;
 
 // The drawing check: lit primitives and models on a floor, a first-person
 // weapon, particles, generated flags and avatars, text in several sizes, a
-// filled bar, a floating number and a name plate.
+// filled bar, a floating number, a name plate and the touch controls.
 void BuildShowcaseScene(rv::World& world);
 
 }  // namespace game
