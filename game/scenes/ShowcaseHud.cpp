@@ -72,7 +72,7 @@ void TitlePanel(SceneObject& canvas) {
 }
 
 void StatusPanel(SceneObject& canvas, ShowcaseHud& hud) {
-    RectTransform& panel = Place(canvas, "Status", {1, 1}, {-16, -16}, {330, 124});
+    RectTransform& panel = Place(canvas, "Status", {1, 1}, {-84, -16}, {330, 124});
     Picture(panel, pics::kPanel, rv::ImageType::Sliced);
     Picture(Place(panel.Object(), "Heart", {0, 1}, {12, -14}, {40, 40}), pics::kHeart);
     RectTransform& bar = Place(panel.Object(), "HealthBar", {0, 1}, {60, -22}, {200, 24});
@@ -100,7 +100,7 @@ void StatusPanel(SceneObject& canvas, ShowcaseHud& hud) {
 }
 
 void KillFeed(SceneObject& canvas) {
-    RectTransform& holder = Place(canvas, "KillFeed", {1, 1}, {-16, -150}, {260, 118});
+    RectTransform& holder = Place(canvas, "KillFeed", {1, 1}, {-84, -150}, {260, 118});
     auto& group = holder.Object().Add<rv::CanvasGroup>();
     group.alpha = 0.9f;
     group.blocksRaycasts = false;
