@@ -1,10 +1,9 @@
 #include "app/Presentation.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/input/InputRig.h"

@@ -24,7 +24,7 @@ namespace rv::app {
 // screenshot draws offscreen instead (SDL's offscreen driver, Mesa's
 // software renderer). A driver without OpenGL ES 3 is reported the same way.
 class Presentation {
-public:
+  public:
     static std::unique_ptr<Presentation> Open(const Options& options, World& world);
     Presentation() = default;
     ~Presentation();
@@ -37,7 +37,7 @@ public:
     Window* GetWindow() const { return m_window.get(); }
     Renderer* GetRenderer() const { return m_renderer; }
 
-private:
+  private:
     bool OpenWindow(const Options& options, World& world);
 
     // The window outlives the world's renderer: the Application keeps this

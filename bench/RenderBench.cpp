@@ -2,9 +2,8 @@
 // submitting the frame, without waiting for the GPU), and the UI pass of a
 // full menu screen with its draw calls. Runs on an offscreen OpenGL ES 3
 // context (Mesa's software renderer where there is no GPU).
-#include <benchmark/benchmark.h>
-
 #include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>

@@ -6,6 +6,8 @@ std::string AppIdentity::StorePageUrl() const {
     return "https://play.google.com/store/apps/details?id=" + identifier;
 }
 
-std::string AppIdentity::WindowTitle() const { return productName + " " + version; }
+std::string AppIdentity::WindowTitle() const {
+    return productName + " " + version;
+}
 
 }  // namespace rv

@@ -15,7 +15,7 @@ namespace rv {
 // own events become World calls: going to the background or being minimised
 // pauses the application, coming back resumes it, and a quit request quits.
 class EventPump : public Subsystem {
-public:
+  public:
     using Listener = std::function<void(const SDL_Event&)>;
 
     EventPump();
@@ -33,7 +33,7 @@ public:
     bool IsApplicationPaused() const { return m_paused; }
     uint64_t EventsSeen() const { return m_eventsSeen; }
 
-private:
+  private:
     void Dispatch(World& world, const SDL_Event& event);
     void SetPaused(World& world, bool paused);
 

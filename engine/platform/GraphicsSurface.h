@@ -7,7 +7,7 @@ namespace rv {
 // surface. Its OpenGL ES context is current on the main thread for as long
 // as the surface lives.
 class GraphicsSurface {
-public:
+  public:
     virtual ~GraphicsSurface() = default;
     // Size in pixels; larger than LogicalSize on high-DPI screens.
     virtual glm::ivec2 DrawableSize() const = 0;

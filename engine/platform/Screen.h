@@ -12,7 +12,7 @@ class GraphicsSurface;
 // input poll; headless runs keep a fixed size so layouts come out the same
 // on every machine.
 class Screen : public Subsystem {
-public:
+  public:
     explicit Screen(glm::ivec2 pixelSize = {1280, 720}, float dpi = 96.0f);
 
     void Follow(const GraphicsSurface* surface);
@@ -27,7 +27,7 @@ public:
     // Pixels per logical unit, 2 on a typical high-DPI laptop.
     float PixelsPerPoint() const;
 
-private:
+  private:
     const GraphicsSurface* m_surface = nullptr;
     glm::ivec2 m_pixels;
     glm::ivec2 m_logical;

@@ -7,7 +7,7 @@ namespace rv {
 // Holds one SDL subsystem initialised for as long as it lives. SDL counts
 // initialisations per subsystem, so several holders of the same one are fine.
 class SdlSubsystem {
-public:
+  public:
     explicit SdlSubsystem(uint32_t flags);
     ~SdlSubsystem();
     SdlSubsystem(const SdlSubsystem&) = delete;
@@ -16,7 +16,7 @@ public:
     bool ok() const { return m_ok; }
     const std::string& error() const { return m_error; }
 
-private:
+  private:
     uint32_t m_flags;
     bool m_ok = false;
     std::string m_error;

@@ -36,6 +36,8 @@ bool UrlOpener::Open(const std::string& url) {
     return true;
 }
 
-bool SdlUrlOpener::OpenWithSystem(const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; }
+bool SdlUrlOpener::OpenWithSystem(const std::string& url) {
+    return SDL_OpenURL(url.c_str()) == 0;
+}
 
 }  // namespace rv

@@ -11,7 +11,7 @@ namespace rv {
 // Only web addresses (http, https) and store links (market) are opened, so a
 // page name from content can never start a program or open a local file.
 class UrlOpener : public Subsystem {
-public:
+  public:
     // False (with one log line) for an address that is not allowed or that
     // the system could not open.
     bool Open(const std::string& url);
@@ -19,16 +19,16 @@ public:
 
     static bool IsAllowed(const std::string& url);
 
-protected:
+  protected:
     virtual bool OpenWithSystem(const std::string& /*url*/) { return true; }
 
-private:
+  private:
     std::vector<std::string> m_opened;
 };
 
 // Hands the address to SDL_OpenURL.
 class SdlUrlOpener : public UrlOpener {
-protected:
+  protected:
     bool OpenWithSystem(const std::string& url) override;
 };
 

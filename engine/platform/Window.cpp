@@ -61,8 +61,8 @@ WindowOpenResult Window::Open(const WindowSettings& settings) {
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          settings.width, settings.height, flags);
+    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
     if (!window) {
         result.error = std::string("cannot open a window: ") + SDL_GetError();
         return result;
@@ -75,8 +75,8 @@ WindowOpenResult Window::Open(const WindowSettings& settings) {
     }
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
     if (!version || std::strstr(version, "OpenGL ES 3") == nullptr) {
-        result.error = std::string("the driver offers ") + (version ? version : "no OpenGL") +
-                       ", not OpenGL ES 3";
+        result.error =
+            std::string("the driver offers ") + (version ? version : "no OpenGL") + ", not OpenGL ES 3";
         SDL_GL_DeleteContext(context);
         SDL_DestroyWindow(window);
         return result;
@@ -113,7 +113,9 @@ glm::ivec2 Window::LogicalSize() const {
     return {w, h};
 }
 
-void Window::Present() { SDL_GL_SwapWindow(m_window); }
+void Window::Present() {
+    SDL_GL_SwapWindow(m_window);
+}
 
 float Window::DisplayDpi() const {
     float ddpi = 0.0f;
@@ -131,8 +133,8 @@ void Window::SetFullscreen(bool on) {
 }
 
 void Window::SetIcon(int width, int height, const unsigned char* rgba) {
-    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height, 32,
-                                                           width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(rgba), width, height,
+                                                           32, width * 4, SDL_PIXELFORMAT_RGBA32);
     if (!icon) return;
     SDL_SetWindowIcon(m_window, icon);
     SDL_FreeSurface(icon);
@@ -142,7 +144,8 @@ void Window::HandleEvent(const SDL_Event& event) {
     if (event.type != SDL_KEYDOWN || event.key.repeat) return;
     const SDL_Keycode key = event.key.keysym.sym;
     const bool alt = (event.key.keysym.mod & KMOD_ALT) != 0;
-    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER))) SetFullscreen(!m_fullscreen);
+    if (key == SDLK_F11 || (alt && (key == SDLK_RETURN || key == SDLK_KP_ENTER)))
+        SetFullscreen(!m_fullscreen);
 }
 
 }  // namespace rv

@@ -31,7 +31,7 @@ struct WindowOpenResult {
 
 // An SDL window with an OpenGL ES 3.0 context, the API Android devices have.
 class Window : public GraphicsSurface {
-public:
+  public:
     static WindowOpenResult Open(const WindowSettings& settings);
     ~Window() override;
     Window(const Window&) = delete;
@@ -62,8 +62,7 @@ public:
     };
     explicit Window(Key) {}
 
-private:
-
+  private:
     std::unique_ptr<SdlSubsystem> m_video;
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;

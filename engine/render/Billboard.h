@@ -1,10 +1,9 @@
 #pragma once
-#include <string>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 
@@ -15,7 +14,7 @@ enum class BillboardBlend { Alpha, Additive };
 // One camera-facing picture in the world at its object's position: a glow,
 // a marker, a puff of smoke.
 class Billboard : public Component {
-public:
+  public:
     std::string picture = "spr_Glow";
     glm::vec2 size{1.0f};  // metres
     glm::vec4 colour{1.0f};
@@ -26,7 +25,7 @@ public:
 // Many camera-facing quads with one picture, for particle systems: the owner
 // refills `quads` (world positions) every frame.
 class BillboardSet : public Component {
-public:
+  public:
     struct Quad {
         glm::vec3 position{0.0f};
         glm::vec2 size{0.2f};

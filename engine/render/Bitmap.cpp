@@ -6,7 +6,8 @@
 namespace rv {
 
 Bitmap::Bitmap(int width, int height, glm::u8vec4 fill)
-    : m_width(std::max(0, width)), m_height(std::max(0, height)),
+    : m_width(std::max(0, width)),
+      m_height(std::max(0, height)),
       m_pixels(static_cast<size_t>(m_width) * static_cast<size_t>(m_height) * 4) {
     for (size_t i = 0; i < m_pixels.size(); i += 4) {
         m_pixels[i] = fill.r;
@@ -36,7 +37,8 @@ void Bitmap::Paste(const Bitmap& source, int x, int y) {
     const int x1 = std::min(m_width, x + source.m_width), y1 = std::min(m_height, y + source.m_height);
     if (x1 <= x0) return;
     for (int row = y0; row < y1; ++row) {
-        const uint8_t* from = &source.m_pixels[(static_cast<size_t>(row - y) * source.m_width + (x0 - x)) * 4];
+        const uint8_t* from =
+            &source.m_pixels[(static_cast<size_t>(row - y) * source.m_width + (x0 - x)) * 4];
         uint8_t* to = &m_pixels[(static_cast<size_t>(row) * m_width + x0) * 4];
         std::memcpy(to, from, static_cast<size_t>(x1 - x0) * 4);
     }
@@ -52,7 +54,9 @@ Bitmap Bitmap::Resized(int width, int height) const {
 }
 
 void Bitmap::Tint(glm::vec4 colour) {
-    const auto channel = [](float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    const auto channel = [](float v) {
+        return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+    };
     for (size_t i = 0; i < m_pixels.size(); i += 4) {
         m_pixels[i] = channel(colour.r);
         m_pixels[i + 1] = channel(colour.g);

@@ -1,15 +1,14 @@
 #pragma once
 #include <cstdint>
-#include <vector>
-
 #include <glm/vec4.hpp>
+#include <vector>
 
 namespace rv {
 
 // An RGBA picture in memory, 8 bits per channel, straight (not premultiplied)
 // alpha, rows from the top.
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     Bitmap(int width, int height, glm::u8vec4 fill = {0, 0, 0, 0});
 
@@ -30,7 +29,7 @@ public:
     void Tint(glm::vec4 colour);
     void FlipVertically();
 
-private:
+  private:
     int m_width = 0;
     int m_height = 0;
     std::vector<uint8_t> m_pixels;

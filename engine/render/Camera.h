@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-
 #include <glm/mat4x4.hpp>
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <optional>
 
 #include "engine/render/Layers.h"
 #include "engine/runtime/Component.h"
@@ -27,7 +26,7 @@ struct Ray {
 // A perspective camera looking down its object's -Z. Cameras draw in order of
 // depth (lower first); each draws the objects whose layer is in its mask.
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, in degrees; the sniper scope narrows it
     float nearClip = 0.1f;
     float farClip = 600.0f;

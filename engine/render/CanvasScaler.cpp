@@ -6,7 +6,8 @@
 namespace rv {
 
 float CanvasScaler::ScaleFactor(glm::vec2 screen) const {
-    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f || referenceResolution.y <= 0.0f)
+    if (screen.x <= 0.0f || screen.y <= 0.0f || referenceResolution.x <= 0.0f ||
+        referenceResolution.y <= 0.0f)
         return 1.0f;
     const float match = std::clamp(matchWidthOrHeight, 0.0f, 1.0f);
     const float logW = std::log2(screen.x / referenceResolution.x);
@@ -14,6 +15,8 @@ float CanvasScaler::ScaleFactor(glm::vec2 screen) const {
     return std::exp2(logW + (logH - logW) * match);
 }
 
-glm::vec2 CanvasScaler::CanvasSize(glm::vec2 screen) const { return screen / ScaleFactor(screen); }
+glm::vec2 CanvasScaler::CanvasSize(glm::vec2 screen) const {
+    return screen / ScaleFactor(screen);
+}
 
 }  // namespace rv

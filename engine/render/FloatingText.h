@@ -1,8 +1,7 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 
@@ -11,7 +10,7 @@ namespace rv {
 // A number (or any text) that rises from a point and fades away, then
 // removes its object: the floating damage of a hit.
 class FloatingText : public Component {
-public:
+  public:
     float lifetime = 1.1f;
     float riseSpeed = 1.6f;  // metres per second
     float popScale = 1.6f;   // starts this much bigger and settles, for a punch
@@ -22,7 +21,7 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     float m_age = 0.0f;
     float m_baseSize = 0.0f;
 };

@@ -1,16 +1,15 @@
 #include "engine/render/FrameScene.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/WorldSpaceLabel.h"
-#include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/World.h"
 
 namespace rv {
@@ -18,13 +17,17 @@ namespace {
 
 float UnitRadius(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return 0.8661f;  // half the diagonal of a unit cube
+        case MeshKind::Box:
+            return 0.8661f;  // half the diagonal of a unit cube
         case MeshKind::Plane:
-        case MeshKind::Quad: return 0.7072f;
-        case MeshKind::Sphere: return 0.5f;
+        case MeshKind::Quad:
+            return 0.7072f;
+        case MeshKind::Sphere:
+            return 0.5f;
         case MeshKind::Capsule:
         case MeshKind::Cylinder:
-        case MeshKind::Cone: return 0.7072f;
+        case MeshKind::Cone:
+            return 0.7072f;
     }
     return 1.0f;
 }
@@ -54,7 +57,8 @@ struct Walker {
                     static const std::string kDefaultPicture = "spr_Glow";
                     const ParticleRenderer* look = object.Get<ParticleRenderer>();
                     out.particles.push_back({particles, look ? &look->picture : &kDefaultPicture,
-                                             look ? look->blend == BillboardBlend::Additive : true, object.layer});
+                                             look ? look->blend == BillboardBlend::Additive : true,
+                                             object.layer});
                 }
             } else if (auto* light = dynamic_cast<Light*>(c)) {
                 if (!out.light) {
@@ -101,8 +105,9 @@ void FrameScene::Collect(const World& constWorld) {
     Walker walker{*this};
     for (Scene* scene : {&world.ActiveScene(), &world.PersistentScene()})
         for (const auto& root : scene->Roots()) walker.Visit(*root, glm::mat4(1.0f));
-    std::stable_sort(cameras.begin(), cameras.end(),
-                     [](const CameraItem& a, const CameraItem& b) { return a.camera->depth < b.camera->depth; });
+    std::stable_sort(cameras.begin(), cameras.end(), [](const CameraItem& a, const CameraItem& b) {
+        return a.camera->depth < b.camera->depth;
+    });
 }
 
 const CameraItem* FrameScene::MainCamera() const {
@@ -111,7 +116,8 @@ const CameraItem* FrameScene::MainCamera() const {
     return cameras.empty() ? nullptr : &cameras.front();
 }
 
-void FrameScene::VisibleMeshes(const CameraItem& camera, float aspect, std::vector<const MeshItem*>& out) const {
+void FrameScene::VisibleMeshes(const CameraItem& camera, float aspect,
+                               std::vector<const MeshItem*>& out) const {
     out.clear();
     const glm::mat4 viewProj = camera.camera->Projection(aspect) * camera.view;
     // Frustum planes straight from the matrix rows (Gribb and Hartmann).

@@ -4,7 +4,9 @@
 
 namespace rv {
 
-GlFrameTarget::~GlFrameTarget() { Release(); }
+GlFrameTarget::~GlFrameTarget() {
+    Release();
+}
 
 void GlFrameTarget::Release() {
     const GLuint fbos[] = {m_msFbo, m_fbo};
@@ -62,18 +64,22 @@ bool GlFrameTarget::Prepare(glm::ivec2 size, int samples) {
     return ok;
 }
 
-void GlFrameTarget::BindForDrawing() const { glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo ? m_msFbo : m_fbo); }
+void GlFrameTarget::BindForDrawing() const {
+    glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo ? m_msFbo : m_fbo);
+}
 
 void GlFrameTarget::Finish(bool toScreen) const {
     if (m_msFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_fbo);
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
     if (toScreen) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT,
+                          GL_NEAREST);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <GLES3/gl3.h>
+
 #include <glm/vec2.hpp>
 
 #include "engine/render/Bitmap.h"
@@ -10,7 +11,7 @@ namespace rv {
 // one that keeps the finished picture (what a screenshot reads), and copied
 // to the screen.
 class GlFrameTarget {
-public:
+  public:
     GlFrameTarget() = default;
     ~GlFrameTarget();
     GlFrameTarget(const GlFrameTarget&) = delete;
@@ -26,7 +27,7 @@ public:
     glm::ivec2 Size() const { return m_size; }
     int Samples() const { return m_samples; }
 
-private:
+  private:
     void Release();
 
     glm::ivec2 m_size{0};

@@ -29,7 +29,8 @@ GlProgram::~GlProgram() {
     if (m_program) glDeleteProgram(m_program);
 }
 
-bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error) {
+bool GlProgram::Build(const char* name, const char* vertexSource, const char* fragmentSource,
+                      std::string& error) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, error);
     if (!vs) {
         error = std::string(name) + ": " + error;

@@ -1,14 +1,14 @@
 #pragma once
+#include <GLES3/gl3.h>
+
 #include <string>
 #include <unordered_map>
-
-#include <GLES3/gl3.h>
 
 namespace rv {
 
 // A linked GLSL ES program; uniform places are looked up once and kept.
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -20,7 +20,7 @@ public:
     GLint Uniform(const char* name);
     GLuint Id() const { return m_program; }
 
-private:
+  private:
     GLuint m_program = 0;
     std::unordered_map<std::string, GLint> m_uniforms;
 };

@@ -7,7 +7,7 @@ namespace rv {
 
 // One OpenGL texture, freed with the object.
 class GlTexture {
-public:
+  public:
     GlTexture() = default;
     ~GlTexture();
     GlTexture(GlTexture&& other) noexcept : m_id(other.m_id) { other.m_id = 0; }
@@ -24,7 +24,7 @@ public:
 
     GLuint Id() const { return m_id; }
 
-private:
+  private:
     GLuint m_id = 0;
 };
 

@@ -10,11 +10,14 @@
 namespace rv {
 namespace {
 
-const char* FontFile(bool bold) { return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf"; }
+const char* FontFile(bool bold) {
+    return bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
+}
 
 }  // namespace
 
-GlyphCache::GlyphCache(TextureAtlas& atlas, std::string fontFolder) : m_atlas(atlas), m_folder(std::move(fontFolder)) {
+GlyphCache::GlyphCache(TextureAtlas& atlas, std::string fontFolder)
+    : m_atlas(atlas), m_folder(std::move(fontFolder)) {
     if (TTF_Init() != 0) {
         m_error = std::string("SDL_ttf: ") + TTF_GetError();
         return;
@@ -91,8 +94,8 @@ const Glyph* GlyphCache::Get(int pixelSize, bool bold, char32_t codepoint) {
             // Crop to the ink, which the atlas then stores white with its coverage as alpha.
             int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
             const auto alphaAt = [&](int x, int y) {
-                const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(argb->pixels) +
-                                                                    static_cast<ptrdiff_t>(y) * argb->pitch);
+                const auto* row = reinterpret_cast<const uint32_t*>(
+                    static_cast<const uint8_t*>(argb->pixels) + static_cast<ptrdiff_t>(y) * argb->pitch);
                 return static_cast<uint8_t>(row[x] >> 24);
             };
             for (int y = 0; y < argb->h; ++y)

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
 #include <map>
 #include <string>
 #include <tuple>
-
-#include <glm/vec2.hpp>
 
 #include "engine/render/TextureAtlas.h"
 
@@ -29,7 +28,7 @@ struct FontMetrics {
 // Glyphs rendered with SDL_ttf at the pixel sizes the screen asks for, kept
 // in the shared atlas. The face is DejaVu Sans (regular and bold).
 class GlyphCache {
-public:
+  public:
     explicit GlyphCache(TextureAtlas& atlas, std::string fontFolder = "/usr/share/fonts/truetype/dejavu");
     ~GlyphCache();
     GlyphCache(const GlyphCache&) = delete;
@@ -47,7 +46,7 @@ public:
     static constexpr int kMinPixelSize = 6;
     static constexpr int kMaxPixelSize = 200;
 
-private:
+  private:
     TTF_Font* Font(int pixelSize, bool bold);
 
     TextureAtlas& m_atlas;

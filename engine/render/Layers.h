@@ -19,7 +19,9 @@ constexpr int kFirstPerson = 9;
 
 constexpr uint32_t kEveryLayer = 0xffffffffu;
 
-constexpr uint32_t LayerBit(int layer) { return (layer >= 0 && layer < 32) ? (1u << layer) : 0u; }
+constexpr uint32_t LayerBit(int layer) {
+    return (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
+}
 
 constexpr uint32_t LayerMaskOf(std::initializer_list<int> layerList) {
     uint32_t mask = 0;
@@ -27,6 +29,8 @@ constexpr uint32_t LayerMaskOf(std::initializer_list<int> layerList) {
     return mask;
 }
 
-constexpr bool MaskHasLayer(uint32_t mask, int layer) { return (mask & LayerBit(layer)) != 0; }
+constexpr bool MaskHasLayer(uint32_t mask, int layer) {
+    return (mask & LayerBit(layer)) != 0;
+}
 
 }  // namespace rv

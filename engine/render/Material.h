@@ -1,9 +1,8 @@
 #pragma once
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 namespace rv {
 
@@ -11,14 +10,14 @@ namespace rv {
 // scene's light unless unlit.
 struct Material {
     glm::vec4 colour{1.0f};
-    std::string texture;           // picture name; empty for colour only
-    glm::vec2 tiling{1.0f};        // repeats of the picture across a face
-    float tilesPerMetre = 0.0f;    // > 0: repeats follow the mesh size instead
-    float specular = 0.2f;         // highlight strength
-    float shininess = 24.0f;       // highlight tightness
-    glm::vec3 emission{0.0f};      // light of its own, added after lighting
+    std::string texture;         // picture name; empty for colour only
+    glm::vec2 tiling{1.0f};      // repeats of the picture across a face
+    float tilesPerMetre = 0.0f;  // > 0: repeats follow the mesh size instead
+    float specular = 0.2f;       // highlight strength
+    float shininess = 24.0f;     // highlight tightness
+    glm::vec3 emission{0.0f};    // light of its own, added after lighting
     bool unlit = false;
-    bool transparent = false;      // blended over what is behind, drawn after opaque things
+    bool transparent = false;  // blended over what is behind, drawn after opaque things
 
     static Material Coloured(glm::vec4 colour, float specular = 0.2f) {
         Material m;

@@ -11,14 +11,14 @@ namespace rv {
 // Pictures used as surface textures, each in its own repeating texture,
 // made from the registry the first time a material asks.
 class MaterialTextures {
-public:
+  public:
     explicit MaterialTextures(PictureRegistry& pictures);
 
     // The picture's texture, or plain white for no name or an unknown one.
     GLuint Get(std::string_view picture);
     GLuint White() const { return m_white.Id(); }
 
-private:
+  private:
     PictureRegistry& m_pictures;
     GlTexture m_white;
     std::map<std::string, GlTexture, std::less<>> m_textures;

@@ -1,7 +1,6 @@
 #include "engine/render/MeshData.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 namespace rv {
@@ -43,13 +42,20 @@ void AddDisc(MeshData& m, float y, float ny, int segments) {
 
 MeshData MeshData::Make(MeshKind kind) {
     switch (kind) {
-        case MeshKind::Box: return Box();
-        case MeshKind::Plane: return Plane();
-        case MeshKind::Sphere: return Sphere();
-        case MeshKind::Capsule: return Cylinder(24, false);  // the caps are spheres, see the renderer
-        case MeshKind::Cylinder: return Cylinder();
-        case MeshKind::Cone: return Cone();
-        case MeshKind::Quad: return Quad();
+        case MeshKind::Box:
+            return Box();
+        case MeshKind::Plane:
+            return Plane();
+        case MeshKind::Sphere:
+            return Sphere();
+        case MeshKind::Capsule:
+            return Cylinder(24, false);  // the caps are spheres, see the renderer
+        case MeshKind::Cylinder:
+            return Cylinder();
+        case MeshKind::Cone:
+            return Cone();
+        case MeshKind::Quad:
+            return Quad();
     }
     return Box();
 }
@@ -90,7 +96,8 @@ MeshData MeshData::Sphere(int rings, int segments) {
         for (int s = 0; s <= segments; ++s) {
             const float u = static_cast<float>(s) / segments;
             const float theta = u * 2.0f * kPi;
-            const glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi), std::sin(phi) * std::sin(theta));
+            const glm::vec3 n(std::sin(phi) * std::cos(theta), std::cos(phi),
+                              std::sin(phi) * std::sin(theta));
             m.vertices.push_back({n * 0.5f, n, {u, v}});
         }
     }

@@ -10,7 +10,7 @@ namespace rv {
 // Draws one primitive shape at its object's place. A model is a tree of
 // objects with a MeshRenderer each (see ModelBuilder).
 class MeshRenderer : public Component {
-public:
+  public:
     MeshRenderer() = default;
     MeshRenderer(MeshKind kind, glm::vec3 size, Material material)
         : mesh(kind), size(size), material(std::move(material)) {}

@@ -1,8 +1,7 @@
 #pragma once
-#include <string>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/render/Material.h"
 #include "engine/render/MeshKind.h"
@@ -15,7 +14,7 @@ class MeshRenderer;
 // Builds models as trees of primitive parts: each part is a child object
 // with one MeshRenderer, placed in its parent's space.
 class ModelBuilder {
-public:
+  public:
     // Parts go under `root` and get its layer.
     explicit ModelBuilder(SceneObject& root);
 
@@ -27,7 +26,7 @@ public:
 
     SceneObject& Root() { return m_root; }
 
-private:
+  private:
     SceneObject& m_root;
 };
 

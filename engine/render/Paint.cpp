@@ -1,10 +1,9 @@
 #include "engine/render/Paint.h"
 
 #include <algorithm>
-
 #include <glm/common.hpp>
-#include <glm/vec3.hpp>
 #include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
 
 namespace rv {
 
@@ -18,7 +17,9 @@ glm::vec4 Shade(glm::vec4 c, float amount) {
     return {rgb, c.a};
 }
 
-glm::vec4 WithAlpha(glm::vec4 c, float alpha) { return {c.r, c.g, c.b, alpha}; }
+glm::vec4 WithAlpha(glm::vec4 c, float alpha) {
+    return {c.r, c.g, c.b, alpha};
+}
 
 Paint Paint::Solid(glm::vec4 colour) {
     Paint p;

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <utility>
-#include <vector>
-
 #include <glm/vec2.hpp>
 #include <glm/vec4.hpp>
+#include <utility>
+#include <vector>
 
 namespace rv {
 

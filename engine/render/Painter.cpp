@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/matrix.hpp>
 
 #include "engine/render/Rasterizer.h"
@@ -77,7 +76,8 @@ void Painter::Blur(std::vector<float>& mask, int w, int h, int radius) {
         }
         for (int x = 0; x < w; ++x) {
             float sum = 0.0f;
-            for (int y = -radius; y <= radius; ++y) sum += tmp[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + x];
+            for (int y = -radius; y <= radius; ++y)
+                sum += tmp[static_cast<size_t>(std::clamp(y, 0, h - 1)) * w + x];
             for (int y = 0; y < h; ++y) {
                 mask[static_cast<size_t>(y) * w + x] = sum * norm;
                 sum += tmp[static_cast<size_t>(std::min(y + radius + 1, h - 1)) * w + x] -
@@ -92,7 +92,8 @@ void Painter::Shadow(const Path& path, glm::vec2 offset, float blur, glm::vec4 c
     Blur(mask, Width(), Height(), static_cast<int>(std::round(blur / 2.0f)));
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x)
-            if (const float m = mask[static_cast<size_t>(y) * Width() + x]; m > 0.002f) BlendPixel(x, y, colour, m);
+            if (const float m = mask[static_cast<size_t>(y) * Width() + x]; m > 0.002f)
+                BlendPixel(x, y, colour, m);
 }
 
 void Painter::InnerShadow(const Path& path, glm::vec2 offset, float blur, glm::vec4 colour) {
@@ -113,7 +114,8 @@ void Painter::DrawBitmap(const Bitmap& source, const glm::mat3& transform, glm::
     const Path area = Path::Rect(0, 0, sw, sh).Transformed(transform);
     const glm::mat3 inverse = glm::inverse(transform);
     const auto texel = [&](int x, int y) {
-        const glm::u8vec4 c = source.At(std::clamp(x, 0, source.Width() - 1), std::clamp(y, 0, source.Height() - 1));
+        const glm::u8vec4 c =
+            source.At(std::clamp(x, 0, source.Width() - 1), std::clamp(y, 0, source.Height() - 1));
         return glm::vec4(c) / 255.0f;
     };
     Rasterize(area, Width(), Height(), [&](int y, int x0, int x1, const float* coverage) {
@@ -125,8 +127,10 @@ void Painter::DrawBitmap(const Bitmap& source, const glm::mat3& transform, glm::
             // Bilinear in premultiplied form, so transparent texels do not darken edges.
             glm::vec4 acc(0.0f);
             const float weights[4] = {(1 - fx) * (1 - fy), fx * (1 - fy), (1 - fx) * fy, fx * fy};
-            const glm::vec4 taps[4] = {texel(ix, iy), texel(ix + 1, iy), texel(ix, iy + 1), texel(ix + 1, iy + 1)};
-            for (int k = 0; k < 4; ++k) acc += glm::vec4(glm::vec3(taps[k]) * taps[k].a, taps[k].a) * weights[k];
+            const glm::vec4 taps[4] = {texel(ix, iy), texel(ix + 1, iy), texel(ix, iy + 1),
+                                       texel(ix + 1, iy + 1)};
+            for (int k = 0; k < 4; ++k)
+                acc += glm::vec4(glm::vec3(taps[k]) * taps[k].a, taps[k].a) * weights[k];
             if (acc.a <= 0.0f) continue;
             const glm::vec4 colour(glm::vec3(acc) / acc.a * glm::vec3(tint), acc.a * tint.a);
             BlendPixel(x, y, colour, coverage[x]);

@@ -11,7 +11,7 @@ namespace rv {
 // pictures are made with. Everything drawn is blended over what is there
 // and limited to the clip, when one is set.
 class Painter {
-public:
+  public:
     explicit Painter(Bitmap& target);
 
     Bitmap& Target() { return m_target; }
@@ -39,7 +39,7 @@ public:
     void PushClip(const Path& path);
     void PopClip();
 
-private:
+  private:
     std::vector<float> Mask(const Path& path) const;
     void BlendPixel(int x, int y, glm::vec4 colour, float coverage);
     static void Blur(std::vector<float>& mask, int width, int height, int radius);
@@ -53,7 +53,8 @@ private:
 
 template <class F>
 void Painter::FillWith(const Path& path, F colourAt) {
-    FillGeneric(path, &colourAt, [](const void* ctx, glm::vec2 p) { return (*static_cast<const F*>(ctx))(p); });
+    FillGeneric(path, &colourAt,
+                [](const void* ctx, glm::vec2 p) { return (*static_cast<const F*>(ctx))(p); });
 }
 
 }  // namespace rv

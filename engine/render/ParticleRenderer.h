@@ -10,7 +10,7 @@ namespace rv {
 // particle and how it blends. A particle system without one draws soft
 // additive glows.
 class ParticleRenderer : public Component {
-public:
+  public:
     std::string picture = "spr_Glow";
     BillboardBlend blend = BillboardBlend::Additive;
 };

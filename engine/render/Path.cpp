@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-
 #include <glm/geometric.hpp>
+#include <limits>
 
 namespace rv {
 namespace {
@@ -28,7 +27,9 @@ Path::Contour Positive(Path::Contour c) {
     return c;
 }
 
-int SegmentsFor(float radius) { return std::clamp(static_cast<int>(radius * 1.2f) + 12, 12, 96); }
+int SegmentsFor(float radius) {
+    return std::clamp(static_cast<int>(radius * 1.2f) + 12, 12, 96);
+}
 
 }  // namespace
 
@@ -47,8 +48,10 @@ Path Path::RoundedRect(float x, float y, float w, float h, float radius) {
     if (radius <= 0.01f) return Rect(x, y, w, h);
     Contour c;
     const int steps = std::max(3, SegmentsFor(radius) / 4);
-    const glm::vec2 corners[4] = {{x + w - radius, y + radius}, {x + w - radius, y + h - radius},
-                                  {x + radius, y + h - radius}, {x + radius, y + radius}};
+    const glm::vec2 corners[4] = {{x + w - radius, y + radius},
+                                  {x + w - radius, y + h - radius},
+                                  {x + radius, y + h - radius},
+                                  {x + radius, y + radius}};
     for (int k = 0; k < 4; ++k) {
         const float start = -kPi * 0.5f + k * kPi * 0.5f;
         for (int i = 0; i <= steps; ++i) {
@@ -100,7 +103,8 @@ Path Path::Stroke(const Contour& points, float width, bool closed) {
         p.m_contours.push_back(Positive({a + normal, b + normal, b - normal, a - normal}));
     }
     for (size_t i = 0; i < n; ++i)
-        p.m_contours.push_back(Positive(Circle(points[i], half, std::max(8, SegmentsFor(half) / 2)).m_contours[0]));
+        p.m_contours.push_back(
+            Positive(Circle(points[i], half, std::max(8, SegmentsFor(half) / 2)).m_contours[0]));
     return p;
 }
 
@@ -133,15 +137,20 @@ Path Path::Transformed(const glm::mat3& t) const {
     return p;
 }
 
-Path Path::Translated(glm::vec2 by) const { return Transformed(Translate2D(by)); }
+Path Path::Translated(glm::vec2 by) const {
+    return Transformed(Translate2D(by));
+}
 
-Path Path::MirroredX(float axis) const { return Transformed(Scale2D({-1.0f, 1.0f}, {axis, 0.0f})); }
+Path Path::MirroredX(float axis) const {
+    return Transformed(Scale2D({-1.0f, 1.0f}, {axis, 0.0f}));
+}
 
 glm::vec4 Path::Bounds() const {
     const float inf = std::numeric_limits<float>::max();
     glm::vec4 b(inf, inf, -inf, -inf);
     for (const auto& c : m_contours)
-        for (const auto& v : c) b = {std::min(b.x, v.x), std::min(b.y, v.y), std::max(b.z, v.x), std::max(b.w, v.y)};
+        for (const auto& v : c)
+            b = {std::min(b.x, v.x), std::min(b.y, v.y), std::max(b.z, v.x), std::max(b.w, v.y)};
     return b;
 }
 

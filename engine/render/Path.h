@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
+#include <vector>
 
 namespace rv {
 
@@ -11,7 +10,7 @@ namespace rv {
 // way, so shapes joined with Add make their union; AddHole winds the other
 // way and cuts a hole.
 class Path {
-public:
+  public:
     using Contour = std::vector<glm::vec2>;
 
     Path() = default;
@@ -19,7 +18,9 @@ public:
     static Path Rect(float x, float y, float w, float h);
     static Path RoundedRect(float x, float y, float w, float h, float radius);
     static Path Ellipse(glm::vec2 centre, float rx, float ry, int segments = 0);
-    static Path Circle(glm::vec2 centre, float r, int segments = 0) { return Ellipse(centre, r, r, segments); }
+    static Path Circle(glm::vec2 centre, float r, int segments = 0) {
+        return Ellipse(centre, r, r, segments);
+    }
     // A ring between two radii (the inner contour runs backwards).
     static Path Ring(glm::vec2 centre, float outer, float inner, int segments = 0);
     // A star with `points` tips; rotation in radians, 0 puts a tip straight up.
@@ -41,7 +42,7 @@ public:
     // Bounding box: min in xy, max in zw.
     glm::vec4 Bounds() const;
 
-private:
+  private:
     std::vector<Contour> m_contours;
 };
 

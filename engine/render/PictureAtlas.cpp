@@ -29,7 +29,8 @@ const AtlasPicture* PictureAtlas::Get(std::string_view name) {
     glm::ivec4 border = picture->border;
     const int limit = m_atlas.PageSize() - 8;
     if (pixels->Width() > limit || pixels->Height() > limit) {
-        const float f = static_cast<float>(limit) / static_cast<float>(std::max(pixels->Width(), pixels->Height()));
+        const float f =
+            static_cast<float>(limit) / static_cast<float>(std::max(pixels->Width(), pixels->Height()));
         shrunk = pixels->Resized(std::max(1, static_cast<int>(pixels->Width() * f)),
                                  std::max(1, static_cast<int>(pixels->Height() * f)));
         border = glm::ivec4(glm::vec4(border) * f);
@@ -53,8 +54,8 @@ const AtlasPicture& PictureAtlas::White() {
         if (region) {
             // Sample the middle only, so filtering at any size stays pure white.
             const float s = 1.0f / m_atlas.PageSize();
-            region->uv = {(region->rect.x + 1.5f) * s, (region->rect.y + 1.5f) * s, (region->rect.x + 2.5f) * s,
-                          (region->rect.y + 2.5f) * s};
+            region->uv = {(region->rect.x + 1.5f) * s, (region->rect.y + 1.5f) * s,
+                          (region->rect.x + 2.5f) * s, (region->rect.y + 2.5f) * s};
             m_white = {*region, {4, 4}, glm::ivec4(0)};
         }
         m_hasWhite = true;

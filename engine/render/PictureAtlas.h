@@ -17,7 +17,7 @@ struct AtlasPicture {
 // Pictures of the registry as places in the atlas, put there the first time
 // they are drawn.
 class PictureAtlas {
-public:
+  public:
     PictureAtlas(PictureRegistry& pictures, TextureAtlas& atlas);
 
     // Null for a picture the registry does not know (it logs that once).
@@ -25,7 +25,7 @@ public:
     // A small white square: solid colour quads draw with it, in the same batch.
     const AtlasPicture& White();
 
-private:
+  private:
     PictureRegistry& m_pictures;
     TextureAtlas& m_atlas;
     std::map<std::string, AtlasPicture, std::less<>> m_placed;

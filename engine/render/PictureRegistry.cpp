@@ -45,11 +45,14 @@ const Picture* PictureRegistry::Find(std::string_view name) {
     return &*e.picture;
 }
 
-bool PictureRegistry::Has(std::string_view name) const { return m_entries.find(name) != m_entries.end(); }
+bool PictureRegistry::Has(std::string_view name) const {
+    return m_entries.find(name) != m_entries.end();
+}
 
 std::vector<std::string> PictureRegistry::Names(std::string_view prefix) const {
     std::vector<std::string> out;
-    for (auto it = m_entries.lower_bound(prefix); it != m_entries.end() && it->first.rfind(prefix, 0) == 0; ++it)
+    for (auto it = m_entries.lower_bound(prefix); it != m_entries.end() && it->first.rfind(prefix, 0) == 0;
+         ++it)
         out.push_back(it->first);
     return out;
 }
@@ -69,7 +72,8 @@ std::optional<Bitmap> PictureRegistry::LoadPng(const std::string& path, std::str
 
 bool PictureRegistry::SavePng(const std::string& path, const Bitmap& bitmap) {
     if (bitmap.Empty()) return false;
-    return stbi_write_png(path.c_str(), bitmap.Width(), bitmap.Height(), 4, bitmap.Data(), bitmap.Width() * 4) != 0;
+    return stbi_write_png(path.c_str(), bitmap.Width(), bitmap.Height(), 4, bitmap.Data(),
+                          bitmap.Width() * 4) != 0;
 }
 
 int PictureRegistry::LoadFolder(const std::string& folder) {

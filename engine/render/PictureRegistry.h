@@ -1,14 +1,13 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <glm/vec4.hpp>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "engine/render/Bitmap.h"
 #include "engine/runtime/Subsystem.h"
@@ -28,7 +27,7 @@ struct Picture {
 // registered at start-up, which run the first time their picture is asked
 // for, so headless runs that never draw never pay for them.
 class PictureRegistry : public Subsystem {
-public:
+  public:
     using Generator = std::function<Bitmap()>;
 
     // A picture made by code on first use. Defining a name again replaces it.
@@ -53,7 +52,7 @@ public:
     // Writes RGBA as PNG; false when the file cannot be written.
     static bool SavePng(const std::string& path, const Bitmap& bitmap);
 
-private:
+  private:
     struct Entry {
         Generator generator;
         std::optional<Picture> picture;

@@ -28,7 +28,8 @@ void Rasterize(const Path& path, int width, int height, const CoverageRow& row) 
     for (const auto& contour : path.Contours()) {
         for (size_t i = 0, n = contour.size(); i < n; ++i) {
             glm::vec2 a = contour[i], b = contour[(i + 1) % n];
-            if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y)) continue;
+            if (!std::isfinite(a.x) || !std::isfinite(a.y) || !std::isfinite(b.x) || !std::isfinite(b.y))
+                continue;
             minX = std::min({minX, a.x, b.x});
             maxX = std::max({maxX, a.x, b.x});
             if (a.y == b.y) continue;

@@ -22,7 +22,7 @@ struct RenderEnvironment {
 // Puts a RenderEnvironment in a scene. The first active one counts; a scene
 // without one gets the defaults.
 class RenderSettings : public Component {
-public:
+  public:
     RenderEnvironment environment;
 };
 

@@ -19,7 +19,10 @@ std::unique_ptr<Renderer> Renderer::Create(GraphicsSurface& surface, PictureRegi
 }
 
 Renderer::Renderer(GraphicsSurface& surface, PictureRegistry& pictures, RendererSettings settings)
-    : m_surface(surface), m_settings(std::move(settings)), m_pictureAtlas(pictures, m_atlas), m_glyphs(m_atlas),
+    : m_surface(surface),
+      m_settings(std::move(settings)),
+      m_pictureAtlas(pictures, m_atlas),
+      m_glyphs(m_atlas),
       m_textures(std::make_unique<MaterialTextures>(pictures)) {}
 
 Renderer::~Renderer() = default;

@@ -42,7 +42,7 @@ struct RendererSettings {
 // With a UISystem in the world, the renderer tells it the screen's size at
 // every input poll and measures its texts with the real fonts.
 class Renderer : public Subsystem {
-public:
+  public:
     using UiDrawer = std::function<void(World&, UiPainter&)>;
 
     // Null, with the reason in `error`, when the GL context cannot do what the renderer needs.
@@ -74,7 +74,7 @@ public:
     // Renderer is made by Create only.
     Renderer(GraphicsSurface& surface, PictureRegistry& pictures, RendererSettings settings);
 
-private:
+  private:
     bool Init(std::string& error);
 
     GraphicsSurface& m_surface;

@@ -5,7 +5,9 @@
 
 namespace rv {
 
-SkylinePacker::SkylinePacker(int size) : m_size(std::max(1, size)) { m_skyline.push_back({0, 0, m_size}); }
+SkylinePacker::SkylinePacker(int size) : m_size(std::max(1, size)) {
+    m_skyline.push_back({0, 0, m_size});
+}
 
 int SkylinePacker::FitHeight(size_t index, int w) const {
     // The height a w-wide rectangle would rest at from segment `index` on, or -1.

@@ -1,15 +1,14 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace rv {
 
 // Packs rectangles into one square page, lowest position first along a
 // skyline of the heights used so far. Packing is final: nothing moves.
 class SkylinePacker {
-public:
+  public:
     explicit SkylinePacker(int size);
 
     // Top-left corner of a free w x h place, or nothing when the page is full.
@@ -18,7 +17,7 @@ public:
     // Fraction of the page's area handed out.
     float Occupancy() const;
 
-private:
+  private:
     struct Segment {
         int x, y, width;
     };

@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Shaders.h"
-#include "engine/anim/ParticleSystem.h"
 
 namespace rv {
 
@@ -35,7 +34,8 @@ bool SpritePass::Init(std::string& error) {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(offsetof(UiVertex, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex), reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
                           reinterpret_cast<const void*>(offsetof(UiVertex, colour)));
@@ -47,7 +47,8 @@ bool SpritePass::Init(std::string& error) {
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex3),
                           reinterpret_cast<const void*>(offsetof(Vertex3, position)));
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex3), reinterpret_cast<const void*>(offsetof(Vertex3, uv)));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex3),
+                          reinterpret_cast<const void*>(offsetof(Vertex3, uv)));
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex3),
                           reinterpret_cast<const void*>(offsetof(Vertex3, colour)));
@@ -62,11 +63,13 @@ void SpritePass::SyncAtlas(TextureAtlas& atlas) {
             m_pages.push_back(GlTexture::Clamped(atlas.PagePixels(i)));
             continue;
         }
-        if (dirty.z > 0 && dirty.w > 0) m_pages[i].Update(atlas.PagePixels(i), dirty.x, dirty.y, dirty.z, dirty.w);
+        if (dirty.z > 0 && dirty.w > 0)
+            m_pages[i].Update(atlas.PagePixels(i), dirty.x, dirty.y, dirty.z, dirty.w);
     }
 }
 
-void SpritePass::Upload(const void* vertices, size_t vertexBytes, const uint32_t* indices, size_t indexCount) {
+void SpritePass::Upload(const void* vertices, size_t vertexBytes, const uint32_t* indices,
+                        size_t indexCount) {
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
     // Orphan and refill: the driver need not wait for last frame's draws.
     if (vertexBytes > m_vboCapacity) m_vboCapacity = std::max(vertexBytes, m_vboCapacity * 2);
@@ -86,7 +89,8 @@ void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& st
     Upload(batch.Vertices().data(), batch.Vertices().size() * sizeof(UiVertex), batch.Indices().data(),
            batch.Indices().size());
     m_program.Use();
-    const glm::mat4 ortho = glm::ortho(0.0f, static_cast<float>(target.x), static_cast<float>(target.y), 0.0f);
+    const glm::mat4 ortho =
+        glm::ortho(0.0f, static_cast<float>(target.x), static_cast<float>(target.y), 0.0f);
     glUniformMatrix4fv(m_matrix, 1, GL_FALSE, glm::value_ptr(ortho));
     glUniform1i(m_atlasUniform, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -111,8 +115,9 @@ void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& st
         } else {
             glDisable(GL_SCISSOR_TEST);
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
         ++stats.uiDrawCalls;
     }
     glDisable(GL_SCISSOR_TEST);
@@ -125,8 +130,8 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
     const Camera& camera = *cameraItem.camera;
     m_sprites.clear();
     const glm::vec3 eye = cameraItem.position;
-    const auto add = [&](glm::vec3 pos, glm::vec2 size, float rotation, glm::vec4 colour, const AtlasPicture* pic,
-                         bool additive) {
+    const auto add = [&](glm::vec3 pos, glm::vec2 size, float rotation, glm::vec4 colour,
+                         const AtlasPicture* pic, bool additive) {
         const glm::vec3 d = pos - eye;
         m_sprites.push_back({pos, size, rotation, colour, pic, additive, glm::dot(d, d)});
     };
@@ -147,10 +152,12 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
         if (!camera.Draws(item.layer)) continue;
         const AtlasPicture* pic = atlas.Get(*item.picture);
         if (!pic) continue;
-        for (const Particle& p : item.system->Particles()) add(p.position, glm::vec2(p.size), 0.0f, p.color, pic, item.additive);
+        for (const Particle& p : item.system->Particles())
+            add(p.position, glm::vec2(p.size), 0.0f, p.color, pic, item.additive);
     }
     if (m_sprites.empty()) return;
-    std::sort(m_sprites.begin(), m_sprites.end(), [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });
+    std::sort(m_sprites.begin(), m_sprites.end(),
+              [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });
 
     // Facing the camera: the quad spans the view's right and up directions.
     const glm::mat4 invView = glm::inverse(cameraItem.view);
@@ -175,7 +182,8 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
         m_worldVertices.push_back({s.position + r + u, {uv.z, uv.y}, col});
         m_worldVertices.push_back({s.position - r + u, {uv.x, uv.y}, col});
         if (runs.empty() || runs.back().page != s.picture->region.page || runs.back().additive != s.additive)
-            runs.push_back({s.picture->region.page, s.additive, static_cast<uint32_t>(m_worldIndices.size()), 0});
+            runs.push_back(
+                {s.picture->region.page, s.additive, static_cast<uint32_t>(m_worldIndices.size()), 0});
         m_worldIndices.insert(m_worldIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         runs.back().count += 6;
     }

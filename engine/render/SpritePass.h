@@ -1,9 +1,9 @@
 #pragma once
+#include <GLES3/gl3.h>
+
+#include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
-
-#include <GLES3/gl3.h>
-#include <glm/mat4x4.hpp>
 
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlProgram.h"
@@ -18,7 +18,7 @@ namespace rv {
 // camera-facing billboards in the world. Both stream their vertices into
 // one buffer each frame.
 class SpritePass {
-public:
+  public:
     SpritePass() = default;
     ~SpritePass();
     SpritePass(const SpritePass&) = delete;
@@ -29,10 +29,10 @@ public:
     void SyncAtlas(TextureAtlas& atlas);
     void DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& stats);
     // Billboards of the layers `camera` draws, farthest first, over its meshes.
-    void DrawBillboards(const FrameScene& scene, const CameraItem& camera, glm::ivec4 viewport, PictureAtlas& atlas,
-                        RenderStats& stats);
+    void DrawBillboards(const FrameScene& scene, const CameraItem& camera, glm::ivec4 viewport,
+                        PictureAtlas& atlas, RenderStats& stats);
 
-private:
+  private:
     struct Vertex3 {
         glm::vec3 position;
         glm::vec2 uv;

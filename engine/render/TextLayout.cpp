@@ -65,7 +65,8 @@ float MeasureRange(GlyphCache& glyphs, const TextStyle& s, const std::u32string&
     return w;
 }
 
-std::vector<Line> BreakLines(GlyphCache& glyphs, const TextStyle& s, const std::u32string& t, float maxWidth) {
+std::vector<Line> BreakLines(GlyphCache& glyphs, const TextStyle& s, const std::u32string& t,
+                             float maxWidth) {
     std::vector<Line> lines;
     size_t lineStart = 0;
     while (lineStart <= t.size()) {
@@ -104,7 +105,8 @@ std::vector<Line> BreakLines(GlyphCache& glyphs, const TextStyle& s, const std::
 
 }  // namespace
 
-TextLayoutResult LayoutText(GlyphCache& glyphs, std::string_view text, const TextStyle& style, glm::vec2 box) {
+TextLayoutResult LayoutText(GlyphCache& glyphs, std::string_view text, const TextStyle& style,
+                            glm::vec2 box) {
     TextLayoutResult result;
     if (!glyphs.ok() || text.empty()) return result;
     const std::u32string t = DecodeUtf8(text);
@@ -130,7 +132,8 @@ TextLayoutResult LayoutText(GlyphCache& glyphs, std::string_view text, const Tex
             x += glyphs.Kerning(style.pixelSize, style.bold, prev, t[i]);
             const Glyph* g = glyphs.Get(style.pixelSize, style.bold, t[i]);
             if (!g) continue;
-            if (g->hasInk) result.glyphs.push_back({{std::round(x) + g->offset.x, y + g->offset.y}, g->size, g->region});
+            if (g->hasInk)
+                result.glyphs.push_back({{std::round(x) + g->offset.x, y + g->offset.y}, g->size, g->region});
             x += g->advance;
         }
     }

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec4.hpp>
 #include <optional>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "engine/render/Bitmap.h"
 #include "engine/render/SkylinePacker.h"
@@ -20,7 +19,7 @@ struct AtlasRegion {
 // of widgets draws in a handful of calls. Each picture gets a margin filled
 // with copies of its edge pixels, so filtering never reads a neighbour.
 class TextureAtlas {
-public:
+  public:
     explicit TextureAtlas(int pageSize = 2048, int padding = 2, int maxPages = 8);
 
     // Nothing when the bitmap is larger than a page or every page is full.
@@ -34,7 +33,7 @@ public:
     glm::ivec4 TakeDirty(int page);
     float Occupancy(int page) const { return m_pages[page].packer.Occupancy(); }
 
-private:
+  private:
     struct Page {
         Bitmap pixels;
         SkylinePacker packer;

@@ -12,7 +12,8 @@ constexpr float kPi = 3.14159265358979f;
 // Cuts a textured rectangle to a clip rectangle, moving the texture with it.
 bool ClipRect(glm::vec4& rect, glm::vec4& uv, const glm::vec4& clip) {
     const float x0 = std::max(rect.x, clip.x), y0 = std::max(rect.y, clip.y);
-    const float x1 = std::min(rect.x + rect.z, clip.x + clip.z), y1 = std::min(rect.y + rect.w, clip.y + clip.w);
+    const float x1 = std::min(rect.x + rect.z, clip.x + clip.z),
+                y1 = std::min(rect.y + rect.w, clip.y + clip.w);
     if (x1 <= x0 || y1 <= y0) return false;
     const auto u = [&](float x) { return uv.x + (uv.z - uv.x) * (x - rect.x) / rect.z; };
     const auto v = [&](float y) { return uv.y + (uv.w - uv.y) * (y - rect.y) / rect.w; };
@@ -77,7 +78,8 @@ void UiBatch::Quad(glm::vec4 rect, glm::vec4 uv, int page, glm::vec4 colour) {
     if (!m_clips.empty()) {
         // Whatever lies wholly outside the clip is dropped here; the rest is cut by the scissor.
         const glm::ivec4& c = m_clips.back();
-        if (rect.x >= c.x + c.z || rect.y >= c.y + c.w || rect.x + rect.z <= c.x || rect.y + rect.w <= c.y) return;
+        if (rect.x >= c.x + c.z || rect.y >= c.y + c.w || rect.x + rect.z <= c.x || rect.y + rect.w <= c.y)
+            return;
     }
     const glm::u8vec4 col = ToBytes(colour);
     const UiVertex v[4] = {{{rect.x, rect.y}, {uv.x, uv.y}, col},
@@ -141,10 +143,10 @@ void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 col
     const float ys[4] = {rect.y, rect.y + t, rect.y + rect.w - bo, rect.y + rect.w};
     const float du = (region.uv.z - region.uv.x) / std::max(1, picture.size.x);
     const float dv = (region.uv.w - region.uv.y) / std::max(1, picture.size.y);
-    const float us[4] = {region.uv.x, region.uv.x + picture.border.x * du, region.uv.z - picture.border.z * du,
-                         region.uv.z};
-    const float vs[4] = {region.uv.y, region.uv.y + picture.border.y * dv, region.uv.w - picture.border.w * dv,
-                         region.uv.w};
+    const float us[4] = {region.uv.x, region.uv.x + picture.border.x * du,
+                         region.uv.z - picture.border.z * du, region.uv.z};
+    const float vs[4] = {region.uv.y, region.uv.y + picture.border.y * dv,
+                         region.uv.w - picture.border.w * dv, region.uv.w};
     for (int j = 0; j < 3; ++j)
         for (int i = 0; i < 3; ++i) {
             const glm::vec4 cell(xs[i], ys[j], xs[i + 1] - xs[i], ys[j + 1] - ys[j]);
@@ -153,14 +155,17 @@ void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 col
         }
 }
 
-void UiBatch::RadialFill(glm::vec4 rect, const AtlasPicture& picture, glm::u8vec4 colour, const PictureFill& fill) {
+void UiBatch::RadialFill(glm::vec4 rect, const AtlasPicture& picture, glm::u8vec4 colour,
+                         const PictureFill& fill) {
     const float amount = std::clamp(fill.amount, 0.0f, 1.0f);
     if (amount <= 0.0f) return;
     const AtlasRegion& region = picture.region;
     const glm::vec2 centre(rect.x + rect.z * 0.5f, rect.y + rect.w * 0.5f);
     const auto vertexAt = [&](glm::vec2 p) {
         const glm::vec2 f((p.x - rect.x) / rect.z, (p.y - rect.y) / rect.w);
-        return UiVertex{p, {region.uv.x + (region.uv.z - region.uv.x) * f.x, region.uv.y + (region.uv.w - region.uv.y) * f.y},
+        return UiVertex{p,
+                        {region.uv.x + (region.uv.z - region.uv.x) * f.x,
+                         region.uv.y + (region.uv.w - region.uv.y) * f.y},
                         colour};
     };
     // The point on the rectangle's edge in the direction of `angle` (0 up, clockwise).
@@ -172,7 +177,8 @@ void UiBatch::RadialFill(glm::vec4 rect, const AtlasPicture& picture, glm::u8vec
     };
     const float total = amount * 2.0f * kPi;
     // Angles run clockwise from straight up; the origins are bottom, right, top, left.
-    const float start = std::array<float, 4>{kPi, kPi * 0.5f, 0.0f, kPi * 1.5f}[std::clamp(fill.origin, 0, 3)];
+    const float start =
+        std::array<float, 4>{kPi, kPi * 0.5f, 0.0f, kPi * 1.5f}[std::clamp(fill.origin, 0, 3)];
     const float sign = fill.clockwise ? 1.0f : -1.0f;
     // Between corners the edge is straight, so the corners and the two ends
     // are all the fan needs.
@@ -186,15 +192,16 @@ void UiBatch::RadialFill(glm::vec4 rect, const AtlasPicture& picture, glm::u8vec
     sweep.push_back(total);
     const UiVertex c = vertexAt(centre);
     for (size_t i = 0; i + 1 < sweep.size(); ++i)
-        Triangle(c, vertexAt(edgePoint(start + sign * sweep[i])), vertexAt(edgePoint(start + sign * sweep[i + 1])),
-                 region.page);
+        Triangle(c, vertexAt(edgePoint(start + sign * sweep[i])),
+                 vertexAt(edgePoint(start + sign * sweep[i + 1])), region.page);
 }
 
-void UiBatch::Text(const TextLayoutResult& layout, glm::vec2 origin, glm::vec4 colour, std::optional<glm::vec4> shadow,
-                   float shadowOffset) {
+void UiBatch::Text(const TextLayoutResult& layout, glm::vec2 origin, glm::vec4 colour,
+                   std::optional<glm::vec4> shadow, float shadowOffset) {
     if (shadow && shadow->a > 0.0f)
         for (const PlacedGlyph& g : layout.glyphs)
-            Quad({origin.x + g.topLeft.x + shadowOffset, origin.y + g.topLeft.y + shadowOffset, g.size.x, g.size.y},
+            Quad({origin.x + g.topLeft.x + shadowOffset, origin.y + g.topLeft.y + shadowOffset, g.size.x,
+                  g.size.y},
                  g.region, *shadow);
     for (const PlacedGlyph& g : layout.glyphs)
         Quad({origin.x + g.topLeft.x, origin.y + g.topLeft.y, g.size.x, g.size.y}, g.region, colour);

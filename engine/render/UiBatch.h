@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/TextLayout.h"
@@ -40,7 +39,7 @@ struct PictureFill {
 // The screen-space geometry of one frame's widgets, built in drawing order
 // and merged into as few draw calls as the atlas pages and clips allow.
 class UiBatch {
-public:
+  public:
     void Clear();
 
     // Clips nest: each is cut to the one outside it.
@@ -65,7 +64,7 @@ public:
     const std::vector<UiDrawCommand>& Commands() const { return m_commands; }
     size_t QuadCount() const { return m_indices.size() / 6; }
 
-private:
+  private:
     void Triangle(const UiVertex& a, const UiVertex& b, const UiVertex& c, int page);
     void AddQuadVertices(const UiVertex v[4], int page);
     UiDrawCommand& CommandFor(int page, uint32_t indexCount);

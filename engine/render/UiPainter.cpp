@@ -15,14 +15,17 @@ bool UiPainter::Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour,
     return true;
 }
 
-void UiPainter::Rect(glm::vec4 rect, glm::vec4 colour) { m_batch.Quad(rect, m_pictures.White().region, Faded(colour)); }
+void UiPainter::Rect(glm::vec4 rect, glm::vec4 colour) {
+    m_batch.Quad(rect, m_pictures.White().region, Faded(colour));
+}
 
 glm::vec2 UiPainter::Text(glm::vec4 rect, std::string_view text, const TextStyle& style, glm::vec4 colour,
                           std::optional<glm::vec4> shadow) {
     const TextLayoutResult layout = LayoutText(m_glyphs, text, style, {rect.z, rect.w});
     std::optional<glm::vec4> fadedShadow;
     if (shadow) fadedShadow = Faded(*shadow);
-    m_batch.Text(layout, {rect.x, rect.y}, Faded(colour), fadedShadow, std::max(1.0f, style.pixelSize / 14.0f));
+    m_batch.Text(layout, {rect.x, rect.y}, Faded(colour), fadedShadow,
+                 std::max(1.0f, style.pixelSize / 14.0f));
     return layout.size;
 }
 
@@ -30,7 +33,9 @@ glm::vec2 UiPainter::MeasureText(std::string_view text, const TextStyle& style, 
     return LayoutText(m_glyphs, text, style, {maxWidth, 0.0f}).size;
 }
 
-void UiPainter::PushOpacity(float alpha) { m_opacity.push_back(Opacity() * std::clamp(alpha, 0.0f, 1.0f)); }
+void UiPainter::PushOpacity(float alpha) {
+    m_opacity.push_back(Opacity() * std::clamp(alpha, 0.0f, 1.0f));
+}
 
 void UiPainter::PopOpacity() {
     if (!m_opacity.empty()) m_opacity.pop_back();

@@ -1,10 +1,9 @@
 #pragma once
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/render/GlyphCache.h"
 #include "engine/render/PictureAtlas.h"
@@ -17,14 +16,15 @@ namespace rv {
 // rectangles, nested clips and opacity, all in screen pixels, all landing
 // in one UiBatch in the order drawn.
 class UiPainter {
-public:
+  public:
     UiPainter(UiBatch& batch, PictureAtlas& pictures, GlyphCache& glyphs, glm::ivec2 screen);
 
     glm::ivec2 Screen() const { return m_screen; }
 
     // False when the picture is unknown (nothing is drawn).
-    bool Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour = glm::vec4(1.0f), float borderScale = 1.0f,
-                 const PictureFill* fill = nullptr, bool preserveAspect = false, bool sliced = true);
+    bool Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour = glm::vec4(1.0f),
+                 float borderScale = 1.0f, const PictureFill* fill = nullptr, bool preserveAspect = false,
+                 bool sliced = true);
     void Rect(glm::vec4 rect, glm::vec4 colour);
     // Text in a box; returns the laid-out block's size in pixels.
     glm::vec2 Text(glm::vec4 rect, std::string_view text, const TextStyle& style, glm::vec4 colour,
@@ -41,7 +41,7 @@ public:
     UiBatch& Batch() { return m_batch; }
     GlyphCache& Glyphs() { return m_glyphs; }
 
-private:
+  private:
     glm::vec4 Faded(glm::vec4 c) const { return {c.r, c.g, c.b, c.a * Opacity()}; }
 
     UiBatch& m_batch;

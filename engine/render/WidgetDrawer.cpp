@@ -14,7 +14,8 @@ namespace {
 
 TextStyle StyleOf(const Text& text, float scale) {
     TextStyle style;
-    style.pixelSize = std::max(GlyphCache::kMinPixelSize, static_cast<int>(std::lround(text.fontSize * scale)));
+    style.pixelSize =
+        std::max(GlyphCache::kMinPixelSize, static_cast<int>(std::lround(text.fontSize * scale)));
     style.bold = text.bold || text.font.find("Bold") != std::string::npos;
     style.wrap = text.wrap;
     style.lineSpacing = text.lineSpacing;
@@ -73,7 +74,9 @@ void WidgetDrawer::DrawLayer(const CanvasLayer& layer, UiPainter& painter, ToScr
 void WidgetDrawer::DrawScreenCanvases(UISystem& ui, UiPainter& painter) {
     const float height = static_cast<float>(painter.Screen().y);
     // Widget space has y going up from the bottom; the batch counts rows from the top.
-    const auto toScreen = [height](const Rect& r) { return glm::vec4(r.min.x, height - r.max.y, r.Width(), r.Height()); };
+    const auto toScreen = [height](const Rect& r) {
+        return glm::vec4(r.min.x, height - r.max.y, r.Width(), r.Height());
+    };
     for (const CanvasLayer& layer : ui.Layers())
         if (!layer.worldSpace) DrawLayer(layer, painter, toScreen, 1.0f);
 }
@@ -94,12 +97,14 @@ void WidgetDrawer::DrawWorldCanvases(UISystem& ui, const FrameScene& scene, UiPa
         const float unit = layer.canvas->worldScale * object.localScale.x;
         m_placed.push_back({&layer, *at, unit * pixelsPerMetreAtOne / std::max(at->z, 0.01f)});
     }
-    std::sort(m_placed.begin(), m_placed.end(), [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
+    std::sort(m_placed.begin(), m_placed.end(),
+              [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
     for (const Placed& p : m_placed) {
         const float k = p.pixelsPerUnit;
         // Canvas units around the canvas's pivot, which sits on the object's position.
         const auto toScreen = [&p, k](const Rect& r) {
-            return glm::vec4(p.screen.x + r.min.x * k, p.screen.y - r.max.y * k, r.Width() * k, r.Height() * k);
+            return glm::vec4(p.screen.x + r.min.x * k, p.screen.y - r.max.y * k, r.Width() * k,
+                             r.Height() * k);
         };
         DrawLayer(*p.layer, painter, toScreen, k);
     }

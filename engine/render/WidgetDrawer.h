@@ -17,14 +17,14 @@ struct WidgetNode;
 // are placed through the main camera, scaled with distance, and drawn
 // before the screen-space canvases, farthest first.
 class WidgetDrawer {
-public:
+  public:
     void DrawWorldCanvases(UISystem& ui, const FrameScene& scene, UiPainter& painter);
     void DrawScreenCanvases(UISystem& ui, UiPainter& painter);
     // Widgets drawn in the last frame (a widget is one Image or Text).
     int WidgetsDrawn() const { return m_drawn; }
     void ResetCount() { m_drawn = 0; }
 
-private:
+  private:
     // `toScreen` maps a node's rectangle to a top-down pixel rectangle; `k`
     // is the extra scale of world-space canvases (1 on screen).
     template <class ToScreen>

@@ -19,15 +19,18 @@ void WorldLabelDrawer::Draw(const FrameScene& scene, UiPainter& painter, float c
         if (!at || at->z > item.label->maxDistance) continue;
         m_placed.push_back({&item, *at});
     }
-    std::sort(m_placed.begin(), m_placed.end(), [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
+    std::sort(m_placed.begin(), m_placed.end(),
+              [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
 
     for (const Placed& p : m_placed) {
         const WorldSpaceLabel& l = *p.item->label;
         float scale = canvasScale;
-        if (l.scaleWithDistance) scale *= std::clamp(l.referenceDistance / std::max(p.screen.z, 0.01f), 0.25f, 3.0f);
+        if (l.scaleWithDistance)
+            scale *= std::clamp(l.referenceDistance / std::max(p.screen.z, 0.01f), 0.25f, 3.0f);
         painter.PushOpacity(l.opacity);
         TextStyle style;
-        style.pixelSize = std::max(GlyphCache::kMinPixelSize, static_cast<int>(std::lround(l.fontSize * scale)));
+        style.pixelSize =
+            std::max(GlyphCache::kMinPixelSize, static_cast<int>(std::lround(l.fontSize * scale)));
         style.bold = l.bold;
         style.wrap = false;
         const glm::vec2 textSize = l.text.empty() ? glm::vec2(0.0f) : painter.MeasureText(l.text, style);
@@ -50,8 +53,9 @@ void WorldLabelDrawer::Draw(const FrameScene& scene, UiPainter& painter, float c
             if (!l.text.empty()) {
                 std::optional<glm::vec4> shadow;
                 if (l.textShadow) shadow = glm::vec4(0.0f, 0.0f, 0.0f, 0.75f * l.textColour.a);
-                painter.Text({x, std::round(y + (rowHeight - textSize.y) * 0.5f), textSize.x + 2.0f, textSize.y}, l.text,
-                             style, l.textColour, shadow);
+                painter.Text(
+                    {x, std::round(y + (rowHeight - textSize.y) * 0.5f), textSize.x + 2.0f, textSize.y},
+                    l.text, style, l.textColour, shadow);
             }
             y += rowHeight + barGap;
         }
@@ -60,7 +64,8 @@ void WorldLabelDrawer::Draw(const FrameScene& scene, UiPainter& painter, float c
             const float edge = std::max(1.0f, std::round(scale));
             painter.Rect(back, l.barBackColour);
             const float fill = std::clamp(l.barFill, 0.0f, 1.0f);
-            painter.Rect({back.x + edge, back.y + edge, (back.z - 2 * edge) * fill, back.w - 2 * edge}, l.barColour);
+            painter.Rect({back.x + edge, back.y + edge, (back.z - 2 * edge) * fill, back.w - 2 * edge},
+                         l.barColour);
         }
         painter.PopOpacity();
     }

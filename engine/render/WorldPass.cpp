@@ -1,7 +1,6 @@
 #include "engine/render/WorldPass.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -44,13 +43,13 @@ bool WorldPass::Init(int shadowMapSize, std::string& error) {
         !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
         return false;
     GlProgram& p = m_lit;
-    m_u = {p.Uniform("uModel"),        p.Uniform("uViewProj"),     p.Uniform("uNormalMatrix"),
-           p.Uniform("uUvScale"),      p.Uniform("uShadowMatrix"), p.Uniform("uColour"),
-           p.Uniform("uTexture"),      p.Uniform("uLightDir"),     p.Uniform("uLightColour"),
-           p.Uniform("uAmbientSky"),   p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),
-           p.Uniform("uFog"),          p.Uniform("uFogColour"),    p.Uniform("uSpecular"),
-           p.Uniform("uEmission"),     p.Uniform("uUnlit"),        p.Uniform("uShadowMap"),
-           p.Uniform("uShadowOn"),     p.Uniform("uShadowTexel")};
+    m_u = {p.Uniform("uModel"),      p.Uniform("uViewProj"),      p.Uniform("uNormalMatrix"),
+           p.Uniform("uUvScale"),    p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),
+           p.Uniform("uTexture"),    p.Uniform("uLightDir"),      p.Uniform("uLightColour"),
+           p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),
+           p.Uniform("uFog"),        p.Uniform("uFogColour"),     p.Uniform("uSpecular"),
+           p.Uniform("uEmission"),   p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),
+           p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
     m_depthModel = m_depth.Uniform("uModel");
     m_depthViewProj = m_depth.Uniform("uViewProj");
     UploadMeshes();
@@ -60,8 +59,8 @@ bool WorldPass::Init(int shadowMapSize, std::string& error) {
     if (m_shadowSize > 0) {
         glGenTextures(1, &m_shadowTexture);
         glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_shadowSize, m_shadowSize, 0, GL_DEPTH_COMPONENT,
-                     GL_UNSIGNED_INT, nullptr);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_shadowSize, m_shadowSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -97,12 +96,12 @@ void WorldPass::UploadMeshes() {
     glBindVertexArray(m_vao);
     glGenBuffers(1, &m_vbo);
     glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)), vertices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
     glGenBuffers(1, &m_ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
-                 GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
                           reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
@@ -133,7 +132,8 @@ void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, R
     const glm::mat4 lightProj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
                                            -c.z - radius - behind, -c.z + radius);
     const glm::mat4 lightViewProj = lightProj * lightView;
-    const glm::mat4 bias = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     m_shadowMatrix = bias * lightViewProj;
 
     glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
@@ -154,7 +154,8 @@ void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, R
         if (!item.renderer->castShadows || item.renderer->material.transparent) continue;
         if (!camera.camera->Draws(item.layer) || item.layer == layers::kFirstPerson) continue;
         const glm::vec3 p = glm::vec3(lightView * glm::vec4(item.centre, 1.0f));
-        if (std::abs(p.x - c.x) > radius + item.radius || std::abs(p.y - c.y) > radius + item.radius) continue;
+        if (std::abs(p.x - c.x) > radius + item.radius || std::abs(p.y - c.y) > radius + item.radius)
+            continue;
         DrawDepth(item, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -184,7 +185,8 @@ void WorldPass::DrawDepth(const MeshItem& item, RenderStats& stats) {
 void WorldPass::DrawSky(const FrameScene& scene, const glm::mat4& viewProj) {
     const RenderEnvironment& e = scene.environment;
     m_sky.Use();
-    glUniformMatrix4fv(m_sky.Uniform("uInverseViewProj"), 1, GL_FALSE, glm::value_ptr(glm::inverse(viewProj)));
+    glUniformMatrix4fv(m_sky.Uniform("uInverseViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(viewProj)));
     glUniform3fv(m_sky.Uniform("uZenith"), 1, glm::value_ptr(e.skyZenith));
     glUniform3fv(m_sky.Uniform("uHorizon"), 1, glm::value_ptr(e.skyHorizon));
     const glm::vec3 ground = e.ambientGround * 0.8f;
@@ -202,8 +204,8 @@ void WorldPass::DrawSky(const FrameScene& scene, const glm::mat4& viewProj) {
     glBindVertexArray(0);
 }
 
-void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem, glm::ivec4 vp, glm::ivec2 target,
-                           MaterialTextures& textures, RenderStats& stats) {
+void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem, glm::ivec4 vp,
+                           glm::ivec2 target, MaterialTextures& textures, RenderStats& stats) {
     const Camera& camera = *cameraItem.camera;
     const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
     const glm::mat4 viewProj = camera.Projection(aspect) * cameraItem.view;
@@ -235,13 +237,16 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     m_transparent.clear();
     for (const MeshItem* item : m_visible) {
         const GLuint tex = textures.Get(item->renderer->material.texture);
-        (item->renderer->material.transparent || item->renderer->material.colour.a < 0.999f ? m_transparent : m_opaque)
+        (item->renderer->material.transparent || item->renderer->material.colour.a < 0.999f ? m_transparent
+                                                                                            : m_opaque)
             .emplace_back(item, tex);
     }
-    std::sort(m_opaque.begin(), m_opaque.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::sort(m_opaque.begin(), m_opaque.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
     const glm::vec3 eye = cameraItem.position;
     std::sort(m_transparent.begin(), m_transparent.end(), [&](const auto& a, const auto& b) {
-        return glm::dot(a.first->centre - eye, a.first->centre - eye) > glm::dot(b.first->centre - eye, b.first->centre - eye);
+        return glm::dot(a.first->centre - eye, a.first->centre - eye) >
+               glm::dot(b.first->centre - eye, b.first->centre - eye);
     });
 
     const RenderEnvironment& e = scene.environment;
@@ -330,8 +335,8 @@ void WorldPass::DrawItem(const MeshItem& item, GLuint, RenderStats& stats) {
     const float tube = std::max(0.0f, s.y - s.x);
     if (tube > 0.0f) DrawMesh(MeshKind::Capsule, glm::scale(item.placement, {s.x, tube, s.z}), stats);
     for (float side : {-0.5f, 0.5f})
-        DrawMesh(MeshKind::Sphere, glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}),
-                 stats);
+        DrawMesh(MeshKind::Sphere,
+                 glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}), stats);
 }
 
 }  // namespace rv

@@ -1,9 +1,9 @@
 #pragma once
+#include <GLES3/gl3.h>
+
+#include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
-
-#include <GLES3/gl3.h>
-#include <glm/mat4x4.hpp>
 
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlProgram.h"
@@ -17,7 +17,7 @@ namespace rv {
 // clear, its opaque meshes and its transparent ones, lit by the sun, the
 // ambient light and fog.
 class WorldPass {
-public:
+  public:
     WorldPass() = default;
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
@@ -32,14 +32,15 @@ public:
                     MaterialTextures& textures, RenderStats& stats);
     void NoShadows() { m_shadowReady = false; }
 
-private:
+  private:
     struct Range {
         GLsizei first = 0;  // in indices
         GLsizei count = 0;
     };
     struct LitUniforms {
-        GLint model, viewProj, normalMatrix, uvScale, shadowMatrix, colour, texture, lightDir, lightColour, ambientSky,
-            ambientGround, cameraPos, fog, fogColour, specular, emission, unlit, shadowMap, shadowOn, shadowTexel;
+        GLint model, viewProj, normalMatrix, uvScale, shadowMatrix, colour, texture, lightDir, lightColour,
+            ambientSky, ambientGround, cameraPos, fog, fogColour, specular, emission, unlit, shadowMap,
+            shadowOn, shadowTexel;
     };
     void UploadMeshes();
     void DrawSky(const FrameScene& scene, const glm::mat4& viewProj);

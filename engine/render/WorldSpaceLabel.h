@@ -1,9 +1,8 @@
 #pragma once
-#include <string>
-
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 
@@ -14,7 +13,7 @@ namespace rv {
 // It is placed through the main camera every frame and hidden behind it.
 // Sizes are in canvas units (see CanvasScaler).
 class WorldSpaceLabel : public Component {
-public:
+  public:
     glm::vec3 worldOffset{0.0f};  // from the object's position
     std::string text;
     float fontSize = 22.0f;

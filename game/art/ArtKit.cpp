@@ -15,7 +15,8 @@ void Sheen(Painter& p, const Path& shape, float strength) {
     const float h = b.w - b.y;
     p.PushClip(shape);
     p.Fill(Path::Rect(b.x, b.y, b.z - b.x, h * 0.48f),
-           Paint::Vertical(b.y, b.y + h * 0.48f, glm::vec4(1, 1, 1, strength), glm::vec4(1, 1, 1, strength * 0.15f)));
+           Paint::Vertical(b.y, b.y + h * 0.48f, glm::vec4(1, 1, 1, strength),
+                           glm::vec4(1, 1, 1, strength * 0.15f)));
     p.PopClip();
 }
 
@@ -49,7 +50,8 @@ void ButtonFace(Painter& p, float x, float y, float w, float h, float radius, gl
 void TouchDisc(Painter& p, float size, glm::vec4 rim) {
     const glm::vec2 c(size * 0.5f);
     const float r = size * 0.5f - 3.0f;
-    p.Fill(Path::Circle(c, r), Paint::Radial(c, r, glm::vec4(0.1f, 0.12f, 0.15f, 0.35f), glm::vec4(0.05f, 0.06f, 0.08f, 0.6f)));
+    p.Fill(Path::Circle(c, r),
+           Paint::Radial(c, r, glm::vec4(0.1f, 0.12f, 0.15f, 0.35f), glm::vec4(0.05f, 0.06f, 0.08f, 0.6f)));
     p.Fill(Path::Ring(c, r, r - std::max(2.5f, size * 0.04f)), rim);
 }
 

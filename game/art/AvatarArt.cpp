@@ -16,8 +16,8 @@ enum class Eyes { Plain, Sunglasses, Goggles, Visor };
 struct AvatarLook {
     uint32_t background;
     uint32_t skin;
-    uint32_t kit;      // shirt or armour
-    uint32_t gear;     // headgear
+    uint32_t kit;   // shirt or armour
+    uint32_t gear;  // headgear
     Headgear headgear;
     Eyes eyes;
     bool beard;
@@ -58,11 +58,13 @@ void Face(Painter& p, const AvatarLook& look) {
     // Neck.
     Shaded(p, Path::RoundedRect(51, 76, 26, 28, 8), Shade(skin, -0.25f), 2.0f, 0.0f, 0.2f);
     // Ears.
-    for (float side : {-1.0f, 1.0f}) Shaded(p, Path::Ellipse(head + glm::vec2(side * 27, 4), 6, 9), Shade(skin, -0.1f), 2.0f);
+    for (float side : {-1.0f, 1.0f})
+        Shaded(p, Path::Ellipse(head + glm::vec2(side * 27, 4), 6, 9), Shade(skin, -0.1f), 2.0f);
     // Head, lit from the upper left.
     const Path face = Path::Ellipse(head, 26, 31);
     p.Fill(face, Paint::Radial(head + glm::vec2(-8, -10), 40, Shade(skin, 0.18f), Shade(skin, -0.3f)));
-    if (look.headgear == Headgear::Bare || look.headgear == Headgear::Headset || look.headgear == Headgear::Beret) {
+    if (look.headgear == Headgear::Bare || look.headgear == Headgear::Headset ||
+        look.headgear == Headgear::Beret) {
         // Short hair on top.
         p.PushClip(face);
         p.Fill(Path::Ellipse(head + glm::vec2(0, -22), 30, 16), Hex(look.hair));
@@ -87,14 +89,16 @@ void Face(Painter& p, const AvatarLook& look) {
                 const glm::vec2 e(head.x + side * 10, eyeY);
                 p.Fill(Path::Ellipse(e, 5, 3.5f), Hex(0xF8F8F8));
                 p.Fill(Path::Circle(e + glm::vec2(side * -0.5f, 0.3f), 2.3f), Hex(0x2A1A10));
-                p.Fill(Path::Stroke({e + glm::vec2(-6, -7), e + glm::vec2(6, -6 - side)}, 2.6f), Hex(look.hair));
+                p.Fill(Path::Stroke({e + glm::vec2(-6, -7), e + glm::vec2(6, -6 - side)}, 2.6f),
+                       Hex(look.hair));
             }
             break;
         case Eyes::Sunglasses:
             for (float side : {-1.0f, 1.0f}) {
                 const Path lens = Path::RoundedRect(head.x + side * 10 - 8, eyeY - 5, 16, 10, 4);
                 p.Fill(lens, Paint::Vertical(eyeY - 5, eyeY + 5, Hex(0x3A4A5A), Hex(0x0A0A0A)));
-                p.Fill(Path::Stroke({{head.x + side * 10 - 5, eyeY - 3}, {head.x + side * 10 - 1, eyeY - 3}}, 1.5f),
+                p.Fill(Path::Stroke({{head.x + side * 10 - 5, eyeY - 3}, {head.x + side * 10 - 1, eyeY - 3}},
+                                    1.5f),
                        glm::vec4(1, 1, 1, 0.6f));
             }
             p.Fill(Path::Rect(head.x - 3, eyeY - 3, 6, 2), Hex(0x111111));
@@ -104,10 +108,13 @@ void Face(Painter& p, const AvatarLook& look) {
             const bool visor = look.eyes == Eyes::Visor;
             const Path band = Path::RoundedRect(head.x - 25, eyeY - 8, 50, 16, 8);
             p.Fill(band, Hex(0x1A1A1A));
-            const Path glass = visor ? Path::RoundedRect(head.x - 22, eyeY - 6, 44, 12, 6)
-                                     : Path::Ellipse({head.x - 10, eyeY}, 8, 6).Add(Path::Ellipse({head.x + 10, eyeY}, 8, 6));
+            const Path glass =
+                visor
+                    ? Path::RoundedRect(head.x - 22, eyeY - 6, 44, 12, 6)
+                    : Path::Ellipse({head.x - 10, eyeY}, 8, 6).Add(Path::Ellipse({head.x + 10, eyeY}, 8, 6));
             p.Fill(glass, Paint::Linear({head.x - 20, eyeY - 6}, {head.x + 20, eyeY + 6},
-                                        visor ? Hex(0xFFB347) : Hex(0x7FD4FF), visor ? Hex(0xB8431A) : Hex(0x1C5A8A)));
+                                        visor ? Hex(0xFFB347) : Hex(0x7FD4FF),
+                                        visor ? Hex(0xB8431A) : Hex(0x1C5A8A)));
             Sheen(p, glass, 0.5f);
             break;
         }
@@ -115,7 +122,8 @@ void Face(Painter& p, const AvatarLook& look) {
     // Nose and mouth.
     p.Fill(Path::Stroke({{head.x, eyeY + 4}, {head.x - 3, eyeY + 14}, {head.x + 2, eyeY + 15}}, 1.6f),
            WithAlpha(Shade(skin, -0.5f), 0.8f));
-    p.Fill(Path::Stroke({{head.x - 7, eyeY + 22}, {head.x + 7, eyeY + 21}}, 2.2f), WithAlpha(Hex(0x5A2A1A), 0.85f));
+    p.Fill(Path::Stroke({{head.x - 7, eyeY + 22}, {head.x + 7, eyeY + 21}}, 2.2f),
+           WithAlpha(Hex(0x5A2A1A), 0.85f));
 }
 
 void Headwear(Painter& p, const AvatarLook& look) {
@@ -128,7 +136,8 @@ void Headwear(Painter& p, const AvatarLook& look) {
             Shaded(p, dome, gear, 2.5f, 0.3f, 0.35f);
             // Camouflage blotches.
             p.PushClip(dome);
-            for (glm::vec3 b : {glm::vec3(-14, -26, 7), glm::vec3(6, -30, 6), glm::vec3(18, -16, 6), glm::vec3(-4, -14, 5)})
+            for (glm::vec3 b :
+                 {glm::vec3(-14, -26, 7), glm::vec3(6, -30, 6), glm::vec3(18, -16, 6), glm::vec3(-4, -14, 5)})
                 p.Fill(Path::Ellipse(head + glm::vec2(b.x, b.y), b.z * 1.4f, b.z), Shade(gear, -0.3f));
             p.PopClip();
             p.PopClip();
@@ -136,7 +145,8 @@ void Headwear(Painter& p, const AvatarLook& look) {
             break;
         }
         case Headgear::Beret: {
-            const Path beret = Path::Ellipse(head + glm::vec2(-4, -26), 30, 12).Transformed(Rotate2D(-0.18f, head));
+            const Path beret =
+                Path::Ellipse(head + glm::vec2(-4, -26), 30, 12).Transformed(Rotate2D(-0.18f, head));
             Shaded(p, beret, gear, 2.5f);
             p.Fill(Path::Circle(head + glm::vec2(-16, -24), 4), Hex(0xD4AF37));
             break;
@@ -164,9 +174,12 @@ void Headwear(Painter& p, const AvatarLook& look) {
                 arc.push_back(head + glm::vec2(std::cos(a) * 30, std::sin(a) * 34 - 2));
             }
             p.Fill(Path::Stroke(arc, 6), Hex(0x2A2A2A));
-            for (float side : {-1.0f, 1.0f}) Shaded(p, Path::RoundedRect(head.x + side * 30 - 7, head.y - 8, 14, 22, 6), gear, 2.0f);
-            p.Fill(Path::Stroke({{head.x - 30, head.y + 8}, {head.x - 18, head.y + 24}, {head.x - 6, head.y + 24}}, 2.5f),
-                   Hex(0x2A2A2A));
+            for (float side : {-1.0f, 1.0f})
+                Shaded(p, Path::RoundedRect(head.x + side * 30 - 7, head.y - 8, 14, 22, 6), gear, 2.0f);
+            p.Fill(
+                Path::Stroke(
+                    {{head.x - 30, head.y + 8}, {head.x - 18, head.y + 24}, {head.x - 6, head.y + 24}}, 2.5f),
+                Hex(0x2A2A2A));
             p.Fill(Path::Circle({head.x - 6, head.y + 24}, 3), Hex(0x2A2A2A));
             break;
         }
@@ -175,7 +188,9 @@ void Headwear(Painter& p, const AvatarLook& look) {
             Shaded(p, Path::Ellipse(head + glm::vec2(0, -6), 28, 30), gear, 2.5f);
             p.PopClip();
             p.Fill(Path::Rect(head.x - 27, head.y - 16, 54, 4), Shade(gear, -0.3f));
-            Shaded(p, Path::FromPoints({{head.x + 24, head.y - 18}, {head.x + 40, head.y - 6}, {head.x + 30, head.y - 2}}),
+            Shaded(p,
+                   Path::FromPoints(
+                       {{head.x + 24, head.y - 18}, {head.x + 40, head.y - 6}, {head.x + 30, head.y - 2}}),
                    gear, 2.0f);
             break;
         }
@@ -219,15 +234,17 @@ Bitmap DrawAvatar(int index) {
     Headwear(p, look);
     p.PopClip();
     // A metal ring around the badge.
-    p.Fill(Path::Ring(c, S * 0.5f - 1, S * 0.5f - 7),
-           Paint::Linear({0, 0}, {S, S}, {{0.0f, Hex(0xF4F4F4)}, {0.5f, Hex(0x9AA3AD)}, {1.0f, Hex(0x4A525A)}}));
+    p.Fill(
+        Path::Ring(c, S * 0.5f - 1, S * 0.5f - 7),
+        Paint::Linear({0, 0}, {S, S}, {{0.0f, Hex(0xF4F4F4)}, {0.5f, Hex(0x9AA3AD)}, {1.0f, Hex(0x4A525A)}}));
     p.Fill(Path::Outline(Path::Circle(c, S * 0.5f - 1), 1.5f), kInk);
     p.Fill(Path::Outline(Path::Circle(c, S * 0.5f - 7), 1.5f), WithAlpha(kInk, 0.7f));
     return bitmap;
 }
 
 void RegisterAvatarPictures(PictureRegistry& registry) {
-    for (int i = 0; i < kAvatarCount; ++i) registry.Define(AvatarPictureName(i), [i] { return DrawAvatar(i); });
+    for (int i = 0; i < kAvatarCount; ++i)
+        registry.Define(AvatarPictureName(i), [i] { return DrawAvatar(i); });
 }
 
 }  // namespace rv::art

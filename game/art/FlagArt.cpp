@@ -38,7 +38,8 @@ void VBands(Painter& p, std::initializer_list<std::pair<uint32_t, float>> bands)
     }
 }
 
-void Nordic(Painter& p, uint32_t field, uint32_t cross, float width, uint32_t inner = 0, float innerWidth = 0) {
+void Nordic(Painter& p, uint32_t field, uint32_t cross, float width, uint32_t inner = 0,
+            float innerWidth = 0) {
     p.Fill(Path::Rect(0, 0, W, H), Hex(field));
     const float cx = H * 0.5f - width * 0.5f + 8.0f;  // the upright stands towards the hoist
     p.Fill(Path::Rect(cx, 0, width, H), Hex(cross));
@@ -66,13 +67,14 @@ void UnionJack(Painter& p, float w, float h) {
 }
 
 // A crescent as a circle with a second one of the field's colour over it.
-void Crescent(glm::vec2 c, float outer, glm::vec2 c2, float inner, Painter& p, uint32_t colour, uint32_t field) {
+void Crescent(glm::vec2 c, float outer, glm::vec2 c2, float inner, Painter& p, uint32_t colour,
+              uint32_t field) {
     p.Fill(Path::Circle(c, outer), Hex(colour));
     p.Fill(Path::Circle(c2, inner), Hex(field));
 }
 
 Path MapleLeaf(glm::vec2 c, float s) {
-    const std::vector<glm::vec2> right = {{0.0f, -1.0f},  {0.14f, -0.72f}, {0.3f, -0.8f},   {0.24f, -0.36f},
+    const std::vector<glm::vec2> right = {{0.0f, -1.0f},   {0.14f, -0.72f}, {0.3f, -0.8f},   {0.24f, -0.36f},
                                           {0.52f, -0.62f}, {0.58f, -0.48f}, {0.86f, -0.54f}, {0.76f, -0.26f},
                                           {0.9f, -0.18f},  {0.48f, 0.16f},  {0.56f, 0.32f},  {0.06f, 0.24f},
                                           {0.06f, 0.66f}};
@@ -83,22 +85,60 @@ Path MapleLeaf(glm::vec2 c, float s) {
     return Path::FromPoints(pts);
 }
 
-Path Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c) { return Path::FromPoints({a, b, c}); }
+Path Triangle(glm::vec2 a, glm::vec2 b, glm::vec2 c) {
+    return Path::FromPoints({a, b, c});
+}
 
 const std::map<std::string, FlagFn>& Flags() {
     static const std::map<std::string, FlagFn> flags = {
-        {"France", [](Painter& p) { VBands(p, {{0x0055A4, 1}, {0xFFFFFF, 1}, {0xEF4135, 1}}); }},
-        {"Italy", [](Painter& p) { VBands(p, {{0x009246, 1}, {0xFFFFFF, 1}, {0xCE2B37, 1}}); }},
-        {"Ireland", [](Painter& p) { VBands(p, {{0x169B62, 1}, {0xFFFFFF, 1}, {0xFF883E, 1}}); }},
-        {"Belgium", [](Painter& p) { VBands(p, {{0x111111, 1}, {0xFDDA24, 1}, {0xEF3340, 1}}); }},
-        {"Nigeria", [](Painter& p) { VBands(p, {{0x008751, 1}, {0xFFFFFF, 1}, {0x008751, 1}}); }},
-        {"Germany", [](Painter& p) { HBands(p, {{0x111111, 1}, {0xDD0000, 1}, {0xFFCE00, 1}}); }},
-        {"Russia", [](Painter& p) { HBands(p, {{0xFFFFFF, 1}, {0x0039A6, 1}, {0xD52B1E, 1}}); }},
-        {"Netherlands", [](Painter& p) { HBands(p, {{0xAE1C28, 1}, {0xFFFFFF, 1}, {0x21468B, 1}}); }},
-        {"Austria", [](Painter& p) { HBands(p, {{0xED2939, 1}, {0xFFFFFF, 1}, {0xED2939, 1}}); }},
-        {"Ukraine", [](Painter& p) { HBands(p, {{0x0057B7, 1}, {0xFFD700, 1}}); }},
-        {"Poland", [](Painter& p) { HBands(p, {{0xFFFFFF, 1}, {0xDC143C, 1}}); }},
-        {"Colombia", [](Painter& p) { HBands(p, {{0xFCD116, 2}, {0x003893, 1}, {0xCE1126, 1}}); }},
+        {"France",
+         [](Painter& p) {
+             VBands(p, {{0x0055A4, 1}, {0xFFFFFF, 1}, {0xEF4135, 1}});
+         }},
+        {"Italy",
+         [](Painter& p) {
+             VBands(p, {{0x009246, 1}, {0xFFFFFF, 1}, {0xCE2B37, 1}});
+         }},
+        {"Ireland",
+         [](Painter& p) {
+             VBands(p, {{0x169B62, 1}, {0xFFFFFF, 1}, {0xFF883E, 1}});
+         }},
+        {"Belgium",
+         [](Painter& p) {
+             VBands(p, {{0x111111, 1}, {0xFDDA24, 1}, {0xEF3340, 1}});
+         }},
+        {"Nigeria",
+         [](Painter& p) {
+             VBands(p, {{0x008751, 1}, {0xFFFFFF, 1}, {0x008751, 1}});
+         }},
+        {"Germany",
+         [](Painter& p) {
+             HBands(p, {{0x111111, 1}, {0xDD0000, 1}, {0xFFCE00, 1}});
+         }},
+        {"Russia",
+         [](Painter& p) {
+             HBands(p, {{0xFFFFFF, 1}, {0x0039A6, 1}, {0xD52B1E, 1}});
+         }},
+        {"Netherlands",
+         [](Painter& p) {
+             HBands(p, {{0xAE1C28, 1}, {0xFFFFFF, 1}, {0x21468B, 1}});
+         }},
+        {"Austria",
+         [](Painter& p) {
+             HBands(p, {{0xED2939, 1}, {0xFFFFFF, 1}, {0xED2939, 1}});
+         }},
+        {"Ukraine",
+         [](Painter& p) {
+             HBands(p, {{0x0057B7, 1}, {0xFFD700, 1}});
+         }},
+        {"Poland",
+         [](Painter& p) {
+             HBands(p, {{0xFFFFFF, 1}, {0xDC143C, 1}});
+         }},
+        {"Colombia",
+         [](Painter& p) {
+             HBands(p, {{0xFCD116, 2}, {0x003893, 1}, {0xCE1126, 1}});
+         }},
         {"Spain",
          [](Painter& p) {
              HBands(p, {{0xAA151B, 1}, {0xF1BF00, 2}, {0xAA151B, 1}});
@@ -130,7 +170,8 @@ const std::map<std::string, FlagFn>& Flags() {
         {"UnitedStates",
          [](Painter& p) {
              for (int i = 0; i < 13; ++i)
-                 p.Fill(Path::Rect(0, H * i / 13.0f, W, H / 13.0f + 0.5f), Hex(i % 2 == 0 ? 0xB22234 : 0xFFFFFF));
+                 p.Fill(Path::Rect(0, H * i / 13.0f, W, H / 13.0f + 0.5f),
+                        Hex(i % 2 == 0 ? 0xB22234 : 0xFFFFFF));
              const float cw = W * 0.42f, ch = H * 7.0f / 13.0f;
              p.Fill(Path::Rect(0, 0, cw, ch), Hex(0x3C3B6E));
              for (int row = 0; row < 9; ++row) {
@@ -153,11 +194,13 @@ const std::map<std::string, FlagFn>& Flags() {
              Path::Contour arc;
              for (int i = 0; i <= 24; ++i) {
                  const float a = kPi * (1.1f + 0.8f * i / 24.0f);
-                 arc.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * (H * 0.5f) + glm::vec2(0, H * 0.52f));
+                 arc.push_back(c + glm::vec2(std::cos(a), std::sin(a)) * (H * 0.5f) +
+                               glm::vec2(0, H * 0.52f));
              }
              p.Fill(Path::Stroke(arc, 3.5f), Hex(0xFFFFFF));
              p.PopClip();
-             for (auto s : {glm::vec2(-7, 6), glm::vec2(4, 10), glm::vec2(9, 4), glm::vec2(-2, 13), glm::vec2(-10, 11)})
+             for (auto s : {glm::vec2(-7, 6), glm::vec2(4, 10), glm::vec2(9, 4), glm::vec2(-2, 13),
+                            glm::vec2(-10, 11)})
                  p.Fill(Path::Star(c + s, 1.6f, 0.7f), Hex(0xFFFFFF));
          }},
         {"China",
@@ -198,7 +241,8 @@ const std::map<std::string, FlagFn>& Flags() {
         {"Greece",
          [](Painter& p) {
              for (int i = 0; i < 9; ++i)
-                 p.Fill(Path::Rect(0, H * i / 9.0f, W, H / 9.0f + 0.5f), Hex(i % 2 == 0 ? 0x0D5EAF : 0xFFFFFF));
+                 p.Fill(Path::Rect(0, H * i / 9.0f, W, H / 9.0f + 0.5f),
+                        Hex(i % 2 == 0 ? 0x0D5EAF : 0xFFFFFF));
              const float s = H * 5.0f / 9.0f;
              p.Fill(Path::Rect(0, 0, s, s), Hex(0x0D5EAF));
              p.Fill(Path::Rect(s * 0.4f, 0, s * 0.2f, s), Hex(0xFFFFFF));
@@ -236,7 +280,8 @@ const std::map<std::string, FlagFn>& Flags() {
              // The eagle on its cactus inside an oak wreath.
              p.Fill(Path::Ring(c + glm::vec2(0, 3), 19, 14), Hex(0x3E7C2B));
              p.Fill(Path::Ellipse(c + glm::vec2(0, 8), 10, 7), Hex(0x4C8C3A));
-             p.Fill(Path::Ellipse(c + glm::vec2(0, -2), 12, 14), Paint::Vertical(24, 52, Hex(0xA8702A), Hex(0x6B3E12)));
+             p.Fill(Path::Ellipse(c + glm::vec2(0, -2), 12, 14),
+                    Paint::Vertical(24, 52, Hex(0xA8702A), Hex(0x6B3E12)));
              p.Fill(Path::Ellipse(c + glm::vec2(-5, -12), 5, 4.5f), Hex(0x8C5A1E));
              p.Fill(Path::Stroke({c + glm::vec2(-12, 16), c + glm::vec2(12, 16)}, 2.5f), Hex(0x2E6DA4));
          }},
@@ -322,9 +367,14 @@ const std::map<std::string, FlagFn>& Flags() {
              HBands(p, {{0xE03C31, 1}, {0x001489, 1}});
              const float m = H * 0.5f;
              const auto y = [&](float half) {
-                 return Path::FromPoints({{0, m - H * 0.5f - half}, {W * 0.4f, m - half}, {W, m - half},
-                                          {W, m + half}, {W * 0.4f, m + half}, {0, m + H * 0.5f + half},
-                                          {0, m + H * 0.5f - half * 2.2f}, {W * 0.4f - half * 1.2f, m},
+                 return Path::FromPoints({{0, m - H * 0.5f - half},
+                                          {W * 0.4f, m - half},
+                                          {W, m - half},
+                                          {W, m + half},
+                                          {W * 0.4f, m + half},
+                                          {0, m + H * 0.5f + half},
+                                          {0, m + H * 0.5f - half * 2.2f},
+                                          {W * 0.4f - half * 1.2f, m},
                                           {0, m - H * 0.5f + half * 2.2f}});
              };
              p.PushClip(Path::Rect(0, 0, W, H));
@@ -342,16 +392,19 @@ const std::map<std::string, FlagFn>& Flags() {
 
 const std::vector<std::string>& FlagCountries() {
     static const std::vector<std::string> order = {
-        "UnitedStates", "UnitedKingdom", "France",  "Germany",     "Italy",   "Spain",       "Russia",
-        "Ukraine",      "Poland",        "Netherlands", "Belgium", "Austria", "Switzerland", "Sweden",
-        "Norway",       "Denmark",       "Finland", "Ireland",     "Greece",  "Portugal",    "CzechRepublic",
-        "Turkey",       "Israel",        "India",   "Pakistan",    "Bangladesh", "China",    "Japan",
-        "SouthKorea",   "Vietnam",       "Australia", "Canada",    "Mexico",  "Brazil",      "Argentina",
-        "Colombia",     "Chile",         "Nigeria", "SouthAfrica"};
+        "UnitedStates", "UnitedKingdom", "France",        "Germany",     "Italy",      "Spain",
+        "Russia",       "Ukraine",       "Poland",        "Netherlands", "Belgium",    "Austria",
+        "Switzerland",  "Sweden",        "Norway",        "Denmark",     "Finland",    "Ireland",
+        "Greece",       "Portugal",      "CzechRepublic", "Turkey",      "Israel",     "India",
+        "Pakistan",     "Bangladesh",    "China",         "Japan",       "SouthKorea", "Vietnam",
+        "Australia",    "Canada",        "Mexico",        "Brazil",      "Argentina",  "Colombia",
+        "Chile",        "Nigeria",       "SouthAfrica"};
     return order;
 }
 
-std::string FlagPictureName(const std::string& country) { return "spr_Flag_" + country; }
+std::string FlagPictureName(const std::string& country) {
+    return "spr_Flag_" + country;
+}
 
 Bitmap DrawFlag(const std::string& country) {
     const auto& flags = Flags();
@@ -364,7 +417,8 @@ Bitmap DrawFlag(const std::string& country) {
     it->second(p);
     // Cloth: soft folds across the flag and light from the upper left.
     p.FillWith(Path::Rect(0, 0, W, H), [](glm::vec2 q) {
-        const float fold = std::sin(q.x * 0.075f + q.y * 0.02f + 0.6f) * 0.5f + std::sin(q.x * 0.17f + 1.3f) * 0.2f;
+        const float fold =
+            std::sin(q.x * 0.075f + q.y * 0.02f + 0.6f) * 0.5f + std::sin(q.x * 0.17f + 1.3f) * 0.2f;
         const float light = fold * 0.55f - (q.y / H) * 0.25f + 0.1f;
         return light > 0 ? glm::vec4(1, 1, 1, light * 0.32f) : glm::vec4(0, 0, 0, -light * 0.42f);
     });

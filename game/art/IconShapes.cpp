@@ -31,8 +31,13 @@ Path SkullHoles(float s) {
 }
 
 Path ArrowUp(float s) {
-    return Path::FromPoints({{s * 0.5f, s * 0.18f}, {s * 0.8f, s * 0.5f}, {s * 0.62f, s * 0.5f}, {s * 0.62f, s * 0.8f},
-                             {s * 0.38f, s * 0.8f}, {s * 0.38f, s * 0.5f}, {s * 0.2f, s * 0.5f}});
+    return Path::FromPoints({{s * 0.5f, s * 0.18f},
+                             {s * 0.8f, s * 0.5f},
+                             {s * 0.62f, s * 0.5f},
+                             {s * 0.62f, s * 0.8f},
+                             {s * 0.38f, s * 0.8f},
+                             {s * 0.38f, s * 0.5f},
+                             {s * 0.2f, s * 0.5f}});
 }
 
 Path ChevronsDown(float s) {
@@ -75,7 +80,9 @@ Path Cross(float s, float t) {
     return p;
 }
 
-Path Tick(float s) { return Path::Stroke({{s * 0.24f, s * 0.52f}, {s * 0.42f, s * 0.7f}, {s * 0.76f, s * 0.3f}}, s * 0.11f); }
+Path Tick(float s) {
+    return Path::Stroke({{s * 0.24f, s * 0.52f}, {s * 0.42f, s * 0.7f}, {s * 0.76f, s * 0.3f}}, s * 0.11f);
+}
 
 Path Reticle(float s) {
     const glm::vec2 c(s * 0.5f);
@@ -122,7 +129,9 @@ Path GearShape(float s) {
     return p;
 }
 
-Path PadlockBody(float s) { return Path::RoundedRect(s * 0.24f, s * 0.44f, s * 0.52f, s * 0.4f, s * 0.06f); }
+Path PadlockBody(float s) {
+    return Path::RoundedRect(s * 0.24f, s * 0.44f, s * 0.52f, s * 0.4f, s * 0.06f);
+}
 
 Path PadlockShackle(float s) {
     Path::Contour arc = Arc({s * 0.5f, s * 0.42f}, s * 0.17f, kPi, 2 * kPi);

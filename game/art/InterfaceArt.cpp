@@ -16,7 +16,8 @@ constexpr float kPi = 3.14159265f;
 
 using Draw = std::function<void(Painter&, float w, float h)>;
 
-void Define(PictureRegistry& r, const std::string& name, int w, int h, Draw draw, glm::ivec4 border = glm::ivec4(0)) {
+void Define(PictureRegistry& r, const std::string& name, int w, int h, Draw draw,
+            glm::ivec4 border = glm::ivec4(0)) {
     r.Define(
         name,
         [w, h, draw] {
@@ -48,7 +49,8 @@ void Coin(Painter& p, float s) {
     p.Shadow(Path::Circle(c, s * 0.4f), {0, s * 0.04f}, s * 0.06f, glm::vec4(0, 0, 0, 0.5f));
     p.Fill(Path::Circle(c, s * 0.42f), Paint::Linear({0, 0}, {s, s}, Hex(0xFFE27A), Hex(0xB7791F)));
     p.Fill(Path::Circle(c, s * 0.33f), Paint::Linear({s, s}, {0, 0}, Hex(0xFFD54A), Hex(0xC98A1E)));
-    p.Fill(Path::Star(c, s * 0.2f, s * 0.085f), Paint::Vertical(s * 0.3f, s * 0.7f, Hex(0xFFF4C2), Hex(0xE3A82B)));
+    p.Fill(Path::Star(c, s * 0.2f, s * 0.085f),
+           Paint::Vertical(s * 0.3f, s * 0.7f, Hex(0xFFF4C2), Hex(0xE3A82B)));
     Sheen(p, Path::Circle(c, s * 0.42f), 0.35f);
     p.Fill(Path::Outline(Path::Circle(c, s * 0.42f), s * 0.03f), Hex(0x6B430B, 0.9f));
 }
@@ -63,8 +65,10 @@ void Crate(Painter& p, float s) {
     });
     for (int i = 1; i < 3; ++i) p.Fill(Path::Rect(x, y + h * i / 3.0f - 1, w, 2), Hex(0x5A3A16, 0.8f));
     const glm::vec4 frame = Hex(0x6E4A22);
-    p.Fill(Path::Outline(Path::Rect(x + s * 0.04f, y + s * 0.04f, w - s * 0.08f, h - s * 0.08f), s * 0.07f), frame);
-    p.Fill(Path::Stroke({{x + s * 0.06f, y + s * 0.06f}, {x + w - s * 0.06f, y + h - s * 0.06f}}, s * 0.08f), frame);
+    p.Fill(Path::Outline(Path::Rect(x + s * 0.04f, y + s * 0.04f, w - s * 0.08f, h - s * 0.08f), s * 0.07f),
+           frame);
+    p.Fill(Path::Stroke({{x + s * 0.06f, y + s * 0.06f}, {x + w - s * 0.06f, y + h - s * 0.06f}}, s * 0.08f),
+           frame);
     p.Fill(Path::Outline(box, s * 0.03f), kInk);
 }
 
@@ -87,7 +91,9 @@ void Toggle(Painter& p, float w, float h, bool on) {
 void AutoShoot(Painter& p, float s, bool on) {
     const glm::vec2 c(s * 0.5f);
     const glm::vec4 base = on ? Hex(0xE8492F) : Hex(0x59616B);
-    if (on) p.Fill(Path::Circle(c, s * 0.48f), Paint::Radial(c, s * 0.48f, Hex(0xFFB347, 0.9f), Hex(0xFF6A00, 0.0f)));
+    if (on)
+        p.Fill(Path::Circle(c, s * 0.48f),
+               Paint::Radial(c, s * 0.48f, Hex(0xFFB347, 0.9f), Hex(0xFF6A00, 0.0f)));
     Glossy(p, Path::Circle(c, s * 0.38f), base, 3.0f);
     p.Fill(Reticle(s * 0.62f).Translated(glm::vec2(s * 0.19f)), glm::vec4(1, 1, 1, on ? 1.0f : 0.7f));
     p.Fill(Path::Circle(c, s * 0.035f), glm::vec4(1, 1, 1, 1));
@@ -142,18 +148,23 @@ void RegisterInterfacePictures(PictureRegistry& r) {
         p.Fill(Path::Circle({s * 0.5f, s * 0.5f}, s * 0.05f), Hex(0xFFFFFF));
         p.Fill(Path::Outline(face, 3.0f), kInk);
     });
-    Define(r, "spr_White", 4, 4, [](Painter& p, float w, float h) { p.Fill(Path::Rect(0, 0, w, h), Hex(0xFFFFFF)); });
+    Define(r, "spr_White", 4, 4,
+           [](Painter& p, float w, float h) { p.Fill(Path::Rect(0, 0, w, h), Hex(0xFFFFFF)); });
 
     // Buttons: nine-sliced faces in the game's colours.
-    const std::pair<const char*, uint32_t> buttons[] = {{"spr_Button", 0xF39C1F},      {"spr_Button_Orange", 0xF39C1F},
-                                                        {"spr_Button_Green", 0x3FAE49}, {"spr_Button_Blue", 0x2F7FD8},
-                                                        {"spr_Button_Red", 0xD9412E},   {"spr_Button_Grey", 0x7A8591},
-                                                        {"spr_Button_Gold", 0xE7B416},  {"spr_Button_Purple", 0x8A4FD8}};
+    const std::pair<const char*, uint32_t> buttons[] = {
+        {"spr_Button", 0xF39C1F},      {"spr_Button_Orange", 0xF39C1F}, {"spr_Button_Green", 0x3FAE49},
+        {"spr_Button_Blue", 0x2F7FD8}, {"spr_Button_Red", 0xD9412E},    {"spr_Button_Grey", 0x7A8591},
+        {"spr_Button_Gold", 0xE7B416}, {"spr_Button_Purple", 0x8A4FD8}};
     for (const auto& [name, colour] : buttons)
-        Define(r, name, 160, 64, [colour = colour](Painter& p, float w, float h) { ButtonFace(p, 2, 2, w - 4, h - 4, 18, Hex(colour)); },
+        Define(r, name, 160, 64,
+               [colour = colour](Painter& p, float w, float h) {
+                   ButtonFace(p, 2, 2, w - 4, h - 4, 18, Hex(colour));
+               },
                {24, 22, 24, 26});
-    Define(r, "spr_Button_Round", 128, 128,
-           [](Painter& p, float s, float) { Glossy(p, Path::Circle({s * 0.5f, s * 0.5f}, s * 0.44f), Hex(0xF39C1F), 3.0f); });
+    Define(r, "spr_Button_Round", 128, 128, [](Painter& p, float s, float) {
+        Glossy(p, Path::Circle({s * 0.5f, s * 0.5f}, s * 0.44f), Hex(0xF39C1F), 3.0f);
+    });
 
     Define(r, "spr_Panel", 96, 96,
            [](Painter& p, float w, float h) {
@@ -161,7 +172,9 @@ void RegisterInterfacePictures(PictureRegistry& r) {
            },
            {28, 28, 28, 28});
     Define(r, "spr_Panel_Light", 96, 96,
-           [](Painter& p, float w, float h) { Panel(p, w, h, Hex(0xE9EEF3), Hex(0xC3CDD8), glm::vec4(1, 1, 1, 0.7f)); },
+           [](Painter& p, float w, float h) {
+               Panel(p, w, h, Hex(0xE9EEF3), Hex(0xC3CDD8), glm::vec4(1, 1, 1, 0.7f));
+           },
            {28, 28, 28, 28});
     Define(r, "spr_Panel_Header", 96, 48,
            [](Painter& p, float w, float h) {
@@ -223,7 +236,10 @@ void RegisterInterfacePictures(PictureRegistry& r) {
         p.Shadow(box, {0, s * 0.04f}, s * 0.06f, glm::vec4(0, 0, 0, 0.5f));
         Glossy(p, box, Hex(0xF2F2F2), 2.5f);
         p.Fill(PlusShape(s, 0.16f).Translated({0, s * 0.01f}), Hex(0xE03A2F));
-        p.Fill(Path::Stroke({{s * 0.38f, s * 0.2f}, {s * 0.38f, s * 0.12f}, {s * 0.62f, s * 0.12f}, {s * 0.62f, s * 0.2f}},
+        p.Fill(Path::Stroke({{s * 0.38f, s * 0.2f},
+                             {s * 0.38f, s * 0.12f},
+                             {s * 0.62f, s * 0.12f},
+                             {s * 0.62f, s * 0.2f}},
                             s * 0.05f),
                Hex(0x555555));
     });
@@ -261,17 +277,21 @@ void RegisterInterfacePictures(PictureRegistry& r) {
         const Path screen = Path::RoundedRect(s * 0.1f, s * 0.2f, s * 0.8f, s * 0.6f, s * 0.1f);
         p.Shadow(screen, {0, s * 0.04f}, s * 0.06f, glm::vec4(0, 0, 0, 0.5f));
         Glossy(p, screen, Hex(0x8A4FD8), 2.5f);
-        p.Fill(PlayTriangle(s).Transformed(Scale2D({0.7f, 0.7f}, {s * 0.5f, s * 0.5f})).Translated({s * 0.03f, 0}),
+        p.Fill(PlayTriangle(s)
+                   .Transformed(Scale2D({0.7f, 0.7f}, {s * 0.5f, s * 0.5f}))
+                   .Translated({s * 0.03f, 0}),
                Hex(0xFFFFFF));
     });
     Define(r, "spr_Gift", 96, 96, [](Painter& p, float s, float) {
         const Path box = Path::RoundedRect(s * 0.16f, s * 0.38f, s * 0.68f, s * 0.48f, s * 0.05f);
         p.Shadow(box, {0, s * 0.04f}, s * 0.06f, glm::vec4(0, 0, 0, 0.5f));
         Glossy(p, box, Hex(0x2F7FD8), 2.5f);
-        Glossy(p, Path::RoundedRect(s * 0.12f, s * 0.28f, s * 0.76f, s * 0.14f, s * 0.04f), Hex(0x3B8FE8), 2.5f);
+        Glossy(p, Path::RoundedRect(s * 0.12f, s * 0.28f, s * 0.76f, s * 0.14f, s * 0.04f), Hex(0x3B8FE8),
+               2.5f);
         p.Fill(Path::Rect(s * 0.45f, s * 0.28f, s * 0.1f, s * 0.58f), Hex(0xF7C531));
         for (float side : {-1.0f, 1.0f})
-            Shaded(p, Path::Ellipse({s * (0.5f + side * 0.13f), s * 0.22f}, s * 0.13f, s * 0.08f), Hex(0xF7C531), 2.0f);
+            Shaded(p, Path::Ellipse({s * (0.5f + side * 0.13f), s * 0.22f}, s * 0.13f, s * 0.08f),
+                   Hex(0xF7C531), 2.0f);
     });
     Define(r, "spr_Gear", 96, 96, [](Painter& p, float s, float) { WhiteIcon(p, GearShape(s), s); });
     Define(r, "spr_Back", 96, 96, [](Painter& p, float s, float) {
@@ -281,8 +301,11 @@ void RegisterInterfacePictures(PictureRegistry& r) {
     Define(r, "spr_Play", 96, 96, [](Painter& p, float s, float) { WhiteIcon(p, PlayTriangle(s), s); });
     Define(r, "spr_Pause", 96, 96, [](Painter& p, float s, float) { WhiteIcon(p, PauseBars(s), s); });
     Define(r, "spr_Trophy", 96, 96, [](Painter& p, float s, float) {
-        Path cup = Path::FromPoints({{s * 0.28f, s * 0.16f}, {s * 0.72f, s * 0.16f}, {s * 0.66f, s * 0.46f},
-                                     {s * 0.5f, s * 0.56f}, {s * 0.34f, s * 0.46f}});
+        Path cup = Path::FromPoints({{s * 0.28f, s * 0.16f},
+                                     {s * 0.72f, s * 0.16f},
+                                     {s * 0.66f, s * 0.46f},
+                                     {s * 0.5f, s * 0.56f},
+                                     {s * 0.34f, s * 0.46f}});
         cup.Add(Path::Rect(s * 0.46f, s * 0.54f, s * 0.08f, s * 0.16f));
         cup.Add(Path::RoundedRect(s * 0.32f, s * 0.7f, s * 0.36f, s * 0.1f, s * 0.02f));
         for (float side : {-1.0f, 1.0f})
@@ -296,8 +319,10 @@ void RegisterInterfacePictures(PictureRegistry& r) {
         p.Shadow(body, {0, s * 0.04f}, s * 0.06f, glm::vec4(0, 0, 0, 0.5f));
         Shaded(p, body, Hex(0x8A5526), 2.5f);
         Shaded(p, lid, Hex(0x9C6630), 2.5f);
-        for (float x : {0.2f, 0.74f}) p.Fill(Path::Rect(s * x, s * 0.2f, s * 0.06f, s * 0.64f), Hex(0xE7B416));
-        Glossy(p, Path::RoundedRect(s * 0.43f, s * 0.4f, s * 0.14f, s * 0.16f, s * 0.03f), Hex(0xE7B416), 2.0f);
+        for (float x : {0.2f, 0.74f})
+            p.Fill(Path::Rect(s * x, s * 0.2f, s * 0.06f, s * 0.64f), Hex(0xE7B416));
+        Glossy(p, Path::RoundedRect(s * 0.43f, s * 0.4f, s * 0.14f, s * 0.16f, s * 0.03f), Hex(0xE7B416),
+               2.0f);
     });
     Define(r, "spr_Headshot", 96, 96, [](Painter& p, float s, float) {
         const glm::vec2 c(s * 0.5f);
@@ -308,12 +333,16 @@ void RegisterInterfacePictures(PictureRegistry& r) {
         (void)c;
     });
     Define(r, "spr_Rank", 96, 96, [](Painter& p, float s, float) {
-        const Path shield = Path::FromPoints({{s * 0.2f, s * 0.14f}, {s * 0.8f, s * 0.14f}, {s * 0.8f, s * 0.5f},
-                                              {s * 0.5f, s * 0.88f}, {s * 0.2f, s * 0.5f}});
+        const Path shield = Path::FromPoints({{s * 0.2f, s * 0.14f},
+                                              {s * 0.8f, s * 0.14f},
+                                              {s * 0.8f, s * 0.5f},
+                                              {s * 0.5f, s * 0.88f},
+                                              {s * 0.2f, s * 0.5f}});
         p.Shadow(shield, {0, s * 0.04f}, s * 0.06f, glm::vec4(0, 0, 0, 0.5f));
         Glossy(p, shield, Hex(0x2F7FD8), 2.5f);
         for (float y : {0.3f, 0.46f})
-            p.Fill(Path::Stroke({{s * 0.32f, s * y}, {s * 0.5f, s * (y + 0.14f)}, {s * 0.68f, s * y}}, s * 0.07f),
+            p.Fill(Path::Stroke({{s * 0.32f, s * y}, {s * 0.5f, s * (y + 0.14f)}, {s * 0.68f, s * y}},
+                                s * 0.07f),
                    Hex(0xF7C531));
     });
 
@@ -325,7 +354,8 @@ void RegisterInterfacePictures(PictureRegistry& r) {
     Define(r, "spr_Smoke", 64, 64, [](Painter& p, float s, float) { Puff(p, s, 5); });
     Define(r, "spr_Spark", 32, 32, [](Painter& p, float s, float) {
         p.Fill(Path::Star({s * 0.5f, s * 0.5f}, s * 0.5f, s * 0.08f, 4),
-               Paint::Radial({s * 0.5f, s * 0.5f}, s * 0.5f, glm::vec4(1, 1, 1, 1), glm::vec4(1, 0.8f, 0.4f, 0.2f)));
+               Paint::Radial({s * 0.5f, s * 0.5f}, s * 0.5f, glm::vec4(1, 1, 1, 1),
+                             glm::vec4(1, 0.8f, 0.4f, 0.2f)));
     });
     Define(r, "spr_MuzzleFlash", 128, 128, [](Painter& p, float s, float) {
         const glm::vec2 c(s * 0.5f);
@@ -334,8 +364,9 @@ void RegisterInterfacePictures(PictureRegistry& r) {
         p.Fill(Path::Circle(c, s * 0.18f), Paint::Radial(c, s * 0.18f, Hex(0xFFFFFF), Hex(0xFFD27A, 0.3f)));
     });
     Define(r, "spr_BlobShadow", 64, 64, [](Painter& p, float s, float) {
-        p.Fill(Path::Circle({s * 0.5f, s * 0.5f}, s * 0.5f),
-               Paint::Radial({s * 0.5f, s * 0.5f}, s * 0.5f, glm::vec4(0, 0, 0, 0.6f), glm::vec4(0, 0, 0, 0)));
+        p.Fill(
+            Path::Circle({s * 0.5f, s * 0.5f}, s * 0.5f),
+            Paint::Radial({s * 0.5f, s * 0.5f}, s * 0.5f, glm::vec4(0, 0, 0, 0.6f), glm::vec4(0, 0, 0, 0)));
     });
 
     // The touch controls.
@@ -347,15 +378,16 @@ void RegisterInterfacePictures(PictureRegistry& r) {
             const float a = kPi * 0.5f * i;
             const glm::vec2 d(std::cos(a), std::sin(a)), n(-d.y, d.x);
             const glm::vec2 tip = c + d * s * 0.42f;
-            p.Fill(Path::FromPoints({tip, tip - d * s * 0.07f + n * s * 0.06f, tip - d * s * 0.07f - n * s * 0.06f}),
+            p.Fill(Path::FromPoints(
+                       {tip, tip - d * s * 0.07f + n * s * 0.06f, tip - d * s * 0.07f - n * s * 0.06f}),
                    glm::vec4(1, 1, 1, 0.6f));
         }
     });
     Define(r, "spr_Touch_StickKnob", 96, 96, [](Painter& p, float s, float) {
         const glm::vec2 c(s * 0.5f);
         p.Shadow(Path::Circle(c, s * 0.42f), {0, 3}, 6, glm::vec4(0, 0, 0, 0.5f));
-        p.Fill(Path::Circle(c, s * 0.42f), Paint::Radial(c - glm::vec2(s * 0.1f), s * 0.5f, Hex(0xF4F6F8, 0.95f),
-                                                          Hex(0x9AA3AD, 0.9f)));
+        p.Fill(Path::Circle(c, s * 0.42f),
+               Paint::Radial(c - glm::vec2(s * 0.1f), s * 0.5f, Hex(0xF4F6F8, 0.95f), Hex(0x9AA3AD, 0.9f)));
         p.Fill(Path::Outline(Path::Circle(c, s * 0.42f), 2.5f), glm::vec4(0, 0, 0, 0.6f));
     });
     Define(r, "spr_Touch_Fire", 160, 160, [](Painter& p, float s, float) {
@@ -368,14 +400,19 @@ void RegisterInterfacePictures(PictureRegistry& r) {
         icon.Add(PlusShape(s, 0.05f).Transformed(Scale2D({0.7f, 0.7f}, {s * 0.5f, s * 0.5f})));
         TouchButton(p, s, icon, rim);
     });
-    Define(r, "spr_Touch_Reload", 128, 128, [rim](Painter& p, float s, float) { TouchButton(p, s, CircularArrow(s), rim); });
-    Define(r, "spr_Touch_Jump", 128, 128, [rim](Painter& p, float s, float) { TouchButton(p, s, ArrowUp(s), rim); });
-    Define(r, "spr_Touch_Crouch", 128, 128, [rim](Painter& p, float s, float) { TouchButton(p, s, ChevronsDown(s), rim); });
+    Define(r, "spr_Touch_Reload", 128, 128,
+           [rim](Painter& p, float s, float) { TouchButton(p, s, CircularArrow(s), rim); });
+    Define(r, "spr_Touch_Jump", 128, 128,
+           [rim](Painter& p, float s, float) { TouchButton(p, s, ArrowUp(s), rim); });
+    Define(r, "spr_Touch_Crouch", 128, 128,
+           [rim](Painter& p, float s, float) { TouchButton(p, s, ChevronsDown(s), rim); });
     Define(r, "spr_Touch_Grenade", 128, 128, [rim](Painter& p, float s, float) {
         TouchButton(p, s, SmallGrenade(s * 0.8f).Translated(glm::vec2(s * 0.1f)), rim);
     });
-    Define(r, "spr_Touch_Switch", 128, 128, [rim](Painter& p, float s, float) { TouchButton(p, s, SwapArrows(s), rim); });
-    Define(r, "spr_Touch_Pause", 128, 128, [rim](Painter& p, float s, float) { TouchButton(p, s, PauseBars(s), rim); });
+    Define(r, "spr_Touch_Switch", 128, 128,
+           [rim](Painter& p, float s, float) { TouchButton(p, s, SwapArrows(s), rim); });
+    Define(r, "spr_Touch_Pause", 128, 128,
+           [rim](Painter& p, float s, float) { TouchButton(p, s, PauseBars(s), rim); });
     Define(r, "spr_Touch_LookPad", 96, 96,
            [](Painter& p, float w, float h) {
                const Path pad = Path::RoundedRect(2, 2, w - 4, h - 4, 24);

@@ -37,12 +37,12 @@ inline constexpr const char* kButtonGrey = "spr_Button_Grey";
 inline constexpr const char* kButtonGold = "spr_Button_Gold";
 inline constexpr const char* kButtonPurple = "spr_Button_Purple";
 inline constexpr const char* kButtonRound = "spr_Button_Round";
-inline constexpr const char* kPanel = "spr_Panel";             // dark, translucent
+inline constexpr const char* kPanel = "spr_Panel";  // dark, translucent
 inline constexpr const char* kPanelLight = "spr_Panel_Light";
 inline constexpr const char* kPanelHeader = "spr_Panel_Header";
-inline constexpr const char* kBarBack = "spr_Bar_Back";        // a bar's groove
-inline constexpr const char* kBarFill = "spr_Bar_Fill";        // near white: tint it, fill it
-inline constexpr const char* kWhite = "spr_White";             // solid colour rectangles
+inline constexpr const char* kBarBack = "spr_Bar_Back";  // a bar's groove
+inline constexpr const char* kBarFill = "spr_Bar_Fill";  // near white: tint it, fill it
+inline constexpr const char* kWhite = "spr_White";       // solid colour rectangles
 
 // Settings toggles and the auto-shoot button.
 inline constexpr const char* kOn = "spr_ON";

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-
 #include <glm/common.hpp>
 #include <glm/vec3.hpp>
 
@@ -22,8 +21,11 @@ Bitmap Texture(const std::function<glm::vec3(float x, float y)>& colourAt) {
     Bitmap b(kSize, kSize);
     for (int y = 0; y < kSize; ++y)
         for (int x = 0; x < kSize; ++x) {
-            const glm::vec3 c = glm::clamp(colourAt(static_cast<float>(x), static_cast<float>(y)), 0.0f, 1.0f);
-            b.Set(x, y, {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255), static_cast<uint8_t>(c.b * 255), 255});
+            const glm::vec3 c =
+                glm::clamp(colourAt(static_cast<float>(x), static_cast<float>(y)), 0.0f, 1.0f);
+            b.Set(x, y,
+                  {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255),
+                   static_cast<uint8_t>(c.b * 255), 255});
         }
     return b;
 }
@@ -33,7 +35,9 @@ float Tiled(float x, float y, float cells, uint32_t seed, int octaves = 4) {
     return FractalNoise({x / kSize * cells, y / kSize * cells}, seed, octaves, period);
 }
 
-glm::vec3 Rgb(uint32_t hex) { return glm::vec3(Hex(hex)); }
+glm::vec3 Rgb(uint32_t hex) {
+    return glm::vec3(Hex(hex));
+}
 
 }  // namespace
 
@@ -47,8 +51,10 @@ void RegisterSurfacePictures(PictureRegistry& r) {
             const int tx = static_cast<int>(x / tile), ty = static_cast<int>(y / tile);
             const float tone = 0.9f + 0.12f * Hash01(tx, ty, 5);
             glm::vec3 c = Rgb(0x9EA4A8) * tone * (0.85f + 0.3f * n);
-            if (edge < 2.0f) c *= 0.55f;
-            else if (edge < 4.0f) c *= 1.08f;
+            if (edge < 2.0f)
+                c *= 0.55f;
+            else if (edge < 4.0f)
+                c *= 1.08f;
             return c;
         });
     });
@@ -68,7 +74,8 @@ void RegisterSurfacePictures(PictureRegistry& r) {
     });
     r.Define("tex_Sand", [] {
         return Texture([](float x, float y) {
-            const float ripple = std::sin((y + Tiled(x, y, 4, 31) * 40.0f) / kSize * 6.2831853f * 12.0f) * 0.5f + 0.5f;
+            const float ripple =
+                std::sin((y + Tiled(x, y, 4, 31) * 40.0f) / kSize * 6.2831853f * 12.0f) * 0.5f + 0.5f;
             const float n = Tiled(x, y, 16, 32, 3);
             return Rgb(0xD9B98A) * (0.85f + 0.1f * ripple + 0.1f * n);
         });
@@ -103,7 +110,8 @@ void RegisterSurfacePictures(PictureRegistry& r) {
             const float plank = 256.0f / 5.0f;
             const float inPlank = std::fmod(y, plank);
             const float grain = Tiled(x * 0.25f, y * 3.0f, 8, 61, 3);
-            glm::vec3 c = Rgb(0xA8733A) * (0.8f + 0.35f * grain) * (0.92f + 0.1f * Hash01(static_cast<int>(y / plank), 1, 62));
+            glm::vec3 c = Rgb(0xA8733A) * (0.8f + 0.35f * grain) *
+                          (0.92f + 0.1f * Hash01(static_cast<int>(y / plank), 1, 62));
             if (inPlank < 2.5f) c *= 0.45f;
             const float border = std::min({x, y, 255.0f - x, 255.0f - y});
             const float diag = std::abs(x - y);

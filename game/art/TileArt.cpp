@@ -27,8 +27,8 @@ void Glow(Painter& p, glm::vec2 at, float radius, glm::vec4 colour) {
 }
 
 // A range of hills or mountains: a noisy line across the picture, filled below.
-void Ridge(Painter& p, float w, float h, float baseY, float amplitude, float frequency, uint32_t seed, glm::vec4 colour,
-           bool sharp = false) {
+void Ridge(Painter& p, float w, float h, float baseY, float amplitude, float frequency, uint32_t seed,
+           glm::vec4 colour, bool sharp = false) {
     Path::Contour pts{{0, h}};
     for (int i = 0; i <= 96; ++i) {
         const float x = w * i / 96.0f;
@@ -40,8 +40,8 @@ void Ridge(Painter& p, float w, float h, float baseY, float amplitude, float fre
     p.Fill(Path::FromPoints(pts), colour);
 }
 
-void Skyline(Painter& p, float w, float h, float baseY, float minH, float maxH, uint32_t seed, glm::vec4 colour,
-             glm::vec4 windows) {
+void Skyline(Painter& p, float w, float h, float baseY, float minH, float maxH, uint32_t seed,
+             glm::vec4 colour, glm::vec4 windows) {
     float x = -5;
     int i = 0;
     while (x < w) {
@@ -66,7 +66,8 @@ void Pines(Painter& p, float w, float baseY, float size, int count, uint32_t see
         Path tree;
         for (int k = 0; k < 3; ++k) {
             const float y = baseY - s * (0.35f + k * 0.3f);
-            tree.Add(Path::FromPoints({{x - s * (0.32f - k * 0.07f), y + s * 0.3f}, {x, y - s * 0.25f},
+            tree.Add(Path::FromPoints({{x - s * (0.32f - k * 0.07f), y + s * 0.3f},
+                                       {x, y - s * 0.25f},
                                        {x + s * (0.32f - k * 0.07f), y + s * 0.3f}}));
         }
         tree.Add(Path::Rect(x - s * 0.04f, baseY - s * 0.1f, s * 0.08f, s * 0.12f));
@@ -77,7 +78,8 @@ void Pines(Painter& p, float w, float baseY, float size, int count, uint32_t see
 void Stars(Painter& p, float w, float h, int count, uint32_t seed) {
     for (int i = 0; i < count; ++i) {
         const glm::vec2 at(Hash01(i, 1, seed) * w, Hash01(i, 2, seed) * h);
-        p.Fill(Path::Circle(at, 0.6f + Hash01(i, 3, seed) * 1.2f), glm::vec4(1, 1, 1, 0.4f + 0.6f * Hash01(i, 4, seed)));
+        p.Fill(Path::Circle(at, 0.6f + Hash01(i, 3, seed) * 1.2f),
+               glm::vec4(1, 1, 1, 0.4f + 0.6f * Hash01(i, 4, seed)));
     }
 }
 
@@ -94,7 +96,9 @@ void Landscape(Painter& p, const std::string& theme, float w, float h) {
         Glow(p, {w * 0.72f, h * 0.3f}, h * 0.5f, Hex(0xFFF1C1, 0.8f));
         p.Fill(Path::Circle({w * 0.72f, h * 0.3f}, h * 0.07f), Hex(0xFFF8E1));
         Ridge(p, w, h, horizon, h * 0.16f, 0.7f, 3, Hex(0xC89B6A));
-        p.Fill(Path::FromPoints({{w * 0.18f, horizon}, {w * 0.28f, horizon - h * 0.2f}, {w * 0.38f, horizon}}), Hex(0xB8875A));
+        p.Fill(
+            Path::FromPoints({{w * 0.18f, horizon}, {w * 0.28f, horizon - h * 0.2f}, {w * 0.38f, horizon}}),
+            Hex(0xB8875A));
         Ridge(p, w, h, h * 0.8f, h * 0.14f, 0.5f, 9, Hex(0xE0B27A));
         Ridge(p, w, h, h * 0.95f, h * 0.1f, 0.4f, 12, Hex(0xEDC48E));
     } else if (theme == "City") {
@@ -123,13 +127,19 @@ void Landscape(Painter& p, const std::string& theme, float w, float h) {
             const float cx = w * x;
             p.Fill(Path::Rect(cx - 3, horizon - h * 0.42f, 6, h * 0.42f), Hex(0x3A4552));
             p.Fill(Path::Rect(cx - w * 0.12f, horizon - h * 0.42f, w * 0.2f, 5), Hex(0x3A4552));
-            p.Fill(Path::Stroke({{cx, horizon - h * 0.5f}, {cx - w * 0.1f, horizon - h * 0.41f}}, 2), Hex(0x3A4552));
+            p.Fill(Path::Stroke({{cx, horizon - h * 0.5f}, {cx - w * 0.1f, horizon - h * 0.41f}}, 2),
+                   Hex(0x3A4552));
         }
-        p.Fill(Path::Rect(0, horizon, w, h - horizon), Paint::Vertical(horizon, h, Hex(0x5E86A8), Hex(0x1F3B57)));
+        p.Fill(Path::Rect(0, horizon, w, h - horizon),
+               Paint::Vertical(horizon, h, Hex(0x5E86A8), Hex(0x1F3B57)));
         for (int i = 0; i < 30; ++i)
-            p.Fill(Path::Rect(Hash01(i, 1, 9) * w, horizon + Hash01(i, 2, 9) * (h - horizon), 10 + Hash01(i, 3, 9) * 30, 1.5f),
+            p.Fill(Path::Rect(Hash01(i, 1, 9) * w, horizon + Hash01(i, 2, 9) * (h - horizon),
+                              10 + Hash01(i, 3, 9) * 30, 1.5f),
                    glm::vec4(1, 1, 1, 0.25f));
-        p.Fill(Path::FromPoints({{w * 0.08f, h * 0.8f}, {w * 0.46f, h * 0.8f}, {w * 0.42f, h * 0.88f}, {w * 0.12f, h * 0.88f}}),
+        p.Fill(Path::FromPoints({{w * 0.08f, h * 0.8f},
+                                 {w * 0.46f, h * 0.8f},
+                                 {w * 0.42f, h * 0.88f},
+                                 {w * 0.12f, h * 0.88f}}),
                Hex(0x2B3440));
         p.Fill(Path::Rect(w * 0.22f, h * 0.72f, w * 0.1f, h * 0.08f), Hex(0x2B3440));
     } else {  // Night
@@ -162,7 +172,8 @@ Bitmap Episode(const std::string& theme) {
 
 // ---- mode cards ---------------------------------------------------------------
 
-void Silhouette(Painter& p, const std::string& weapon, glm::vec2 centre, float width, float angle, glm::vec4 tint) {
+void Silhouette(Painter& p, const std::string& weapon, glm::vec2 centre, float width, float angle,
+                glm::vec4 tint) {
     const Bitmap sil = DrawWeaponSilhouette(weapon);
     const float scale = width / sil.Width();
     const glm::mat3 t = Translate2D(centre) * Rotate2D(angle) * Scale2D({scale, scale}) *
@@ -174,13 +185,17 @@ void Bust(Painter& p, glm::vec2 at, float s, glm::vec4 colour) {
     Path body = Path::Circle(at + glm::vec2(0, -s * 0.35f), s * 0.28f);
     body.Add(Path::RoundedRect(at.x - s * 0.5f, at.y, s, s * 0.6f, s * 0.3f));
     p.Shadow(body, {0, 4}, 8, glm::vec4(0, 0, 0, 0.5f));
-    p.Fill(body, Paint::Vertical(at.y - s * 0.6f, at.y + s * 0.6f, Shade(colour, 0.25f), Shade(colour, -0.3f)));
+    p.Fill(body,
+           Paint::Vertical(at.y - s * 0.6f, at.y + s * 0.6f, Shade(colour, 0.25f), Shade(colour, -0.3f)));
     p.Fill(Path::Outline(body, 2.5f), kInk);
 }
 
 void Shield(Painter& p, glm::vec2 at, float s, glm::vec4 colour) {
-    const Path shield = Path::FromPoints({{at.x - s * 0.45f, at.y - s * 0.5f}, {at.x + s * 0.45f, at.y - s * 0.5f},
-                                          {at.x + s * 0.45f, at.y}, {at.x, at.y + s * 0.6f}, {at.x - s * 0.45f, at.y}});
+    const Path shield = Path::FromPoints({{at.x - s * 0.45f, at.y - s * 0.5f},
+                                          {at.x + s * 0.45f, at.y - s * 0.5f},
+                                          {at.x + s * 0.45f, at.y},
+                                          {at.x, at.y + s * 0.6f},
+                                          {at.x - s * 0.45f, at.y}});
     p.Shadow(shield, {0, 4}, 8, glm::vec4(0, 0, 0, 0.5f));
     Glossy(p, shield, colour, 3.0f);
     p.Fill(Path::Star({at.x, at.y - s * 0.05f}, s * 0.22f, s * 0.09f), glm::vec4(1, 1, 1, 0.9f));
@@ -204,7 +219,8 @@ Bitmap ModeCard(const std::string& mode) {
     p.Fill(Path::Rect(0, 0, w, h), Paint::Vertical(0, h, Hex(theme.top), Hex(theme.bottom)));
     for (int i = 0; i < 6; ++i) {
         const float x = -60 + i * 70.0f;
-        p.Fill(Path::FromPoints({{x, h}, {x + 30, h}, {x + 150, 0}, {x + 120, 0}}), glm::vec4(1, 1, 1, 0.05f));
+        p.Fill(Path::FromPoints({{x, h}, {x + 30, h}, {x + 150, 0}, {x + 120, 0}}),
+               glm::vec4(1, 1, 1, 0.05f));
     }
     const glm::vec2 c(w * 0.5f, h * 0.42f);
     Glow(p, c, w * 0.55f, glm::vec4(1, 1, 1, 0.22f));
@@ -227,7 +243,8 @@ Bitmap ModeCard(const std::string& mode) {
         Shield(p, c + glm::vec2(36, 10), 100, Hex(0xD9412E));
     }
     // A dark band at the foot for the mode's name.
-    p.Fill(Path::Rect(0, h * 0.76f, w, h * 0.24f), Paint::Vertical(h * 0.76f, h, glm::vec4(0, 0, 0, 0.35f), glm::vec4(0, 0, 0, 0.7f)));
+    p.Fill(Path::Rect(0, h * 0.76f, w, h * 0.24f),
+           Paint::Vertical(h * 0.76f, h, glm::vec4(0, 0, 0, 0.35f), glm::vec4(0, 0, 0, 0.7f)));
     p.Fill(Path::Rect(0, h * 0.76f, w, 3), Hex(0xF39C1F));
     Frame(p, w, h, 18);
     p.PopClip();
@@ -243,7 +260,9 @@ void Watchtower(Painter& p, float x, float base, float s, glm::vec4 c) {
     p.Fill(Path::Stroke({{x - s * 0.25f, base - s * 0.2f}, {x + s * 0.2f, base - s * 0.7f}}, s * 0.03f), c);
     p.Fill(Path::Stroke({{x + s * 0.25f, base - s * 0.2f}, {x - s * 0.2f, base - s * 0.7f}}, s * 0.03f), c);
     p.Fill(Path::Rect(x - s * 0.25f, base - s * 1.2f, s * 0.5f, s * 0.22f), c);
-    p.Fill(Path::FromPoints({{x - s * 0.32f, base - s * 1.2f}, {x, base - s * 1.4f}, {x + s * 0.32f, base - s * 1.2f}}), c);
+    p.Fill(Path::FromPoints(
+               {{x - s * 0.32f, base - s * 1.2f}, {x, base - s * 1.4f}, {x + s * 0.32f, base - s * 1.2f}}),
+           c);
 }
 
 void Soldier(Painter& p, float x, float base, float s, glm::vec4 c) {
@@ -269,7 +288,8 @@ Bitmap MenuBackground(int index) {
         const glm::vec4 ink = Hex(0x1A1220);
         Watchtower(p, w * 0.14f, h * 0.84f, h * 0.32f, ink);
         for (int i = 0; i < 3; ++i)
-            p.Fill(Path::FromPoints({{w * (0.3f + i * 0.08f), h * 0.84f}, {w * (0.34f + i * 0.08f), h * 0.76f},
+            p.Fill(Path::FromPoints({{w * (0.3f + i * 0.08f), h * 0.84f},
+                                     {w * (0.34f + i * 0.08f), h * 0.76f},
                                      {w * (0.38f + i * 0.08f), h * 0.84f}}),
                    ink);
         for (float x = 0; x < w; x += 24) p.Fill(Path::Rect(x, h * 0.8f, 3, h * 0.06f), ink);
@@ -313,19 +333,22 @@ Bitmap UiBackground() {
     const float w = 960, h = 540;
     Bitmap b(static_cast<int>(w), static_cast<int>(h));
     Painter p(b);
-    p.Fill(Path::Rect(0, 0, w, h), Paint::Radial({w * 0.5f, h * 0.35f}, w * 0.7f, Hex(0x2A3F5C), Hex(0x0C1320)));
+    p.Fill(Path::Rect(0, 0, w, h),
+           Paint::Radial({w * 0.5f, h * 0.35f}, w * 0.7f, Hex(0x2A3F5C), Hex(0x0C1320)));
     // A faint hexagon grid.
     const float r = 26;
     for (int row = 0; row < 14; ++row)
         for (int col = 0; col < 24; ++col) {
             const glm::vec2 c(col * r * 1.5f, row * r * 1.732f + (col % 2) * r * 0.866f);
             Path::Contour hex;
-            for (int k = 0; k < 6; ++k) hex.push_back(c + glm::vec2(std::cos(k * kPi / 3), std::sin(k * kPi / 3)) * (r - 2));
+            for (int k = 0; k < 6; ++k)
+                hex.push_back(c + glm::vec2(std::cos(k * kPi / 3), std::sin(k * kPi / 3)) * (r - 2));
             p.Fill(Path::Stroke(hex, 1.2f, true), glm::vec4(1, 1, 1, 0.035f + 0.04f * Hash01(col, row, 3)));
         }
     for (int i = 0; i < 5; ++i) {
         const float x = w * 0.1f + i * 190.0f;
-        p.Fill(Path::FromPoints({{x, h}, {x + 40, h}, {x + 240, 0}, {x + 200, 0}}), glm::vec4(1, 1, 1, 0.025f));
+        p.Fill(Path::FromPoints({{x, h}, {x + 40, h}, {x + 240, 0}, {x + 200, 0}}),
+               glm::vec4(1, 1, 1, 0.025f));
     }
     Vignette(p, 0.6f);
     return b;
@@ -359,7 +382,8 @@ Bitmap RankRow(uint32_t colour) {
 }  // namespace
 
 const std::vector<std::string>& ModeNames() {
-    static const std::vector<std::string> names = {"Sniper", "Assault", "TDM", "Galting", "Companion", "TeamsUp"};
+    static const std::vector<std::string> names = {"Sniper",  "Assault",   "TDM",
+                                                   "Galting", "Companion", "TeamsUp"};
     return names;
 }
 
@@ -369,15 +393,18 @@ const std::vector<std::string>& EpisodeThemes() {
 }
 
 void RegisterTilePictures(PictureRegistry& registry) {
-    for (const std::string& mode : ModeNames()) registry.Define("spr_Mode_" + mode, [mode] { return ModeCard(mode); });
+    for (const std::string& mode : ModeNames())
+        registry.Define("spr_Mode_" + mode, [mode] { return ModeCard(mode); });
     for (const std::string& theme : EpisodeThemes())
         registry.Define("spr_Episode_" + theme, [theme] { return Episode(theme); });
-    for (int i = 0; i < 3; ++i) registry.Define("spr_MenuBG_" + std::to_string(i), [i] { return MenuBackground(i); });
+    for (int i = 0; i < 3; ++i)
+        registry.Define("spr_MenuBG_" + std::to_string(i), [i] { return MenuBackground(i); });
     registry.Define("spr_UIBG", UiBackground);
     registry.Define("spr_bgCampanion", CompanionStage);
     const uint32_t ranks[3] = {0xE7B416, 0xB9C2CC, 0xC27A3A};
     for (int i = 0; i < 3; ++i)
-        registry.Define("spr_RankBG_" + std::to_string(i + 1), [c = ranks[i]] { return RankRow(c); }, {16, 14, 16, 14});
+        registry.Define("spr_RankBG_" + std::to_string(i + 1), [c = ranks[i]] { return RankRow(c); },
+                        {16, 14, 16, 14});
 }
 
 }  // namespace rv::art

@@ -26,7 +26,7 @@ struct Part {
 // A weapon drawing: parts in drawing order (back first), in design units
 // with the bore along y = 40 and the muzzle to the right.
 class Gun {
-public:
+  public:
     Gun& Add(Path shape, Mat mat) {
         m_parts.push_back({std::move(shape), mat});
         return *this;
@@ -37,7 +37,9 @@ public:
     Gun& Barrel(float x0, float x1, float y, float thick, Mat mat = Mat::Dark) {
         return Add(Path::Rect(x0, y - thick * 0.5f, x1 - x0, thick), mat);
     }
-    Gun& Box(float x, float y, float w, float h, float r, Mat mat) { return Add(Path::RoundedRect(x, y, w, h, r), mat); }
+    Gun& Box(float x, float y, float w, float h, float r, Mat mat) {
+        return Add(Path::RoundedRect(x, y, w, h, r), mat);
+    }
     Gun& Poly(Path::Contour pts, Mat mat) { return Add(Path::FromPoints(std::move(pts)), mat); }
     Gun& Holes(float x0, float x1, float y, float r, int count) {
         Path holes;
@@ -47,7 +49,8 @@ public:
     Gun& Slots(float x0, float x1, float y, float h, int count, float width = 2.2f) {
         Path slots;
         for (int i = 0; i < count; ++i)
-            slots.Add(Path::RoundedRect(x0 + (x1 - x0) * (i + 0.5f) / count - width * 0.5f, y, width, h, width * 0.5f));
+            slots.Add(Path::RoundedRect(x0 + (x1 - x0) * (i + 0.5f) / count - width * 0.5f, y, width, h,
+                                        width * 0.5f));
         return Add(slots, Mat::Hole);
     }
     Gun& Rail(float x0, float x1, float top) {
@@ -66,7 +69,8 @@ public:
             u.push_back({x + w * 0.5f - std::cos(a) * w * 0.5f, y + std::sin(a) * 9.0f});
         }
         Add(Path::Stroke(u, 2.6f), Mat::Dark);
-        return Poly({{x + w * 0.5f - 1, y - 1}, {x + w * 0.5f + 2, y - 1}, {x + w * 0.5f - 1, y + 7}}, Mat::Dark);
+        return Poly({{x + w * 0.5f - 1, y - 1}, {x + w * 0.5f + 2, y - 1}, {x + w * 0.5f - 1, y + 7}},
+                    Mat::Dark);
     }
     Gun& CurvedMag(float x, float y, float w, float len, float bend, Mat mat) {
         Path::Contour pts;
@@ -88,9 +92,15 @@ public:
         Box(x + w * 0.25f, y + tube * 0.3f, 6, 40 - y - tube * 0.3f - 8, 1, Mat::Dark);
         Box(x + w * 0.7f, y + tube * 0.3f, 6, 40 - y - tube * 0.3f - 8, 1, Mat::Dark);
         Box(x + w * 0.18f, y - tube * 0.5f, w * 0.64f, tube, tube * 0.45f, Mat::Dark);
-        Poly({{x + w * 0.82f, y - tube * 0.5f}, {x + w, y - bell * 0.5f}, {x + w, y + bell * 0.5f}, {x + w * 0.82f, y + tube * 0.5f}},
+        Poly({{x + w * 0.82f, y - tube * 0.5f},
+              {x + w, y - bell * 0.5f},
+              {x + w, y + bell * 0.5f},
+              {x + w * 0.82f, y + tube * 0.5f}},
              Mat::Dark);
-        Poly({{x, y - bell * 0.42f}, {x + w * 0.18f, y - tube * 0.5f}, {x + w * 0.18f, y + tube * 0.5f}, {x, y + bell * 0.42f}},
+        Poly({{x, y - bell * 0.42f},
+              {x + w * 0.18f, y - tube * 0.5f},
+              {x + w * 0.18f, y + tube * 0.5f},
+              {x, y + bell * 0.42f}},
              Mat::Dark);
         Box(x + w * 0.45f, y - tube * 0.5f - 5, 8, 6, 1.5f, Mat::Metal);
         return Add(Path::Ellipse({x + w, y}, 2.5f, bell * 0.42f), Mat::Glass);
@@ -99,30 +109,43 @@ public:
         Box(x, top - 12, 18, 12, 3, Mat::Dark);
         return Add(Path::Ellipse({x + 17, top - 6}, 2, 4), Mat::Red);
     }
-    Gun& IronFront(float x, float y) { return Poly({{x, y}, {x + 3, y - 9}, {x + 6, y - 9}, {x + 8, y}}, Mat::Dark); }
+    Gun& IronFront(float x, float y) {
+        return Poly({{x, y}, {x + 3, y - 9}, {x + 6, y - 9}, {x + 8, y}}, Mat::Dark);
+    }
     Gun& Bipod(float x, float y) {
         Add(Path::Stroke({{x, y}, {x - 10, y + 30}}, 3.2f), Mat::Dark);
         Add(Path::Stroke({{x + 2, y}, {x + 10, y + 30}}, 3.2f), Mat::Metal);
         return Box(x - 3, y - 3, 8, 6, 2, Mat::Dark);
     }
 
-private:
+  private:
     std::vector<Part> m_parts;
 };
 
 glm::vec4 BaseColour(Mat mat) {
     switch (mat) {
-        case Mat::Metal: return Hex(0x5A6068);
-        case Mat::Dark: return Hex(0x2C3035);
-        case Mat::Polymer: return Hex(0x222427);
-        case Mat::Wood: return Hex(0x8A5526);
-        case Mat::Tan: return Hex(0xB59B6B);
-        case Mat::Olive: return Hex(0x5D6A3A);
-        case Mat::Chrome: return Hex(0xA9B2BB);
-        case Mat::Glass: return Hex(0x5FB7E8);
-        case Mat::Brass: return Hex(0xC9A23A);
-        case Mat::Red: return Hex(0xE8352B);
-        case Mat::Hole: return Hex(0x0C0D0E);
+        case Mat::Metal:
+            return Hex(0x5A6068);
+        case Mat::Dark:
+            return Hex(0x2C3035);
+        case Mat::Polymer:
+            return Hex(0x222427);
+        case Mat::Wood:
+            return Hex(0x8A5526);
+        case Mat::Tan:
+            return Hex(0xB59B6B);
+        case Mat::Olive:
+            return Hex(0x5D6A3A);
+        case Mat::Chrome:
+            return Hex(0xA9B2BB);
+        case Mat::Glass:
+            return Hex(0x5FB7E8);
+        case Mat::Brass:
+            return Hex(0xC9A23A);
+        case Mat::Red:
+            return Hex(0xE8352B);
+        case Mat::Hole:
+            return Hex(0x0C0D0E);
     }
     return Hex(0xFF00FF);
 }
@@ -146,7 +169,8 @@ void DrawPart(Painter& p, const Part& part) {
         });
     } else {
         const bool shiny = part.mat == Mat::Chrome || part.mat == Mat::Glass || part.mat == Mat::Brass;
-        p.Fill(part.shape, Paint::Vertical(b.y, b.w, Shade(base, shiny ? 0.55f : 0.32f), Shade(base, -0.45f)));
+        p.Fill(part.shape,
+               Paint::Vertical(b.y, b.w, Shade(base, shiny ? 0.55f : 0.32f), Shade(base, -0.45f)));
     }
     // A bright edge along the top catches the light.
     p.PushClip(part.shape);
@@ -161,7 +185,7 @@ Gun Pistol() {
     Gun g;
     g.Grip(58, 46, 44, 8, Mat::Wood);
     g.TriggerGuard(72, 50, 22);
-    g.Box(40, 44, 80, 12, 3, Mat::Dark);  // frame
+    g.Box(40, 44, 80, 12, 3, Mat::Dark);   // frame
     g.Box(38, 27, 92, 19, 3, Mat::Metal);  // slide
     g.Slots(44, 64, 30, 12, 6, 1.8f);
     g.Box(36, 24, 8, 6, 2, Mat::Dark);  // hammer
@@ -173,13 +197,14 @@ Gun Pistol() {
 // Stock, grip and receiver of the bolt-action rifles.
 Gun SniperBase(Mat stock, bool thumbhole) {
     Gun g;
-    Path butt = Path::FromPoints({{8, 38}, {72, 35}, {92, 39}, {92, 50}, {62, 53}, {42, 64}, {12, 66}, {6, 60}});
+    Path butt =
+        Path::FromPoints({{8, 38}, {72, 35}, {92, 39}, {92, 50}, {62, 53}, {42, 64}, {12, 66}, {6, 60}});
     if (thumbhole) butt.AddHole(Path::RoundedRect(46, 44, 18, 8, 4).Contours()[0]);
     g.Add(butt, stock);
     g.Box(2, 36, 9, 31, 3, Mat::Polymer);  // recoil pad
     g.Grip(76, 46, 26, 10, stock);
     g.TriggerGuard(90, 50, 20);
-    g.Box(88, 31, 64, 17, 3, Mat::Metal);  // receiver
+    g.Box(88, 31, 64, 17, 3, Mat::Metal);                                       // receiver
     g.Add(Path::Stroke({{122, 34}, {128, 27}, {133, 27}}, 3.0f), Mat::Chrome);  // bolt handle
     return g;
 }
@@ -264,7 +289,7 @@ Gun Ak47() {
     g.Grip(100, 46, 28, 10, Mat::Wood);
     g.TriggerGuard(112, 48, 18);
     g.Box(72, 30, 86, 18, 3, Mat::Metal);
-    g.Box(74, 27, 80, 6, 2, Mat::Dark);  // dust cover
+    g.Box(74, 27, 80, 6, 2, Mat::Dark);                              // dust cover
     g.Add(Path::Stroke({{136, 36}, {150, 36}}, 2.2f), Mat::Chrome);  // charging handle
     g.Barrel(156, 262, 40, 5);
     g.Box(156, 34, 50, 15, 6, Mat::Wood);
@@ -304,8 +329,9 @@ Gun M4() {
 
 Gun M64() {
     Gun g;
-    g.Poly({{4, 38}, {60, 34}, {90, 38}, {204, 38}, {212, 44}, {204, 50}, {96, 50}, {72, 54}, {12, 68}, {4, 64}},
-           Mat::Wood);
+    g.Poly(
+        {{4, 38}, {60, 34}, {90, 38}, {204, 38}, {212, 44}, {204, 50}, {96, 50}, {72, 54}, {12, 68}, {4, 64}},
+        Mat::Wood);
     g.Box(0, 36, 8, 30, 2, Mat::Dark);
     g.StraightMag(116, 48, 18, 26, 1, Mat::Dark);
     g.TriggerGuard(96, 50, 20);
@@ -453,7 +479,17 @@ Gun Agram2000() {
 
 Gun ArmaguerraOg43() {
     Gun g;
-    g.Poly({{4, 42}, {70, 36}, {92, 38}, {92, 50}, {104, 50}, {98, 70}, {86, 70}, {84, 54}, {70, 54}, {8, 70}, {4, 66}},
+    g.Poly({{4, 42},
+            {70, 36},
+            {92, 38},
+            {92, 50},
+            {104, 50},
+            {98, 70},
+            {86, 70},
+            {84, 54},
+            {70, 54},
+            {8, 70},
+            {4, 66}},
            Mat::Wood);
     g.StraightMag(124, 46, 12, 38, 0, Mat::Dark);
     g.TriggerGuard(100, 46, 18);
@@ -526,8 +562,13 @@ Gun Grenade() {
     Path clipped;
     g.Add(grid, Mat::Hole);
     g.Box(c.x - 12, c.y - 46, 24, 14, 3, Mat::Metal);
-    g.Poly({{c.x + 8, c.y - 46}, {c.x + 16, c.y - 48}, {c.x + 36, c.y - 30}, {c.x + 38, c.y + 6}, {c.x + 32, c.y + 8},
-            {c.x + 30, c.y - 26}, {c.x + 12, c.y - 40}},
+    g.Poly({{c.x + 8, c.y - 46},
+            {c.x + 16, c.y - 48},
+            {c.x + 36, c.y - 30},
+            {c.x + 38, c.y + 6},
+            {c.x + 32, c.y + 8},
+            {c.x + 30, c.y - 26},
+            {c.x + 12, c.y - 40}},
            Mat::Metal);
     g.Add(Path::Ring({c.x - 22, c.y - 48}, 11, 7.5f), Mat::Chrome);
     g.Add(Path::Stroke({{c.x - 12, c.y - 42}, {c.x - 16, c.y - 44}}, 3), Mat::Chrome);
@@ -592,20 +633,41 @@ Bitmap Render(const std::string& key, bool shadow) {
 }  // namespace
 
 const std::vector<std::string>& WeaponKeys() {
-    static const std::vector<std::string> keys = {
-        "pistol_M1911",         "sniper_Barrett_M82",     "sniper_Blaser_R93",     "sniper_MacMillan_TAC50",
-        "assault_Carbine",      "assault_AK47",           "assault_CQ16",          "assault_M4",
-        "assault_M64",          "assault_MP5",            "assault_Magpul_PDR",    "assault_QK_Rifle",
-        "assault_SC_Rifle",     "assault_Armsel_Striker", "assault_Benelli_Nova",  "assault_Browning_Citori",
-        "assault_Slugger",      "assault_Agram_2000",     "assault_Armaguerra_OG_43", "heavy_M134_GAU_17",
-        "heavy_IMI_Negev",      "misc_Grenades"};
+    static const std::vector<std::string> keys = {"pistol_M1911",
+                                                  "sniper_Barrett_M82",
+                                                  "sniper_Blaser_R93",
+                                                  "sniper_MacMillan_TAC50",
+                                                  "assault_Carbine",
+                                                  "assault_AK47",
+                                                  "assault_CQ16",
+                                                  "assault_M4",
+                                                  "assault_M64",
+                                                  "assault_MP5",
+                                                  "assault_Magpul_PDR",
+                                                  "assault_QK_Rifle",
+                                                  "assault_SC_Rifle",
+                                                  "assault_Armsel_Striker",
+                                                  "assault_Benelli_Nova",
+                                                  "assault_Browning_Citori",
+                                                  "assault_Slugger",
+                                                  "assault_Agram_2000",
+                                                  "assault_Armaguerra_OG_43",
+                                                  "heavy_M134_GAU_17",
+                                                  "heavy_IMI_Negev",
+                                                  "misc_Grenades"};
     return keys;
 }
 
-std::string WeaponIconName(const std::string& key) { return "spr_Weapon_" + key; }
-std::string WeaponSilhouetteName(const std::string& key) { return "sil_Weapon_" + key; }
+std::string WeaponIconName(const std::string& key) {
+    return "spr_Weapon_" + key;
+}
+std::string WeaponSilhouetteName(const std::string& key) {
+    return "sil_Weapon_" + key;
+}
 
-Bitmap DrawWeaponIcon(const std::string& key) { return Render(key, true); }
+Bitmap DrawWeaponIcon(const std::string& key) {
+    return Render(key, true);
+}
 
 Bitmap DrawWeaponSilhouette(const std::string& key) {
     Bitmap bitmap = Render(key, false);

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -13,7 +12,7 @@ namespace game {
 // over the dummy (taking them off its name plate's bar), runs the health
 // bar and the power gauge, and sways the weapon.
 class ShowcaseDirector : public rv::Component {
-public:
+  public:
     std::vector<rv::Ref<rv::SceneObject>> spinners;
     rv::Ref<rv::SceneObject> weapon;
     rv::Ref<rv::SceneObject> dummyHead;
@@ -23,7 +22,7 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     float m_untilNumber = 0.0f;
     float m_plate = 0.8f;
     glm::vec3 m_weaponRest{0.0f};

@@ -58,14 +58,14 @@ void TitlePanel(SceneObject& canvas) {
     Picture(panel, pics::kPanel, rv::ImageType::Sliced);
     RectTransform& header = Place(panel.Object(), "Header", {0, 1}, {0, 0}, {340, 54});
     Picture(header, pics::kPanelHeader, rv::ImageType::Sliced);
-    Label(Place(header.Object(), "Title", {0, 0.5f}, {16, 0}, {220, 50}), "RAVELIN", 34, true, rv::TextAnchor::MiddleLeft,
-          {1.0f, 0.8f, 0.3f, 1.0f});
+    Label(Place(header.Object(), "Title", {0, 0.5f}, {16, 0}, {220, 50}), "RAVELIN", 34, true,
+          rv::TextAnchor::MiddleLeft, {1.0f, 0.8f, 0.3f, 1.0f});
     Label(Place(header.Object(), "Scene", {1, 0.5f}, {-14, 0}, {140, 50}), "Showcase", 18, false,
           rv::TextAnchor::MiddleRight);
     Label(Place(panel.Object(), "Headline", {0, 1}, {16, -62}, {310, 34}), "Headline 26", 26, true);
     Label(Place(panel.Object(), "Body", {0, 1}, {16, -96}, {310, 26}), "Body text at 18, regular", 18, false);
-    Label(Place(panel.Object(), "Small", {0, 1}, {16, -122}, {310, 22}), "Small print at 14: 0123456789 %", 14, false,
-          rv::TextAnchor::MiddleLeft, {0.75f, 0.85f, 1.0f, 1.0f});
+    Label(Place(panel.Object(), "Small", {0, 1}, {16, -122}, {310, 22}), "Small print at 14: 0123456789 %",
+          14, false, rv::TextAnchor::MiddleLeft, {0.75f, 0.85f, 1.0f, 1.0f});
     Label(Place(panel.Object(), "Kills", {0, 1}, {16, -148}, {250, 34}), "Kills 12 / 20", 22, true,
           rv::TextAnchor::MiddleLeft, {0.6f, 1.0f, 0.55f, 1.0f});
     Picture(Place(panel.Object(), "Skull", {0, 1}, {272, -146}, {40, 40}), pics::kSkull);
@@ -82,11 +82,11 @@ void StatusPanel(SceneObject& canvas, ShowcaseHud& hud) {
     auto& fillImage = Picture(fill, pics::kBarFill, rv::ImageType::Filled, {0.35f, 0.9f, 0.3f, 1.0f});
     fillImage.SetFillAmount(0.8f);
     hud.healthFill = &fillImage;
-    hud.healthText = &Label(Place(panel.Object(), "HealthText", {1, 1}, {-10, -14}, {60, 40}), "80 %", 18, true,
-                            rv::TextAnchor::MiddleRight);
+    hud.healthText = &Label(Place(panel.Object(), "HealthText", {1, 1}, {-10, -14}, {60, 40}), "80 %", 18,
+                            true, rv::TextAnchor::MiddleRight);
     Picture(Place(panel.Object(), "Coin", {0, 1}, {12, -70}, {40, 40}), pics::kCoin);
-    Label(Place(panel.Object(), "Coins", {0, 1}, {60, -70}, {120, 40}), "1500", 24, true, rv::TextAnchor::MiddleLeft,
-          {1.0f, 0.85f, 0.3f, 1.0f});
+    Label(Place(panel.Object(), "Coins", {0, 1}, {60, -70}, {120, 40}), "1500", 24, true,
+          rv::TextAnchor::MiddleLeft, {1.0f, 0.85f, 0.3f, 1.0f});
     // The power gauge: a dim disc with the charged part filling round over it.
     RectTransform& gauge = Place(panel.Object(), "Power", {0, 1}, {214, -66}, {48, 48});
     Picture(gauge, pics::kButtonRound, rv::ImageType::Simple, {0.3f, 0.3f, 0.3f, 0.8f});
@@ -113,11 +113,12 @@ void KillFeed(SceneObject& canvas) {
     list.padding = {4, 4, 2, 2};
     auto& fitter = view.content->Object().Add<rv::ContentSizeFitter>();
     fitter.verticalFit = rv::FitMode::PreferredSize;
-    const char* lines[] = {"Raven  >  Sgt. Dummy",     "Ghost  >  Viper",  "You  >  Dummy  (head)",
-                           "Falcon  >  Ghost",         "Viper  >  Falcon", "You  >  Raven"};
+    const char* lines[] = {"Raven  >  Sgt. Dummy", "Ghost  >  Viper",  "You  >  Dummy  (head)",
+                           "Falcon  >  Ghost",     "Viper  >  Falcon", "You  >  Raven"};
     int i = 0;
     for (const char* line : lines) {
-        RectTransform& row = rv::CreateWidget(view.content->Object(), "Line" + std::to_string(i++), {228, 24});
+        RectTransform& row =
+            rv::CreateWidget(view.content->Object(), "Line" + std::to_string(i++), {228, 24});
         row.Object().Add<rv::LayoutElement>().preferredHeight = 24;
         Label(row, line, 15, i % 3 == 0, rv::TextAnchor::MiddleLeft,
               i % 3 == 0 ? glm::vec4(1.0f, 0.85f, 0.3f, 1.0f) : glm::vec4(0.92f, 0.94f, 1.0f, 1.0f))

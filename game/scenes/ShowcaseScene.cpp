@@ -56,16 +56,18 @@ SceneObject& Dummy(rv::World& world, glm::vec3 at) {
     const Material skin = Material::Coloured({0.86f, 0.66f, 0.5f, 1.0f}, 0.15f);
     b.Part("Legs", MeshKind::Capsule, {0.42f, 0.95f, 0.3f}, {0, 0.5f, 0}, dark);
     b.Part("Torso", MeshKind::Capsule, {0.55f, 0.8f, 0.36f}, {0, 1.2f, 0}, kit);
-    b.Part("Vest", MeshKind::Box, {0.5f, 0.42f, 0.4f}, {0, 1.22f, 0}, Material::Coloured({0.26f, 0.3f, 0.18f, 1}));
+    b.Part("Vest", MeshKind::Box, {0.5f, 0.42f, 0.4f}, {0, 1.22f, 0},
+           Material::Coloured({0.26f, 0.3f, 0.18f, 1}));
     for (float side : {-1.0f, 1.0f})
-        b.Part(side < 0 ? "ArmL" : "ArmR", MeshKind::Capsule, {0.16f, 0.7f, 0.16f}, {side * 0.36f, 1.18f, 0}, kit,
-               {0, 0, side * 12.0f});
+        b.Part(side < 0 ? "ArmL" : "ArmR", MeshKind::Capsule, {0.16f, 0.7f, 0.16f}, {side * 0.36f, 1.18f, 0},
+               kit, {0, 0, side * 12.0f});
     SceneObject& head = b.Part("Head", MeshKind::Sphere, {0.27f, 0.3f, 0.27f}, {0, 1.78f, 0}, skin);
     b.Part(head, "Helmet", MeshKind::Sphere, {0.31f, 0.22f, 0.31f}, {0, 0.06f, 0},
            Material::Coloured({0.3f, 0.36f, 0.2f, 1}, 0.3f));
     b.Part(head, "Goggles", MeshKind::Box, {0.2f, 0.055f, 0.06f}, {0, 0.02f, 0.12f},
            Material::Coloured({0.2f, 0.55f, 0.85f, 1}, 1.0f));
-    b.Part("Stand", MeshKind::Cylinder, {0.7f, 0.06f, 0.7f}, {0, 0.03f, 0}, Material::Metal({0.4f, 0.42f, 0.45f, 1}));
+    b.Part("Stand", MeshKind::Cylinder, {0.7f, 0.06f, 0.7f}, {0, 0.03f, 0},
+           Material::Metal({0.4f, 0.42f, 0.45f, 1}));
     return root;
 }
 
@@ -90,21 +92,22 @@ SceneObject& FirstPersonRifle(rv::World& world, SceneObject& weaponCamera) {
     b.Part("Muzzle", MeshKind::Cylinder, {0.03f, 0.065f, 0.03f}, {0, 0.004f, -0.62f}, polymer, {90, 0, 0});
     b.Part("FrontSight", MeshKind::Box, {0.008f, 0.035f, 0.012f}, {0, 0.06f, -0.4f}, metal);
     b.Part("Optic", MeshKind::Box, {0.034f, 0.036f, 0.07f}, {0, 0.065f, -0.02f}, polymer);
-    b.Part("OpticGlass", MeshKind::Quad, {0.024f, 0.022f, 1.0f}, {0, 0.068f, 0.0151f},
-           [] {
-               Material m = Material::Coloured({0.05f, 0.12f, 0.2f, 1});
-               m.emission = {0.02f, 0.06f, 0.1f};
-               m.specular = 1.0f;
-               return m;
-           }());
+    b.Part("OpticGlass", MeshKind::Quad, {0.024f, 0.022f, 1.0f}, {0, 0.068f, 0.0151f}, [] {
+        Material m = Material::Coloured({0.05f, 0.12f, 0.2f, 1});
+        m.emission = {0.02f, 0.06f, 0.1f};
+        m.specular = 1.0f;
+        return m;
+    }());
     b.Part("Magazine", MeshKind::Box, {0.028f, 0.15f, 0.062f}, {0, -0.1f, -0.1f}, polymer, {-12, 0, 0});
     b.Part("Grip", MeshKind::Box, {0.03f, 0.1f, 0.042f}, {0, -0.08f, 0.08f}, polymer, {20, 0, 0});
     b.Part("Stock", MeshKind::Box, {0.044f, 0.072f, 0.2f}, {0, -0.015f, 0.25f}, tan);
     // Hands and sleeves.
     b.Part("LeftGlove", MeshKind::Sphere, {0.08f, 0.06f, 0.11f}, {-0.018f, -0.04f, -0.31f}, glove);
-    b.Part("LeftSleeve", MeshKind::Capsule, {0.08f, 0.42f, 0.08f}, {-0.1f, -0.13f, -0.16f}, sleeve, {58, -40, 0});
+    b.Part("LeftSleeve", MeshKind::Capsule, {0.08f, 0.42f, 0.08f}, {-0.1f, -0.13f, -0.16f}, sleeve,
+           {58, -40, 0});
     b.Part("RightGlove", MeshKind::Sphere, {0.065f, 0.08f, 0.075f}, {0.012f, -0.085f, 0.085f}, glove);
-    b.Part("RightSleeve", MeshKind::Capsule, {0.08f, 0.4f, 0.08f}, {0.07f, -0.17f, 0.22f}, sleeve, {70, 28, 0});
+    b.Part("RightSleeve", MeshKind::Capsule, {0.08f, 0.4f, 0.08f}, {0.07f, -0.17f, 0.22f}, sleeve,
+           {70, 28, 0});
     return root;
 }
 
@@ -139,20 +142,22 @@ void BuildShowcaseScene(rv::World& world) {
     SceneObject& rifle = FirstPersonRifle(world, weaponCameraObject);
 
     // The yard: a tiled floor, a brick wall at the back, concrete pillars.
-    Prop(world, "Floor", MeshKind::Plane, {80, 1, 80}, {0, 0, -20}, Tex("tex_Floor", 0.5f, {0.72f, 0.72f, 0.74f, 1}));
+    Prop(world, "Floor", MeshKind::Plane, {80, 1, 80}, {0, 0, -20},
+         Tex("tex_Floor", 0.5f, {0.72f, 0.72f, 0.74f, 1}));
     Prop(world, "Wall", MeshKind::Box, {16, 3.2f, 0.5f}, {0, 1.6f, -15}, Tex("tex_Brick", 0.5f));
     for (float x : {-8.5f, 8.5f})
         Prop(world, "Pillar", MeshKind::Box, {1.0f, 4.0f, 1.0f}, {x, 2.0f, -15}, Tex("tex_Concrete", 0.5f));
 
     // The display pieces, one of every primitive.
     std::vector<rv::Ref<SceneObject>> spinners;
-    spinners.emplace_back(&Prop(world, "Crate", MeshKind::Box, {1, 1, 1}, {-3.2f, 0.5f, -6.5f}, Tex("tex_Crate", 0.0f),
-                                {0, 20, 0}));
+    spinners.emplace_back(&Prop(world, "Crate", MeshKind::Box, {1, 1, 1}, {-3.2f, 0.5f, -6.5f},
+                                Tex("tex_Crate", 0.0f), {0, 20, 0}));
     Prop(world, "Crate", MeshKind::Box, {1, 1, 1}, {-4.3f, 0.5f, -7.3f}, Tex("tex_Crate", 0.0f), {0, -10, 0});
     Prop(world, "Crate", MeshKind::Box, {1, 1, 1}, {-3.8f, 1.5f, -7.0f}, Tex("tex_Crate", 0.0f), {0, 35, 0});
     Prop(world, "Ball", MeshKind::Sphere, {1.1f, 1.1f, 1.1f}, {2.6f, 0.55f, -6.0f},
          Material::Coloured({0.85f, 0.12f, 0.1f, 1}, 0.8f));
-    Prop(world, "Drum", MeshKind::Cylinder, {0.8f, 1.1f, 0.8f}, {4.0f, 0.55f, -8.5f}, Tex("tex_Metal", 0.0f, {0.3f, 0.5f, 0.85f, 1}, 0.7f));
+    Prop(world, "Drum", MeshKind::Cylinder, {0.8f, 1.1f, 0.8f}, {4.0f, 0.55f, -8.5f},
+         Tex("tex_Metal", 0.0f, {0.3f, 0.5f, 0.85f, 1}, 0.7f));
     Prop(world, "Cone", MeshKind::Cone, {0.5f, 0.75f, 0.5f}, {1.3f, 0.375f, -4.2f},
          Material::Coloured({1.0f, 0.45f, 0.05f, 1}, 0.3f));
     spinners.emplace_back(&Prop(world, "Capsule", MeshKind::Capsule, {0.6f, 1.6f, 0.6f}, {-1.6f, 0.8f, -5.0f},
@@ -196,13 +201,13 @@ void BuildShowcaseScene(rv::World& world) {
     glow.size = {1.6f, 1.6f};
     glow.colour = {1.0f, 0.6f, 0.2f, 0.9f};
     glow.blend = rv::BillboardBlend::Additive;
-    Prop(world, "LampPost", MeshKind::Cylinder, {0.12f, 3.2f, 0.12f}, {6.5f, 1.6f, -11}, Material::Metal({0.2f, 0.2f, 0.22f, 1}));
-    Prop(world, "Lamp", MeshKind::Sphere, {0.35f, 0.35f, 0.35f}, {6.5f, 3.3f, -11},
-         [] {
-             Material m = Material::Coloured({1.0f, 0.95f, 0.7f, 1});
-             m.unlit = true;
-             return m;
-         }());
+    Prop(world, "LampPost", MeshKind::Cylinder, {0.12f, 3.2f, 0.12f}, {6.5f, 1.6f, -11},
+         Material::Metal({0.2f, 0.2f, 0.22f, 1}));
+    Prop(world, "Lamp", MeshKind::Sphere, {0.35f, 0.35f, 0.35f}, {6.5f, 3.3f, -11}, [] {
+        Material m = Material::Coloured({1.0f, 0.95f, 0.7f, 1});
+        m.unlit = true;
+        return m;
+    }());
     auto& lampGlow = world.CreateObject("LampGlow").Add<rv::Billboard>();
     lampGlow.Object().localPosition = {6.5f, 3.3f, -11};
     lampGlow.size = {1.4f, 1.4f};

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@ namespace rv {
 namespace {
 
 class LifeProbe : public Component {
-public:
+  public:
     std::vector<std::string> heard;
     void OnApplicationPaused(bool paused) override { heard.push_back(paused ? "paused" : "resumed"); }
     void OnApplicationQuitting() override { heard.push_back("quitting"); }

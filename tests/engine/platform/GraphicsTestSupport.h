@@ -17,7 +17,8 @@ inline void KeepGraphicsDriversLoaded() {
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* out) {
             const std::string_view name = info->dlpi_name ? info->dlpi_name : "";
-            for (std::string_view key : {"mesa", "dri", "gallium", "EGL", "GLES", "glapi", "LLVM", "drm", "X11", "xcb"})
+            for (std::string_view key :
+                 {"mesa", "dri", "gallium", "EGL", "GLES", "glapi", "LLVM", "drm", "X11", "xcb"})
                 if (name.find(key) != std::string_view::npos) {
                     static_cast<std::vector<std::string>*>(out)->emplace_back(name);
                     break;

@@ -21,7 +21,7 @@ TEST(UrlOpener, OpensOnlyWebAndStoreAddresses) {
         {"javascript:alert(1)", false},
         {"/usr/bin/xterm", false},
         {"https://", false},
-        {"https://example.com/a b", false},   // a space could smuggle an argument
+        {"https://example.com/a b", false},  // a space could smuggle an argument
         {"https://example.com/\n--x", false},
         {"", false},
     };

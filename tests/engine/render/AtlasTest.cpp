@@ -17,7 +17,8 @@ TEST(SkylinePacker, PlacesRectanglesInsideThePageWithoutOverlap) {
     SkylinePacker packer(256);
     std::vector<glm::ivec4> placed;
     // Mixed sizes, as pictures and glyphs are.
-    const glm::ivec2 sizes[] = {{120, 80}, {18, 26}, {64, 64}, {9, 14}, {200, 30}, {33, 47}, {12, 12}, {90, 10}};
+    const glm::ivec2 sizes[] = {{120, 80}, {18, 26}, {64, 64}, {9, 14},
+                                {200, 30}, {33, 47}, {12, 12}, {90, 10}};
     for (int round = 0; round < 6; ++round)
         for (glm::ivec2 s : sizes)
             if (auto at = packer.Pack(s.x, s.y)) placed.push_back({at->x, at->y, s.x, s.y});
@@ -27,7 +28,8 @@ TEST(SkylinePacker, PlacesRectanglesInsideThePageWithoutOverlap) {
         EXPECT_GE(placed[i].y, 0);
         EXPECT_LE(placed[i].x + placed[i].z, 256);
         EXPECT_LE(placed[i].y + placed[i].w, 256);
-        for (size_t j = i + 1; j < placed.size(); ++j) EXPECT_FALSE(Overlap(placed[i], placed[j])) << i << " " << j;
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE(Overlap(placed[i], placed[j])) << i << " " << j;
     }
     EXPECT_GT(packer.Occupancy(), 0.5f);
 }

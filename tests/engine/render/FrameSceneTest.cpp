@@ -17,7 +17,8 @@ namespace {
 struct SceneFixture : ::testing::Test, test::WorldFixture {
     FrameScene scene;
 
-    MeshRenderer& Mesh(const char* name, glm::vec3 at, int layer = layers::kDefault, SceneObject* parent = nullptr) {
+    MeshRenderer& Mesh(const char* name, glm::vec3 at, int layer = layers::kDefault,
+                       SceneObject* parent = nullptr) {
         SceneObject& o = world.CreateObject(name, parent);
         o.localPosition = at;
         o.layer = layer;

@@ -19,7 +19,8 @@ TEST(MeshData, EveryShapeIsWellFormedAndFacesOutwards) {
         float maxExtent = 0.0f;
         for (const auto& v : m.vertices) {
             EXPECT_NEAR(glm::length(v.normal), 1.0f, 1e-4f);
-            maxExtent = std::max({maxExtent, std::abs(v.position.x), std::abs(v.position.y), std::abs(v.position.z)});
+            maxExtent =
+                std::max({maxExtent, std::abs(v.position.x), std::abs(v.position.y), std::abs(v.position.z)});
         }
         EXPECT_NEAR(maxExtent, 0.5f, 1e-4f);  // unit size
         // Counter-clockwise winding: the triangle's normal agrees with its vertices' normals.

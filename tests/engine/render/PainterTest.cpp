@@ -69,7 +69,8 @@ TEST(Painter, BlendsOverWhatIsThereAndKeepsToTheClip) {
 TEST(Painter, GradientsRunBetweenTheirStops) {
     Bitmap b(100, 10);
     Painter p(b);
-    p.Fill(Path::Rect(0, 0, 100, 10), Paint::Linear({0, 0}, {100, 0}, glm::vec4(0, 0, 0, 1), glm::vec4(1, 1, 1, 1)));
+    p.Fill(Path::Rect(0, 0, 100, 10),
+           Paint::Linear({0, 0}, {100, 0}, glm::vec4(0, 0, 0, 1), glm::vec4(1, 1, 1, 1)));
     EXPECT_LT(b.At(2, 5).r, 10);
     EXPECT_NEAR(b.At(50, 5).r, 128, 3);
     EXPECT_GT(b.At(97, 5).r, 245);

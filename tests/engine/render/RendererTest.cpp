@@ -2,11 +2,14 @@
 
 #include <filesystem>
 
+#include "engine/anim/ParticleSystem.h"
 #include "engine/platform/Window.h"
+#include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/platform/GraphicsTestSupport.h"
@@ -117,6 +120,33 @@ TEST_F(RendererFixture, ScreenSpaceDrawingLandsOnTopInAFewDrawCalls) {
     EXPECT_GT(frame.At(3, 3).r, 200);
     EXPECT_LE(renderer->LastStats().uiDrawCalls, 2);  // one atlas page, no clips
     EXPECT_GE(renderer->LastStats().uiQuads, 41);
+}
+
+TEST_F(RendererFixture, BillboardsAndParticlesAreDrawnFacingTheCamera) {
+    AddCamera({0, 0, 0, 1});
+    auto& glow = world->CreateObject("Glow").Add<Billboard>();
+    glow.Object().localPosition = {-1.0f, 0, -4};
+    glow.picture = "spr_Square";
+    glow.colour = {0, 1, 0, 1};
+    world->BeginBatch();  // as a scene builder does: set up before the effect starts
+    SceneObject& fire = world->CreateObject("Sparks");
+    fire.localPosition = {1.0f, 0, -4};
+    auto& sparks = fire.Add<ParticleSystem>();
+    sparks.startSpeed = 0.0f;
+    sparks.startSize = 0.8f;
+    sparks.startColor = sparks.endColor = {1, 0, 0, 1};
+    sparks.burstCount = 5;
+    sparks.emissionRate = 0.0f;
+    fire.Add<ParticleRenderer>().picture = "spr_Square";
+    world->EndBatch();
+    world->Frame(1.0f / 60.0f);
+    const Bitmap frame = renderer->LastFrame();
+    const auto left = Camera::Main(*world)->WorldToScreen({-1.0f, 0, -4}, {320, 180});
+    const auto right = Camera::Main(*world)->WorldToScreen({1.0f, 0, -4}, {320, 180});
+    ASSERT_TRUE(left && right);
+    EXPECT_GT(frame.At(static_cast<int>(left->x), static_cast<int>(left->y)).g, 200);
+    EXPECT_GT(frame.At(static_cast<int>(right->x), static_cast<int>(right->y)).r, 200);
+    EXPECT_GE(renderer->LastStats().spriteDrawCalls, 1);
 }
 
 TEST_F(RendererFixture, NoFrameNoScreenshot) {

@@ -17,8 +17,8 @@ TEST(Utf8, DecodesCodePointsAndReplacesMalformedBytes) {
         {"caf\xc3\xa9", U"caf\u00e9"},
         {"\xe2\x82\xac 5", U"\u20ac 5"},
         {"\xf0\x9f\x98\x80", U"\U0001F600"},
-        {"a\xffz", U"a\ufffdz"},       // a byte that starts nothing
-        {"\xc3", U"\ufffd"},           // cut short at the end
+        {"a\xffz", U"a\ufffdz"},             // a byte that starts nothing
+        {"\xc3", U"\ufffd"},                 // cut short at the end
         {"\xe2\x28\xa1", U"\ufffd(\ufffd"},  // a broken continuation
     };
     for (const Case& c : cases) EXPECT_EQ(DecodeUtf8(c.text), c.expected) << c.text;
@@ -30,7 +30,9 @@ struct TextFixture : ::testing::Test {
     void SetUp() override {
         if (!glyphs.ok()) GTEST_SKIP() << "no fonts: " << glyphs.error();
     }
-    TextLayoutResult Layout(const char* text, TextStyle style, glm::vec2 box) { return LayoutText(glyphs, text, style, box); }
+    TextLayoutResult Layout(const char* text, TextStyle style, glm::vec2 box) {
+        return LayoutText(glyphs, text, style, box);
+    }
 };
 
 TEST_F(TextFixture, WrapsAtSpacesToStayInsideTheBox) {

@@ -30,7 +30,8 @@ struct DrawerFixture : test::UIFixture {
         drawer.ResetCount();
         drawer.DrawScreenCanvases(ui, painter);
     }
-    Image& Picture(SceneObject& parent, const char* name, const char* sprite, glm::vec2 centre, glm::vec2 size) {
+    Image& Picture(SceneObject& parent, const char* name, const char* sprite, glm::vec2 centre,
+                   glm::vec2 size) {
         Image& image = *MakePanel(parent, name, centre, size).Object().Get<Image>();
         image.sprite = sprite;
         return image;
@@ -85,7 +86,8 @@ TEST_F(DrawerFixture, AMenuScreenIsAHandfulOfDrawCalls) {
     Canvas& canvas = MakeCanvas();
     Picture(canvas.Object(), "Background", "spr_Panel", {0, 0}, {1280, 720}).type = ImageType::Sliced;
     for (int i = 0; i < 30; ++i) {
-        Image& button = Picture(canvas.Object(), "Button", "spr_Panel", {-500.0f + i * 34.0f, -200}, {30, 30});
+        Image& button =
+            Picture(canvas.Object(), "Button", "spr_Panel", {-500.0f + i * 34.0f, -200}, {30, 30});
         button.type = ImageType::Sliced;
         RectTransform& label = CreateWidget(button.Object(), "Label", {30, 30});
         Text& text = label.Object().Add<Text>();

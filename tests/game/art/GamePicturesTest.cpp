@@ -49,10 +49,12 @@ float Difference(const Bitmap& a, const Bitmap& b) {
     return static_cast<float>(differing) / (a.Width() * a.Height());
 }
 
-void ExpectAllDistinct(const std::vector<Bitmap>& pictures, const std::vector<std::string>& names, float atLeast) {
+void ExpectAllDistinct(const std::vector<Bitmap>& pictures, const std::vector<std::string>& names,
+                       float atLeast) {
     for (size_t i = 0; i < pictures.size(); ++i)
         for (size_t j = i + 1; j < pictures.size(); ++j)
-            EXPECT_GT(Difference(pictures[i], pictures[j]), atLeast) << names[i] << " looks like " << names[j];
+            EXPECT_GT(Difference(pictures[i], pictures[j]), atLeast)
+                << names[i] << " looks like " << names[j];
 }
 
 TEST(Flags, ThereAreEnoughAndNoTwoLookAlike) {
@@ -117,8 +119,9 @@ TEST(GamePictures, EveryDocumentedNameResolvesToAPicture) {
     // Generating everything is slow in a debug build, so the rest are drawn
     // by the family tests above; here the one-offs are.
     for (const std::string& name : names) {
-        if (name.rfind("spr_Flag_", 0) == 0 || name.rfind("spr_Avatar_", 0) == 0 || name.rfind("spr_Weapon_", 0) == 0 ||
-            name.rfind("sil_Weapon_", 0) == 0 || name.rfind("spr_MenuBG_", 0) == 0 || name == pictures::kUiBackground ||
+        if (name.rfind("spr_Flag_", 0) == 0 || name.rfind("spr_Avatar_", 0) == 0 ||
+            name.rfind("spr_Weapon_", 0) == 0 || name.rfind("sil_Weapon_", 0) == 0 ||
+            name.rfind("spr_MenuBG_", 0) == 0 || name == pictures::kUiBackground ||
             name == pictures::kCompanionStage)
             continue;
         const Picture* p = registry.Find(name);
