@@ -6,6 +6,7 @@
 #include "app/AppPaths.h"
 #include "app/Presentation.h"
 #include "app/AutoplayDirector.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/Log.h"
@@ -39,6 +40,8 @@ int Application::Run() {
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     m_presentation = Presentation::Open(m_options, *m_world);
+    // Headless runs and machines without a sound device get the silent backend.
+    m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
     game::RegisterGameScenes(*m_world, m_content);
     if (m_options.autoplay) m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
     if (!LoadFirstScene()) return 2;

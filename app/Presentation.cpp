@@ -1,5 +1,7 @@
 #include "app/Presentation.h"
 
+#include "app/AppPaths.h"
+
 #include <SDL.h>
 
 #include <cstdio>
@@ -42,24 +44,13 @@ void ApplyWindowSize(const Options& options, WindowSettings& settings) {
     }
 }
 
-// Pictures shipped as PNG files: assets/pictures of the source tree, else
-// next to the executable.
-std::string PicturesDir() {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path source = fs::path(RAVELIN_SOURCE_DIR) / "assets" / "pictures";
-    if (fs::is_directory(source, ec)) return source.string();
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? std::string("assets/pictures") : (exe.parent_path() / "assets" / "pictures").string();
-}
-
 }  // namespace
 
 std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& world) {
     auto presentation = std::make_unique<Presentation>();
     auto& pictures = world.AddSubsystem(std::make_unique<PictureRegistry>());
     art::RegisterGamePictures(pictures);
-    pictures.LoadFolder(PicturesDir());
+    pictures.LoadFolder(ResolveAssetsDir("pictures"));
     presentation->m_pictures = &pictures;
     // The widget layer runs headless too: menus are played in tests and by the bot.
     if (!world.GetSubsystem<UISystem>()) world.AddSubsystem(std::make_unique<UISystem>(world));
