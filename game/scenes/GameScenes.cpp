@@ -1,12 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/scenes/InitialScene.h"
+#include "game/scenes/ShowcaseScene.h"
 #include "game/scenes/MainMenuScene.h"
 
 namespace game {
 
 void RegisterGameScenes(rv::World& world, const GameContent& /*content*/) {
     world.RegisterScene(kInitialSceneName, 0, [](rv::World& w) { BuildInitialScene(w); });
+    world.RegisterScene(kShowcaseSceneName, kShowcaseBuildIndex, [](rv::World& w) { BuildShowcaseScene(w); });
     world.RegisterScene(kMainMenuSceneName, kMainMenuBuildIndex, [](rv::World& w) { BuildMainMenuScene(w); });
 }
 
