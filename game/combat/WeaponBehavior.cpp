@@ -133,6 +133,9 @@ void WeaponBehavior::OnFrame() {
     ReadInput();
     UpdatePose(dt);
     UpdateView(dt);
+    if (rv::SceneObject* barrels = spinner.Get(); barrels && m_spin > 0.0f)
+        barrels->localRotation =
+            glm::angleAxis(m_spin * 40.0f * dt, glm::vec3(0.0f, 0.0f, 1.0f)) * barrels->localRotation;
 }
 
 void WeaponBehavior::UpdatePose(float dt) {

@@ -43,6 +43,7 @@ public:
     bool reloading = false;
     rv::Ref<rv::SceneObject> muzzleFlash;
     rv::Ref<rv::SceneObject> muzzlePoint;
+    rv::Ref<rv::SceneObject> spinner;  // the barrels of a rotary gun
     rv::Ref<rv::AudioSource> audioSource;
     std::string reloadClip = "sfx_Reload";
     std::string meleeClip = "sfx_MeleeSwing";
@@ -82,6 +83,7 @@ public:
     bool IsScoped() const;
     float CurrentSpreadDegrees() const;
     const GunHandling& Handling() const { return m_handling; }
+    GunHandling& Handling() { return m_handling; }
 
     FPSPlayer* Player() const;
     PlayerWeapons* WeaponSet() const;

@@ -1,12 +1,10 @@
 #pragma once
 #include <string>
 
+#include "game/character/GunModels.h"
 #include "game/core/GameEnums.h"
 
 namespace game {
-
-// How a weapon model is drawn in first person.
-enum class WeaponLook { Pistol, Rifle, Carbine, Smg, Shotgun, Sniper, Minigun, Lmg, Grenade };
 
 // The handling of one weapon: how often it fires, how hard it kicks, how
 // wide its shots scatter. Scene content of the weapon objects, kept in one

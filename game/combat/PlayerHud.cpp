@@ -1,0 +1,55 @@
+#include "game/combat/PlayerHud.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetFactory.h"
+#include "game/combat/CrosshairController.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/combat/InputControl.h"
+#include "game/combat/PlayerRig.h"
+
+namespace game {
+
+void BuildHud(rv::World& world, FPSPlayer& player, InputControl& input, PlayerRig& rig) {
+    rv::Canvas& canvas = rv::CreateCanvas(world, "Player HUD", {1280.0f, 720.0f}, 5);
+    rv::SceneObject& hud = canvas.Object();
+    rig.hud.Reset(&hud);
+
+    rv::RectTransform& scope = rv::CreateWidget(hud, "Scope", {1280.0f, 720.0f});
+    scope.Stretch();
+    rv::Image& scopeImage = scope.Object().Add<rv::Image>();
+    scopeImage.sprite = "spr_Scope";
+    scopeImage.raycastTarget = false;
+    scope.Object().SetOn(false);
+    player.scopeOverlay.Reset(&scope.Object());
+
+    rv::RectTransform& cross = rv::CreateWidget(hud, "Crosshair", {64.0f, 64.0f});
+    CrosshairController& crosshair = cross.Object().Add<CrosshairController>();
+    rv::Animator& animator = cross.Object().Add<rv::Animator>();
+    input.crossHair.Reset(&animator);
+    const glm::vec2 sizes[4] = {{12.0f, 2.5f}, {12.0f, 2.5f}, {2.5f, 12.0f}, {2.5f, 12.0f}};
+    for (int i = 0; i < 4; ++i) {
+        rv::RectTransform& line = rv::CreateWidget(cross.Object(), "Line", sizes[i]);
+        rv::Image& image = line.Object().Add<rv::Image>();
+        image.raycastTarget = false;
+        crosshair.imgsCrossHair.emplace_back(&image);
+    }
+    rv::RectTransform& dot = rv::CreateWidget(cross.Object(), "Dot", {3.0f, 3.0f});
+    rv::Image& dotImage = dot.Object().Add<rv::Image>();
+    dotImage.raycastTarget = false;
+    crosshair.imgsCrossHair.emplace_back(&dotImage);
+    crosshair.SetNormalColor();
+    player.crosshairController.Reset(&crosshair);
+
+    rv::RectTransform& marker = rv::CreateWidget(hud, "HitMarker", {34.0f, 34.0f});
+    rv::Image& markerImage = marker.Object().Add<rv::Image>();
+    markerImage.sprite = "spr_HitMarker";
+    markerImage.raycastTarget = false;
+    marker.Object().SetOn(false);
+    player.hitmarkerUiImage.Reset(&markerImage);
+}
+
+}  // namespace game
