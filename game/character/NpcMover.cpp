@@ -62,9 +62,14 @@ bool NpcMover::Arrived() const {
     return Flat(m_destination - Object().Position()) <= arriveDistance;
 }
 
-glm::vec3 NpcMover::Velocity() const { return m_velocity; }
+glm::vec3 NpcMover::Velocity() const {
+    // The agent moves in physics steps, so its own velocity is steadier than
+    // the frame-to-frame change of position.
+    if (const rv::NavAgent* agent = Agent(); agent && OnNavMesh()) return agent->Velocity();
+    return m_velocity;
+}
 
-float NpcMover::Speed() const { return Flat(m_velocity); }
+float NpcMover::Speed() const { return Flat(Velocity()); }
 
 void NpcMover::OnFrame() {
     const float dt = GetTime().delta;

@@ -154,7 +154,8 @@ NpcSenses AI::Sense(float dt) {
         s.leaderForward = glm::length(lf) > 1e-4f ? glm::normalize(lf) : glm::vec3(0.0f, 0.0f, -1.0f);
     }
     const NpcMover* mover = Mover();
-    s.arrived = !mover || mover->Arrived();
+    // Only a move under way can arrive; a standing NPC has not reached anything.
+    s.arrived = mover && mover->IsMoving() && mover->Arrived();
     m_lastSenses = s;
     return s;
 }
