@@ -11,15 +11,17 @@ namespace rv {
 
 // What a source asks the device to play.
 struct PlayRequest {
-    uint64_t sourceId = 0;       // 0 for a fire-and-forget clip at a point
-    std::string sourceName;      // the source's object, for logs and tests
-    std::string clip;            // clip name, resolved by the backend ("sfx_Coins")
+    uint64_t sourceId = 0;   // 0 for a fire-and-forget clip at a point
+    std::string sourceName;  // the source's object, for logs and tests
+    std::string clip;        // clip name, resolved by the backend ("sfx_Coins")
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
-    bool oneShot = false;        // layered over what the source plays, not replacing it
-    float spatialBlend = 0.0f;   // 0: flat, 1: positioned
+    bool oneShot = false;       // layered over what the source plays, not replacing it
+    float spatialBlend = 0.0f;  // 0: flat, 1: positioned
     glm::vec3 position{0.0f};
+    float minDistance = 1.0f;    // full volume up to here
+    float maxDistance = 500.0f;  // silent from here on
 };
 
 // The sound device behind every AudioSource. Backends: the null one below
@@ -32,13 +34,32 @@ public:
     virtual void SetVolume(uint64_t sourceId, float volume) = 0;
     // Clip length in seconds, or 0 when the clip is unknown.
     virtual float ClipLength(const std::string& clip) const = 0;
+    // A positioned source moved while playing.
+    virtual void MoveSource(uint64_t /*sourceId*/, const glm::vec3& /*position*/) {}
 
     // Sound is heard only while at least one listener is enabled.
-    void ListenerEnabled(bool enabled) { m_enabledListeners += enabled ? 1 : -1; }
+    void ListenerEnabled(bool enabled) {
+        const bool was = IsAudible();
+        m_enabledListeners += enabled ? 1 : -1;
+        if (was != IsAudible()) AudibilityChanged();
+    }
     bool IsAudible() const { return m_enabledListeners > 0; }
+
+    // Where the ear is, for positioned sources: its place and its right-hand side.
+    void SetListenerPose(const glm::vec3& position, const glm::vec3& right) {
+        m_listenerPosition = position;
+        m_listenerRight = right;
+    }
+    const glm::vec3& ListenerPosition() const { return m_listenerPosition; }
+    const glm::vec3& ListenerRight() const { return m_listenerRight; }
+
+protected:
+    virtual void AudibilityChanged() {}
 
 private:
     int m_enabledListeners = 0;
+    glm::vec3 m_listenerPosition{0.0f};
+    glm::vec3 m_listenerRight{1.0f, 0.0f, 0.0f};
 };
 
 // Plays nothing; remembers every request with whether it would have been heard.

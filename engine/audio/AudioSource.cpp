@@ -5,19 +5,38 @@
 
 namespace rv {
 
-AudioBackend* AudioSource::Backend() const { return GetWorld().GetSubsystem<AudioBackend>(); }
+AudioBackend* AudioSource::Backend() const {
+    return GetWorld().GetSubsystem<AudioBackend>();
+}
+
+PlayRequest AudioSource::Request(const std::string& clipName, float volumeScale, bool oneShot) const {
+    return {.sourceId = Id(),
+            .sourceName = Object().name,
+            .clip = clipName,
+            .volume = volume * volumeScale,
+            .pitch = pitch,
+            .loop = oneShot ? false : loop,
+            .oneShot = oneShot,
+            .spatialBlend = spatialBlend,
+            .position = Object().Position(),
+            .minDistance = minDistance,
+            .maxDistance = maxDistance};
+}
 
 void AudioSource::Play() {
     if (clip.empty()) return;
-    if (auto* backend = Backend())
-        backend->Play({Id(), Object().name, clip, volume, pitch, loop, false, spatialBlend, Object().Position()});
+    if (auto* backend = Backend()) {
+        backend->Play(Request(clip, 1.0f, false));
+        m_positionedVoice = spatialBlend > 0.0f;
+    }
 }
 
 void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale) {
     if (oneShotClip.empty()) return;
-    if (auto* backend = Backend())
-        backend->Play({Id(), Object().name, oneShotClip, volume * volumeScale, pitch, false, true, spatialBlend,
-                       Object().Position()});
+    if (auto* backend = Backend()) {
+        backend->Play(Request(oneShotClip, volumeScale, true));
+        m_positionedVoice = m_positionedVoice || spatialBlend > 0.0f;
+    }
 }
 
 void AudioSource::Stop() {
@@ -34,20 +53,49 @@ void AudioSource::SetVolume(float v) {
     if (auto* backend = Backend()) backend->SetVolume(Id(), v);
 }
 
-void AudioSource::PlayClipAtPoint(World& world, const std::string& clipName, const glm::vec3& position, float v) {
+void AudioSource::PlayClipAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
+                                  float v) {
     if (auto* backend = world.GetSubsystem<AudioBackend>())
-        backend->Play({0, "clip at point", clipName, v, 1.0f, false, true, 1.0f, position});
+        backend->Play({.sourceId = 0,
+                       .sourceName = "clip at point",
+                       .clip = clipName,
+                       .volume = v,
+                       .oneShot = true,
+                       .spatialBlend = 1.0f,
+                       .position = position});
 }
 
 void AudioSource::OnEnabled() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::OnDisabled() { Stop(); }
-void AudioSource::OnDestroyed() { Stop(); }
+void AudioSource::OnAfterFrame() {
+    if (!m_positionedVoice) return;
+    if (auto* backend = Backend()) backend->MoveSource(Id(), Object().Position());
+}
+
+void AudioSource::OnDisabled() {
+    Stop();
+    m_positionedVoice = false;
+}
+
+void AudioSource::OnDestroyed() {
+    Stop();
+}
+
+void AudioListener::TellPose(AudioBackend& backend) const {
+    backend.SetListenerPose(Object().Position(), Object().Right());
+}
 
 void AudioListener::OnEnabled() {
-    if (auto* backend = GetWorld().GetSubsystem<AudioBackend>()) backend->ListenerEnabled(true);
+    if (auto* backend = GetWorld().GetSubsystem<AudioBackend>()) {
+        TellPose(*backend);
+        backend->ListenerEnabled(true);
+    }
+}
+
+void AudioListener::OnAfterFrame() {
+    if (auto* backend = GetWorld().GetSubsystem<AudioBackend>()) TellPose(*backend);
 }
 
 void AudioListener::OnDisabled() {

@@ -1,11 +1,10 @@
 #pragma once
 #include <string>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/runtime/Component.h"
 
 namespace rv {
-
-class AudioBackend;
 
 // A sound source on an object: one current clip (a new clip played cuts off
 // the one before) plus one-shots layered over it. Silent when the world has
@@ -32,11 +31,14 @@ public:
                                 float volume = 1.0f);
 
     void OnEnabled() override;
+    void OnAfterFrame() override;
     void OnDisabled() override;
     void OnDestroyed() override;
 
 private:
     AudioBackend* Backend() const;
+    PlayRequest Request(const std::string& clipName, float volumeScale, bool oneShot) const;
+    bool m_positionedVoice = false;  // a positioned clip was started; its place follows the object
     uint64_t Id() const { return reinterpret_cast<uint64_t>(this); }
 };
 
@@ -44,7 +46,11 @@ private:
 class AudioListener : public Component {
 public:
     void OnEnabled() override;
+    void OnAfterFrame() override;
     void OnDisabled() override;
+
+private:
+    void TellPose(AudioBackend& backend) const;
 };
 
 }  // namespace rv

@@ -1,0 +1,40 @@
+#include "engine/input/TouchPlacement.h"
+
+#include <algorithm>
+
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/RectTransform.h"
+
+namespace rv {
+
+Rect TouchPlacement::Place(const ScreenInfo& screen) const {
+    const glm::vec2 size = screen.size;
+    const float dpi = screen.dpi > 1.0f ? screen.dpi : 160.0f;
+    const float shortSide = std::min(size.x, size.y);
+    const float edge = std::clamp(sizeInches * dpi, std::min(24.0f, shortSide),
+                                  std::max(shortSide * maxScreenFraction, 1.0f));
+    glm::vec2 centre = anchor * size + offsetInches * dpi;
+    // Keep the whole control on the screen.
+    const float half = edge * 0.5f;
+    centre.x = std::clamp(centre.x, half, std::max(size.x - half, half));
+    centre.y = std::clamp(centre.y, half, std::max(size.y - half, half));
+    return {centre - half, centre + half};
+}
+
+Rect ScreenFraction::Place(const ScreenInfo& screen) const {
+    return {min * screen.size, max * screen.size};
+}
+
+void PlaceWidget(SceneObject& object, const Rect& screenRect, const ScreenInfo& screen) {
+    RectTransform& rect = EnsureRectTransform(object);
+    const SceneObject* parent = object.Parent();
+    if (!parent) return;
+    const WidgetFrame frame = ResolveFrame(*parent, screen);
+    const glm::vec2 a = frame.FromScreen(screenRect.min), b = frame.FromScreen(screenRect.max);
+    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
+    rect.pivot = glm::vec2(0.0f);
+    rect.anchoredPosition = glm::min(a, b) - frame.local.min;
+    rect.sizeDelta = glm::abs(b - a);
+}
+
+}  // namespace rv

@@ -1,0 +1,39 @@
+#pragma once
+#include <glm/vec2.hpp>
+
+#include "engine/ui/Rect.h"
+#include "engine/ui/WidgetFrame.h"
+
+namespace rv {
+
+class SceneObject;
+
+// Where an on-screen control sits, in the units of a thumb: its centre is a
+// point of the screen (fractions, 0,0 bottom left as for widgets) moved by a
+// distance in inches, and its size is in inches too, so it stays the same
+// under the thumb on a phone, a tablet or a desktop window.
+struct TouchPlacement {
+    glm::vec2 anchor{0.0f, 0.0f};        // bottom left by default
+    glm::vec2 offsetInches{1.0f, 1.0f};  // right and up are positive
+    float sizeInches = 0.5f;             // edge (or diameter) of the control
+    // Never more than this fraction of the screen's short side, so a tiny
+    // window with a dense display is not all buttons.
+    float maxScreenFraction = 0.3f;
+
+    // The control's square on the screen, in widget space (pixels, y up).
+    Rect Place(const ScreenInfo& screen) const;
+};
+
+// An area given as fractions of the screen (the look pad's half).
+struct ScreenFraction {
+    glm::vec2 min{0.5f, 0.0f};
+    glm::vec2 max{1.0f, 1.0f};
+
+    Rect Place(const ScreenInfo& screen) const;
+};
+
+// Sets an object's RectTransform so the widget covers `screenRect` (widget
+// space, pixels), whatever canvas scaling and parent lie above it.
+void PlaceWidget(SceneObject& object, const Rect& screenRect, const ScreenInfo& screen);
+
+}  // namespace rv

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/ClipRegistry.h"
+#include "engine/audio/StockSounds.h"
+#include "engine/audio/WavFile.h"
+#include "engine/runtime/Log.h"
+
+namespace rv {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct SoundsFolder : ::testing::Test {
+    fs::path dir =
+        fs::temp_directory_path() /
+        ("ravelin-sounds-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    SoundsFolder() {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    ~SoundsFolder() override { fs::remove_all(dir); }
+
+    static AudioClip Tone(std::string name, size_t frames, int channels = 1, int rate = 22050) {
+        AudioClip clip{std::move(name), rate, channels, {}};
+        for (size_t i = 0; i < frames * static_cast<size_t>(channels); ++i)
+            clip.samples.push_back(((i % 50) < 25 ? 0.25f : -0.25f));
+        return clip;
+    }
+    void Write(const AudioClip& clip) {
+        std::string error;
+        ASSERT_TRUE(SaveWav(clip, dir / (clip.name + ".wav"), &error)) << error;
+    }
+};
+
+TEST_F(SoundsFolder, AWavFileComesBackAsItWasWritten) {
+    const AudioClip stereo = Tone("stereo", 300, 2, 48000);
+    Write(stereo);
+    std::string error;
+    const auto loaded = LoadWav(dir / "stereo.wav", &error);
+    ASSERT_TRUE(loaded) << error;
+    EXPECT_EQ(loaded->name, "stereo");
+    EXPECT_EQ(loaded->sampleRate, 48000);
+    EXPECT_EQ(loaded->channels, 2);
+    ASSERT_EQ(loaded->samples.size(), stereo.samples.size());
+    for (size_t i = 0; i < stereo.samples.size(); ++i)
+        EXPECT_NEAR(loaded->samples[i], stereo.samples[i], 1.0f / 32767.0f);
+}
+
+TEST_F(SoundsFolder, FilesReplaceStockSoundsAndBadFilesFallBackWithOneLineEach) {
+    Write(Tone(std::string(clips::Coins), 2205));  // 0.1 s at 22050 Hz
+    Write(Tone("sfx_Extra", 100));
+    { std::ofstream(dir / (std::string(clips::Pickup) + ".wav")) << "not a wave file at all"; }
+    { std::ofstream(dir / "readme.txt") << "ignored"; }
+    LogCapture log;
+    ClipRegistry clips;
+    EXPECT_EQ(clips.LoadFolder(dir), 2);
+    EXPECT_EQ(log.Count("sfx_Pickup.wav"), 1);
+    EXPECT_TRUE(log.Contains("built-in sound is used instead"));
+    EXPECT_NEAR(clips.Find(clips::Coins)->Seconds(), 0.1f, 1e-3f);
+    EXPECT_FALSE(clips.Has("readme"));
+
+    // Making the stock set keeps the file's coins and fills in the rest.
+    const int made = clips.AddStockSounds();
+    EXPECT_EQ(made, static_cast<int>(StockSounds().size()) - 1);
+    EXPECT_NEAR(clips.Find(clips::Coins)->Seconds(), 0.1f, 1e-3f);
+    EXPECT_TRUE(clips.Has(clips::Pickup));
+    EXPECT_TRUE(clips.Has("sfx_Extra"));
+    EXPECT_EQ(clips.Size(), StockSounds().size() + 1);
+}
+
+TEST_F(SoundsFolder, AMissingFolderOrFileIsNotFatal) {
+    ClipRegistry clips;
+    EXPECT_EQ(clips.LoadFolder(dir / "nowhere"), 0);
+    std::string error;
+    EXPECT_FALSE(LoadWav(dir / "nowhere.wav", &error));
+    EXPECT_NE(error.find("nowhere.wav"), std::string::npos);
+    EXPECT_FALSE(SaveWav(Tone("x", 10), dir / "nowhere" / "x.wav", &error));
+    EXPECT_NE(error.find("cannot be written"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rv
