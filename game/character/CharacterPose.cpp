@@ -106,11 +106,11 @@ void CharacterPose::Pose(float dt, float moveSpeed, bool aiming, bool crouching,
             const glm::vec3 localFall = glm::normalize(glm::inverse(rootRotation) * glm::normalize(fall));
             const glm::vec3 axis = glm::normalize(glm::cross(glm::vec3(0.0f, 1.0f, 0.0f), localFall));
             model->localRotation = glm::angleAxis(glm::radians(86.0f) * eased, axis);
-            model->localPosition = glm::vec3(0.0f, 0.12f * eased, 0.0f);
+            model->localPosition = glm::vec3(0.0f, 0.12f * eased + heightOffset, 0.0f);
         } else {
             m_death = 0.0f;
             model->localRotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-            model->localPosition = glm::vec3(0.0f);
+            model->localPosition = glm::vec3(0.0f, heightOffset, 0.0f);
         }
     }
 }

@@ -27,6 +27,7 @@ public:
 
     HumanoidParts parts;
     bool frozen = false;  // a ragdoll has taken over: no more posing
+    float heightOffset = 0.0f;  // the model is drawn this much higher (negative: lower)
     glm::vec3 fallDirection{0.0f, 0.0f, 1.0f};
 
     // A name holding "gatling" carries a heavy gun, "custom" none, anything else a rifle.

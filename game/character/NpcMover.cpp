@@ -1,10 +1,13 @@
 #include "game/character/NpcMover.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavAgent.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/World.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 
@@ -87,6 +90,16 @@ void NpcMover::OnFrame() {
         const glm::vec3 p = o.Position();
         m_velocity = (p - m_lastPosition) / dt;
         m_lastPosition = p;
+    }
+    m_groundTimer -= dt;
+    if (m_groundTimer <= 0.0f) {
+        m_groundTimer = 0.25f;
+        if (rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>()) {
+            const glm::vec3 p = o.Position();
+            const auto hit = physics->Raycast(p + glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), 1.4f,
+                                              groundMask);
+            m_groundOffset = hit ? std::clamp(hit->point.y - p.y, -0.5f, 0.5f) : 0.0f;
+        }
     }
 }
 

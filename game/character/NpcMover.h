@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
@@ -28,6 +30,11 @@ public:
     glm::vec3 Velocity() const;
     float Speed() const;
     bool OnNavMesh() const;
+    // How far the ground under the NPC is from where the agent stands (the
+    // mesh floats a little above what it was built from); the model is
+    // drawn this much lower so the feet touch the ground.
+    float GroundOffset() const { return m_groundOffset; }
+    uint32_t groundMask = 1u;  // the default layer: map geometry
 
     void OnCreated() override;
     void OnFrame() override;
@@ -43,6 +50,8 @@ private:
     double m_lastSend = -100.0;
     glm::vec3 m_lastPosition{0.0f};
     glm::vec3 m_velocity{0.0f};
+    float m_groundOffset = 0.0f;
+    float m_groundTimer = 0.0f;
 };
 
 }  // namespace game

@@ -105,6 +105,8 @@ void AI::UpdateAnimation(const NpcIntent& intent) {
     animator->SetBool(CharacterPose::kAiming, intent.aim || intent.fire);
     animator->SetBool(CharacterPose::kCrouching, intent.crouch);
     if (m_firing) animator->SetTrigger(CharacterPose::kFire);
+    if (mover)
+        if (CharacterPose* pose = anims->Get<CharacterPose>()) pose->heightOffset = mover->GroundOffset();
 }
 
 }  // namespace game

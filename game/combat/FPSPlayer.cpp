@@ -155,8 +155,24 @@ void FPSPlayer::UpdateHitTime() {
     m_hitSoundPending = true;
 }
 
+void FPSPlayer::DriveWalker() {
+    FPSWalker* walker = FPSWalkerComponent.Get();
+    const InputControl* input = InputComponent.Get();
+    if (!walker || !input) return;
+    if (m_dead || GetTime().timeScale <= 0.0f) {
+        walker->ZeroInput();
+        return;
+    }
+    walker->inputX = input->MoveRight();
+    walker->inputY = input->MoveForward();
+    walker->sprintInput = input->sprintHold;
+    walker->crouchInput = input->crouchHold;
+    if (input->jumpPress) walker->jumpInput = true;
+}
+
 void FPSPlayer::OnFrame() {
     if (m_dead && hitPoints >= 1.0f) Revive();
+    DriveWalker();
     if (!m_dead) AutoShootAndCrosshair();
     UpdateHitMarker();
     SteerTowardAssistTarget();

@@ -90,6 +90,7 @@ public:
     void OnAfterFrame() override;
 
 private:
+    void DriveWalker();
     void AutoShootAndCrosshair();
     void UpdateHitMarker();
     void SteerTowardAssistTarget();

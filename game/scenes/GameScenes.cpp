@@ -1,11 +1,14 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/FiringRangeScene.h"
 #include "game/scenes/InitialScene.h"
 
 namespace game {
 
 void RegisterGameScenes(rv::World& world, const GameContent& /*content*/) {
     world.RegisterScene(kInitialSceneName, 0, [](rv::World& w) { BuildInitialScene(w); });
+    // The practice range sits after every build position the game uses.
+    world.RegisterScene(kFiringRangeSceneName, 90, [](rv::World& w) { BuildFiringRange(w); });
 }
 
 }  // namespace game
