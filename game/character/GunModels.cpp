@@ -8,6 +8,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ModelBuilder.h"
+#include "game/character/MathUtil.h"
 
 namespace game {
 
@@ -24,10 +25,20 @@ struct Kit {
     void Tube(const char* n, float diameter, float length, glm::vec3 at, const rv::Material& m) {
         b.Part(root, n, K::Cylinder, {diameter, length, diameter}, at, m, {90.0f, 0.0f, 0.0f});
     }
-    // A hand and the forearm running from it back toward the camera.
-    void Arm(const char* n, glm::vec3 hand, glm::vec3 armEuler, glm::vec3 armOffset) {
-        b.Part(root, n, K::Box, {0.07f, 0.08f, 0.11f}, hand, glove);
-        b.Part(root, n, K::Capsule, {0.085f, 0.42f, 0.085f}, hand + armOffset, sleeve, armEuler);
+    // A capsule from one point to another.
+    void Limb(const char* n, glm::vec3 from, glm::vec3 to, float thickness, const rv::Material& m) {
+        const glm::vec3 d = to - from;
+        const float length = glm::length(d);
+        rv::SceneObject& part =
+            b.Part(root, n, K::Capsule, {thickness, length + thickness, thickness}, (from + to) * 0.5f, m);
+        part.localRotation = RotationFromTo(glm::vec3(0.0f, 1.0f, 0.0f), d / length);
+    }
+    // A gloved hand and the sleeved forearm running from it down out of the
+    // view toward the elbow.
+    void Arm(const char* n, glm::vec3 hand, glm::vec3 elbow) {
+        b.Part(root, n, K::Box, {0.075f, 0.085f, 0.11f}, hand, glove);
+        Limb(n, hand + glm::normalize(elbow - hand) * 0.05f, hand + glm::normalize(elbow - hand) * 0.14f, 0.07f, glove);
+        Limb(n, hand + glm::normalize(elbow - hand) * 0.12f, elbow, 0.09f, sleeve);
     }
 };
 
@@ -38,7 +49,7 @@ void Rifle(Kit& k, float length, bool wood, float magCurve) {
     k.Tube("Barrel", 0.022f, length, {0.0f, 0.01f, -0.3f - length * 0.5f}, k.metal);
     k.Box("Magazine", {0.038f, 0.15f, 0.065f}, {0.0f, -0.1f, -0.07f}, k.metal, {-magCurve, 0.0f, 0.0f});
     k.Box("Grip", {0.036f, 0.095f, 0.045f}, {0.0f, -0.075f, 0.08f}, k.dark, {18.0f, 0.0f, 0.0f});
-    k.Box("Stock", {0.045f, 0.085f, 0.22f}, {0.0f, -0.02f, 0.25f}, furniture);
+    k.Box("Stock", {0.045f, 0.08f, 0.17f}, {0.0f, -0.025f, 0.23f}, furniture, {-4.0f, 0.0f, 0.0f});
     k.Box("FrontSight", {0.008f, 0.035f, 0.012f}, {0.0f, 0.05f, -0.28f - length * 0.8f}, k.metal);
     k.Box("RearSight", {0.03f, 0.022f, 0.02f}, {0.0f, 0.047f, 0.05f}, k.metal);
 }
@@ -65,8 +76,8 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
             k.Box("Slide", {0.032f, 0.04f, 0.19f}, {0.0f, 0.025f, -0.02f}, k.metal);
             k.Box("Frame", {0.03f, 0.025f, 0.15f}, {0.0f, -0.005f, -0.01f}, k.dark);
             k.Box("Grip", {0.032f, 0.11f, 0.05f}, {0.0f, -0.06f, 0.05f}, k.dark, {15.0f, 0.0f, 0.0f});
-            k.Arm("RightArm", {0.0f, -0.07f, 0.075f}, {75.0f, 0.0f, -10.0f}, {0.05f, -0.09f, 0.19f});
-            k.Arm("LeftArm", {-0.03f, -0.075f, 0.06f}, {75.0f, 0.0f, 18.0f}, {-0.09f, -0.09f, 0.18f});
+            k.Arm("RightArm", {0.0f, -0.07f, 0.075f}, {0.1f, -0.32f, 0.3f});
+            k.Arm("LeftArm", {-0.035f, -0.08f, 0.05f}, {-0.2f, -0.33f, 0.25f});
             muzzleZ = -0.13f;
             muzzleY = 0.025f;
             break;
@@ -79,8 +90,8 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
                 k.Box("Handle", {0.02f, 0.05f, 0.12f}, {0.0f, 0.07f, -0.12f}, k.dark);
                 k.Tube("Bipod", 0.015f, 0.22f, {0.0f, -0.04f, -0.5f}, k.metal);
             }
-            k.Arm("RightArm", {0.0f, -0.08f, 0.1f}, {70.0f, 0.0f, -14.0f}, {0.07f, -0.08f, 0.2f});
-            k.Arm("LeftArm", {-0.01f, -0.05f, -0.22f}, {62.0f, 0.0f, 30.0f}, {-0.13f, -0.1f, 0.14f});
+            k.Arm("RightArm", {0.0f, -0.085f, 0.1f}, {0.12f, -0.34f, 0.34f});
+            k.Arm("LeftArm", {-0.01f, -0.055f, -0.22f}, {-0.2f, -0.32f, 0.02f});
             muzzleZ = -0.3f - (look == WeaponLook::Carbine ? 0.2f : 0.3f);
             break;
         case WeaponLook::Smg:
@@ -89,8 +100,8 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
             k.Box("Magazine", {0.03f, 0.16f, 0.04f}, {0.0f, -0.11f, -0.08f}, k.metal, {-6.0f, 0.0f, 0.0f});
             k.Box("Grip", {0.035f, 0.09f, 0.045f}, {0.0f, -0.07f, 0.07f}, k.dark, {18.0f, 0.0f, 0.0f});
             k.Box("Stock", {0.03f, 0.06f, 0.18f}, {0.0f, 0.0f, 0.2f}, k.dark);
-            k.Arm("RightArm", {0.0f, -0.075f, 0.09f}, {70.0f, 0.0f, -14.0f}, {0.07f, -0.08f, 0.2f});
-            k.Arm("LeftArm", {-0.01f, -0.05f, -0.1f}, {64.0f, 0.0f, 30.0f}, {-0.13f, -0.1f, 0.14f});
+            k.Arm("RightArm", {0.0f, -0.08f, 0.09f}, {0.12f, -0.34f, 0.33f});
+            k.Arm("LeftArm", {-0.01f, -0.05f, -0.1f}, {-0.2f, -0.32f, 0.1f});
             muzzleZ = -0.24f;
             break;
         case WeaponLook::Shotgun:
@@ -99,8 +110,8 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
             k.Tube("Tube", 0.024f, 0.4f, {0.0f, -0.018f, -0.3f}, k.metal);
             k.Box("Pump", {0.05f, 0.045f, 0.14f}, {0.0f, -0.02f, -0.27f}, k.furniture);
             k.Box("Stock", {0.045f, 0.09f, 0.26f}, {0.0f, -0.03f, 0.23f}, k.furniture, {-6.0f, 0.0f, 0.0f});
-            k.Arm("RightArm", {0.0f, -0.07f, 0.11f}, {70.0f, 0.0f, -14.0f}, {0.07f, -0.08f, 0.2f});
-            k.Arm("LeftArm", {-0.01f, -0.05f, -0.27f}, {60.0f, 0.0f, 28.0f}, {-0.13f, -0.1f, 0.15f});
+            k.Arm("RightArm", {0.0f, -0.08f, 0.11f}, {0.12f, -0.34f, 0.35f});
+            k.Arm("LeftArm", {-0.01f, -0.05f, -0.27f}, {-0.2f, -0.32f, -0.02f});
             muzzleZ = -0.61f;
             muzzleY = 0.015f;
             break;
@@ -113,8 +124,8 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
             k.Box("Magazine", {0.04f, 0.08f, 0.08f}, {0.0f, -0.07f, -0.04f}, k.metal);
             k.Box("Stock", {0.05f, 0.1f, 0.28f}, {0.0f, -0.03f, 0.27f}, k.furniture);
             k.Box("Bolt", {0.05f, 0.015f, 0.015f}, {0.04f, 0.02f, 0.08f}, k.metal);
-            k.Arm("RightArm", {0.0f, -0.08f, 0.11f}, {70.0f, 0.0f, -14.0f}, {0.07f, -0.08f, 0.2f});
-            k.Arm("LeftArm", {-0.01f, -0.05f, -0.22f}, {62.0f, 0.0f, 30.0f}, {-0.13f, -0.1f, 0.14f});
+            k.Arm("RightArm", {0.0f, -0.085f, 0.11f}, {0.12f, -0.34f, 0.35f});
+            k.Arm("LeftArm", {-0.01f, -0.055f, -0.22f}, {-0.2f, -0.32f, 0.02f});
             muzzleZ = -0.74f;
             break;
         case WeaponLook::Minigun: {
@@ -132,8 +143,8 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
                    {90.0f, 0.0f, 0.0f});
             parts.spinner.Reset(&spinner);
             k.Box("Drum", {0.16f, 0.14f, 0.14f}, {-0.11f, -0.08f, 0.1f}, k.metal);
-            k.Arm("RightArm", {0.03f, -0.1f, 0.15f}, {72.0f, 0.0f, -14.0f}, {0.07f, -0.08f, 0.2f});
-            k.Arm("LeftArm", {-0.02f, 0.13f, 0.0f}, {50.0f, 0.0f, 35.0f}, {-0.14f, -0.12f, 0.15f});
+            k.Arm("RightArm", {0.03f, -0.1f, 0.15f}, {0.15f, -0.36f, 0.36f});
+            k.Arm("LeftArm", {-0.02f, 0.12f, 0.0f}, {-0.22f, -0.25f, 0.15f});
             muzzleZ = -0.62f;
             muzzleY = -0.02f;
             break;
@@ -144,7 +155,7 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
             k.Box("Lever", {0.012f, 0.05f, 0.02f}, {0.02f, 0.045f, -0.02f}, k.metal);
             b.Part(root, "Pin", K::Cylinder, {0.025f, 0.005f, 0.025f}, {-0.02f, 0.05f, -0.02f}, k.metal,
                    {0.0f, 0.0f, 90.0f});
-            k.Arm("RightArm", {0.0f, -0.045f, 0.02f}, {70.0f, 0.0f, -14.0f}, {0.07f, -0.08f, 0.2f});
+            k.Arm("RightArm", {0.0f, -0.05f, 0.02f}, {0.1f, -0.32f, 0.26f});
             muzzleZ = -0.05f;
             break;
     }

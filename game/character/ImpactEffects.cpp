@@ -10,6 +10,7 @@
 #include "engine/render/Billboard.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/World.h"
+#include "game/character/MathUtil.h"
 
 namespace game {
 
@@ -18,18 +19,6 @@ constexpr const char* kObjectName = "Impact Effects";
 constexpr int kEffectsLayer = 2;  // nothing casts against effects
 
 enum Kind { kHole = 0, kPuff = 1, kTracer = 2, kBlast = 3 };
-
-// The shortest turn taking unit vector a onto unit vector b.
-glm::quat RotationFromTo(const glm::vec3& a, const glm::vec3& b) {
-    const float d = glm::dot(a, b);
-    if (d > 0.9999f) return glm::quat(1.0f, 0.0f, 0.0f, 0.0f);
-    if (d < -0.9999f) {
-        const glm::vec3 axis = std::abs(a.x) < 0.9f ? glm::vec3(1.0f, 0.0f, 0.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
-        return glm::angleAxis(glm::pi<float>(), glm::normalize(glm::cross(a, axis)));
-    }
-    const glm::vec3 c = glm::cross(a, b);
-    return glm::normalize(glm::quat(1.0f + d, c.x, c.y, c.z));
-}
 
 glm::quat FacingAlong(const glm::vec3& normal) {
     // Quads face +Z; turn +Z onto the surface normal.

@@ -33,30 +33,31 @@ WeaponType ClassOf(GameWeapons key) {
 }
 
 void PlaceInHand(GunHandling& handling, WeaponLook look) {
+    // Hip: low and to the right, far enough out that the stock meets the
+    // shoulder below the view. Sights: the sight line on the view's centre.
     switch (look) {
         case WeaponLook::Pistol:
-            handling.hipPosition = {0.13f, -0.13f, -0.3f};
-            handling.aimPosition = {0.0f, -0.047f, -0.27f};
+            handling.hipPosition = {0.16f, -0.17f, -0.42f};
+            handling.aimPosition = {0.0f, -0.048f, -0.36f};
             break;
         case WeaponLook::Minigun:
-            handling.hipPosition = {0.16f, -0.2f, -0.3f};
-            handling.aimPosition = {0.08f, -0.17f, -0.3f};
+            handling.hipPosition = {0.2f, -0.25f, -0.45f};
+            handling.aimPosition = {0.1f, -0.21f, -0.45f};
             break;
         case WeaponLook::Grenade:
-            handling.hipPosition = {0.17f, -0.15f, -0.3f};
+            handling.hipPosition = {0.2f, -0.2f, -0.4f};
             handling.aimPosition = handling.hipPosition;
             break;
         case WeaponLook::Sniper:
-            handling.hipPosition = {0.15f, -0.16f, -0.3f};
-            handling.aimPosition = {0.0f, -0.076f, -0.2f};
+            handling.hipPosition = {0.17f, -0.2f, -0.45f};
+            handling.aimPosition = {0.0f, -0.076f, -0.3f};
             break;
         default:
-            handling.hipPosition = {0.15f, -0.15f, -0.3f};
-            handling.aimPosition = {0.0f, -0.048f, -0.2f};
+            handling.hipPosition = {0.17f, -0.19f, -0.44f};
+            handling.aimPosition = {0.0f, -0.058f, -0.32f};
             break;
     }
 }
-
 }  // namespace
 
 void ConfigureWeapon(WeaponBehavior& weapon, GameWeapons key) {

@@ -32,7 +32,8 @@ void BuildFiringRangeHud(rv::World& world, FiringRangeMaster& master) {
     master.txt_Wave.Reset(&Line(hud, "Wave", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -14.0f}, 24, rv::TextAnchor::UpperCenter));
     master.txt_Status.Reset(&Line(hud, "Status", {0.0f, 0.0f}, {0.0f, 0.0f}, {24.0f, 210.0f}, 22, rv::TextAnchor::LowerLeft));
     master.txt_Weapon.Reset(&Line(hud, "Weapon", {1.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 250.0f}, 24, rv::TextAnchor::LowerRight));
-    rv::Text& hint = Line(hud, "Hint", {0.0f, 1.0f}, {0.0f, 1.0f}, {16.0f, -12.0f}, 15, rv::TextAnchor::UpperLeft);
+    rv::Text& hint = Line(hud, "Hint", {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -46.0f}, 14, rv::TextAnchor::UpperCenter);
+    hint.Object().Get<rv::RectTransform>()->sizeDelta = {1180.0f, 24.0f};
     hint.text = "WASD move  Mouse look  LMB fire  RMB zoom  R reload  V melee  G grenade  1-9 weapons  "
                 "Shift sprint  C crouch  Space jump  Esc mouse";
     hint.color = {1.0f, 1.0f, 1.0f, 0.65f};

@@ -23,7 +23,9 @@
 #include "game/combat/NpcTemplates.h"
 #include "game/combat/PlayerRig.h"
 #include "game/combat/WaypointGroup.h"
+#include "game/core/GameConfiguration.h"
 #include "game/scenes/FiringRangeHud.h"
+#include "game/scenes/InitialScene.h"
 #include "game/scenes/FiringRangeMaster.h"
 
 namespace game {
@@ -120,6 +122,9 @@ void Lighting(rv::World& world) {
 }  // namespace
 
 void BuildFiringRange(rv::World& world) {
+    // Opened straight from the command line, the range comes before the first
+    // scene: saved state then starts the way the first scene would start it.
+    if (!world.FindComponent<GameConfiguration>(true)) BuildInitialScene(world);
     rv::PhysicsWorld::Ensure(world).SetGravity({0.0f, -9.81f, 0.0f});
     Lighting(world);
     Builder b{world, {}};
