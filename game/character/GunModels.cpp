@@ -51,7 +51,7 @@ void Rifle(Kit& k, float length, bool wood, float magCurve) {
     k.Box("Grip", {0.036f, 0.095f, 0.045f}, {0.0f, -0.075f, 0.08f}, k.dark, {18.0f, 0.0f, 0.0f});
     k.Box("Stock", {0.045f, 0.08f, 0.17f}, {0.0f, -0.025f, 0.23f}, furniture, {-4.0f, 0.0f, 0.0f});
     k.Box("FrontSight", {0.008f, 0.035f, 0.012f}, {0.0f, 0.05f, -0.28f - length * 0.8f}, k.metal);
-    k.Box("RearSight", {0.03f, 0.022f, 0.02f}, {0.0f, 0.047f, 0.05f}, k.metal);
+    k.Box("RearSight", {0.022f, 0.014f, 0.012f}, {0.0f, 0.043f, 0.05f}, k.metal);
 }
 }  // namespace
 

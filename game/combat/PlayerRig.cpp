@@ -53,7 +53,7 @@ void PlaceInHand(GunHandling& handling, WeaponLook look) {
             handling.aimPosition = {0.0f, -0.076f, -0.3f};
             break;
         default:
-            handling.hipPosition = {0.17f, -0.19f, -0.44f};
+            handling.hipPosition = {0.2f, -0.21f, -0.47f};
             handling.aimPosition = {0.0f, -0.058f, -0.32f};
             break;
     }

@@ -130,7 +130,8 @@ void BuildFiringRange(rv::World& world) {
     Builder b{world, {}};
 
     // Ground, the firing line and the walls round the range.
-    b.Block("Ground", {0.0f, -0.5f, -33.0f}, {64.0f, 1.0f, 96.0f}, Builder::Surface("tex_Sand", glm::vec4(1.0f), 0.25f));
+    b.Block("Ground", {0.0f, -0.5f, -33.0f}, {64.0f, 1.0f, 96.0f},
+            Builder::Surface("tex_Sand", {0.82f, 0.76f, 0.66f, 1.0f}, 0.25f));
     b.Block("FiringLine", {0.0f, 0.05f, 6.0f}, {20.0f, 0.1f, 8.0f}, Builder::Surface("tex_Concrete"));
     const rv::Material wall = Builder::Surface("tex_Concrete", {0.85f, 0.85f, 0.82f, 1.0f}, 0.3f);
     b.Block("WallNorth", {0.0f, 2.0f, -81.0f}, {64.0f, 4.0f, 1.0f}, wall);
