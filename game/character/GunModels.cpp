@@ -170,7 +170,7 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
         rv::Billboard& glow = flash.Add<rv::Billboard>();
         glow.picture = "spr_MuzzleFlash";
         glow.blend = rv::BillboardBlend::Additive;
-        glow.size = glm::vec2(look == WeaponLook::Pistol ? 0.14f : 0.22f);
+        glow.size = glm::vec2(look == WeaponLook::Pistol ? 0.1f : 0.15f);
         glow.colour = glm::vec4(1.0f, 0.85f, 0.55f, 1.0f);
         flash.SetOn(false);
         parts.flash.Reset(&flash);

@@ -45,8 +45,10 @@ ImpactEffects::Mark& ImpactEffects::Take(std::vector<Mark>& pool, int max, int k
             r.castShadows = false;
             if (kind == kHole) {
                 r.mesh = rv::MeshKind::Quad;
-                r.size = glm::vec3(0.09f, 0.09f, 1.0f);
-                r.material = rv::Material::Coloured({0.05f, 0.045f, 0.04f, 0.85f}, 0.0f);
+                r.size = glm::vec3(0.08f, 0.08f, 1.0f);
+                // A round dark mark: the soft blob picture, darkened.
+                r.material = rv::Material::Textured("spr_BlobShadow", glm::vec2(1.0f), {0.1f, 0.09f, 0.08f, 0.9f});
+                r.material.specular = 0.0f;
                 r.material.transparent = true;
             } else {
                 r.mesh = rv::MeshKind::Box;

@@ -5,6 +5,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/World.h"
 #include "game/combat/AI.h"
@@ -58,6 +59,24 @@ AI* FiringRangeBot::NearestEnemy(bool visibleOnly) const {
     return best;
 }
 
+glm::vec3 FiringRangeBot::WalkTarget(const glm::vec3& goal) {
+    // Round the walls: follow the navigation mesh's path, found again now and then.
+    const FPSPlayer* p = player.Get();
+    const glm::vec3 feet = p->Object().Position() - glm::vec3(0.0f, 0.9f, 0.0f);
+    m_pathTimer -= GetTime().delta;
+    if (m_pathTimer <= 0.0f) {
+        m_pathTimer = 0.5f;
+        m_path.clear();
+        if (const rv::NavigationSystem* nav = GetWorld().GetSubsystem<rv::NavigationSystem>())
+            if (const rv::NavMesh* mesh = nav->Mesh()) m_path = mesh->FindPath(feet, goal).corners;
+    }
+    for (const glm::vec3& corner : m_path) {
+        const glm::vec2 d(corner.x - feet.x, corner.z - feet.z);
+        if (glm::length(d) > 0.8f) return corner + glm::vec3(0.0f, 1.6f, 0.0f);
+    }
+    return goal + glm::vec3(0.0f, 1.6f, 0.0f);
+}
+
 void FiringRangeBot::OnFrame() {
     FPSPlayer* p = player.Get();
     InputControl* in = p ? p->InputComponent.Get() : nullptr;
@@ -89,7 +108,7 @@ void FiringRangeBot::OnFrame() {
     if (!target) {
         m_squeezed = false;
         if (AI* any = NearestEnemy(false)) {
-            const glm::vec2 error = turnToward(any->Object().Position() + glm::vec3(0.0f, 1.6f, 0.0f), turnRate * dt);
+            const glm::vec2 error = turnToward(WalkTarget(any->Object().Position()), turnRate * dt);
             in->joystickMoveY = std::abs(error.x) < 30.0f ? 0.7f : 0.0f;
         }
         return;

@@ -1,4 +1,8 @@
 #pragma once
+#include <vector>
+
+#include <glm/vec3.hpp>
+
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 
@@ -37,7 +41,11 @@ public:
 private:
     AI* NearestEnemy(bool visibleOnly) const;
 
+    glm::vec3 WalkTarget(const glm::vec3& goal);
+
     float m_time = 0.0f;
+    float m_pathTimer = 0.0f;
+    std::vector<glm::vec3> m_path;
     float m_lastGrenade = 5.0f;
     float m_lastSwitch = 0.0f;
     bool m_squeezed = false;

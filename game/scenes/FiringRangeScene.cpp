@@ -206,9 +206,10 @@ void BuildFiringRange(rv::World& world) {
     master.routes.emplace_back(&b.Route("RouteNear", {{-14, 0, -24}, {-3, 0, -26}, {9, 0, -25}, {14, 0, -31}}));
     master.routes.emplace_back(&b.Route("RouteHouse", {{-9, 0, -44}, {-9, 0, -31}, {9, 0, -31}, {9, 0, -44}}));
     master.routes.emplace_back(&b.Route("RouteFar", {{-24, 0, -60}, {0, 0, -61}, {24, 0, -62}}));
-    master.watchPosts = {{{-12.0f, 0.0f, -57.2f}, 0.0f}, {{10.0f, 0.0f, -59.2f}, 0.0f},
-                         {{0.0f, 0.0f, -37.5f}, 0.0f},   {{-16.5f, 0.0f, -34.3f}, 10.0f},
-                         {{17.5f, 0.0f, -37.3f}, -15.0f}, {{0.0f, 0.0f, -67.5f}, 0.0f}};
+    // Watch posts behind cover, facing the firing line (yaw 180 looks toward +Z).
+    master.watchPosts = {{{-12.0f, 0.0f, -57.2f}, 180.0f}, {{10.0f, 0.0f, -59.2f}, 180.0f},
+                         {{0.0f, 0.0f, -38.5f}, 180.0f},   {{-16.5f, 0.0f, -34.3f}, 165.0f},
+                         {{17.5f, 0.0f, -37.3f}, 200.0f},  {{0.0f, 0.0f, -67.5f}, 180.0f}};
     master.huntStarts = {{-24.0f, 0.0f, -74.0f}, {24.0f, 0.0f, -74.0f}, {0.0f, 0.0f, -77.0f}};
     BuildFiringRangeHud(world, master);
 }
