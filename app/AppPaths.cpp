@@ -48,4 +48,12 @@ std::string ResolveContentDir(const Options& options) {
     return ec ? std::string("content") : (exe.parent_path() / "content").string();
 }
 
+std::string ResolveAssetsDir(const std::string& sub) {
+    std::error_code ec;
+    const fs::path source = fs::path(RAVELIN_SOURCE_DIR) / "assets" / sub;
+    if (fs::is_directory(source, ec)) return source.string();
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? (fs::path("assets") / sub).string() : (exe.parent_path() / "assets" / sub).string();
+}
+
 }  // namespace rv::app

@@ -14,4 +14,8 @@ std::string ResolvePrefsPath(const Options& options, std::string& error);
 // source tree's content/ when it exists, else content/ next to the executable.
 std::string ResolveContentDir(const Options& options);
 
+// A folder of shipped assets ("pictures", "sounds"): the source tree's
+// assets/<sub> when it exists, else assets/<sub> next to the executable.
+std::string ResolveAssetsDir(const std::string& sub);
+
 }  // namespace rv::app

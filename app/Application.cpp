@@ -4,6 +4,9 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
+#include "app/Presentation.h"
+#include "app/AutoplayDirector.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/Log.h"
@@ -36,9 +39,15 @@ int Application::Run() {
     }
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
+    m_presentation = Presentation::Open(m_options, *m_world);
+    // Headless runs and machines without a sound device get the silent backend.
+    m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
     game::RegisterGameScenes(*m_world, m_content);
+    if (m_options.autoplay) m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
     if (!LoadFirstScene()) return 2;
-    return RunLoop();
+    const int code = RunLoop();
+    if (!m_presentation->Finish(m_options)) return code == 0 ? 1 : code;
+    return code;
 }
 
 int Application::ValidateContent() {

@@ -12,6 +12,8 @@ class World;
 
 namespace rv::app {
 
+class Presentation;
+
 // The executable's life: reads the options, sets up the store, content,
 // backends and scenes, then drives the World frame by frame until a limit is
 // reached or the game quits.
@@ -36,6 +38,8 @@ private:
     std::unique_ptr<PrefsStore> m_store;
     std::optional<ScopedPrefs> m_currentStore;
     game::GameContent m_content;
+    // The window outlives the world, whose renderer draws into it.
+    std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<World> m_world;
 };
 

@@ -1,5 +1,8 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
+#include <chrono>
+#include <thread>
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -164,7 +167,15 @@ struct SqlitePrefsStore::Connection {
         // and halves the time of a write.
         for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
                                 "PRAGMA temp_store = MEMORY", kSchema}) {
-            if ((rc = Exec(sql)) != SQLITE_OK) {
+            // Two copies starting on a new file race to switch it to WAL; the
+            // loser gets "locked" at once, without the busy handler, so it
+            // waits a little and tries again within the busy timeout.
+            for (int waited = 0; (rc = Exec(sql)) != SQLITE_OK && waited < kBusyTimeoutMs; waited += 10) {
+                const int primary = rc & 0xff;
+                if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+            if (rc != SQLITE_OK) {
                 why = Message();
                 return Classify(rc);
             }

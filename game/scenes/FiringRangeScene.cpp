@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavMeshGeometry.h"
 #include "engine/nav/NavigationSystem.h"
@@ -25,7 +26,6 @@
 #include "game/combat/WaypointGroup.h"
 #include "game/core/GameConfiguration.h"
 #include "game/scenes/FiringRangeHud.h"
-#include "game/scenes/InitialScene.h"
 #include "game/scenes/FiringRangeMaster.h"
 
 namespace game {
@@ -123,8 +123,13 @@ void Lighting(rv::World& world) {
 
 void BuildFiringRange(rv::World& world) {
     // Opened straight from the command line, the range comes before the first
-    // scene: saved state then starts the way the first scene would start it.
-    if (!world.FindComponent<GameConfiguration>(true)) BuildInitialScene(world);
+    // scene: saved state then starts the way the first scene starts it (the
+    // first-run values), with the same configuration object.
+    if (!world.FindComponent<GameConfiguration>(true)) {
+        rv::SceneObject& config = world.CreateObject("GameConfiguration");
+        config.CreateChild("ButtonClick").Add<rv::AudioSource>().clip = "sfx_ButtonClick";
+        config.Add<GameConfiguration>();
+    }
     rv::PhysicsWorld::Ensure(world).SetGravity({0.0f, -9.81f, 0.0f});
     Lighting(world);
     Builder b{world, {}};

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameConfiguration.h"
+#include "game/scenes/NamePrompt.h"
 
 namespace game {
 
@@ -11,6 +12,7 @@ void BuildInitialScene(rv::World& world) {
     auto& click = config.CreateChild("ButtonClick").Add<rv::AudioSource>();
     click.clip = "sfx_ButtonClick";
     config.Add<GameConfiguration>();
+    BuildNamePrompt(world);
 }
 
 }  // namespace game

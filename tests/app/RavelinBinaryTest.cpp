@@ -42,12 +42,15 @@ struct RavelinBinary : ::testing::Test {
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 };
 
+// The first-run values, and the first-run scene's own clearing of
+// fromGamePlay on its first frame.
 const char* kFirstRunDump =
     "Default\tint\t1\n"
     "Junior Agent\tint\t1\n"
     "MP-5\tint\t1\n"
     "Pistol\tint\t1\n"
     "coin\tint\t1500\n"
+    "fromGamePlay\tint\t0\n"
     "gameSelectedPlayerAvatar\tint\t0\n"
     "grenadeCount\tint\t5\n"
     "medicalKit\tint\t2\n"
@@ -81,6 +84,16 @@ TEST_F(RavelinBinary, ARandomBytesStoreIsKeptAsideAndTheGameStartsFresh) {
     EXPECT_EQ(Slurp(prefs + ".damaged-1"), bytes);
     EXPECT_NE(run.err.find("kept it as " + prefs + ".damaged-1"), std::string::npos) << run.err;
     EXPECT_EQ(Run("--prefs '" + prefs + "' --dump-prefs").out, kFirstRunDump);
+}
+
+TEST_F(RavelinBinary, AutoplayAnswersTheFirstRunPromptAndTheAnswerIsKept) {
+    const std::string prefs = Path("autoplay.db");
+    const RunResult run = Run("--headless --prefs '" + prefs + "' --autoplay --fixed-dt 0.02 --seconds 8");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string dump = Run("--prefs '" + prefs + "' --dump-prefs").out;
+    for (const char* line :
+         {"playerName\ttext\tPlayer\n", "firstTimePlayerName\tint\t1\n", "fromGamePlay\tint\t0\n"})
+        EXPECT_NE(dump.find(line), std::string::npos) << line << " missing from\n" << dump;
 }
 
 TEST_F(RavelinBinary, ValidateContentPassesOnTheShippedContentAndNamesTheFileOfAFault) {

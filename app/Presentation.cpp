@@ -1,0 +1,132 @@
+#include "app/Presentation.h"
+
+#include "app/AppPaths.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/input/InputRig.h"
+#include "engine/platform/AppIdentity.h"
+#include "engine/platform/EventPump.h"
+#include "engine/platform/Screen.h"
+#include "engine/platform/UrlOpener.h"
+#include "engine/platform/Window.h"
+#include "engine/render/PictureRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/UISystem.h"
+#include "game/art/GamePictures.h"
+
+namespace rv::app {
+namespace {
+
+const std::string* Setting(const Options& options, const std::string& name) {
+    for (const auto& [key, value] : options.settings)
+        if (key == name) return &value;
+    return nullptr;
+}
+
+// "--set window=WIDTHxHEIGHT", for trying layouts on other screen shapes.
+void ApplyWindowSize(const Options& options, WindowSettings& settings) {
+    const std::string* size = Setting(options, "window");
+    if (!size) return;
+    int w = 0, h = 0;
+    if (std::sscanf(size->c_str(), "%dx%d", &w, &h) == 2 && w >= 160 && h >= 120 && w <= 8192 && h <= 8192) {
+        settings.width = w;
+        settings.height = h;
+    } else {
+        Log::Warning("--set window=" + *size + " is not WIDTHxHEIGHT (160x120 to 8192x8192); keeping " +
+                     std::to_string(settings.width) + "x" + std::to_string(settings.height));
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& world) {
+    auto presentation = std::make_unique<Presentation>();
+    auto& pictures = world.AddSubsystem(std::make_unique<PictureRegistry>());
+    art::RegisterGamePictures(pictures);
+    pictures.LoadFolder(ResolveAssetsDir("pictures"));
+    presentation->m_pictures = &pictures;
+    // The widget layer runs headless too: menus are played in tests and by the bot.
+    if (!world.GetSubsystem<UISystem>()) world.AddSubsystem(std::make_unique<UISystem>(world));
+    if (options.headless || !presentation->OpenWindow(options, world)) {
+        world.AddSubsystem(std::make_unique<Screen>());
+        world.AddSubsystem(std::make_unique<UrlOpener>());
+    }
+    return presentation;
+}
+
+Presentation::~Presentation() = default;
+
+bool Presentation::OpenWindow(const Options& options, World& world) {
+    const AppIdentity identity;
+    WindowSettings settings;
+    settings.title = identity.WindowTitle();
+    settings.fullscreen = Setting(options, "fullscreen") && *Setting(options, "fullscreen") == "1";
+    ApplyWindowSize(options, settings);
+    // A screenshot run is about the picture, not the screen's refresh rate.
+    settings.vsync = !options.screenshotPath;
+    WindowOpenResult opened = Window::Open(settings);
+    if (!opened.window && opened.noDisplay) {
+        if (!options.screenshotPath) {
+            std::fprintf(stderr, "ravelin: %s; running headless\n", opened.error.c_str());
+            m_noFrameReason = "there was no display";
+            return false;
+        }
+        std::fprintf(stderr, "ravelin: %s; drawing offscreen for the screenshot\n", opened.error.c_str());
+        settings.offscreen = true;
+        opened = Window::Open(settings);
+    }
+    if (!opened.window) {
+        std::fprintf(stderr, "ravelin: %s; running headless\n", opened.error.c_str());
+        m_noFrameReason = opened.error;
+        return false;
+    }
+    std::string error;
+    RendererSettings renderSettings;
+    auto renderer = Renderer::Create(*opened.window, *m_pictures, renderSettings, error);
+    if (!renderer) {
+        std::fprintf(stderr, "ravelin: cannot draw (%s); running headless\n", error.c_str());
+        m_noFrameReason = error;
+        return false;
+    }
+    m_window = std::move(opened.window);
+    if (const Picture* icon = m_pictures->Find("spr_AppIcon"))
+        m_window->SetIcon(icon->pixels.Width(), icon->pixels.Height(), icon->pixels.Data());
+    Log::Info("[Render] " + m_window->GlRenderer() + " through SDL's " + m_window->VideoDriver() + " driver");
+
+    // Input first in the frame: the pump hands events to whoever listens
+    // before anything else polls.
+    m_pump = &world.AddSubsystem(std::make_unique<EventPump>());
+    Window* window = m_window.get();
+    m_pump->AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+    // The player's hands: keys, mouse, touches and pads reach the input rig.
+    InputRig* rig = world.GetSubsystem<InputRig>();
+    if (!rig) rig = &world.AddSubsystem(std::make_unique<InputRig>(&world));
+    rig->SetWindowSize(m_window->LogicalSize());
+    rig->EnableGamepads();
+    m_pump->AddListener([rig](const SDL_Event& e) { rig->HandleEvent(e); });
+    auto& screen = world.AddSubsystem(std::make_unique<Screen>());
+    screen.Follow(m_window.get());
+    world.AddSubsystem(std::make_unique<SdlUrlOpener>());
+    m_renderer = &world.AddSubsystem(std::move(renderer));
+    return true;
+}
+
+bool Presentation::Finish(const Options& options) {
+    if (!options.screenshotPath) return true;
+    std::string error = m_noFrameReason;
+    if (m_renderer && m_renderer->SaveScreenshot(*options.screenshotPath, error)) {
+        std::printf("screenshot %s\n", options.screenshotPath->c_str());
+        return true;
+    }
+    std::fprintf(stderr, "ravelin: no screenshot written: %s\n", error.c_str());
+    return false;
+}
+
+}  // namespace rv::app

@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+
+namespace rv {
+class EventPump;
+class PictureRegistry;
+class Renderer;
+class Window;
+class World;
+}  // namespace rv
+
+namespace rv::app {
+
+// What the player sees and touches: the picture registry and the widget
+// layer (every run), and for a run that shows itself the window, its event
+// pump feeding the input rig, and the renderer.
+//
+// The choice: --headless keeps to the null side (no window, no events, no
+// drawing). Otherwise a window is opened; on a machine without a display the
+// run says so once and goes on headless, except that a run asked for a
+// screenshot draws offscreen instead (SDL's offscreen driver, Mesa's
+// software renderer). A driver without OpenGL ES 3 is reported the same way.
+class Presentation {
+  public:
+    static std::unique_ptr<Presentation> Open(const Options& options, World& world);
+    Presentation() = default;
+    ~Presentation();
+
+    // Writes the screenshot when one was asked for. False (after one line on
+    // stderr) when none could be written.
+    bool Finish(const Options& options);
+
+    bool Shows() const { return m_renderer != nullptr; }
+    Window* GetWindow() const { return m_window.get(); }
+    Renderer* GetRenderer() const { return m_renderer; }
+
+  private:
+    bool OpenWindow(const Options& options, World& world);
+
+    // The window outlives the world's renderer: the Application keeps this
+    // object longer than the world.
+    std::unique_ptr<Window> m_window;
+    Renderer* m_renderer = nullptr;  // owned by the world
+    EventPump* m_pump = nullptr;     // owned by the world
+    PictureRegistry* m_pictures = nullptr;
+    std::string m_noFrameReason = "the run was headless";
+};
+
+}  // namespace rv::app

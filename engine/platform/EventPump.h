@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "engine/platform/SdlSubsystem.h"
+#include "engine/runtime/Subsystem.h"
+
+union SDL_Event;
+
+namespace rv {
+
+// Drains SDL's event queue at the input poll of every frame. Every event goes
+// to the registered listeners (the input rig, the window); the application's
+// own events become World calls: going to the background or being minimised
+// pauses the application, coming back resumes it, and a quit request quits.
+class EventPump : public Subsystem {
+  public:
+    using Listener = std::function<void(const SDL_Event&)>;
+
+    EventPump();
+    ~EventPump() override;
+
+    bool ok() const { return m_events.ok(); }
+
+    // Returns an id for RemoveListener. Listeners are called in the order
+    // they were added; one may add or remove listeners while it runs.
+    int AddListener(Listener listener);
+    void RemoveListener(int id);
+
+    void PollInput(World& world) override;
+
+    bool IsApplicationPaused() const { return m_paused; }
+    uint64_t EventsSeen() const { return m_eventsSeen; }
+
+  private:
+    void Dispatch(World& world, const SDL_Event& event);
+    void SetPaused(World& world, bool paused);
+
+    struct Entry {
+        int id;
+        Listener listener;
+    };
+    SdlSubsystem m_events;
+    std::vector<Entry> m_listeners;
+    int m_nextId = 1;
+    bool m_paused = false;
+    bool m_minimised = false;
+    bool m_background = false;
+    uint64_t m_eventsSeen = 0;
+};
+
+}  // namespace rv

@@ -1,0 +1,39 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include <glm/vec2.hpp>
+
+#include "engine/render/Bitmap.h"
+
+namespace rv {
+
+// The frame is drawn into a multisampled framebuffer, resolved into a plain
+// one that keeps the finished picture (what a screenshot reads), and copied
+// to the screen.
+class GlFrameTarget {
+  public:
+    GlFrameTarget() = default;
+    ~GlFrameTarget();
+    GlFrameTarget(const GlFrameTarget&) = delete;
+    GlFrameTarget& operator=(const GlFrameTarget&) = delete;
+
+    // (Re)creates the buffers when the size changes; false if the driver refuses.
+    bool Prepare(glm::ivec2 size, int samples);
+    void BindForDrawing() const;
+    // Resolves the samples and copies the picture to the default framebuffer.
+    void Finish(bool toScreen) const;
+    // The last finished picture, rows from the top.
+    Bitmap Read() const;
+    glm::ivec2 Size() const { return m_size; }
+    int Samples() const { return m_samples; }
+
+  private:
+    void Release();
+
+    glm::ivec2 m_size{0};
+    int m_samples = 0;
+    GLuint m_msFbo = 0, m_msColour = 0, m_msDepth = 0;
+    GLuint m_fbo = 0, m_colour = 0, m_depth = 0;
+};
+
+}  // namespace rv

@@ -1,0 +1,31 @@
+#pragma once
+#include <GLES3/gl3.h>
+
+#include "engine/render/Bitmap.h"
+
+namespace rv {
+
+// One OpenGL texture, freed with the object.
+class GlTexture {
+  public:
+    GlTexture() = default;
+    ~GlTexture();
+    GlTexture(GlTexture&& other) noexcept : m_id(other.m_id) { other.m_id = 0; }
+    GlTexture& operator=(GlTexture&& other) noexcept;
+    GlTexture(const GlTexture&) = delete;
+    GlTexture& operator=(const GlTexture&) = delete;
+
+    // For surfaces: repeats across faces and is mip-mapped against shimmer.
+    static GlTexture Repeating(const Bitmap& bitmap);
+    // For the atlas: clamped, filtered, no mip-maps (pictures are drawn near their size).
+    static GlTexture Clamped(const Bitmap& bitmap);
+    // Uploads part of `bitmap` (x, y, w, h) into the same place of the texture.
+    void Update(const Bitmap& bitmap, int x, int y, int w, int h);
+
+    GLuint Id() const { return m_id; }
+
+  private:
+    GLuint m_id = 0;
+};
+
+}  // namespace rv

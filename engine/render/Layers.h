@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+#include <initializer_list>
+
+namespace rv {
+
+// Drawing layers: every object has a layer (0..31) and every camera a culling
+// mask with one bit per layer; a camera draws an object when its mask has
+// the bit of the object's layer.
+namespace layers {
+constexpr int kDefault = 0;
+constexpr int kTransparentEffects = 1;
+constexpr int kIgnoreRaycast = 2;
+constexpr int kWater = 4;
+constexpr int kUi = 5;
+// The first-person weapon and arms, drawn by their own camera over the world.
+constexpr int kFirstPerson = 9;
+}  // namespace layers
+
+constexpr uint32_t kEveryLayer = 0xffffffffu;
+
+constexpr uint32_t LayerBit(int layer) {
+    return (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
+}
+
+constexpr uint32_t LayerMaskOf(std::initializer_list<int> layerList) {
+    uint32_t mask = 0;
+    for (int l : layerList) mask |= LayerBit(l);
+    return mask;
+}
+
+constexpr bool MaskHasLayer(uint32_t mask, int layer) {
+    return (mask & LayerBit(layer)) != 0;
+}
+
+}  // namespace rv

@@ -1,0 +1,25 @@
+#pragma once
+#include <glm/vec3.hpp>
+
+#include "engine/render/Material.h"
+#include "engine/render/MeshKind.h"
+#include "engine/runtime/Component.h"
+
+namespace rv {
+
+// Draws one primitive shape at its object's place. A model is a tree of
+// objects with a MeshRenderer each (see ModelBuilder).
+class MeshRenderer : public Component {
+  public:
+    MeshRenderer() = default;
+    MeshRenderer(MeshKind kind, glm::vec3 size, Material material)
+        : mesh(kind), size(size), material(std::move(material)) {}
+
+    MeshKind mesh = MeshKind::Box;
+    glm::vec3 size{1.0f};    // see MeshKind for what each number means
+    glm::vec3 offset{0.0f};  // where the shape sits in its object
+    Material material;
+    bool castShadows = true;
+};
+
+}  // namespace rv

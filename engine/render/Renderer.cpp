@@ -1,0 +1,158 @@
+#include "engine/render/Renderer.h"
+
+#include <chrono>
+
+#include "engine/platform/GraphicsSurface.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/UISystem.h"
+
+namespace rv {
+
+std::unique_ptr<Renderer> Renderer::Create(GraphicsSurface& surface, PictureRegistry& pictures,
+                                           RendererSettings settings, std::string& error) {
+    auto renderer = std::make_unique<Renderer>(surface, pictures, std::move(settings));
+    if (!renderer->Init(error)) return nullptr;
+    return renderer;
+}
+
+Renderer::Renderer(GraphicsSurface& surface, PictureRegistry& pictures, RendererSettings settings)
+    : m_surface(surface),
+      m_settings(std::move(settings)),
+      m_pictureAtlas(pictures, m_atlas),
+      m_glyphs(m_atlas),
+      m_textures(std::make_unique<MaterialTextures>(pictures)) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::Init(std::string& error) {
+    if (!m_worldPass.Init(m_settings.shadowMapSize, error)) return false;
+    if (!m_spritePass.Init(error)) return false;
+    if (!m_glyphs.ok()) Log::Warning("text will not be drawn: " + m_glyphs.error());
+    m_pictureAtlas.White();
+    const glm::ivec2 size = m_surface.DrawableSize();
+    if (!m_target.Prepare(glm::max(size, glm::ivec2(1)), m_settings.multisamples)) {
+        error = "the driver refuses an offscreen framebuffer";
+        return false;
+    }
+    return true;
+}
+
+void Renderer::PollInput(World& world) {
+    UISystem* ui = world.GetSubsystem<UISystem>();
+    if (!ui) return;
+    const glm::ivec2 size = m_surface.DrawableSize();
+    if (size.x > 0 && size.y > 0) ui->SetScreen(glm::vec2(size), m_surface.DisplayDpi());
+    if (!m_measurerInstalled && m_glyphs.ok()) {
+        // Layout asks in canvas units; at a pixel size equal to the font size the two agree.
+        ui->SetTextMeasurer([this](const Text& text) {
+            TextStyle style;
+            style.pixelSize = std::max(GlyphCache::kMinPixelSize, text.fontSize);
+            style.bold = text.bold;
+            style.wrap = false;
+            style.lineSpacing = text.lineSpacing;
+            return LayoutText(m_glyphs, text.text, style, {0.0f, 0.0f}).size;
+        });
+        m_measurerInstalled = true;
+    }
+}
+
+void Renderer::Render(World& world) {
+    using Clock = std::chrono::steady_clock;
+    const auto ms = [](Clock::time_point a, Clock::time_point b) {
+        return std::chrono::duration<double, std::milli>(b - a).count();
+    };
+    const auto start = Clock::now();
+    const glm::ivec2 size = m_surface.DrawableSize();
+    if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw into
+    m_stats = RenderStats{};
+    if (!m_target.Prepare(size, m_settings.multisamples)) return;
+
+    m_scene.Collect(world);
+    const auto collected = Clock::now();
+    // Pictures are placed in the atlas before any drawing, so one upload serves the frame.
+    for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
+    for (const BillboardSetItem& s : m_scene.billboardSets) m_pictureAtlas.Get(s.set->picture);
+    for (const ParticleItem& p : m_scene.particles) m_pictureAtlas.Get(*p.picture);
+    m_spritePass.SyncAtlas(m_atlas);
+
+    m_target.BindForDrawing();
+    glViewport(0, 0, size.x, size.y);
+    if (m_scene.cameras.empty()) {
+        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (const CameraItem* main = m_scene.MainCamera()) {
+        m_worldPass.DrawShadows(m_scene, *main, m_stats);
+        m_target.BindForDrawing();
+    } else {
+        m_worldPass.NoShadows();
+    }
+    for (const CameraItem& camera : m_scene.cameras) {
+        const glm::ivec4 vp = camera.camera->PixelRect(size);
+        m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
+        m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
+    }
+
+    const auto drawn = Clock::now();
+    m_batch.Clear();
+    UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, size);
+    UISystem* ui = world.GetSubsystem<UISystem>();
+    m_widgets.ResetCount();
+    if (ui) {
+        ui->Resolve();
+        m_widgets.DrawWorldCanvases(*ui, m_scene, painter);
+    }
+    m_labels.Draw(m_scene, painter, m_settings.labelCanvas.ScaleFactor(glm::vec2(size)));
+    if (ui) m_widgets.DrawScreenCanvases(*ui, painter);
+    for (size_t i = 0; i < m_uiDrawers.size(); ++i) {
+        const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
+        if (drawer) drawer(world, painter);
+    }
+    const auto built = Clock::now();
+    m_spritePass.SyncAtlas(m_atlas);
+    m_spritePass.DrawUi(m_batch, size, m_stats);
+
+    m_target.Finish(m_settings.present);
+    ++m_frames;
+    const auto finished = Clock::now();
+    m_stats.collectMilliseconds = ms(start, collected);
+    m_stats.uiBuildMilliseconds = ms(drawn, built);
+    m_stats.submitMilliseconds = ms(collected, drawn) + ms(built, finished);
+    if (m_settings.present) m_surface.Present();
+}
+
+int Renderer::AddUiDrawer(UiDrawer drawer) {
+    const int id = m_nextDrawerId++;
+    m_uiDrawers.emplace_back(id, std::move(drawer));
+    return id;
+}
+
+void Renderer::RemoveUiDrawer(int id) {
+    std::erase_if(m_uiDrawers, [id](const auto& d) { return d.first == id; });
+}
+
+Bitmap Renderer::LastFrame() const {
+    if (m_frames == 0) return {};
+    Bitmap frame = m_target.Read();
+    // A frame on screen is opaque whatever alpha the blending left behind.
+    for (size_t i = 3; i < frame.ByteSize(); i += 4) frame.Data()[i] = 255;
+    return frame;
+}
+
+bool Renderer::SaveScreenshot(const std::string& path, std::string& error) const {
+    const Bitmap frame = LastFrame();
+    if (frame.Empty()) {
+        error = "no frame was drawn";
+        return false;
+    }
+    if (!PictureRegistry::SavePng(path, frame)) {
+        error = "cannot write " + path;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace rv

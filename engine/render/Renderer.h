@@ -1,0 +1,100 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Bitmap.h"
+#include "engine/render/CanvasScaler.h"
+#include "engine/render/FrameScene.h"
+#include "engine/render/GlFrameTarget.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/MaterialTextures.h"
+#include "engine/render/PictureAtlas.h"
+#include "engine/render/RenderStats.h"
+#include "engine/render/SpritePass.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/render/UiBatch.h"
+#include "engine/render/UiPainter.h"
+#include "engine/render/WidgetDrawer.h"
+#include "engine/render/WorldLabelDrawer.h"
+#include "engine/render/WorldPass.h"
+#include "engine/runtime/Subsystem.h"
+
+namespace rv {
+
+class GraphicsSurface;
+class PictureRegistry;
+
+struct RendererSettings {
+    int multisamples = 4;
+    int shadowMapSize = 2048;  // 0: no shadows
+    bool present = true;       // show each frame on the surface (off for benchmarks)
+    CanvasScaler labelCanvas;  // how world-space labels scale with the screen
+};
+
+// Draws the World at the render step of every frame: every camera in depth
+// order (sky, shadowed meshes, billboards and particles), then the
+// screen-space pass (world-space canvases and labels, the screen-space
+// canvases of engine/ui, then the UI drawers in the order added), into an
+// offscreen frame that is shown on the surface and kept for screenshots.
+//
+// With a UISystem in the world, the renderer tells it the screen's size at
+// every input poll and measures its texts with the real fonts.
+class Renderer : public Subsystem {
+  public:
+    using UiDrawer = std::function<void(World&, UiPainter&)>;
+
+    // Null, with the reason in `error`, when the GL context cannot do what the renderer needs.
+    static std::unique_ptr<Renderer> Create(GraphicsSurface& surface, PictureRegistry& pictures,
+                                            RendererSettings settings, std::string& error);
+    ~Renderer() override;
+
+    void PollInput(World& world) override;
+    void Render(World& world) override;
+
+    // Widget layers drawn after the world-space labels, in the order added.
+    // The id takes the drawer out again.
+    int AddUiDrawer(UiDrawer drawer);
+    void RemoveUiDrawer(int id);
+
+    // The last frame drawn, opaque, rows from the top; empty before the first.
+    Bitmap LastFrame() const;
+    // Writes the last frame as PNG. False, with a reason, when there is none
+    // or the file cannot be written.
+    bool SaveScreenshot(const std::string& path, std::string& error) const;
+
+    const RenderStats& LastStats() const { return m_stats; }
+    uint64_t FramesRendered() const { return m_frames; }
+    const FrameScene& LastScene() const { return m_scene; }
+    GlyphCache& Glyphs() { return m_glyphs; }
+    PictureAtlas& Pictures() { return m_pictureAtlas; }
+    const TextureAtlas& Atlas() const { return m_atlas; }
+
+    // Renderer is made by Create only.
+    Renderer(GraphicsSurface& surface, PictureRegistry& pictures, RendererSettings settings);
+
+  private:
+    bool Init(std::string& error);
+
+    GraphicsSurface& m_surface;
+    RendererSettings m_settings;
+    TextureAtlas m_atlas;
+    PictureAtlas m_pictureAtlas;
+    GlyphCache m_glyphs;
+    std::unique_ptr<MaterialTextures> m_textures;
+    WorldPass m_worldPass;
+    SpritePass m_spritePass;
+    GlFrameTarget m_target;
+    FrameScene m_scene;
+    UiBatch m_batch;
+    WorldLabelDrawer m_labels;
+    WidgetDrawer m_widgets;
+    bool m_measurerInstalled = false;
+    std::vector<std::pair<int, UiDrawer>> m_uiDrawers;
+    int m_nextDrawerId = 1;
+    RenderStats m_stats;
+    uint64_t m_frames = 0;
+};
+
+}  // namespace rv

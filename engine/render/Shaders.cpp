@@ -1,0 +1,163 @@
+#include "engine/render/Shaders.h"
+
+namespace rv::shaders {
+
+const char* const kLitVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvScale;
+uniform mat4 uShadowMatrix;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vShadow;
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vWorld = world.xyz;
+    vNormal = uNormalMatrix * aNormal;
+    vUv = aUv * uUvScale;
+    vShadow = uShadowMatrix * world;
+    gl_Position = uViewProj * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vShadow;
+uniform vec4 uColour;
+uniform sampler2D uTexture;
+uniform vec3 uLightDir;
+uniform vec3 uLightColour;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec4 uFog;
+uniform vec3 uFogColour;
+uniform vec2 uSpecular;
+uniform vec3 uEmission;
+uniform float uUnlit;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowOn;
+uniform float uShadowTexel;
+out vec4 fragColour;
+
+float Shadow(float ndl) {
+    if (uShadowOn < 0.5) return 1.0;
+    vec3 p = vShadow.xyz / vShadow.w;
+    if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+    // A steeper surface needs more bias against acne.
+    p.z -= 0.0008 + 0.0025 * (1.0 - ndl);
+    float t = uShadowTexel;
+    float s = texture(uShadowMap, p + vec3(-0.5 * t, -0.5 * t, 0.0));
+    s += texture(uShadowMap, p + vec3(0.5 * t, -0.5 * t, 0.0));
+    s += texture(uShadowMap, p + vec3(-0.5 * t, 0.5 * t, 0.0));
+    s += texture(uShadowMap, p + vec3(0.5 * t, 0.5 * t, 0.0));
+    return s * 0.25;
+}
+
+void main() {
+    vec4 base = uColour * texture(uTexture, vUv);
+    vec3 colour;
+    if (uUnlit > 0.5) {
+        colour = base.rgb + uEmission;
+    } else {
+        vec3 n = normalize(vNormal);
+        if (!gl_FrontFacing) n = -n;
+        vec3 l = -uLightDir;
+        float ndl = max(dot(n, l), 0.0);
+        float shadow = Shadow(ndl);
+        vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+        vec3 v = normalize(uCameraPos - vWorld);
+        vec3 h = normalize(l + v);
+        float spec = pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.x * ndl * shadow;
+        // A little light from the sky along silhouettes lifts shapes off the background.
+        float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
+        colour = base.rgb * (ambient + uLightColour * ndl * shadow) + uLightColour * spec + uAmbientSky * rim +
+                 uEmission;
+    }
+    if (uFog.z > 0.5) {
+        float d = length(vWorld - uCameraPos);
+        float f = clamp((d - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0);
+        colour = mix(colour, uFogColour, f * f * (3.0 - 2.0 * f));
+    }
+    fragColour = vec4(colour, base.a);
+}
+)";
+
+const char* const kDepthVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kDepthFragment = R"(#version 300 es
+precision mediump float;
+out vec4 fragColour;
+void main() { fragColour = vec4(1.0); }
+)";
+
+const char* const kSkyVertex = R"(#version 300 es
+out vec2 vNdc;
+void main() {
+    // One triangle that covers the screen.
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+    vNdc = p;
+    gl_Position = vec4(p, 1.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision highp float;
+in vec2 vNdc;
+uniform mat4 uInverseViewProj;
+uniform vec3 uZenith;
+uniform vec3 uHorizon;
+uniform vec3 uGround;
+uniform vec3 uSunDir;
+uniform vec3 uSunColour;
+out vec4 fragColour;
+void main() {
+    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
+    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
+    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    float up = dir.y;
+    vec3 colour = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.55)) : mix(uHorizon, uGround, min(1.0, -up * 4.0));
+    float sun = max(dot(dir, -uSunDir), 0.0);
+    colour += uSunColour * (pow(sun, 900.0) * 3.0 + pow(sun, 12.0) * 0.25);
+    fragColour = vec4(colour, 1.0);
+}
+)";
+
+const char* const kSpriteVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColour;
+uniform mat4 uMatrix;
+out vec2 vUv;
+out vec4 vColour;
+void main() {
+    vUv = aUv;
+    vColour = aColour;
+    gl_Position = uMatrix * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColour;
+uniform sampler2D uAtlas;
+out vec4 fragColour;
+void main() { fragColour = texture(uAtlas, vUv) * vColour; }
+)";
+
+}  // namespace rv::shaders

@@ -1,0 +1,15 @@
+#pragma once
+
+namespace rv::shaders {
+
+// GLSL ES 3.00, what OpenGL ES 3.0 devices compile.
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;
+extern const char* const kDepthVertex;
+extern const char* const kDepthFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+
+}  // namespace rv::shaders

@@ -1,0 +1,219 @@
+#include "engine/render/SpritePass.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Shaders.h"
+
+namespace rv {
+
+SpritePass::~SpritePass() {
+    if (m_uiVao) glDeleteVertexArrays(1, &m_uiVao);
+    if (m_worldVao) glDeleteVertexArrays(1, &m_worldVao);
+    if (m_vbo) glDeleteBuffers(1, &m_vbo);
+    if (m_ibo) glDeleteBuffers(1, &m_ibo);
+}
+
+bool SpritePass::Init(std::string& error) {
+    if (!m_program.Build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, error)) return false;
+    m_matrix = m_program.Uniform("uMatrix");
+    m_atlasUniform = m_program.Uniform("uAtlas");
+    glGenBuffers(1, &m_vbo);
+    glGenBuffers(1, &m_ibo);
+    // Two vertex layouts over the one buffer: flat for widgets, 3D for billboards.
+    glGenVertexArrays(1, &m_uiVao);
+    glBindVertexArray(m_uiVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(UiVertex),
+                          reinterpret_cast<const void*>(offsetof(UiVertex, colour)));
+    glGenVertexArrays(1, &m_worldVao);
+    glBindVertexArray(m_worldVao);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(Vertex3),
+                          reinterpret_cast<const void*>(offsetof(Vertex3, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex3),
+                          reinterpret_cast<const void*>(offsetof(Vertex3, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex3),
+                          reinterpret_cast<const void*>(offsetof(Vertex3, colour)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void SpritePass::SyncAtlas(TextureAtlas& atlas) {
+    for (int i = 0; i < atlas.PageCount(); ++i) {
+        const glm::ivec4 dirty = atlas.TakeDirty(i);
+        if (i >= static_cast<int>(m_pages.size())) {
+            m_pages.push_back(GlTexture::Clamped(atlas.PagePixels(i)));
+            continue;
+        }
+        if (dirty.z > 0 && dirty.w > 0)
+            m_pages[i].Update(atlas.PagePixels(i), dirty.x, dirty.y, dirty.z, dirty.w);
+    }
+}
+
+void SpritePass::Upload(const void* vertices, size_t vertexBytes, const uint32_t* indices,
+                        size_t indexCount) {
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    // Orphan and refill: the driver need not wait for last frame's draws.
+    if (vertexBytes > m_vboCapacity) m_vboCapacity = std::max(vertexBytes, m_vboCapacity * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_vboCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(vertexBytes), vertices);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    const size_t indexBytes = indexCount * sizeof(uint32_t);
+    if (indexBytes > m_iboCapacity) m_iboCapacity = std::max(indexBytes, m_iboCapacity * 2);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_iboCapacity), nullptr, GL_STREAM_DRAW);
+    glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
+}
+
+void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& stats) {
+    stats.uiQuads = static_cast<int>(batch.QuadCount());
+    if (batch.Commands().empty()) return;
+    glBindVertexArray(m_uiVao);
+    Upload(batch.Vertices().data(), batch.Vertices().size() * sizeof(UiVertex), batch.Indices().data(),
+           batch.Indices().size());
+    m_program.Use();
+    const glm::mat4 ortho =
+        glm::ortho(0.0f, static_cast<float>(target.x), static_cast<float>(target.y), 0.0f);
+    glUniformMatrix4fv(m_matrix, 1, GL_FALSE, glm::value_ptr(ortho));
+    glUniform1i(m_atlasUniform, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glViewport(0, 0, target.x, target.y);
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    // Alpha is blended so the frame stays opaque where text lands (see DESIGN).
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    int boundPage = -1;
+    for (const UiDrawCommand& cmd : batch.Commands()) {
+        if (cmd.page < 0 || cmd.page >= static_cast<int>(m_pages.size())) continue;
+        if (cmd.page != boundPage) {
+            glBindTexture(GL_TEXTURE_2D, m_pages[cmd.page].Id());
+            boundPage = cmd.page;
+        }
+        if (cmd.clip) {
+            if (cmd.clip->z <= 0 || cmd.clip->w <= 0) continue;
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(cmd.clip->x, target.y - cmd.clip->y - cmd.clip->w, cmd.clip->z, cmd.clip->w);
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        glDrawElements(
+            GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
+            reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+        ++stats.uiDrawCalls;
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& cameraItem, glm::ivec4 vp,
+                                PictureAtlas& atlas, RenderStats& stats) {
+    const Camera& camera = *cameraItem.camera;
+    m_sprites.clear();
+    const glm::vec3 eye = cameraItem.position;
+    const auto add = [&](glm::vec3 pos, glm::vec2 size, float rotation, glm::vec4 colour,
+                         const AtlasPicture* pic, bool additive) {
+        const glm::vec3 d = pos - eye;
+        m_sprites.push_back({pos, size, rotation, colour, pic, additive, glm::dot(d, d)});
+    };
+    for (const BillboardItem& b : scene.billboards) {
+        if (!camera.Draws(b.layer)) continue;
+        if (const AtlasPicture* pic = atlas.Get(b.billboard->picture))
+            add(b.position, b.billboard->size, b.billboard->rotation, b.billboard->colour, pic,
+                b.billboard->blend == BillboardBlend::Additive);
+    }
+    for (const BillboardSetItem& s : scene.billboardSets) {
+        if (!camera.Draws(s.layer)) continue;
+        const AtlasPicture* pic = atlas.Get(s.set->picture);
+        if (!pic) continue;
+        for (const auto& q : s.set->quads)
+            add(q.position, q.size, q.rotation, q.colour, pic, s.set->blend == BillboardBlend::Additive);
+    }
+    for (const ParticleItem& item : scene.particles) {
+        if (!camera.Draws(item.layer)) continue;
+        const AtlasPicture* pic = atlas.Get(*item.picture);
+        if (!pic) continue;
+        for (const Particle& p : item.system->Particles())
+            add(p.position, glm::vec2(p.size), 0.0f, p.color, pic, item.additive);
+    }
+    if (m_sprites.empty()) return;
+    std::sort(m_sprites.begin(), m_sprites.end(),
+              [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });
+
+    // Facing the camera: the quad spans the view's right and up directions.
+    const glm::mat4 invView = glm::inverse(cameraItem.view);
+    const glm::vec3 right(invView[0]), up(invView[1]);
+    m_worldVertices.clear();
+    m_worldIndices.clear();
+    struct Run {
+        int page;
+        bool additive;
+        uint32_t first, count;
+    };
+    std::vector<Run> runs;
+    for (const Sprite& s : m_sprites) {
+        const float c = std::cos(s.rotation), sn = std::sin(s.rotation);
+        const glm::vec3 r = (right * c + up * sn) * (s.size.x * 0.5f);
+        const glm::vec3 u = (up * c - right * sn) * (s.size.y * 0.5f);
+        const glm::vec4& uv = s.picture->region.uv;
+        const glm::u8vec4 col = ToBytes(s.colour);
+        const auto base = static_cast<uint32_t>(m_worldVertices.size());
+        m_worldVertices.push_back({s.position - r - u, {uv.x, uv.w}, col});
+        m_worldVertices.push_back({s.position + r - u, {uv.z, uv.w}, col});
+        m_worldVertices.push_back({s.position + r + u, {uv.z, uv.y}, col});
+        m_worldVertices.push_back({s.position - r + u, {uv.x, uv.y}, col});
+        if (runs.empty() || runs.back().page != s.picture->region.page || runs.back().additive != s.additive)
+            runs.push_back(
+                {s.picture->region.page, s.additive, static_cast<uint32_t>(m_worldIndices.size()), 0});
+        m_worldIndices.insert(m_worldIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        runs.back().count += 6;
+    }
+    glBindVertexArray(m_worldVao);
+    Upload(m_worldVertices.data(), m_worldVertices.size() * sizeof(Vertex3), m_worldIndices.data(),
+           m_worldIndices.size());
+    m_program.Use();
+    const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+    const glm::mat4 viewProj = camera.Projection(aspect) * cameraItem.view;
+    glUniformMatrix4fv(m_matrix, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform1i(m_atlasUniform, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    for (const Run& run : runs) {
+        if (run.page >= static_cast<int>(m_pages.size())) continue;
+        glBindTexture(GL_TEXTURE_2D, m_pages[run.page].Id());
+        if (run.additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(run.first) * sizeof(uint32_t)));
+        ++stats.spriteDrawCalls;
+    }
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+}  // namespace rv

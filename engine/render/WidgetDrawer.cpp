@@ -1,0 +1,113 @@
+#include "engine/render/WidgetDrawer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+
+namespace rv {
+namespace {
+
+TextStyle StyleOf(const Text& text, float scale) {
+    TextStyle style;
+    style.pixelSize =
+        std::max(GlyphCache::kMinPixelSize, static_cast<int>(std::lround(text.fontSize * scale)));
+    style.bold = text.bold || text.font.find("Bold") != std::string::npos;
+    style.wrap = text.wrap;
+    style.lineSpacing = text.lineSpacing;
+    const float h = HorizontalFraction(text.alignment), v = VerticalFraction(text.alignment);
+    style.horizontal = h < 0.25f ? TextHAlign::Left : h > 0.75f ? TextHAlign::Right : TextHAlign::Centre;
+    style.vertical = v > 0.75f ? TextVAlign::Top : v < 0.25f ? TextVAlign::Bottom : TextVAlign::Middle;
+    return style;
+}
+
+}  // namespace
+
+void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiPainter& painter) {
+    const float alpha = node.color.a * node.alpha;
+    if (alpha <= 0.0f || rect.z <= 0.0f || rect.w <= 0.0f) return;
+    const glm::vec4 colour(glm::vec3(node.color), alpha);
+    const float scale = node.scale.y * k;
+    if (node.image) {
+        const Image& image = *node.image;
+        ++m_drawn;
+        if (image.sprite.empty()) {
+            painter.Rect(rect, colour);
+            return;
+        }
+        PictureFill fill;
+        const bool filled = image.type == ImageType::Filled;
+        if (filled) {
+            fill.method = image.fillMethod;
+            fill.amount = image.GetFillAmount();
+            fill.origin = image.fillOrigin;
+            fill.clockwise = image.fillClockwise;
+        }
+        painter.Picture(rect, image.sprite, colour, scale, filled ? &fill : nullptr, image.preserveAspect,
+                        image.type == ImageType::Sliced);
+    } else if (node.text && !node.text->text.empty()) {
+        ++m_drawn;
+        painter.Text(rect, node.text->text, StyleOf(*node.text, scale), colour);
+    }
+}
+
+template <class ToScreen>
+void WidgetDrawer::DrawLayer(const CanvasLayer& layer, UiPainter& painter, ToScreen toScreen, float k) {
+    for (const WidgetNode& node : layer.nodes) {
+        if (!node.graphic || !node.drawGraphic) continue;
+        if (node.clipped) {
+            const glm::vec4 clip = toScreen(node.clip);
+            if (clip.z <= 0.0f || clip.w <= 0.0f) continue;
+            painter.PushClip(clip);
+            DrawNode(node, toScreen(node.rect), k, painter);
+            painter.PopClip();
+        } else {
+            DrawNode(node, toScreen(node.rect), k, painter);
+        }
+    }
+}
+
+void WidgetDrawer::DrawScreenCanvases(UISystem& ui, UiPainter& painter) {
+    const float height = static_cast<float>(painter.Screen().y);
+    // Widget space has y going up from the bottom; the batch counts rows from the top.
+    const auto toScreen = [height](const Rect& r) {
+        return glm::vec4(r.min.x, height - r.max.y, r.Width(), r.Height());
+    };
+    for (const CanvasLayer& layer : ui.Layers())
+        if (!layer.worldSpace) DrawLayer(layer, painter, toScreen, 1.0f);
+}
+
+void WidgetDrawer::DrawWorldCanvases(UISystem& ui, const FrameScene& scene, UiPainter& painter) {
+    const CameraItem* main = scene.MainCamera();
+    if (!main) return;
+    const glm::ivec2 screen = painter.Screen();
+    const float fov = glm::radians(std::clamp(main->camera->fieldOfView, 0.5f, 179.0f));
+    const float pixelsPerMetreAtOne = static_cast<float>(screen.y) / (2.0f * std::tan(fov * 0.5f));
+    m_placed.clear();
+    for (const CanvasLayer& layer : ui.Layers()) {
+        if (!layer.worldSpace || !layer.canvas) continue;
+        const SceneObject& object = layer.canvas->Object();
+        if (!main->camera->Draws(object.layer)) continue;
+        const auto at = main->camera->WorldToScreen(object.Position(), screen);
+        if (!at) continue;
+        const float unit = layer.canvas->worldScale * object.localScale.x;
+        m_placed.push_back({&layer, *at, unit * pixelsPerMetreAtOne / std::max(at->z, 0.01f)});
+    }
+    std::sort(m_placed.begin(), m_placed.end(),
+              [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
+    for (const Placed& p : m_placed) {
+        const float k = p.pixelsPerUnit;
+        // Canvas units around the canvas's pivot, which sits on the object's position.
+        const auto toScreen = [&p, k](const Rect& r) {
+            return glm::vec4(p.screen.x + r.min.x * k, p.screen.y - r.max.y * k, r.Width() * k,
+                             r.Height() * k);
+        };
+        DrawLayer(*p.layer, painter, toScreen, k);
+    }
+}
+
+}  // namespace rv

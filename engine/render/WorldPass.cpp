@@ -1,0 +1,342 @@
+#include "engine/render/WorldPass.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_inverse.hpp>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/MeshData.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Shaders.h"
+
+namespace rv {
+namespace {
+
+constexpr MeshKind kKinds[] = {MeshKind::Box,      MeshKind::Plane, MeshKind::Sphere, MeshKind::Capsule,
+                               MeshKind::Cylinder, MeshKind::Cone,  MeshKind::Quad};
+
+glm::vec2 UvScale(const MeshRenderer& r) {
+    const Material& m = r.material;
+    if (m.tilesPerMetre <= 0.0f) return m.tiling;
+    const glm::vec3& s = r.size;
+    const glm::vec2 faces = r.mesh == MeshKind::Plane  ? glm::vec2(s.x, s.z)
+                            : r.mesh == MeshKind::Quad ? glm::vec2(s.x, s.y)
+                                                       : glm::vec2(std::max(s.x, s.z), s.y);
+    return m.tiling * faces * m.tilesPerMetre;
+}
+
+}  // namespace
+
+WorldPass::~WorldPass() {
+    if (m_vao) glDeleteVertexArrays(1, &m_vao);
+    if (m_emptyVao) glDeleteVertexArrays(1, &m_emptyVao);
+    if (m_vbo) glDeleteBuffers(1, &m_vbo);
+    if (m_ibo) glDeleteBuffers(1, &m_ibo);
+    if (m_shadowFbo) glDeleteFramebuffers(1, &m_shadowFbo);
+    if (m_shadowTexture) glDeleteTextures(1, &m_shadowTexture);
+}
+
+bool WorldPass::Init(int shadowMapSize, std::string& error) {
+    if (!m_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
+        !m_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
+        !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
+        return false;
+    GlProgram& p = m_lit;
+    m_u = {p.Uniform("uModel"),      p.Uniform("uViewProj"),      p.Uniform("uNormalMatrix"),
+           p.Uniform("uUvScale"),    p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),
+           p.Uniform("uTexture"),    p.Uniform("uLightDir"),      p.Uniform("uLightColour"),
+           p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),
+           p.Uniform("uFog"),        p.Uniform("uFogColour"),     p.Uniform("uSpecular"),
+           p.Uniform("uEmission"),   p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),
+           p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
+    m_depthModel = m_depth.Uniform("uModel");
+    m_depthViewProj = m_depth.Uniform("uViewProj");
+    UploadMeshes();
+    glGenVertexArrays(1, &m_emptyVao);
+
+    m_shadowSize = shadowMapSize;
+    if (m_shadowSize > 0) {
+        glGenTextures(1, &m_shadowTexture);
+        glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_shadowSize, m_shadowSize, 0,
+                     GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &m_shadowFbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, m_shadowTexture, 0);
+        GLenum none = GL_NONE;
+        glDrawBuffers(1, &none);
+        glReadBuffer(GL_NONE);
+        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) m_shadowSize = 0;
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+    return true;
+}
+
+void WorldPass::UploadMeshes() {
+    std::vector<MeshVertex> vertices;
+    std::vector<uint32_t> indices;
+    const auto append = [&](const MeshData& mesh) {
+        Range r{static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(mesh.indices.size())};
+        const auto base = static_cast<uint32_t>(vertices.size());
+        vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
+        for (uint32_t i : mesh.indices) indices.push_back(base + i);
+        return r;
+    };
+    for (MeshKind kind : kKinds) m_ranges[static_cast<int>(kind)] = append(MeshData::Make(kind));
+    m_openTube = m_ranges[static_cast<int>(MeshKind::Capsule)];
+
+    glGenVertexArrays(1, &m_vao);
+    glBindVertexArray(m_vao);
+    glGenBuffers(1, &m_vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(MeshVertex)),
+                 vertices.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &m_ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)),
+                 indices.data(), GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
+                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
+    glBindVertexArray(0);
+}
+
+void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, RenderStats& stats) {
+    m_shadowReady = false;
+    if (m_shadowSize <= 0 || !scene.light || !scene.light->castShadows) return;
+    const glm::vec3 dir = scene.light->direction;
+    const float radius = std::max(5.0f, scene.environment.shadowDistance * 0.5f);
+    const glm::vec3 forward = -glm::normalize(glm::vec3(glm::inverse(camera.view)[2]));
+    const glm::vec3 centre = camera.position + forward * radius * 0.8f;
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(1, 0, 0) : glm::vec3(0, 1, 0);
+    const glm::mat4 lightView = glm::lookAt(glm::vec3(0.0f), dir, up);
+    glm::vec3 c = glm::vec3(lightView * glm::vec4(centre, 1.0f));
+    // Whole texels only, so the shadows do not crawl as the camera moves.
+    const float texel = 2.0f * radius / m_shadowSize;
+    c.x = std::floor(c.x / texel) * texel;
+    c.y = std::floor(c.y / texel) * texel;
+    const float behind = 80.0f;  // casters between the sun and the area still cast
+    const glm::mat4 lightProj = glm::ortho(c.x - radius, c.x + radius, c.y - radius, c.y + radius,
+                                           -c.z - radius - behind, -c.z + radius);
+    const glm::mat4 lightViewProj = lightProj * lightView;
+    const glm::mat4 bias =
+        glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+    m_shadowMatrix = bias * lightViewProj;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
+    glViewport(0, 0, m_shadowSize, m_shadowSize);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 3.0f);
+    m_depth.Use();
+    glUniformMatrix4fv(m_depthViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    glBindVertexArray(m_vao);
+    for (const MeshItem& item : scene.meshes) {
+        if (!item.renderer->castShadows || item.renderer->material.transparent) continue;
+        if (!camera.camera->Draws(item.layer) || item.layer == layers::kFirstPerson) continue;
+        const glm::vec3 p = glm::vec3(lightView * glm::vec4(item.centre, 1.0f));
+        if (std::abs(p.x - c.x) > radius + item.radius || std::abs(p.y - c.y) > radius + item.radius)
+            continue;
+        DrawDepth(item, stats);
+    }
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glBindVertexArray(0);
+    m_shadowReady = true;
+}
+
+void WorldPass::DrawDepth(const MeshItem& item, RenderStats& stats) {
+    const auto draw = [&](const Range& r, const glm::mat4& model) {
+        glUniformMatrix4fv(m_depthModel, 1, GL_FALSE, glm::value_ptr(model));
+        glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(static_cast<uintptr_t>(r.first) * sizeof(uint32_t)));
+        ++stats.shadowDrawCalls;
+    };
+    if (item.renderer->mesh != MeshKind::Capsule) {
+        draw(m_ranges[static_cast<int>(item.renderer->mesh)], item.model);
+        return;
+    }
+    const glm::vec3 s = item.renderer->size;
+    const float tube = std::max(0.0f, s.y - s.x);
+    draw(m_openTube, glm::scale(item.placement, {s.x, tube, s.z}));
+    for (float side : {-0.5f, 0.5f})
+        draw(m_ranges[static_cast<int>(MeshKind::Sphere)],
+             glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}));
+}
+
+void WorldPass::DrawSky(const FrameScene& scene, const glm::mat4& viewProj) {
+    const RenderEnvironment& e = scene.environment;
+    m_sky.Use();
+    glUniformMatrix4fv(m_sky.Uniform("uInverseViewProj"), 1, GL_FALSE,
+                       glm::value_ptr(glm::inverse(viewProj)));
+    glUniform3fv(m_sky.Uniform("uZenith"), 1, glm::value_ptr(e.skyZenith));
+    glUniform3fv(m_sky.Uniform("uHorizon"), 1, glm::value_ptr(e.skyHorizon));
+    const glm::vec3 ground = e.ambientGround * 0.8f;
+    glUniform3fv(m_sky.Uniform("uGround"), 1, glm::value_ptr(ground));
+    const glm::vec3 sunDir = scene.light ? scene.light->direction : glm::vec3(0, -1, 0);
+    const glm::vec3 sunColour = scene.light ? scene.light->colour : glm::vec3(0.0f);
+    glUniform3fv(m_sky.Uniform("uSunDir"), 1, glm::value_ptr(sunDir));
+    glUniform3fv(m_sky.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+    glDisable(GL_DEPTH_TEST);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(m_emptyVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+}
+
+void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem, glm::ivec4 vp,
+                           glm::ivec2 target, MaterialTextures& textures, RenderStats& stats) {
+    const Camera& camera = *cameraItem.camera;
+    const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
+    const glm::mat4 viewProj = camera.Projection(aspect) * cameraItem.view;
+    // GL counts viewport rows from the bottom.
+    glViewport(vp.x, target.y - vp.y - vp.w, vp.z, vp.w);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(vp.x, target.y - vp.y - vp.w, vp.z, vp.w);
+    glDepthMask(GL_TRUE);
+    switch (camera.clear) {
+        case CameraClear::Sky:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            DrawSky(scene, viewProj);
+            ++stats.worldDrawCalls;
+            break;
+        case CameraClear::Colour:
+            glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1.0f);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::DepthOnly:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClear::Nothing:
+            break;
+    }
+    glDisable(GL_SCISSOR_TEST);
+
+    scene.VisibleMeshes(cameraItem, aspect, m_visible);
+    m_opaque.clear();
+    m_transparent.clear();
+    for (const MeshItem* item : m_visible) {
+        const GLuint tex = textures.Get(item->renderer->material.texture);
+        (item->renderer->material.transparent || item->renderer->material.colour.a < 0.999f ? m_transparent
+                                                                                            : m_opaque)
+            .emplace_back(item, tex);
+    }
+    std::sort(m_opaque.begin(), m_opaque.end(),
+              [](const auto& a, const auto& b) { return a.second < b.second; });
+    const glm::vec3 eye = cameraItem.position;
+    std::sort(m_transparent.begin(), m_transparent.end(), [&](const auto& a, const auto& b) {
+        return glm::dot(a.first->centre - eye, a.first->centre - eye) >
+               glm::dot(b.first->centre - eye, b.first->centre - eye);
+    });
+
+    const RenderEnvironment& e = scene.environment;
+    m_lit.Use();
+    glUniformMatrix4fv(m_u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(m_u.cameraPos, 1, glm::value_ptr(eye));
+    const glm::vec3 lightDir = scene.light ? scene.light->direction : glm::vec3(0, -1, 0);
+    const glm::vec3 lightColour = scene.light ? scene.light->colour : glm::vec3(0.0f);
+    glUniform3fv(m_u.lightDir, 1, glm::value_ptr(lightDir));
+    glUniform3fv(m_u.lightColour, 1, glm::value_ptr(lightColour));
+    glUniform3fv(m_u.ambientSky, 1, glm::value_ptr(e.ambientSky));
+    glUniform3fv(m_u.ambientGround, 1, glm::value_ptr(e.ambientGround));
+    glUniform4f(m_u.fog, e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f, 0.0f);
+    glUniform3fv(m_u.fogColour, 1, glm::value_ptr(e.fogColour));
+    // The first-person weapon stays out of the world's shadows, which were
+    // cast around the main camera and would cut across it oddly.
+    const bool shadows = m_shadowReady && !camera.Draws(layers::kFirstPerson);
+    glUniform1f(m_u.shadowOn, shadows ? 1.0f : 0.0f);
+    glUniform1f(m_u.shadowTexel, m_shadowSize > 0 ? 1.0f / m_shadowSize : 0.0f);
+    glUniformMatrix4fv(m_u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(m_shadowMatrix));
+    glUniform1i(m_u.texture, 0);
+    glUniform1i(m_u.shadowMap, 1);
+    glActiveTexture(GL_TEXTURE1);
+    glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+    glActiveTexture(GL_TEXTURE0);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_CULL_FACE);
+    glCullFace(GL_BACK);
+    glDisable(GL_BLEND);
+    glBindVertexArray(m_vao);
+    GLuint bound = 0;
+    for (const auto& [item, tex] : m_opaque) {
+        if (tex != bound) {
+            glBindTexture(GL_TEXTURE_2D, tex);
+            bound = tex;
+        }
+        DrawItem(*item, tex, stats);
+    }
+    if (!m_transparent.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDepthMask(GL_FALSE);
+        for (const auto& [item, tex] : m_transparent) {
+            if (tex != bound) {
+                glBindTexture(GL_TEXTURE_2D, tex);
+                bound = tex;
+            }
+            DrawItem(*item, tex, stats);
+        }
+        glDepthMask(GL_TRUE);
+        glDisable(GL_BLEND);
+    }
+    glBindVertexArray(0);
+    glDisable(GL_CULL_FACE);
+    ++stats.camerasDrawn;
+}
+
+void WorldPass::DrawMesh(MeshKind kind, const glm::mat4& model, RenderStats& stats) {
+    const Range& r = kind == MeshKind::Capsule ? m_openTube : m_ranges[static_cast<int>(kind)];
+    glUniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(model));
+    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
+    glUniformMatrix3fv(m_u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(static_cast<uintptr_t>(r.first) * sizeof(uint32_t)));
+    ++stats.worldDrawCalls;
+    stats.triangles += r.count / 3;
+}
+
+void WorldPass::DrawItem(const MeshItem& item, GLuint, RenderStats& stats) {
+    const MeshRenderer& r = *item.renderer;
+    const Material& m = r.material;
+    glUniform4fv(m_u.colour, 1, glm::value_ptr(m.colour));
+    const glm::vec2 uv = UvScale(r);
+    glUniform2f(m_u.uvScale, uv.x, uv.y);
+    glUniform2f(m_u.specular, m.specular, std::max(1.0f, m.shininess));
+    glUniform3fv(m_u.emission, 1, glm::value_ptr(m.emission));
+    glUniform1f(m_u.unlit, m.unlit ? 1.0f : 0.0f);
+    if (r.mesh != MeshKind::Capsule) {
+        DrawMesh(r.mesh, item.model, stats);
+        return;
+    }
+    const glm::vec3 s = r.size;
+    const float tube = std::max(0.0f, s.y - s.x);
+    if (tube > 0.0f) DrawMesh(MeshKind::Capsule, glm::scale(item.placement, {s.x, tube, s.z}), stats);
+    for (float side : {-0.5f, 0.5f})
+        DrawMesh(MeshKind::Sphere,
+                 glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}), stats);
+}
+
+}  // namespace rv

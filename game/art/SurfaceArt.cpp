@@ -1,0 +1,132 @@
+#include "game/art/SurfaceArt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <glm/common.hpp>
+#include <glm/vec3.hpp>
+
+#include "engine/render/Noise.h"
+#include "engine/render/Paint.h"
+#include "engine/render/PictureRegistry.h"
+
+namespace rv::art {
+namespace {
+
+constexpr int kSize = 256;
+
+// Fills every pixel from a function of its position; the noise periods
+// below divide the size, so each texture repeats without a seam.
+Bitmap Texture(const std::function<glm::vec3(float x, float y)>& colourAt) {
+    Bitmap b(kSize, kSize);
+    for (int y = 0; y < kSize; ++y)
+        for (int x = 0; x < kSize; ++x) {
+            const glm::vec3 c =
+                glm::clamp(colourAt(static_cast<float>(x), static_cast<float>(y)), 0.0f, 1.0f);
+            b.Set(x, y,
+                  {static_cast<uint8_t>(c.r * 255), static_cast<uint8_t>(c.g * 255),
+                   static_cast<uint8_t>(c.b * 255), 255});
+        }
+    return b;
+}
+
+float Tiled(float x, float y, float cells, uint32_t seed, int octaves = 4) {
+    const int period = static_cast<int>(cells);
+    return FractalNoise({x / kSize * cells, y / kSize * cells}, seed, octaves, period);
+}
+
+glm::vec3 Rgb(uint32_t hex) {
+    return glm::vec3(Hex(hex));
+}
+
+}  // namespace
+
+void RegisterSurfacePictures(PictureRegistry& r) {
+    r.Define("tex_Floor", [] {
+        return Texture([](float x, float y) {
+            const float tile = 64.0f;
+            const float gx = std::fmod(x, tile), gy = std::fmod(y, tile);
+            const float edge = std::min({gx, gy, tile - gx, tile - gy});
+            const float n = Tiled(x, y, 16, 3);
+            const int tx = static_cast<int>(x / tile), ty = static_cast<int>(y / tile);
+            const float tone = 0.9f + 0.12f * Hash01(tx, ty, 5);
+            glm::vec3 c = Rgb(0x9EA4A8) * tone * (0.85f + 0.3f * n);
+            if (edge < 2.0f)
+                c *= 0.55f;
+            else if (edge < 4.0f)
+                c *= 1.08f;
+            return c;
+        });
+    });
+    r.Define("tex_Concrete", [] {
+        return Texture([](float x, float y) {
+            const float n = Tiled(x, y, 8, 11, 5);
+            const float speck = Hash01(static_cast<int>(x), static_cast<int>(y), 2) > 0.97f ? 0.85f : 1.0f;
+            return Rgb(0x8E8C86) * (0.75f + 0.45f * n) * speck;
+        });
+    });
+    r.Define("tex_Grass", [] {
+        return Texture([](float x, float y) {
+            const float n = Tiled(x, y, 8, 21, 5);
+            const float blades = Tiled(x * 4.0f, y, 32, 22, 2);
+            return glm::mix(Rgb(0x3F6B2A), Rgb(0x7FA348), n * 0.7f + blades * 0.3f);
+        });
+    });
+    r.Define("tex_Sand", [] {
+        return Texture([](float x, float y) {
+            const float ripple =
+                std::sin((y + Tiled(x, y, 4, 31) * 40.0f) / kSize * 6.2831853f * 12.0f) * 0.5f + 0.5f;
+            const float n = Tiled(x, y, 16, 32, 3);
+            return Rgb(0xD9B98A) * (0.85f + 0.1f * ripple + 0.1f * n);
+        });
+    });
+    r.Define("tex_Brick", [] {
+        return Texture([](float x, float y) {
+            const float bw = 64.0f, bh = 32.0f;
+            const int row = static_cast<int>(y / bh);
+            const float ox = std::fmod(x + (row % 2) * bw * 0.5f, bw), oy = std::fmod(y, bh);
+            const int col = static_cast<int>((x + (row % 2) * bw * 0.5f) / bw);
+            const float n = Tiled(x, y, 16, 41);
+            if (ox < 3.0f || oy < 3.0f) return Rgb(0xB8B0A2) * (0.8f + 0.2f * n);
+            const float tone = 0.85f + 0.25f * Hash01(col % 4, row, 7);
+            return Rgb(0x9C4A32) * tone * (0.8f + 0.35f * n);
+        });
+    });
+    r.Define("tex_Metal", [] {
+        return Texture([](float x, float y) {
+            const float cell = 32.0f;
+            const float cx = std::fmod(x, cell) - cell * 0.5f, cy = std::fmod(y, cell) - cell * 0.5f;
+            const int flip = (static_cast<int>(x / cell) + static_cast<int>(y / cell)) % 2;
+            const float u = flip ? cx + cy : cx - cy, v = flip ? cx - cy : cx + cy;
+            const float ridge = (std::abs(u) < 3.0f && std::abs(v) < 11.0f) ? 1.0f : 0.0f;
+            const float n = Tiled(x, y, 8, 51);
+            glm::vec3 c = Rgb(0x7A8088) * (0.8f + 0.3f * n);
+            if (ridge > 0) c = c * 1.25f + glm::vec3(0.04f);
+            return c;
+        });
+    });
+    r.Define("tex_Crate", [] {
+        return Texture([](float x, float y) {
+            const float plank = 256.0f / 5.0f;
+            const float inPlank = std::fmod(y, plank);
+            const float grain = Tiled(x * 0.25f, y * 3.0f, 8, 61, 3);
+            glm::vec3 c = Rgb(0xA8733A) * (0.8f + 0.35f * grain) *
+                          (0.92f + 0.1f * Hash01(static_cast<int>(y / plank), 1, 62));
+            if (inPlank < 2.5f) c *= 0.45f;
+            const float border = std::min({x, y, 255.0f - x, 255.0f - y});
+            const float diag = std::abs(x - y);
+            if (border < 22.0f || diag < 14.0f) c = Rgb(0x7B5128) * (0.85f + 0.25f * grain);
+            if (std::abs(border - 22.0f) < 1.5f || std::abs(diag - 14.0f) < 1.5f) c *= 0.5f;
+            return c;
+        });
+    });
+    r.Define("tex_Asphalt", [] {
+        return Texture([](float x, float y) {
+            const float n = Tiled(x, y, 32, 71, 3);
+            const float grit = Hash01(static_cast<int>(x), static_cast<int>(y), 72);
+            return Rgb(0x3A3C40) * (0.8f + 0.25f * n + 0.2f * (grit - 0.5f));
+        });
+    });
+}
+
+}  // namespace rv::art

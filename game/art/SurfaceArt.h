@@ -1,0 +1,14 @@
+#pragma once
+
+namespace rv {
+class PictureRegistry;
+}
+
+namespace rv::art {
+
+// Seamless 256 x 256 surface textures for 3D materials: "tex_Floor" (tiles),
+// "tex_Concrete", "tex_Grass", "tex_Sand", "tex_Brick", "tex_Metal"
+// (tread plate), "tex_Crate" (one wooden crate face), "tex_Asphalt".
+void RegisterSurfacePictures(PictureRegistry& registry);
+
+}  // namespace rv::art

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/anim/ParticleSystem.h"
+#include "engine/platform/Window.h"
+#include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Layers.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleRenderer.h"
+#include "engine/render/PictureRegistry.h"
+#include "engine/render/Renderer.h"
+#include "tests/engine/platform/GraphicsTestSupport.h"
+#include "tests/engine/runtime/RuntimeTestSupport.h"
+
+namespace rv {
+namespace {
+
+// Renders real frames through SDL's offscreen driver (Mesa's software
+// renderer on a machine without a GPU). Skipped where no OpenGL ES 3 exists.
+struct RendererFixture : ::testing::Test {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<World> world;
+    Renderer* renderer = nullptr;
+    PictureRegistry pictures;
+
+    void SetUp() override {
+        WindowSettings settings;
+        settings.width = 320;
+        settings.height = 180;
+        settings.offscreen = true;
+        settings.vsync = false;
+        WindowOpenResult opened = Window::Open(settings);
+        if (!opened.window) GTEST_SKIP() << "no offscreen OpenGL ES 3 here: " << opened.error;
+        window = std::move(opened.window);
+        test::KeepGraphicsDriversLoaded();
+        std::string error;
+        RendererSettings rs;
+        rs.present = false;
+        auto r = Renderer::Create(*window, pictures, rs, error);
+        ASSERT_TRUE(r) << error;
+        world = std::make_unique<World>(7);
+        world->RegisterScene("Test", 0, [](World&) {});
+        world->LoadSceneNow("Test");
+        renderer = &world->AddSubsystem(std::move(r));
+        pictures.Add("spr_Square", Bitmap(8, 8, {255, 255, 255, 255}));
+    }
+    void TearDown() override {
+        world.reset();  // the renderer goes before its window
+        window.reset();
+    }
+    Camera& AddCamera(glm::vec4 clear, uint32_t mask = kEveryLayer) {
+        auto& cam = world->CreateObject("Camera").Add<Camera>();
+        cam.clear = CameraClear::Colour;
+        cam.clearColour = clear;
+        cam.cullingMask = mask;
+        return cam;
+    }
+    MeshRenderer& AddBox(glm::vec3 at, glm::vec4 colour, int layer = layers::kDefault) {
+        SceneObject& o = world->CreateObject("Box");
+        o.localPosition = at;
+        o.layer = layer;
+        Material m = Material::Coloured(colour);
+        m.unlit = true;
+        return o.Add<MeshRenderer>(MeshKind::Box, glm::vec3(1.0f), m);
+    }
+};
+
+TEST_F(RendererFixture, DrawsMeshesOverTheClearColourAndKeepsTheFrame) {
+    AddCamera({0, 0, 1, 1});
+    AddBox({0, 0, -3}, {1, 0, 0, 1});
+    world->Frame(1.0f / 60.0f);
+    const Bitmap frame = renderer->LastFrame();
+    ASSERT_EQ(frame.Width(), 320);
+    const glm::u8vec4 centre = frame.At(160, 90), corner = frame.At(2, 2);
+    EXPECT_GT(centre.r, 200);
+    EXPECT_LT(centre.b, 40);
+    EXPECT_LT(corner.r, 40);
+    EXPECT_GT(corner.b, 200);
+    EXPECT_EQ(corner.a, 255);
+
+    const auto path = std::filesystem::temp_directory_path() / "rv_renderer_test.png";
+    std::string error;
+    ASSERT_TRUE(renderer->SaveScreenshot(path.string(), error)) << error;
+    auto saved = PictureRegistry::LoadPng(path.string(), error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(saved->At(160, 90), centre);
+    std::filesystem::remove(path);
+}
+
+TEST_F(RendererFixture, TheWeaponCameraDrawsItsLayerOverTheWorld) {
+    AddCamera({0, 0, 0, 1}, kEveryLayer & ~LayerBit(layers::kFirstPerson));
+    Camera& weapon = AddCamera({0, 0, 0, 1}, LayerBit(layers::kFirstPerson));
+    weapon.depth = 1;
+    weapon.clear = CameraClear::DepthOnly;
+    AddBox({0, 0, -2}, {1, 0, 0, 1});
+    // Behind the red box in the world, yet drawn in front of it.
+    AddBox({0, 0, -6}, {0, 1, 0, 1}, layers::kFirstPerson).size = {0.3f, 0.3f, 0.3f};
+    world->Frame(1.0f / 60.0f);
+    const glm::u8vec4 centre = renderer->LastFrame().At(160, 90);
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(centre.r, 40);
+    EXPECT_EQ(renderer->LastStats().camerasDrawn, 2);
+}
+
+TEST_F(RendererFixture, ScreenSpaceDrawingLandsOnTopInAFewDrawCalls) {
+    AddCamera({0, 0, 0, 1});
+    renderer->AddUiDrawer([](World&, UiPainter& p) {
+        for (int i = 0; i < 40; ++i) p.Picture({i * 8.0f, 0, 6, 6}, "spr_Square", glm::vec4(1, 1, 0, 1));
+        p.Rect({100, 100, 40, 40}, glm::vec4(1, 1, 1, 1));
+        TextStyle style;
+        style.pixelSize = 16;
+        p.Text({10, 150, 300, 30}, "Ravelin 123", style, glm::vec4(1));
+    });
+    world->Frame(1.0f / 60.0f);
+    const Bitmap frame = renderer->LastFrame();
+    EXPECT_EQ(frame.At(120, 120), glm::u8vec4(255, 255, 255, 255));
+    EXPECT_GT(frame.At(3, 3).r, 200);
+    EXPECT_LE(renderer->LastStats().uiDrawCalls, 2);  // one atlas page, no clips
+    EXPECT_GE(renderer->LastStats().uiQuads, 41);
+}
+
+TEST_F(RendererFixture, BillboardsAndParticlesAreDrawnFacingTheCamera) {
+    AddCamera({0, 0, 0, 1});
+    auto& glow = world->CreateObject("Glow").Add<Billboard>();
+    glow.Object().localPosition = {-1.0f, 0, -4};
+    glow.picture = "spr_Square";
+    glow.colour = {0, 1, 0, 1};
+    world->BeginBatch();  // as a scene builder does: set up before the effect starts
+    SceneObject& fire = world->CreateObject("Sparks");
+    fire.localPosition = {1.0f, 0, -4};
+    auto& sparks = fire.Add<ParticleSystem>();
+    sparks.startSpeed = 0.0f;
+    sparks.startSize = 0.8f;
+    sparks.startColor = sparks.endColor = {1, 0, 0, 1};
+    sparks.burstCount = 5;
+    sparks.emissionRate = 0.0f;
+    fire.Add<ParticleRenderer>().picture = "spr_Square";
+    world->EndBatch();
+    world->Frame(1.0f / 60.0f);
+    const Bitmap frame = renderer->LastFrame();
+    const auto left = Camera::Main(*world)->WorldToScreen({-1.0f, 0, -4}, {320, 180});
+    const auto right = Camera::Main(*world)->WorldToScreen({1.0f, 0, -4}, {320, 180});
+    ASSERT_TRUE(left && right);
+    EXPECT_GT(frame.At(static_cast<int>(left->x), static_cast<int>(left->y)).g, 200);
+    EXPECT_GT(frame.At(static_cast<int>(right->x), static_cast<int>(right->y)).r, 200);
+    EXPECT_GE(renderer->LastStats().spriteDrawCalls, 1);
+}
+
+TEST_F(RendererFixture, NoFrameNoScreenshot) {
+    std::string error;
+    EXPECT_FALSE(renderer->SaveScreenshot("/tmp/never.png", error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace rv

@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "engine/render/WidgetDrawer.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Mask.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/ui/UITestSupport.h"
+
+namespace rv {
+namespace {
+
+// The widget pass without a GPU: the batch it builds is what would be drawn.
+struct DrawerFixture : test::UIFixture {
+    PictureRegistry pictures;
+    TextureAtlas atlas{1024};
+    PictureAtlas placed{pictures, atlas};
+    GlyphCache glyphs{atlas};
+    UiBatch batch;
+    WidgetDrawer drawer;
+
+    DrawerFixture() {
+        pictures.Add("spr_Panel", Bitmap(32, 32, {255, 255, 255, 255}), {8, 8, 8, 8});
+        pictures.Add("spr_Icon", Bitmap(16, 16, {255, 255, 255, 255}));
+    }
+    void Draw() {
+        Frame();
+        ui.Resolve();
+        batch.Clear();
+        UiPainter painter(batch, placed, glyphs, {1280, 720});
+        drawer.ResetCount();
+        drawer.DrawScreenCanvases(ui, painter);
+    }
+    Image& Picture(SceneObject& parent, const char* name, const char* sprite, glm::vec2 centre,
+                   glm::vec2 size) {
+        Image& image = *MakePanel(parent, name, centre, size).Object().Get<Image>();
+        image.sprite = sprite;
+        return image;
+    }
+};
+
+TEST_F(DrawerFixture, WidgetsLandWhereLayoutPutsThemWithRowsCountedFromTheTop) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& corner = CreateWidget(canvas.Object(), "TopLeft", {100, 40});
+    corner.anchorMin = corner.anchorMax = corner.pivot = {0, 1};
+    corner.anchoredPosition = {10, -20};
+    corner.Object().Add<Image>().sprite = "spr_Icon";
+    Draw();
+    ASSERT_EQ(batch.QuadCount(), 1u);
+    EXPECT_EQ(batch.Vertices()[0].position, glm::vec2(10, 20));
+    EXPECT_EQ(batch.Vertices()[2].position, glm::vec2(110, 60));
+}
+
+TEST_F(DrawerFixture, ImageTypesChooseStretchedSlicedOrFilled) {
+    Canvas& canvas = MakeCanvas();
+    Picture(canvas.Object(), "Stretched", "spr_Panel", {-300, 0}, {200, 80}).type = ImageType::Simple;
+    Picture(canvas.Object(), "Sliced", "spr_Panel", {0, 0}, {200, 80}).type = ImageType::Sliced;
+    Image& bar = Picture(canvas.Object(), "Bar", "spr_Icon", {300, 0}, {200, 20});
+    bar.type = ImageType::Filled;
+    bar.SetFillAmount(0.25f);
+    Draw();
+    EXPECT_EQ(batch.QuadCount(), 1u + 9u + 1u);
+    const UiVertex* barQuad = &batch.Vertices()[batch.Vertices().size() - 4];
+    EXPECT_FLOAT_EQ(barQuad[1].position.x - barQuad[0].position.x, 50.0f);
+    EXPECT_EQ(drawer.WidgetsDrawn(), 3);
+}
+
+TEST_F(DrawerFixture, OpacityGroupsFadeAndMasksClip) {
+    Canvas& canvas = MakeCanvas();
+    RectTransform& group = CreateWidget(canvas.Object(), "Faded", {400, 400});
+    group.Object().Add<CanvasGroup>().alpha = 0.5f;
+    Image& inside = Picture(group.Object(), "Inside", "spr_Icon", {0, 0}, {50, 50});
+    inside.color = {1, 1, 1, 0.5f};
+    RectTransform& viewport = MakePanel(canvas.Object(), "Viewport", {300, 0}, {100, 100});
+    viewport.Object().Add<Mask>().showMaskGraphic = false;
+    Picture(viewport.Object(), "Row", "spr_Icon", {0, 0}, {300, 30});
+    Draw();
+    ASSERT_EQ(batch.Commands().size(), 2u);
+    EXPECT_NEAR(batch.Vertices()[0].colour.a, 64, 1);  // 0.5 of the group times the image's 0.5
+    EXPECT_FALSE(batch.Commands()[0].clip);
+    ASSERT_TRUE(batch.Commands()[1].clip);
+    EXPECT_EQ(*batch.Commands()[1].clip, glm::ivec4(640 + 300 - 50, 360 - 50, 100, 100));
+    EXPECT_EQ(drawer.WidgetsDrawn(), 2);  // the mask hides its own picture
+}
+
+TEST_F(DrawerFixture, AMenuScreenIsAHandfulOfDrawCalls) {
+    Canvas& canvas = MakeCanvas();
+    Picture(canvas.Object(), "Background", "spr_Panel", {0, 0}, {1280, 720}).type = ImageType::Sliced;
+    for (int i = 0; i < 30; ++i) {
+        Image& button =
+            Picture(canvas.Object(), "Button", "spr_Panel", {-500.0f + i * 34.0f, -200}, {30, 30});
+        button.type = ImageType::Sliced;
+        RectTransform& label = CreateWidget(button.Object(), "Label", {30, 30});
+        Text& text = label.Object().Add<Text>();
+        text.text = "Play " + std::to_string(i);
+        text.fontSize = 12;
+        Picture(button.Object(), "Icon", "spr_Icon", {0, 0}, {12, 12});
+    }
+    Draw();
+    EXPECT_EQ(drawer.WidgetsDrawn(), 91);
+    if (glyphs.ok()) {
+        EXPECT_LE(batch.Commands().size(), 2u);  // everything shares one atlas page
+    }
+}
+
+}  // namespace
+}  // namespace rv
