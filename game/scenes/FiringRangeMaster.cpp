@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/input/InputRig.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
 #include "game/character/FPSWalker.h"
@@ -79,6 +80,8 @@ rv::Sequence FiringRangeMaster::NextWave() {
         boss.SetMyReady(nullptr, false, false, true, false, 300.0f, 6.0f, "genericShooter", EnemyType::Boss);
     }
     m_waveComing = false;
+    rv::Log::Info("[FiringRange] wave " + std::to_string(m_wave) + ": " + std::to_string(EnemiesLeft()) +
+                  " enemies; " + std::to_string(m_kills) + " down so far");
 }
 
 rv::Sequence FiringRangeMaster::RespawnPlayer() {

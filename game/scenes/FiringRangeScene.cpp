@@ -25,6 +25,7 @@
 #include "game/combat/PlayerRig.h"
 #include "game/combat/WaypointGroup.h"
 #include "game/core/GameConfiguration.h"
+#include "game/scenes/FadeOverlayTemplate.h"
 #include "game/scenes/FiringRangeHud.h"
 #include "game/scenes/FiringRangeMaster.h"
 
@@ -199,6 +200,7 @@ void BuildFiringRange(rv::World& world) {
                        GameWeapons::misc_Grenades};
     options.held = options.weapons;
     options.firstWeapon = 2;
+    options.levelLoadFadeObj = MakeFadeOverlayTemplate();
     const PlayerRig rig = BuildPlayer(world, options);
 
     // A companion at the player's side.
