@@ -28,12 +28,14 @@ ExplosiveObject& MakeBarrel(CombatFixture& f, const glm::vec3& at, float hitPoin
 TEST(ExplosiveObject, DetonatesOnceWhenItsHitPointsRunOut) {
     CombatFixture f;
     ExplosiveObject& barrel = MakeBarrel(f, {0, 0.5f, -5});
+    barrel.detonationDelay = 0.1f;
     f.StepFrames(1);
     barrel.ApplyDamage(6.0f);
     EXPECT_FALSE(barrel.detonated);
     barrel.ApplyDamage(6.0f);
     EXPECT_TRUE(barrel.detonated);
     barrel.ApplyDamage(50.0f);  // no second blast
+    f.Step(0.2f);
     f.StepFrames(2);
     EXPECT_EQ(f.world.FindObject("Barrel"), nullptr);
 }
@@ -47,7 +49,8 @@ TEST(ExplosiveObject, TheBlastHitsEveryCharacterInRangeOnceAsAnExplosionNotThePl
     ExplosiveObject& barrel = MakeBarrel(f, {0.0f, 0.5f, -6.0f});
     f.Step(0.3f);
     f.hooks->calls.clear();
-    barrel.ApplyDamage(100.0f);
+    barrel.ApplyDamage(100.0f);  // no delay: it blows up at once and is gone at the end of the frame
+    const int victims = barrel.BlastVictims();
     f.StepFrames(2);
     EXPECT_LT(near.health->hitPoints, 1000.0f);
     EXPECT_GT(near.health->hitPoints, 1000.0f - 300.0f) << "one hit per character, not one per body part";
@@ -55,7 +58,7 @@ TEST(ExplosiveObject, TheBlastHitsEveryCharacterInRangeOnceAsAnExplosionNotThePl
     EXPECT_FLOAT_EQ(far.health->hitPoints, 1000.0f);
     EXPECT_LT(player.hitPoints, 100.0f) << "blasts hurt the player too";
     EXPECT_EQ(f.Stored(GameConfiguration::gameHeadShotsKey), 0) << "a blast is not the player's hit";
-    EXPECT_EQ(barrel.BlastVictims(), 2);
+    EXPECT_EQ(victims, 2);
 }
 
 TEST(ExplosiveObject, AWallTakesMostOfTheBlastAndBarrelsSetEachOtherOff) {
@@ -65,11 +68,12 @@ TEST(ExplosiveObject, AWallTakesMostOfTheBlastAndBarrelsSetEachOtherOff) {
     TestNpc covered = f.MakeNpc({.position = {-3.0f, 0.0f, -5.0f}, .hitPoints = 1000.0f});
     f.MakeWall({-1.5f, 1.5f, -5.0f}, {0.3f, 3.0f, 3.0f});
     ExplosiveObject& first = MakeBarrel(f, {0.0f, 0.5f, -5.0f});
-    ExplosiveObject& second = MakeBarrel(f, {0.0f, 0.5f, -8.0f});
+    rv::Ref<ExplosiveObject> second(&MakeBarrel(f, {0.0f, 0.5f, -8.0f}));
     f.Step(0.2f);
     first.ApplyDamage(100.0f);
     f.StepFrames(3);
-    EXPECT_TRUE(second.detonated || f.world.FindObject("Barrel") == nullptr);
+    EXPECT_TRUE(!second || second->detonated) << "the second barrel went up too";
+    EXPECT_EQ(f.world.FindObject("Barrel"), nullptr);
     const float openLoss = 1000.0f - open.health->hitPoints;
     const float coveredLoss = 1000.0f - covered.health->hitPoints;
     EXPECT_GT(openLoss, 0.0f);
@@ -103,9 +107,9 @@ TEST(ProjectileEffect, ItsFirstCollisionDeals500ToTheBodyPartAsThePlayersHit) {
     f.StepFrames(1);
     rv::SceneObject& missile = f.world.CreateObject("Missile");
     missile.SetPosition({0.0f, 1.2f, -2.0f});
-    ProjectileEffect& p = missile.Add<ProjectileEffect>();
+    missile.Add<ProjectileEffect>();
     f.Step(1.0f);
-    EXPECT_TRUE(p.collided || f.world.FindObject("Missile") == nullptr);
+    EXPECT_EQ(f.world.FindObject("Missile"), nullptr) << "it is gone after its collision";
     EXPECT_FLOAT_EQ(npc.health->hitPoints, 1500.0f);
     EXPECT_EQ(f.hooks->Count("TriggerFloatingDamage(Torso,0)"), 1);
     EXPECT_FALSE(npc.ai->damaged) << "a full-health character does not turn on the first hit";
