@@ -78,6 +78,11 @@ rv::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool en
     WeaponBehavior* previous = CurrentWeaponBehaviorComponent;
     const int previousIndex = CurrentIndex();
     m_switching = true;
+    // A rifle put away behind its scope would leave the scope up over the
+    // next weapon, which cannot toggle it: leave the scope first, as a
+    // reload does.
+    if (previous && previous != chosen && previous->IsSniper())
+        if (GamePlayHooks* hooks = GamePlayHooks::Find(); hooks && hooks->IsScopeShown()) hooks->ZoomToggle();
 
     if (previous && previous != chosen) {
         previous->BeginLower(switchOutTime);
@@ -138,7 +143,8 @@ void PlayerWeapons::ThrowOffhandGrenade() {
 }
 
 void PlayerWeapons::OnFrame() {
-    const FPSPlayer* player = FPSPlayer::Find(GetWorld());
+    const FPSPlayer* player = nullptr;
+    for (rv::SceneObject* o = &Object(); o && !player; o = o->Parent()) player = o->Get<FPSPlayer>();
     const InputControl* input = player ? player->InputComponent.Get() : nullptr;
     if (!input || player->IsDead() || GetTime().timeScale <= 0.0f) return;
     if (input->grenadeHold || input->selectGrenPress) ThrowOffhandGrenade();

@@ -23,7 +23,13 @@ void WeaponBehavior::InitWeaponStats(WeaponType t, const std::string& n) {
     name = n;
 }
 
-FPSPlayer* WeaponBehavior::Player() const { return FPSPlayer::Find(GetWorld()); }
+FPSPlayer* WeaponBehavior::Player() const {
+    // The weapon hangs below the player's object: up the tree is cheaper
+    // than a search of the scene, and finds the right player.
+    for (rv::SceneObject* o = Object().Parent(); o; o = o->Parent())
+        if (FPSPlayer* p = o->Get<FPSPlayer>()) return p;
+    return nullptr;
+}
 
 PlayerWeapons* WeaponBehavior::WeaponSet() const {
     for (rv::SceneObject* o = Object().Parent(); o; o = o->Parent())

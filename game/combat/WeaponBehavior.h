@@ -18,6 +18,7 @@ struct RaycastHit;
 namespace game {
 
 class FPSPlayer;
+class NPCRegistry;
 class PlayerWeapons;
 
 // One weapon of the player's weapon set: a gun, or the grenade. It fires
@@ -105,6 +106,7 @@ private:
     glm::vec3 ShotDirection(float spreadDegrees);
 
     GunHandling m_handling;
+    rv::Ref<NPCRegistry> m_registry;
     double m_nextShotTime = 0.0;
     bool m_triggerWasHeld = false;
     float m_spin = 0.0f;       // rotary wind-up 0..1

@@ -93,7 +93,8 @@ void WeaponBehavior::FireShot(const glm::vec3& origin, const glm::vec3& directio
         flash->SetOn(true);
         m_flashTimer = 0.045f;
     }
-    if (NPCRegistry* registry = NPCRegistry::Find(world)) registry->ReportNoise(origin, kShotHearing, 0, true);
+    if (!m_registry) m_registry.Reset(NPCRegistry::Find(world));
+    if (NPCRegistry* registry = m_registry.Get()) registry->ReportNoise(origin, kShotHearing, 0, true);
     rv::PhysicsWorld* physics = world.GetSubsystem<rv::PhysicsWorld>();
     const FPSPlayer* player = Player();
     if (!physics || !player) return;

@@ -188,6 +188,18 @@ TEST(Reload, ASniperReloadLeavesTheScopeAndNoOtherReloadTouchesIt) {
     }
 }
 
+TEST(Reload, PuttingAScopedRifleAwayLeavesTheScopeFirst) {
+    WeaponSetFixture f;
+    f.Build(2, {GameWeapons::sniper_Blaser_R93, GameWeapons::assault_AK47});
+    f.Step(0.6f);
+    f.hooks->ZoomToggle();
+    ASSERT_TRUE(f.hooks->scopeShown);
+    f.Set().StartSelectWeapon(1);
+    EXPECT_FALSE(f.hooks->scopeShown);
+    f.Step(0.8f);
+    EXPECT_EQ(f.Set().CurrentIndex(), 1);
+}
+
 TEST(Firing, SemiAutomaticGunsFireOncePerPullAutomaticOnesWhileHeld) {
     WeaponSetFixture f;
     f.Build(0, {GameWeapons::pistol_M1911, GameWeapons::assault_AK47});
