@@ -17,6 +17,12 @@ namespace rv {
 
 // How a navigation mesh is cut from geometry: the voxel grid and the agent it
 // is walkable for.
+// How Recast splits the walkable area into regions before making polygons:
+// watershed gives the roundest polygons; monotone takes about half the time
+// and makes long thin ones, which paths do not mind (they are straightened
+// through the polygons' edges either way).
+enum class NavPartition { Watershed, Monotone };
+
 struct NavMeshSettings {
     float cellSize = 0.3f;     // metres, across
     float cellHeight = 0.2f;   // metres, up
@@ -26,6 +32,7 @@ struct NavMeshSettings {
     float agentMaxSlope = 45.0f; // degrees
     float maxEdgeLength = 12.0f;
     float regionMinSize = 8.0f;  // cells across; smaller islands are dropped
+    NavPartition partition = NavPartition::Watershed;
 };
 
 enum class NavPathStatus {

@@ -113,8 +113,17 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
         return nullptr;
     }
     solid.reset();
-    if (!rcErodeWalkableArea(&context, cfg.walkableRadius, *chf) || !rcBuildDistanceField(&context, *chf) ||
-        !rcBuildRegions(&context, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea)) {
+    bool partitioned = rcErodeWalkableArea(&context, cfg.walkableRadius, *chf);
+    switch (settings.partition) {
+        case NavPartition::Watershed:
+            partitioned = partitioned && rcBuildDistanceField(&context, *chf) &&
+                          rcBuildRegions(&context, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+            break;
+        case NavPartition::Monotone:
+            partitioned = partitioned && rcBuildRegionsMonotone(&context, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+            break;
+    }
+    if (!partitioned) {
         error = "navigation build: partitioning the walkable area failed";
         return nullptr;
     }

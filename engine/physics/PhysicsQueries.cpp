@@ -6,31 +6,12 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/NearestRayHit.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace rv {
 
 namespace {
-
-// The filter every query shares: the query's own layer mask (not the layer
-// matrix), triggers only when asked, and only bodies that belong to colliders.
-bool QuerySees(const btBroadphaseProxy* proxy, LayerMask mask, TriggerHits triggers) {
-    if ((static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
-    const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-    if (!object->getUserPointer()) return false;
-    if (triggers == TriggerHits::Ignore &&
-        (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
-        return false;
-    return true;
-}
-
-struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
-    RayCallback(const btVector3& from, const btVector3& to, LayerMask m, TriggerHits t)
-        : ClosestRayResultCallback(from, to), mask(m), triggers(t) {}
-    bool needsCollision(btBroadphaseProxy* proxy) const override { return QuerySees(proxy, mask, triggers); }
-    LayerMask mask;
-    TriggerHits triggers;
-};
 
 struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     SweepCallback(const btVector3& from, const btVector3& to, LayerMask m, TriggerHits t)
@@ -92,12 +73,9 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     glm::vec3 unit;
     if (!PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
     SyncIfStale();
-    const btVector3 from = ToBt(origin), to = ToBt(origin + unit * maxDistance);
-    RayCallback callback(from, to, mask, triggers);
-    Bullet().rayTest(from, to, callback);
-    if (!callback.hasHit()) return std::nullopt;
-    return MakeHit(callback.m_collisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
-                   callback.m_closestHitFraction * maxDistance);
+    RayHitResult hit;
+    if (!NearestRayHit(Bullet(), ToBt(origin), ToBt(unit), maxDistance, mask, triggers, hit)) return std::nullopt;
+    return MakeHit(hit.object, ToBt(origin + unit * hit.distance), hit.normal, hit.distance);
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,

@@ -2,7 +2,11 @@
 #include <limits>
 
 #include <gtest/gtest.h>
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
 
+#include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/MeshCollider.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Log.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
@@ -67,6 +71,56 @@ TEST(Casts, StopAtTheirReachAndRejectUnusableInput) {
     EXPECT_FALSE(f.physics.SphereCast({0, 0, 0}, 0.0f, {0, 0, -1}, 100.0f));
     EXPECT_FALSE(f.physics.SphereCast({0, 0, 0}, 1.0f, {0, nan, -1}, 100.0f));
     EXPECT_TRUE(f.physics.OverlapSphere({0, 0, 0}, -2.0f).empty());
+}
+
+TEST(Casts, MeetEveryShapeAtItsSurface) {
+    PhysicsFixture f;
+    SceneObject& ball = f.world.CreateObject("ball");
+    ball.localPosition = {0, 0, -10};
+    ball.Add<SphereCollider>(1.0f);
+    SceneObject& pole = f.world.CreateObject("pole");
+    pole.localPosition = {5, 0, -10};
+    pole.Add<CapsuleCollider>(0.5f, 4.0f);  // upright, ends at y = -2 and 2
+    SceneObject& crate = f.Box("crate", {-5, 0, -10}, {2, 2, 2});
+    crate.localRotation = glm::angleAxis(glm::radians(45.0f), glm::vec3(0, 1, 0));
+    auto mesh = std::make_shared<TriangleMesh>();
+    mesh->vertices = {{-2, 0, -2}, {2, 0, -2}, {0, 0, 2}};
+    mesh->indices = {0, 1, 2};
+    SceneObject& plate = f.world.CreateObject("plate");
+    plate.localPosition = {10, -1, -10};
+    plate.Add<MeshCollider>(mesh);
+
+    struct Case {
+        glm::vec3 origin, direction;
+        const char* expected;
+        float distance;
+        glm::vec3 normal;
+    };
+    const float diagonal = std::sqrt(2.0f);
+    const Case cases[] = {
+        {{0, 0, 0}, {0, 0, -1}, "ball", 9.0f, {0, 0, 1}},
+        {{0, 0.6f, 0}, {0, 0, -1}, "ball", 10.0f - 0.8f, {0, 0.6f, 0.8f}},
+        {{5, 0, 0}, {0, 0, -1}, "pole", 9.5f, {0, 0, 1}},           // the side
+        {{5, 5, -10}, {0, -1, 0}, "pole", 3.0f, {0, 1, 0}},         // the top end
+        {{5, 1.9f, 0}, {0, 0, -1}, "pole", 9.7f, {0, 0.8f, 0.6f}},  // the round top, 0.4 m above its centre
+        {{-5, 0, 0}, {0, 0, -1}, "crate", 10.0f - diagonal, {diagonal / 2, 0, diagonal / 2}},  // a corner first
+        {{10, 5, -10}, {0, -1, 0}, "plate", 6.0f, {0, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.expected);
+        auto hit = f.physics.Raycast(c.origin, c.direction);
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object->name, c.expected);
+        EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
+        if (std::string(c.expected) != "crate") {  // a corner has no single normal
+            EXPECT_NEAR(glm::distance(hit->normal, glm::normalize(c.normal)), 0.0f, 1e-3f);
+        }
+        EXPECT_NEAR(glm::distance(hit->point, c.origin + glm::normalize(c.direction) * c.distance), 0.0f, 1e-3f);
+    }
+    // A ray that starts inside a collider does not meet it, whatever its shape.
+    EXPECT_EQ(f.physics.Raycast({0, 0, -10}, {0, 0, 1}, 100.0f), std::nullopt);
+    EXPECT_EQ(f.physics.Raycast({5, 1.5f, -10}, {0, 1, 0}, 100.0f), std::nullopt);
+    EXPECT_EQ(f.physics.Raycast({-5, 0, -10}, {0, 0, 1}, 100.0f), std::nullopt);
 }
 
 TEST(Casts, SeeTriggersOnlyWhenAsked) {
