@@ -19,8 +19,8 @@ void BM_ThirtyAgentsOneFrame(benchmark::State& state) {
     rv::World world(9);
     std::vector<rv::NavAgent*> agents;
     std::vector<glm::vec3> places;
-    for (const auto* list : {&map.playerStartPoints, &map.enemySpawnPoints, &map.rewardSpots, &map.teamAPoints,
-                             &map.teamBPoints})
+    for (const auto* list : {&map.playerStartPoints, &map.enemySpawnPoints, &map.rewardSpots,
+                             &map.teamAPoints, &map.teamBPoints})
         for (const game::Place& p : *list) places.push_back(p.position);
     world.RegisterScene("Map", 0, [&](rv::World& w) {
         std::string error;

@@ -27,7 +27,9 @@ bool Pending(unsigned char state) {
            state == DT_CROWDAGENT_TARGET_WAITING_FOR_PATH;
 }
 
-glm::vec3 Vec(const float* v) { return {v[0], v[1], v[2]}; }
+glm::vec3 Vec(const float* v) {
+    return {v[0], v[1], v[2]};
+}
 
 }  // namespace
 
@@ -39,8 +41,9 @@ void NavAgent::OnEnabled() {
     NavigationSystem* nav = GetWorld().GetSubsystem<NavigationSystem>();
     if (!nav) {
         if (!m_warned)
-            Log::Warning("NavAgent on '" + Object().name +
-                         "' cannot walk: this World has no NavigationSystem (add one with NavigationSystem::Ensure)");
+            Log::Warning(
+                "NavAgent on '" + Object().name +
+                "' cannot walk: this World has no NavigationSystem (add one with NavigationSystem::Ensure)");
         m_warned = true;
         return;
     }
@@ -132,10 +135,9 @@ float NavAgent::RemainingDistance() const {
     if (agent->ncorners > 0 && (agent->cornerFlags[agent->ncorners - 1] & DT_STRAIGHTPATH_END)) return total;
     float corners[kMaxCorners * 3];
     int count = 0;
-    if (dtStatusFailed(m_nav->Mesh()->Query()->findStraightPath(agent->npos, agent->corridor.getTarget(),
-                                                               agent->corridor.getPath(),
-                                                               agent->corridor.getPathCount(), corners, nullptr,
-                                                               nullptr, &count, kMaxCorners)))
+    if (dtStatusFailed(m_nav->Mesh()->Query()->findStraightPath(
+            agent->npos, agent->corridor.getTarget(), agent->corridor.getPath(),
+            agent->corridor.getPathCount(), corners, nullptr, nullptr, &count, kMaxCorners)))
         return kUnknown;
     total = 0.0f;
     from = position;
@@ -206,7 +208,8 @@ void NavAgent::AfterStep(float stepSeconds) {
     // Braking starts early enough to come to rest at the stopping distance.
     if (m_hasDestination && !m_stopped && !m_arrived && stoppingDistance > 0.0f &&
         agent->targetState == DT_CROWDAGENT_TARGET_VALID) {
-        const float braking = acceleration > 0.0f ? glm::dot(velocity, velocity) / (2.0f * acceleration) : 0.0f;
+        const float braking =
+            acceleration > 0.0f ? glm::dot(velocity, velocity) / (2.0f * acceleration) : 0.0f;
         if (RemainingDistance() <= stoppingDistance + braking) {
             m_arrived = true;
             crowd.resetMoveTarget(m_index);

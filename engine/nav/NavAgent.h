@@ -71,7 +71,7 @@ private:
     glm::vec3 m_destination{0.0f};
     bool m_hasDestination = false;
     bool m_stopped = false;
-    bool m_arrived = false;  // held within the stopping distance
+    bool m_arrived = false;     // held within the stopping distance
     glm::vec3 m_written{0.0f};  // where the agent last put its object
     bool m_warned = false;
 };

@@ -13,7 +13,9 @@ namespace {
 constexpr int kMaxPathPolygons = 512;
 constexpr int kMaxCorners = 256;
 
-bool Finite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool Finite(const glm::vec3& v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 dtQueryFilter FilterFor(NavAreaMask mask) {
     dtQueryFilter filter;
@@ -24,8 +26,12 @@ dtQueryFilter FilterFor(NavAreaMask mask) {
 
 }  // namespace
 
-void NavMesh::MeshDeleter::operator()(dtNavMesh* m) const { dtFreeNavMesh(m); }
-void NavMesh::QueryDeleter::operator()(dtNavMeshQuery* q) const { dtFreeNavMeshQuery(q); }
+void NavMesh::MeshDeleter::operator()(dtNavMesh* m) const {
+    dtFreeNavMesh(m);
+}
+void NavMesh::QueryDeleter::operator()(dtNavMeshQuery* q) const {
+    dtFreeNavMeshQuery(q);
+}
 
 NavMesh::~NavMesh() = default;
 
@@ -72,8 +78,8 @@ NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, NavAreaMas
     const dtQueryFilter filter = FilterFor(areaMask);
     dtPolyRef polygons[kMaxPathPolygons];
     int count = 0;
-    if (dtStatusFailed(
-            m_query->findPath(startRef, endRef, &start.x, &end.x, &filter, polygons, &count, kMaxPathPolygons)) ||
+    if (dtStatusFailed(m_query->findPath(startRef, endRef, &start.x, &end.x, &filter, polygons, &count,
+                                         kMaxPathPolygons)) ||
         count == 0)
         return path;
     glm::vec3 last = end;
@@ -83,11 +89,12 @@ NavPath NavMesh::FindPath(const glm::vec3& from, const glm::vec3& to, NavAreaMas
     }
     float corners[kMaxCorners * 3];
     int cornerCount = 0;
-    if (dtStatusFailed(m_query->findStraightPath(&start.x, &last.x, polygons, count, corners, nullptr, nullptr,
-                                                 &cornerCount, kMaxCorners)))
+    if (dtStatusFailed(m_query->findStraightPath(&start.x, &last.x, polygons, count, corners, nullptr,
+                                                 nullptr, &cornerCount, kMaxCorners)))
         return path;
     path.status = polygons[count - 1] == endRef ? NavPathStatus::Complete : NavPathStatus::Partial;
-    for (int i = 0; i < cornerCount; ++i) path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
+    for (int i = 0; i < cornerCount; ++i)
+        path.corners.emplace_back(corners[i * 3], corners[i * 3 + 1], corners[i * 3 + 2]);
     return path;
 }
 

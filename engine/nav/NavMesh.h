@@ -24,12 +24,12 @@ namespace rv {
 enum class NavPartition { Watershed, Monotone };
 
 struct NavMeshSettings {
-    float cellSize = 0.3f;     // metres, across
-    float cellHeight = 0.2f;   // metres, up
+    float cellSize = 0.3f;    // metres, across
+    float cellHeight = 0.2f;  // metres, up
     float agentHeight = 1.8f;
     float agentRadius = 0.4f;
-    float agentMaxClimb = 0.4f;  // a step an agent walks up
-    float agentMaxSlope = 45.0f; // degrees
+    float agentMaxClimb = 0.4f;   // a step an agent walks up
+    float agentMaxSlope = 45.0f;  // degrees
     float maxEdgeLength = 12.0f;
     float regionMinSize = 8.0f;  // cells across; smaller islands are dropped
     NavPartition partition = NavPartition::Watershed;

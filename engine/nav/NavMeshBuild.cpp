@@ -32,9 +32,9 @@ constexpr int kQueryNodes = 2048;
 
 bool Usable(const NavMeshSettings& s) {
     auto positive = [](float v) { return std::isfinite(v) && v > 0.0f; };
-    return positive(s.cellSize) && positive(s.cellHeight) && positive(s.agentHeight) && s.agentRadius >= 0.0f &&
-           s.agentMaxClimb >= 0.0f && s.agentMaxSlope > 0.0f && s.agentMaxSlope < 90.0f &&
-           positive(s.maxEdgeLength) && s.regionMinSize >= 0.0f;
+    return positive(s.cellSize) && positive(s.cellHeight) && positive(s.agentHeight) &&
+           s.agentRadius >= 0.0f && s.agentMaxClimb >= 0.0f && s.agentMaxSlope > 0.0f &&
+           s.agentMaxSlope < 90.0f && positive(s.maxEdgeLength) && s.regionMinSize >= 0.0f;
 }
 
 }  // namespace
@@ -71,14 +71,15 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
     rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long long>(cfg.width) * cfg.height > 16'000'000) {
-        error = "navigation geometry spans " + std::to_string(cfg.width) + " x " + std::to_string(cfg.height) +
-                " cells; make the cells larger or the level smaller";
+        error = "navigation geometry spans " + std::to_string(cfg.width) + " x " +
+                std::to_string(cfg.height) + " cells; make the cells larger or the level smaller";
         return nullptr;
     }
 
     rcContext context(false);
     std::unique_ptr<rcHeightfield, HeightfieldFree> solid(rcAllocHeightfield());
-    if (!solid || !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
+    if (!solid ||
+        !rcCreateHeightfield(&context, *solid, cfg.width, cfg.height, cfg.bmin, cfg.bmax, cfg.cs, cfg.ch)) {
         error = "navigation build: out of memory for the height field";
         return nullptr;
     }
@@ -99,7 +100,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
             triAreas[static_cast<size_t>(t)] = static_cast<unsigned char>(area + 1);
         }
     }
-    if (!rcRasterizeTriangles(&context, verts, nverts, tris, triAreas.data(), ntris, *solid, cfg.walkableClimb)) {
+    if (!rcRasterizeTriangles(&context, verts, nverts, tris, triAreas.data(), ntris, *solid,
+                              cfg.walkableClimb)) {
         error = "navigation build: rasterising the triangles failed";
         return nullptr;
     }
@@ -120,7 +122,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
                           rcBuildRegions(&context, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
             break;
         case NavPartition::Monotone:
-            partitioned = partitioned && rcBuildRegionsMonotone(&context, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
+            partitioned = partitioned &&
+                          rcBuildRegionsMonotone(&context, *chf, 0, cfg.minRegionArea, cfg.mergeRegionArea);
             break;
     }
     if (!partitioned) {
@@ -128,7 +131,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
         return nullptr;
     }
     std::unique_ptr<rcContourSet, ContoursFree> contours(rcAllocContourSet());
-    if (!contours || !rcBuildContours(&context, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
+    if (!contours ||
+        !rcBuildContours(&context, *chf, cfg.maxSimplificationError, cfg.maxEdgeLen, *contours)) {
         error = "navigation build: tracing the contours failed";
         return nullptr;
     }
@@ -138,8 +142,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
         return nullptr;
     }
     std::unique_ptr<rcPolyMeshDetail, DetailFree> detail(rcAllocPolyMeshDetail());
-    if (!detail ||
-        !rcBuildPolyMeshDetail(&context, *polys, *chf, cfg.detailSampleDist, cfg.detailSampleMaxError, *detail)) {
+    if (!detail || !rcBuildPolyMeshDetail(&context, *polys, *chf, cfg.detailSampleDist,
+                                          cfg.detailSampleMaxError, *detail)) {
         error = "navigation build: making the height detail failed";
         return nullptr;
     }
@@ -148,8 +152,8 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
         return nullptr;
     }
     if (polys->nverts >= 0xffff) {
-        error = "navigation build: the mesh has too many vertices for one tile (" + std::to_string(polys->nverts) +
-                "); use larger cells";
+        error = "navigation build: the mesh has too many vertices for one tile (" +
+                std::to_string(polys->nverts) + "); use larger cells";
         return nullptr;
     }
     // Detour filters by polygon flags, and flags left at 0 match no filter at

@@ -47,7 +47,8 @@ std::string NavMeshGeometry::Fault() const {
     for (uint32_t i : indices)
         if (i >= vertices.size()) return "index " + std::to_string(i) + " is past the vertices";
     for (const glm::vec3& v : vertices)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return "a vertex is not finite";
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return "a vertex is not finite";
     return {};
 }
 

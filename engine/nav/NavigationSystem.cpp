@@ -15,7 +15,9 @@ constexpr int kInitialCapacity = 64;
 constexpr float kMaxAgentRadius = 1.0f;
 }  // namespace
 
-void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const { dtFreeCrowd(crowd); }
+void NavigationSystem::CrowdDeleter::operator()(dtCrowd* crowd) const {
+    dtFreeCrowd(crowd);
+}
 
 NavigationSystem::NavigationSystem(World& world) : m_world(world) {}
 
@@ -125,6 +127,8 @@ void NavigationSystem::PhysicsStep(World&, float stepSeconds) {
     for (size_t i = 0; i < m_agents.size(); ++i) m_agents[i]->AfterStep(stepSeconds);
 }
 
-void NavigationSystem::SceneUnloading(World&) { SetMesh(nullptr); }
+void NavigationSystem::SceneUnloading(World&) {
+    SetMesh(nullptr);
+}
 
 }  // namespace rv

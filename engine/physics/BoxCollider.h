@@ -7,7 +7,8 @@ namespace rv {
 class BoxCollider : public Collider {
 public:
     BoxCollider() = default;
-    explicit BoxCollider(const glm::vec3& boxSize, const glm::vec3& boxCenter = glm::vec3(0.0f)) : size(boxSize) {
+    explicit BoxCollider(const glm::vec3& boxSize, const glm::vec3& boxCenter = glm::vec3(0.0f))
+        : size(boxSize) {
         center = boxCenter;
     }
 

@@ -18,9 +18,15 @@ std::unique_ptr<ColliderShape> CapsuleCollider::CreateShape(const glm::vec3& wor
     const float cylinder = std::max(0.0f, length - 2.0f * r);
     auto shape = std::make_unique<ColliderShape>();
     switch (axis) {
-        case 0: shape->shape = std::make_unique<btCapsuleShapeX>(r, cylinder); break;
-        case 2: shape->shape = std::make_unique<btCapsuleShapeZ>(r, cylinder); break;
-        default: shape->shape = std::make_unique<btCapsuleShape>(r, cylinder); break;
+        case 0:
+            shape->shape = std::make_unique<btCapsuleShapeX>(r, cylinder);
+            break;
+        case 2:
+            shape->shape = std::make_unique<btCapsuleShapeZ>(r, cylinder);
+            break;
+        default:
+            shape->shape = std::make_unique<btCapsuleShape>(r, cylinder);
+            break;
     }
     return shape;
 }

@@ -40,8 +40,9 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Blocks(proxy, self, mask); }
     btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
         const btVector3 normal =
-            normalInWorldSpace ? result.m_hitNormalLocal
-                               : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+            normalInWorldSpace
+                ? result.m_hitNormalLocal
+                : result.m_hitCollisionObject->getWorldTransform().getBasis() * result.m_hitNormalLocal;
         // Surfaces the capsule moves along or away from do not hold it back;
         // touching them at the start would otherwise pin it in place.
         if (normal.dot(direction) > -1e-3f) return m_closestHitFraction;
@@ -61,14 +62,16 @@ struct RayCallback : btCollisionWorld::ClosestRayResultCallback {
 };
 
 struct PenetrationCallback : btCollisionWorld::ContactResultCallback {
-    PenetrationCallback(const btCollisionObject* p, const SceneObject& s, LayerMask m) : probe(p), self(s), mask(m) {}
+    PenetrationCallback(const btCollisionObject* p, const SceneObject& s, LayerMask m)
+        : probe(p), self(s), mask(m) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return Blocks(proxy, self, mask); }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper*, int, int) override {
         const float depth = point.getDistance();
         if (depth >= -1e-4f) return 0;
         // The normal points from the second body towards the first.
-        const btVector3 away = a->getCollisionObject() == probe ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
+        const btVector3 away =
+            a->getCollisionObject() == probe ? point.m_normalWorldOnB : -point.m_normalWorldOnB;
         const btVector3 push = away * -depth;
         if (push.length2() > deepest.length2()) deepest = push;
         return 0;
@@ -103,7 +106,8 @@ CharacterController::Hit CharacterController::Sweep(const glm::vec3& from, const
     const glm::vec3 direction = motion / length;
     const float reach = length + skinWidth;
     const btTransform a = ToBt(from, kUpright), b = ToBt(from + direction * reach, kUpright);
-    SweepCallback callback(a.getOrigin(), b.getOrigin(), Object(), Physics()->CollisionMaskOf(Object().layer));
+    SweepCallback callback(a.getOrigin(), b.getOrigin(), Object(),
+                           Physics()->CollisionMaskOf(Object().layer));
     const auto* shape = static_cast<const btConvexShape*>(m_body->shape->shape.get());
     Physics()->Bullet().convexSweepTest(shape, a, b, callback, 0.0f);
     hit.travel = length;
@@ -176,8 +180,9 @@ glm::vec3 CharacterController::Slide(glm::vec3 position, const glm::vec3& motion
             // In a corner of two surfaces: go along their crease, or stop.
             const glm::vec3 crease = glm::cross(firstPlane, plane);
             const float creaseLength = glm::length(crease);
-            leftover = creaseLength > 1e-4f ? crease * (glm::dot(crease, leftover) / (creaseLength * creaseLength))
-                                            : glm::vec3(0.0f);
+            leftover = creaseLength > 1e-4f
+                           ? crease * (glm::dot(crease, leftover) / (creaseLength * creaseLength))
+                           : glm::vec3(0.0f);
         }
         if (glm::dot(leftover, motion) <= 0.0f) break;  // never turn back against the wish
         firstPlane = plane;
@@ -187,8 +192,9 @@ glm::vec3 CharacterController::Slide(glm::vec3 position, const glm::vec3& motion
     return position;
 }
 
-CharacterController::Outcome CharacterController::Attempt(const glm::vec3& start, const glm::vec3& displacement,
-                                                         bool useStep, bool wasGrounded) {
+CharacterController::Outcome CharacterController::Attempt(const glm::vec3& start,
+                                                          const glm::vec3& displacement, bool useStep,
+                                                          bool wasGrounded) {
     Outcome out;
     glm::vec3 p = start;
     const float vertical = displacement.y;
@@ -196,7 +202,8 @@ CharacterController::Outcome CharacterController::Attempt(const glm::vec3& start
     const bool moving = glm::length(horizontal) > 1e-6f;
 
     // Up: the rise of a step (only when walking on ground), or the rise of a jump.
-    const float step = (useStep && wasGrounded && moving && vertical <= 0.0f) ? std::max(0.0f, stepOffset) : 0.0f;
+    const float step =
+        (useStep && wasGrounded && moving && vertical <= 0.0f) ? std::max(0.0f, stepOffset) : 0.0f;
     const float lift = step + std::max(0.0f, vertical);
     float climbed = 0.0f;
     if (lift > 0.0f) {
@@ -245,8 +252,9 @@ CharacterController::Outcome CharacterController::Attempt(const glm::vec3& start
 uint32_t CharacterController::Move(const glm::vec3& displacement) {
     if (!IsInWorld()) {
         if (!m_warnedOutside)
-            Log::Warning("CharacterController on '" + Object().name +
-                         "': Move called while it is not in a physics world (switched off, or no PhysicsWorld)");
+            Log::Warning(
+                "CharacterController on '" + Object().name +
+                "': Move called while it is not in a physics world (switched off, or no PhysicsWorld)");
         m_warnedOutside = true;
         return kCollidedNone;
     }

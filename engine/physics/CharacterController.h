@@ -27,10 +27,10 @@ public:
     CharacterController() { center = glm::vec3(0.0f, 0.9f, 0.0f); }
 
     float radius = 0.4f;
-    float height = 1.8f;      // whole capsule, caps included
-    float stepOffset = 0.3f;  // metres
-    float slopeLimit = 45.0f; // degrees from level
-    float skinWidth = 0.02f;  // gap kept to what it touches
+    float height = 1.8f;       // whole capsule, caps included
+    float stepOffset = 0.3f;   // metres
+    float slopeLimit = 45.0f;  // degrees from level
+    float skinWidth = 0.02f;   // gap kept to what it touches
 
     // Moves the object by the displacement as far as the world lets it.
     // Returns the CollisionFlag bits of what it touched.

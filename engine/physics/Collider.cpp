@@ -40,14 +40,18 @@ bool NearlyEqual(const glm::vec3& a, const glm::vec3& b) {
 
 Collider::Collider() = default;
 
-Collider::~Collider() { Release(); }
+Collider::~Collider() {
+    Release();
+}
 
 RigidBody* Collider::AttachedRigidBody() const {
     RigidBody* rb = Object().Get<RigidBody>();
     return rb && rb->IsActive() ? rb : nullptr;
 }
 
-BodyKind Collider::Kind() const { return m_body ? m_body->kind : ResolveKind(); }
+BodyKind Collider::Kind() const {
+    return m_body ? m_body->kind : ResolveKind();
+}
 
 BodyKind Collider::ResolveKind() const {
     if (IsController()) return BodyKind::Kinematic;
@@ -79,16 +83,19 @@ void Collider::OnDisabled() {
         if (RigidBody* rb = AttachedRigidBody()) rb->RebuildColliders();
 }
 
-void Collider::OnDestroyed() { Release(); }
+void Collider::OnDestroyed() {
+    Release();
+}
 
 void Collider::Build() {
     if (m_world || !IsActive()) return;
     PhysicsWorld* physics = GetWorld().GetSubsystem<PhysicsWorld>();
     if (!physics) {
         if (!m_warned)
-            Log::Warning(DemangledName(typeid(*this)) + " on '" + Object().name +
-                         "' does not collide: this World has no PhysicsWorld (add one with PhysicsWorld::Ensure "
-                         "before building the scene)");
+            Log::Warning(
+                DemangledName(typeid(*this)) + " on '" + Object().name +
+                "' does not collide: this World has no PhysicsWorld (add one with PhysicsWorld::Ensure "
+                "before building the scene)");
         m_warned = true;
         return;
     }
@@ -208,7 +215,8 @@ void Collider::Rebuild() {
 
 bool Collider::SyncFromObject() {
     Body& b = *m_body;
-    if (Signature() != b.signature || center != b.center || isTrigger != b.trigger || Object().layer != b.layer)
+    if (Signature() != b.signature || center != b.center || isTrigger != b.trigger ||
+        Object().layer != b.layer)
         return false;
     if (b.rigidBody && b.rigidBody->Settings() != b.settings) return false;
     const glm::mat4 matrix = Object().WorldMatrix();

@@ -17,9 +17,9 @@ struct Collider::Body {
     std::unique_ptr<ColliderShape> shape;
     std::unique_ptr<btCollisionObject> object;  // a btRigidBody when `rigid` is set
     btRigidBody* rigid = nullptr;
-    RigidBody* rigidBody = nullptr;             // set on the carrier of a RigidBody
+    RigidBody* rigidBody = nullptr;  // set on the carrier of a RigidBody
     BodyKind kind = BodyKind::Static;
-    glm::mat4 placedFrom{0.0f};                 // the object matrix of the last placement
+    glm::mat4 placedFrom{0.0f};  // the object matrix of the last placement
     glm::vec3 scale{1.0f};
     ShapeSignature signature{};
     glm::vec3 center{0.0f};

@@ -18,7 +18,8 @@ std::string TriangleMesh::Fault() const {
     for (uint32_t i : indices)
         if (i >= vertices.size()) return "index " + std::to_string(i) + " is past its vertices";
     for (const glm::vec3& v : vertices)
-        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z)) return "a vertex is not finite";
+        if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z))
+            return "a vertex is not finite";
     return {};
 }
 
@@ -38,9 +39,9 @@ std::unique_ptr<ColliderShape> MeshCollider::CreateShape(const glm::vec3& worldS
     static_assert(sizeof(glm::vec3) == 3 * sizeof(btScalar), "vertices are read in place");
     auto triangles = std::make_unique<btTriangleIndexVertexArray>(
         static_cast<int>(mesh->indices.size() / 3),
-        const_cast<int*>(reinterpret_cast<const int*>(mesh->indices.data())), static_cast<int>(3 * sizeof(uint32_t)),
-        static_cast<int>(mesh->vertices.size()), const_cast<btScalar*>(&mesh->vertices[0].x),
-        static_cast<int>(sizeof(glm::vec3)));
+        const_cast<int*>(reinterpret_cast<const int*>(mesh->indices.data())),
+        static_cast<int>(3 * sizeof(uint32_t)), static_cast<int>(mesh->vertices.size()),
+        const_cast<btScalar*>(&mesh->vertices[0].x), static_cast<int>(sizeof(glm::vec3)));
     triangles->setScaling(ToBt(worldScale));
     shape->shape = std::make_unique<btBvhTriangleMeshShape>(triangles.get(), true, true);
     shape->mesh = std::move(triangles);

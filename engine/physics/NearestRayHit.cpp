@@ -7,12 +7,13 @@ namespace rv {
 
 namespace {
 
-bool RayBox(const btVector3& o, const btVector3& d, const btTransform& frame, const btVector3& half, btScalar reach,
-            btScalar& t, btVector3& normal) {
+bool RayBox(const btVector3& o, const btVector3& d, const btTransform& frame, const btVector3& half,
+            btScalar reach, btScalar& t, btVector3& normal) {
     const btMatrix3x3& basis = frame.getBasis();
     const btVector3 lo = (o - frame.getOrigin()) * basis;  // row vector: the transpose applied
     const btVector3 ld = d * basis;
-    if (std::abs(lo.x()) <= half.x() && std::abs(lo.y()) <= half.y() && std::abs(lo.z()) <= half.z()) return false;
+    if (std::abs(lo.x()) <= half.x() && std::abs(lo.y()) <= half.y() && std::abs(lo.z()) <= half.z())
+        return false;
     btScalar enter = 0, exit = reach;
     int axis = -1;
     btScalar side = 0;
@@ -44,8 +45,8 @@ bool RayBox(const btVector3& o, const btVector3& d, const btTransform& frame, co
     return true;
 }
 
-bool RaySphere(const btVector3& o, const btVector3& d, const btVector3& centre, btScalar radius, btScalar reach,
-               btScalar& t) {
+bool RaySphere(const btVector3& o, const btVector3& d, const btVector3& centre, btScalar radius,
+               btScalar reach, btScalar& t) {
     const btVector3 oc = o - centre;
     const btScalar b = oc.dot(d);
     const btScalar c = oc.dot(oc) - radius * radius;
@@ -58,8 +59,8 @@ bool RaySphere(const btVector3& o, const btVector3& d, const btVector3& centre, 
     return true;
 }
 
-bool RayCapsule(const btVector3& o, const btVector3& d, const btVector3& a, const btVector3& b, btScalar radius,
-                btScalar reach, btScalar& t, btVector3& normal) {
+bool RayCapsule(const btVector3& o, const btVector3& d, const btVector3& a, const btVector3& b,
+                btScalar radius, btScalar reach, btScalar& t, btVector3& normal) {
     const btVector3 axis = b - a;
     const btScalar length = axis.length();
     const btVector3 u = length > 0 ? axis / length : btVector3(0, 1, 0);
@@ -113,8 +114,9 @@ struct NearestRay : btBroadphaseRayCallback {
         bool met = false;
         switch (shape->getShapeType()) {
             case BOX_SHAPE_PROXYTYPE:
-                met = RayBox(origin, direction, frame, static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(),
-                             best, t, normal);
+                met = RayBox(origin, direction, frame,
+                             static_cast<const btBoxShape*>(shape)->getHalfExtentsWithMargin(), best, t,
+                             normal);
                 break;
             case SPHERE_SHAPE_PROXYTYPE: {
                 const btScalar r = static_cast<const btSphereShape*>(shape)->getRadius();
@@ -126,7 +128,8 @@ struct NearestRay : btBroadphaseRayCallback {
                 const auto* capsule = static_cast<const btCapsuleShape*>(shape);
                 btVector3 half(0, 0, 0);
                 half[capsule->getUpAxis()] = capsule->getHalfHeight();
-                met = RayCapsule(origin, direction, frame * -half, frame * half, capsule->getRadius(), best, t, normal);
+                met = RayCapsule(origin, direction, frame * -half, frame * half, capsule->getRadius(), best,
+                                 t, normal);
                 break;
             }
             default: {
@@ -164,7 +167,8 @@ bool QuerySees(const btBroadphaseProxy* proxy, LayerMask mask, TriggerHits trigg
     if ((static_cast<LayerMask>(proxy->m_collisionFilterGroup) & mask) == 0) return false;
     const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
     if (!object->getUserPointer()) return false;
-    if (triggers == TriggerHits::Ignore && (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
+    if (triggers == TriggerHits::Ignore &&
+        (object->getCollisionFlags() & btCollisionObject::CF_NO_CONTACT_RESPONSE))
         return false;
     return true;
 }

@@ -27,7 +27,8 @@ struct SweepCallback : btCollisionWorld::ClosestConvexResultCallback {
 };
 
 struct OverlapCallback : btCollisionWorld::ContactResultCallback {
-    OverlapCallback(const btCollisionObject* p, LayerMask m, TriggerHits t) : probe(p), mask(m), triggers(t) {}
+    OverlapCallback(const btCollisionObject* p, LayerMask m, TriggerHits t)
+        : probe(p), mask(m), triggers(t) {}
     bool needsCollision(btBroadphaseProxy* proxy) const override { return QuerySees(proxy, mask, triggers); }
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
@@ -74,13 +75,14 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     if (!PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
     SyncIfStale();
     RayHitResult hit;
-    if (!NearestRayHit(Bullet(), ToBt(origin), ToBt(unit), maxDistance, mask, triggers, hit)) return std::nullopt;
+    if (!NearestRayHit(Bullet(), ToBt(origin), ToBt(unit), maxDistance, mask, triggers, hit))
+        return std::nullopt;
     return MakeHit(hit.object, ToBt(origin + unit * hit.distance), hit.normal, hit.distance);
 }
 
 std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
-                                                   const glm::vec3& direction, float maxDistance, LayerMask mask,
-                                                   TriggerHits triggers) {
+                                                   const glm::vec3& direction, float maxDistance,
+                                                   LayerMask mask, TriggerHits triggers) {
     glm::vec3 unit;
     if (!(radius > 0.0f) || !PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
     SyncIfStale();
@@ -107,7 +109,8 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     OverlapCallback callback(&probe, mask, triggers);
     Bullet().contactTest(&probe, callback);
     std::vector<Collider*>& found = callback.found;
-    std::sort(found.begin(), found.end(), [](const Collider* a, const Collider* b) { return a->Id() < b->Id(); });
+    std::sort(found.begin(), found.end(),
+              [](const Collider* a, const Collider* b) { return a->Id() < b->Id(); });
     found.erase(std::unique(found.begin(), found.end()), found.end());
     return found;
 }

@@ -82,10 +82,16 @@ PhysicsWorld& PhysicsWorld::Ensure(World& world) {
     return world.AddSubsystem(std::make_unique<PhysicsWorld>(world));
 }
 
-btDiscreteDynamicsWorld& PhysicsWorld::Bullet() { return m_impl->world; }
+btDiscreteDynamicsWorld& PhysicsWorld::Bullet() {
+    return m_impl->world;
+}
 
-void PhysicsWorld::SetGravity(const glm::vec3& gravity) { m_impl->world.setGravity(ToBt(gravity)); }
-glm::vec3 PhysicsWorld::Gravity() const { return ToGlm(m_impl->world.getGravity()); }
+void PhysicsWorld::SetGravity(const glm::vec3& gravity) {
+    m_impl->world.setGravity(ToBt(gravity));
+}
+glm::vec3 PhysicsWorld::Gravity() const {
+    return ToGlm(m_impl->world.getGravity());
+}
 
 void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     if (a < 0 || a >= kLayerCount || b < 0 || b >= kLayerCount) return;
@@ -104,7 +110,9 @@ void PhysicsWorld::SetLayerCollision(int a, int b, bool collide) {
     for (Collider* c : affected) c->Rebuild();
 }
 
-bool PhysicsWorld::LayersCollide(int a, int b) const { return (CollisionMaskOf(a) & LayerBit(b)) != 0; }
+bool PhysicsWorld::LayersCollide(int a, int b) const {
+    return (CollisionMaskOf(a) & LayerBit(b)) != 0;
+}
 
 LayerMask PhysicsWorld::CollisionMaskOf(int layer) const {
     return (layer >= 0 && layer < kLayerCount) ? m_layerMasks[static_cast<size_t>(layer)] : LayerMask{0};
@@ -158,7 +166,9 @@ void PhysicsWorld::SyncIfStale() {
     if (m_syncedFrame != m_world.GetTime().frameCount) SyncAll();
 }
 
-void PhysicsWorld::SyncTransforms() { SyncAll(); }
+void PhysicsWorld::SyncTransforms() {
+    SyncAll();
+}
 
 void PhysicsWorld::PhysicsStep(World& world, float stepSeconds) {
     if (!(stepSeconds > 0.0f)) return;
@@ -213,7 +223,8 @@ void PhysicsWorld::RaiseTriggerEvents() {
     now.erase(std::unique(now.begin(), now.end()), now.end());
 
     std::vector<Touch> entered;
-    std::set_difference(now.begin(), now.end(), m_touching.begin(), m_touching.end(), std::back_inserter(entered));
+    std::set_difference(now.begin(), now.end(), m_touching.begin(), m_touching.end(),
+                        std::back_inserter(entered));
     m_touching.swap(now);
     if (entered.empty()) return;
 

@@ -52,12 +52,14 @@ public:
     // Nearest hit along the ray; direction need not be unit length.
     std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
-                                      LayerMask mask = kAllLayers, TriggerHits triggers = TriggerHits::Ignore);
+                                      LayerMask mask = kAllLayers,
+                                      TriggerHits triggers = TriggerHits::Ignore);
     // Nearest hit of a sphere swept along the ray. Colliders the sphere
     // already overlaps at the origin are not reported.
     std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                          float maxDistance = std::numeric_limits<float>::infinity(),
-                                         LayerMask mask = kAllLayers, TriggerHits triggers = TriggerHits::Ignore);
+                                         LayerMask mask = kAllLayers,
+                                         TriggerHits triggers = TriggerHits::Ignore);
     // Every collider that overlaps the sphere, in the order they entered the world.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask mask = kAllLayers,
                                          TriggerHits triggers = TriggerHits::Ignore);

@@ -12,8 +12,8 @@ struct RaycastHit {
     Collider* collider = nullptr;
     SceneObject* object = nullptr;  // the collider's object
     glm::vec3 point{0.0f};
-    glm::vec3 normal{0.0f};         // unit surface normal at the point
-    float distance = 0.0f;          // along the cast from its origin
+    glm::vec3 normal{0.0f};  // unit surface normal at the point
+    float distance = 0.0f;   // along the cast from its origin
 };
 
 }  // namespace rv

@@ -16,8 +16,12 @@ Collider* RigidBody::Carrier() const {
     return nullptr;
 }
 
-void RigidBody::OnEnabled() { RebuildColliders(); }
-void RigidBody::OnDisabled() { RebuildColliders(); }
+void RigidBody::OnEnabled() {
+    RebuildColliders();
+}
+void RigidBody::OnDisabled() {
+    RebuildColliders();
+}
 
 void RigidBody::RebuildColliders() {
     Collider* carrier = IsActive() ? Carrier() : nullptr;
@@ -50,10 +54,18 @@ void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
     if (b->isStaticOrKinematicObject()) return;
     const btScalar bodyMass = b->getInvMass() > 0 ? 1.0f / b->getInvMass() : 0.0f;
     switch (mode) {
-        case ForceMode::Force: b->applyCentralForce(ToBt(force)); break;
-        case ForceMode::Acceleration: b->applyCentralForce(ToBt(force) * bodyMass); break;
-        case ForceMode::Impulse: b->applyCentralImpulse(ToBt(force)); break;
-        case ForceMode::VelocityChange: b->applyCentralImpulse(ToBt(force) * bodyMass); break;
+        case ForceMode::Force:
+            b->applyCentralForce(ToBt(force));
+            break;
+        case ForceMode::Acceleration:
+            b->applyCentralForce(ToBt(force) * bodyMass);
+            break;
+        case ForceMode::Impulse:
+            b->applyCentralImpulse(ToBt(force));
+            break;
+        case ForceMode::VelocityChange:
+            b->applyCentralImpulse(ToBt(force) * bodyMass);
+            break;
     }
     b->activate(true);
 }
@@ -67,10 +79,18 @@ void RigidBody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worl
     const btVector3 offset = ToBt(worldPoint) - b->getCenterOfMassPosition();
     const btScalar bodyMass = b->getInvMass() > 0 ? 1.0f / b->getInvMass() : 0.0f;
     switch (mode) {
-        case ForceMode::Force: b->applyForce(ToBt(force), offset); break;
-        case ForceMode::Acceleration: b->applyForce(ToBt(force) * bodyMass, offset); break;
-        case ForceMode::Impulse: b->applyImpulse(ToBt(force), offset); break;
-        case ForceMode::VelocityChange: b->applyImpulse(ToBt(force) * bodyMass, offset); break;
+        case ForceMode::Force:
+            b->applyForce(ToBt(force), offset);
+            break;
+        case ForceMode::Acceleration:
+            b->applyForce(ToBt(force) * bodyMass, offset);
+            break;
+        case ForceMode::Impulse:
+            b->applyImpulse(ToBt(force), offset);
+            break;
+        case ForceMode::VelocityChange:
+            b->applyImpulse(ToBt(force) * bodyMass, offset);
+            break;
     }
     b->activate(true);
 }

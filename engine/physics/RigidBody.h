@@ -37,14 +37,15 @@ public:
     float mass = 1.0f;
     bool isKinematic = false;
     bool useGravity = true;
-    float drag = 0.0f;         // linear damping, 0..1 of the velocity lost per second
+    float drag = 0.0f;  // linear damping, 0..1 of the velocity lost per second
     float angularDrag = 0.05f;
     glm::bvec3 freezeRotation{false};  // per world axis
 
     RigidBodySettings Settings() const;
 
     void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode = ForceMode::Force);
+    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
+                            ForceMode mode = ForceMode::Force);
     void AddImpulse(const glm::vec3& impulse) { AddForce(impulse, ForceMode::Impulse); }
     void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
 

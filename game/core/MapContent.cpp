@@ -39,7 +39,8 @@ void ReadColour(Object& o, const char* key, glm::vec3& out, bool required) {
         o.Required(key, out);
     else
         o.Optional(key, out);
-    if (o.ok() && (glm::any(glm::lessThan(out, glm::vec3(0.0f))) || glm::any(glm::greaterThan(out, glm::vec3(1.0f)))))
+    if (o.ok() &&
+        (glm::any(glm::lessThan(out, glm::vec3(0.0f))) || glm::any(glm::greaterThan(out, glm::vec3(1.0f)))))
         o.Fail(key, "expected a colour of three fractions from 0 to 1");
 }
 

@@ -70,11 +70,11 @@ struct MapContent {
     std::vector<MapMaterial> materials;
     std::vector<MapShape> boxes;
     std::vector<MapShape> ramps;
-    std::vector<Place> playerStartPoints;   // genericLevelStartPoints
-    std::vector<Place> enemySpawnPoints;    // genericEnemySpawnPoints
-    std::vector<Place> rewardSpots;         // availablePointsForRewards
-    std::vector<Place> teamAPoints;         // teamsAPoints
-    std::vector<Place> teamBPoints;         // teamsBpoints
+    std::vector<Place> playerStartPoints;  // genericLevelStartPoints
+    std::vector<Place> enemySpawnPoints;   // genericEnemySpawnPoints
+    std::vector<Place> rewardSpots;        // availablePointsForRewards
+    std::vector<Place> teamAPoints;        // teamsAPoints
+    std::vector<Place> teamBPoints;        // teamsBpoints
     std::vector<MapSniperPlacement> sniperPlacements;
     std::vector<MapGuardedSpot> guardedSpots;
 

@@ -8,7 +8,9 @@
 
 namespace game {
 
-glm::quat YawRotation(float degrees) { return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f)); }
+glm::quat YawRotation(float degrees) {
+    return glm::angleAxis(glm::radians(degrees), glm::vec3(0.0f, 1.0f, 0.0f));
+}
 
 std::vector<glm::vec3> RampCorners(const glm::vec3& size) {
     const glm::vec3 h = size * 0.5f;
@@ -35,7 +37,8 @@ rv::NavMeshGeometry NavGeometryOf(const MapContent& map) {
         const std::vector<glm::vec3> corners = RampCorners(ramp.size);
         const std::vector<uint32_t>& t = RampTriangles();
         for (size_t i = 0; i < t.size(); i += 3)
-            g.AddTriangle(ramp.position + rotation * corners[t[i]], ramp.position + rotation * corners[t[i + 1]],
+            g.AddTriangle(ramp.position + rotation * corners[t[i]],
+                          ramp.position + rotation * corners[t[i + 1]],
                           ramp.position + rotation * corners[t[i + 2]]);
     }
     return g;
@@ -43,13 +46,15 @@ rv::NavMeshGeometry NavGeometryOf(const MapContent& map) {
 
 MapSolids::MapSolids(const MapContent& map) {
     auto add = [&](const MapShape& shape, bool box) {
-        Solid s{&shape.name, box, shape.position, glm::inverse(YawRotation(shape.rotationY)), shape.size * 0.5f, {}};
+        Solid s{&shape.name,       box, shape.position, glm::inverse(YawRotation(shape.rotationY)),
+                shape.size * 0.5f, {}};
         const glm::quat rotation = YawRotation(shape.rotationY);
         std::vector<glm::vec3> localNormals{{1, 0, 0}, {-1, 0, 0}, {0, -1, 0}, {0, 0, 1}};
         if (box) {
             localNormals.insert(localNormals.end(), {{0, 1, 0}, {0, 0, -1}});
         } else {
-            localNormals.push_back(glm::normalize(glm::vec3(0.0f, shape.size.z, -shape.size.y)));  // the slope
+            localNormals.push_back(
+                glm::normalize(glm::vec3(0.0f, shape.size.z, -shape.size.y)));  // the slope
         }
         for (const glm::vec3& local : localNormals) {
             const glm::vec3 n = rotation * local;

@@ -54,13 +54,14 @@ private:
 
     void Count(const char* key, size_t have, int need, const char* why) {
         if (static_cast<int>(have) < need)
-            Fail(std::string("$.") + key, "has " + std::to_string(have) + " places; " + why + " need at least " +
-                                              std::to_string(need));
+            Fail(std::string("$.") + key, "has " + std::to_string(have) + " places; " + why +
+                                              " need at least " + std::to_string(need));
     }
 
     void CheckCounts() {
         const MapRules& r = m_rules;
-        Count("playerStartPoints", m_map.playerStartPoints.size(), r.minPlayerStarts, "generic levels and TDM");
+        Count("playerStartPoints", m_map.playerStartPoints.size(), r.minPlayerStarts,
+              "generic levels and TDM");
         Count("enemySpawnPoints", m_map.enemySpawnPoints.size(), r.minEnemySpawns, "waves and TDM");
         Count("rewardSpots", m_map.rewardSpots.size(), r.minRewardSpots, "reward levels");
         Count("teamAPoints", m_map.teamAPoints.size(), r.minTeamPoints, "team matches");
@@ -107,14 +108,15 @@ private:
     void CheckPlace(const PlaceRef& place) {
         const glm::vec3& p = place.position;
         if (std::abs(p.x) > m_map.width * 0.5f || std::abs(p.z) > m_map.depth * 0.5f) {
-            Fail(place.path, Format(p) + " lies outside the map's " + Metres(m_map.width) + " x " +
-                                 Metres(m_map.depth));
+            Fail(place.path,
+                 Format(p) + " lies outside the map's " + Metres(m_map.width) + " x " + Metres(m_map.depth));
             return;
         }
         CheckOnMesh(place.path, p);
         // A person standing there: three spheres from the shins to the head.
         for (float height : {0.5f, 1.0f, 1.5f}) {
-            if (const std::string* wall = m_solids.Overlapping(p + glm::vec3(0, height, 0), m_rules.personRadius)) {
+            if (const std::string* wall =
+                    m_solids.Overlapping(p + glm::vec3(0, height, 0), m_rules.personRadius)) {
                 Fail(place.path, Format(p) + " is inside '" + *wall + "'");
                 return;
             }
@@ -129,7 +131,8 @@ private:
         }
     }
 
-    void Reachable(const std::string& path, const glm::vec3& from, const glm::vec3& to, const std::string& what) {
+    void Reachable(const std::string& path, const glm::vec3& from, const glm::vec3& to,
+                   const std::string& what) {
         if (!m_error.empty()) return;
         if (m_mesh.FindPath(from, to, 1).status != rv::NavPathStatus::Complete)
             Fail(path, Format(to) + " cannot be walked to from " + what);
@@ -144,7 +147,8 @@ private:
         auto all = [&](const char* key, const std::vector<Place>& places, const glm::vec3& from,
                        const std::string& what) {
             for (size_t i = 0; i < places.size(); ++i)
-                Reachable(std::string("$.") + key + "[" + std::to_string(i) + "]", from, places[i].position, what);
+                Reachable(std::string("$.") + key + "[" + std::to_string(i) + "]", from, places[i].position,
+                          what);
         };
         all("playerStartPoints", m_map.playerStartPoints, enemy, "the first enemy spawn point");
         all("enemySpawnPoints", m_map.enemySpawnPoints, player, "the first player start point");
@@ -159,8 +163,9 @@ private:
         for (size_t i = 0; i < m_map.sniperPlacements.size(); ++i) {
             const auto& targets = m_map.sniperPlacements[i].targets;
             for (size_t t = 0; t < targets.size(); ++t)
-                Reachable("$.sniperPlacements[" + std::to_string(i) + "].targets[" + std::to_string(t) + "].target",
-                          targets[t].spawn.position, targets[t].target.position, "its spawn");
+                Reachable(
+                    "$.sniperPlacements[" + std::to_string(i) + "].targets[" + std::to_string(t) + "].target",
+                    targets[t].spawn.position, targets[t].target.position, "its spawn");
         }
     }
 
@@ -171,7 +176,8 @@ private:
             for (size_t t = 0; t < s.targets.size(); ++t) {
                 const glm::vec3 chest = s.targets[t].spawn.position + glm::vec3(0, m_rules.chestHeight, 0);
                 if (const std::string* wall = m_solids.Blocking(eye, chest))
-                    Fail("$.sniperPlacements[" + std::to_string(i) + "].targets[" + std::to_string(t) + "].spawn",
+                    Fail("$.sniperPlacements[" + std::to_string(i) + "].targets[" + std::to_string(t) +
+                             "].spawn",
                          Format(s.targets[t].spawn.position) + " cannot be seen from '" + s.name +
                              "' (behind '" + *wall + "')");
             }
@@ -220,10 +226,10 @@ std::string MapSummary(const MapContent& map, const rv::NavMesh& mesh) {
     return "map " + std::to_string(map.index) + " " + map.name + ": " + size + ", " + n(map.boxes.size()) +
            " boxes, " + n(map.ramps.size()) + " ramps, " + std::to_string(mesh.PolygonCount()) +
            " navigation polygons; places: " + n(map.playerStartPoints.size()) + " player starts, " +
-           n(map.enemySpawnPoints.size()) + " enemy spawns, " + n(map.rewardSpots.size()) + " reward spots, " +
-           n(map.teamAPoints.size()) + " + " + n(map.teamBPoints.size()) + " team points, " +
-           n(map.sniperPlacements.size()) + " sniper placements with " + n(targets) + " targets, " +
-           n(map.guardedSpots.size()) + " guarded spots";
+           n(map.enemySpawnPoints.size()) + " enemy spawns, " + n(map.rewardSpots.size()) +
+           " reward spots, " + n(map.teamAPoints.size()) + " + " + n(map.teamBPoints.size()) +
+           " team points, " + n(map.sniperPlacements.size()) + " sniper placements with " + n(targets) +
+           " targets, " + n(map.guardedSpots.size()) + " guarded spots";
 }
 
 bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines, std::string& error,
@@ -253,8 +259,8 @@ bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines
         }
     }
     if (expectedMaps >= 0 && static_cast<int>(found.size()) > expectedMaps) {
-        error = MapFilePath(contentDir, *found.rbegin()) + ": there are only " + std::to_string(expectedMaps) +
-                " episodes to play it in";
+        error = MapFilePath(contentDir, *found.rbegin()) + ": there are only " +
+                std::to_string(expectedMaps) + " episodes to play it in";
         return false;
     }
     std::vector<std::string> summaries;

@@ -11,17 +11,17 @@ namespace game {
 
 // What every map must hold for every mode to play on it.
 struct MapRules {
-    int minPlayerStarts = 4;      // generic levels and the team A spawns of TDM
-    int minEnemySpawns = 6;       // waves, bosses and the team B spawns of TDM
-    int minRewardSpots = 10;      // reward boxes and the loot box, one spot each
-    int minTeamPoints = 5;        // TeamsUp puts each member of a team on a spot of its own
+    int minPlayerStarts = 4;  // generic levels and the team A spawns of TDM
+    int minEnemySpawns = 6;   // waves, bosses and the team B spawns of TDM
+    int minRewardSpots = 10;  // reward boxes and the loot box, one spot each
+    int minTeamPoints = 5;    // TeamsUp puts each member of a team on a spot of its own
     int minSniperPlacements = 3;
-    int minSniperTargets = 5;     // per placement
+    int minSniperTargets = 5;  // per placement
     int minGuardedSpots = 1;
     float maxDistanceFromMesh = 1.5f;
-    float personRadius = 0.3f;    // nothing solid this close to a place's standing person
-    float eyeHeight = 1.6f;       // the sniper's eye, above the placement
-    float chestHeight = 1.2f;     // where the sniper aims at a target
+    float personRadius = 0.3f;  // nothing solid this close to a place's standing person
+    float eyeHeight = 1.6f;     // the sniper's eye, above the placement
+    float chestHeight = 1.2f;   // where the sniper aims at a target
 };
 
 // The navigation mesh agents walk on in the map's gameplay scene.
@@ -44,6 +44,7 @@ std::string MapSummary(const MapContent& map, const rv::NavMesh& mesh);
 // that many maps must be there.
 bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines, std::string& error,
                   int expectedMaps = -1);
-bool ValidateMaps(const std::string& contentDir, std::ostream& out, std::string& error, int expectedMaps = -1);
+bool ValidateMaps(const std::string& contentDir, std::ostream& out, std::string& error,
+                  int expectedMaps = -1);
 
 }  // namespace game

@@ -12,9 +12,9 @@ namespace game {
 
 // What BuildMapObjects put in the scene.
 struct MapObjects {
-    rv::SceneObject* root = nullptr;                // "Map", parent of every shape
-    std::vector<rv::SceneObject*> guardedSpots;     // trigger volumes, in the map's order
-    std::shared_ptr<const rv::NavMesh> navMesh;     // also handed to the NavigationSystem
+    rv::SceneObject* root = nullptr;             // "Map", parent of every shape
+    std::vector<rv::SceneObject*> guardedSpots;  // trigger volumes, in the map's order
+    std::shared_ptr<const rv::NavMesh> navMesh;  // also handed to the NavigationSystem
 };
 
 // Builds a map into the active scene: every box and ramp as a static collider

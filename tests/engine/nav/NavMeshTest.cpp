@@ -34,14 +34,13 @@ TEST(NavMesh, SamplePositionGivesNothingWithoutMeshWithinReach) {
         float reach;
     };
     const Case cases[] = {
-        {{5, 10, 5}, 1.5f},      // high above the ground
-        {{100, 0, 100}, 1.5f},   // off the map
-        {{5, 0, 5}, 0.0f},
-        {{5, 0, 5}, -1.0f},
-        {{std::numeric_limits<float>::quiet_NaN(), 0, 5}, 1.5f},
+        {{5, 10, 5}, 1.5f},     // high above the ground
+        {{100, 0, 100}, 1.5f},  // off the map
+        {{5, 0, 5}, 0.0f},     {{5, 0, 5}, -1.0f}, {{std::numeric_limits<float>::quiet_NaN(), 0, 5}, 1.5f},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << "," << c.point.z << " r " << c.reach);
+        SCOPED_TRACE(testing::Message()
+                     << c.point.x << "," << c.point.y << "," << c.point.z << " r " << c.reach);
         EXPECT_FALSE(mesh->SamplePosition(c.point, c.reach, 1));
     }
     // With enough reach the ground is found below the high point.

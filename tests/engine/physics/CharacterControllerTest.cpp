@@ -30,8 +30,12 @@ struct WalkScene : PhysicsFixture {
     void Ramp(float start, float degrees, float length) {
         auto mesh = std::make_shared<TriangleMesh>();
         const float rise = length * std::tan(glm::radians(degrees));
-        mesh->vertices = {{start, 0, -2}, {start, 0, 2}, {start + length, rise, -2}, {start + length, rise, 2},
-                          {start + length, 0, -2}, {start + length, 0, 2}};
+        mesh->vertices = {{start, 0, -2},
+                          {start, 0, 2},
+                          {start + length, rise, -2},
+                          {start + length, rise, 2},
+                          {start + length, 0, -2},
+                          {start + length, 0, 2}};
         mesh->indices = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
         world.CreateObject("ramp").Add<MeshCollider>(mesh);
     }
@@ -71,7 +75,8 @@ TEST(CharacterController, WalksUpSlopesWithinItsLimitOnly) {
             // The round bottom touches the slope uphill of the feet, a little above the surface.
             const float clearance = s.controller->radius * (1.0f / std::cos(glm::radians(degrees)) - 1.0f);
             EXPECT_NEAR(s.walker->localPosition.y,
-                        (x - 1.0f) * std::tan(glm::radians(degrees)) + clearance + s.controller->skinWidth, 0.02f);
+                        (x - 1.0f) * std::tan(glm::radians(degrees)) + clearance + s.controller->skinWidth,
+                        0.02f);
             EXPECT_TRUE(s.controller->isGrounded());
         } else {
             EXPECT_LT(s.walker->localPosition.x, 1.3f);

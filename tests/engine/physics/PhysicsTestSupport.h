@@ -20,7 +20,8 @@ struct PhysicsFixture {
     void StepFrames(int n, float dt = 0.02f) {
         for (int i = 0; i < n; ++i) world.Frame(dt);
     }
-    SceneObject& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size, int layer = 0) {
+    SceneObject& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size,
+                     int layer = 0) {
         SceneObject& o = world.CreateObject(name);
         o.localPosition = position;
         o.layer = layer;

@@ -103,7 +103,11 @@ TEST(Casts, MeetEveryShapeAtItsSurface) {
         {{5, 0, 0}, {0, 0, -1}, "pole", 9.5f, {0, 0, 1}},           // the side
         {{5, 5, -10}, {0, -1, 0}, "pole", 3.0f, {0, 1, 0}},         // the top end
         {{5, 1.9f, 0}, {0, 0, -1}, "pole", 9.7f, {0, 0.8f, 0.6f}},  // the round top, 0.4 m above its centre
-        {{-5, 0, 0}, {0, 0, -1}, "crate", 10.0f - diagonal, {diagonal / 2, 0, diagonal / 2}},  // a corner first
+        {{-5, 0, 0},
+         {0, 0, -1},
+         "crate",
+         10.0f - diagonal,
+         {diagonal / 2, 0, diagonal / 2}},  // a corner first
         {{10, 5, -10}, {0, -1, 0}, "plate", 6.0f, {0, 1, 0}},
     };
     for (const Case& c : cases) {
@@ -115,7 +119,8 @@ TEST(Casts, MeetEveryShapeAtItsSurface) {
         if (std::string(c.expected) != "crate") {  // a corner has no single normal
             EXPECT_NEAR(glm::distance(hit->normal, glm::normalize(c.normal)), 0.0f, 1e-3f);
         }
-        EXPECT_NEAR(glm::distance(hit->point, c.origin + glm::normalize(c.direction) * c.distance), 0.0f, 1e-3f);
+        EXPECT_NEAR(glm::distance(hit->point, c.origin + glm::normalize(c.direction) * c.distance), 0.0f,
+                    1e-3f);
     }
     // A ray that starts inside a collider does not meet it, whatever its shape.
     EXPECT_EQ(f.physics.Raycast({0, 0, -10}, {0, 0, 1}, 100.0f), std::nullopt);
@@ -128,8 +133,9 @@ TEST(Casts, SeeTriggersOnlyWhenAsked) {
     f.Box("volume", {0, 0, -5}, {4, 4, 2}).Get<BoxCollider>()->isTrigger = true;
     f.Box("wall", {0, 0, -20}, {4, 4, 2});
     EXPECT_EQ(f.physics.Raycast({0, 0, 0}, {0, 0, -1})->object->name, "wall");
-    EXPECT_EQ(f.physics.Raycast({0, 0, 0}, {0, 0, -1}, 100.0f, kAllLayers, TriggerHits::Collide)->object->name,
-              "volume");
+    EXPECT_EQ(
+        f.physics.Raycast({0, 0, 0}, {0, 0, -1}, 100.0f, kAllLayers, TriggerHits::Collide)->object->name,
+        "volume");
     EXPECT_TRUE(f.physics.OverlapSphere({0, 0, -5}, 0.5f).empty());
     EXPECT_EQ(f.physics.OverlapSphere({0, 0, -5}, 0.5f, kAllLayers, TriggerHits::Collide).size(), 1u);
 }

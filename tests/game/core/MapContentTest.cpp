@@ -33,9 +33,9 @@ nlohmann::json ShippedMap(int index) {
 
 // A content folder of its own for a test, holding copies of the shipped maps.
 struct MapFolder : ::testing::Test {
-    fs::path dir = fs::temp_directory_path() /
-                   ("ravelin-maps-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path dir =
+        fs::temp_directory_path() / ("ravelin-maps-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
     MapFolder() {
         fs::create_directories(dir / "maps");
         for (int i = 0; i < 3; ++i) Write(i, ShippedMap(i));
@@ -88,7 +88,8 @@ TEST_F(MapFolder, ASpawnPointFarOffTheMeshFailsNamingTheFileAndThePoint) {
     Write(1, map);
     const std::string error = Validate();
     const std::string expected =
-        File(1) + ": $.enemySpawnPoints[3]: (-42.0, 30.0, -40.0) has no navigation mesh within 1.5 m (the nearest is ";
+        File(1) +
+        ": $.enemySpawnPoints[3]: (-42.0, 30.0, -40.0) has no navigation mesh within 1.5 m (the nearest is ";
     EXPECT_EQ(error.substr(0, expected.size()), expected) << error;
     EXPECT_EQ(error.substr(error.size() - 8), " m away)") << error;
 }
@@ -100,25 +101,46 @@ TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
         std::string expected;  // after the file name
     };
     const std::vector<Case> cases{
-        {"too few team spots", [](auto& j) { j["teamBPoints"].erase(0); j["teamBPoints"].erase(0); },
+        {"too few team spots",
+         [](auto& j) {
+             j["teamBPoints"].erase(0);
+             j["teamBPoints"].erase(0);
+         },
          ": $.teamBPoints: has 4 places; team matches need at least 5"},
         {"a start inside a wall",
-         [](auto& j) { j["playerStartPoints"][2]["position"] = {-14, 0, -25}; },  // in the north wall
+         [](auto& j) {
+             j["playerStartPoints"][2]["position"] = {-14, 0, -25};
+         },  // in the north wall
          ": $.playerStartPoints[2]: (-14.0, 0.0, -25.0) is inside 'inner_wall_north'"},
-        {"outside the map", [](auto& j) { j["rewardSpots"][0]["position"] = {70, 0, 0}; },
+        {"outside the map",
+         [](auto& j) {
+             j["rewardSpots"][0]["position"] = {70, 0, 0};
+         },
          ": $.rewardSpots[0]: (70.0, 0.0, 0.0) lies outside the map's 120.0 m x 120.0 m"},
         {"a sniper target behind a wall",
-         [](auto& j) { j["sniperPlacements"][0]["targets"][0]["spawn"]["position"] = {10, 0, 30}; },
-         ": $.sniperPlacements[0].targets[0].spawn: (10.0, 0.0, 30.0) cannot be seen from 'headquarters roof' "
+         [](auto& j) {
+             j["sniperPlacements"][0]["targets"][0]["spawn"]["position"] = {10, 0, 30};
+         },
+         ": $.sniperPlacements[0].targets[0].spawn: (10.0, 0.0, 30.0) cannot be seen from 'headquarters "
+         "roof' "
          "(behind 'inner_wall_south_2')"},
         {"an unknown material", [](auto& j) { j["boxes"][4]["material"] = "marble"; },
          ": $.boxes[4].material: unknown material 'marble' (known: sand, concrete"},
-        {"a flat box", [](auto& j) { j["boxes"][1]["size"] = {4, 0, 1}; },
+        {"a flat box",
+         [](auto& j) {
+             j["boxes"][1]["size"] = {4, 0, 1};
+         },
          ": $.boxes[1].size: every side must be longer than 0"},
-        {"a typo", [](auto& j) { j["guardedSpots"][0]["sise"] = {1, 1, 1}; }, ": $.guardedSpots[0].sise: unknown field"},
+        {"a typo",
+         [](auto& j) {
+             j["guardedSpots"][0]["sise"] = {1, 1, 1};
+         },
+         ": $.guardedSpots[0].sise: unknown field"},
         {"the wrong index", [](auto& j) { j["index"] = 2; }, ": $.index: is 2 but the file is map0.json"},
         {"a guarded spot nobody can reach",
-         [](auto& j) { j["guardedSpots"][1]["position"] = {-15, 5.5, 8}; },  // on a roof without stairs
+         [](auto& j) {
+             j["guardedSpots"][1]["position"] = {-15, 5.5, 8};
+         },  // on a roof without stairs
          ": $.guardedSpots[1]: (-15.0, 4.0, 8.0) cannot be walked to from the first enemy spawn point"},
     };
     for (const Case& c : cases) {

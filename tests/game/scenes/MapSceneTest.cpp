@@ -62,7 +62,8 @@ TEST_F(CompoundScene, ItsWallsStopShotsAndItsMeshCarriesWalkers) {
     auto& agent = walker.Add<rv::NavAgent>();
     agent.speed = 6.0f;
     ASSERT_TRUE(agent.SetDestination(map.enemySpawnPoints[0].position));
-    for (int i = 0; i < 50 * 40 && glm::distance(walker.Position(), map.enemySpawnPoints[0].position) > 0.5f; ++i)
+    for (int i = 0; i < 50 * 40 && glm::distance(walker.Position(), map.enemySpawnPoints[0].position) > 0.5f;
+         ++i)
         world.Frame(0.02f);
     EXPECT_LT(glm::distance(walker.Position(), map.enemySpawnPoints[0].position), 0.5f);
 }
