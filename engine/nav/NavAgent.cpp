@@ -55,7 +55,7 @@ void NavAgent::OnDisabled() {
 }
 
 bool NavAgent::SetDestination(const glm::vec3& target) {
-    if (!m_nav || !m_nav->Mesh() || m_index < 0) return false;
+    if (!IsOnNavMesh()) return false;
     unsigned int polygon = 0;
     glm::vec3 nearest;
     if (!m_nav->Mesh()->NearestPolygon(target, kDestinationReach, areaMask, polygon, nearest)) return false;

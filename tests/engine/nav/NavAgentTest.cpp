@@ -103,6 +103,13 @@ TEST(NavAgent, WithoutAMeshItWaitsThenJoinsTheMeshWhenItComes) {
     EXPECT_FALSE(s.agent->SetDestination({100, 0, 100}));  // nowhere near the mesh
     s.Seconds(6.0f);
     EXPECT_LT(glm::distance(s.walker->Position(), glm::vec3(-5, 0, -10)), 0.3f);
+
+    // Put somewhere with no mesh below it, it stays put and takes no destination.
+    s.walker->SetPosition({-5, 30, -10});
+    s.Seconds(0.1f);
+    EXPECT_FALSE(s.agent->IsOnNavMesh());
+    EXPECT_FALSE(s.agent->SetDestination({-5, 0, 0}));
+    EXPECT_EQ(s.walker->Position(), glm::vec3(-5, 30, -10));
 }
 
 TEST(NavAgent, LeavesTheCrowdWithItsSceneAndSwitch) {
