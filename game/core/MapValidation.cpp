@@ -40,6 +40,7 @@ public:
         CheckCounts();
         for (const PlaceRef& p : AllPlaces()) CheckPlace(p);
         CheckGuardedSpots();
+        CheckOrigin();
         CheckConnections();
         CheckSightLines();
         if (m_error.empty()) return true;
@@ -128,6 +129,26 @@ private:
             const MapGuardedSpot& g = m_map.guardedSpots[i];
             const glm::vec3 floor = g.position - glm::vec3(0, g.size.y * 0.5f, 0);
             CheckOnMesh("$.guardedSpots[" + std::to_string(i) + "]", floor);
+        }
+    }
+
+    // An enemy's random way point falls back to the origin when no mesh is
+    // near the point drawn; it must be a place an enemy can stand, and not one
+    // that ends the mission.
+    void CheckOrigin() {
+        const glm::vec3 origin(0.0f);
+        if (!m_mesh.SamplePosition(origin, m_rules.maxDistanceFromMesh, 1))
+            Fail("$",
+                 "the origin (0.0, 0.0, 0.0), where random way points fall back, has no navigation mesh "
+                 "within " +
+                     Metres(m_rules.maxDistanceFromMesh));
+        for (size_t i = 0; i < m_map.guardedSpots.size(); ++i) {
+            const MapGuardedSpot& g = m_map.guardedSpots[i];
+            const glm::vec3 local = glm::inverse(YawRotation(g.rotationY)) * (origin - g.position);
+            if (glm::all(glm::lessThanEqual(glm::abs(local), g.size * 0.5f)))
+                Fail("$.guardedSpots[" + std::to_string(i) + "]",
+                     "holds the origin, where random way points fall back: an enemy sent there would end the "
+                     "mission");
         }
     }
 

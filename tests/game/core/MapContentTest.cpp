@@ -142,6 +142,18 @@ TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
              j["guardedSpots"][1]["position"] = {-15, 5.5, 8};
          },  // on a roof without stairs
          ": $.guardedSpots[1]: (-15.0, 4.0, 8.0) cannot be walked to from the first enemy spawn point"},
+        {"a guarded spot round the origin",
+         [](auto& j) {
+             j["guardedSpots"][2]["position"] = {0, 1.5, 1};
+         },
+         ": $.guardedSpots[2]: holds the origin, where random way points fall back"},
+        {"no mesh at the origin",
+         [](auto& j) {
+             j["boxes"].push_back(
+                 {{"name", "plug"}, {"position", {0, 1, 0}}, {"size", {6, 2, 6}}, {"material", "concrete"}});
+         },
+         ": $: the origin (0.0, 0.0, 0.0), where random way points fall back, has no navigation mesh within "
+         "1.5 m"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
