@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <regex>
+#include <set>
 
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -160,6 +162,51 @@ std::optional<MapContent> LoadMap(const std::string& path, std::string& error) {
         return std::nullopt;
     }
     return map;
+}
+
+bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std::string& error, int expectedMaps) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(contentDir) / "maps";
+    std::set<int> found;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        const std::regex mapFile(R"(map(0|[1-9][0-9]{0,3})\.json)");
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            std::smatch m;
+            const std::string name = entry.path().filename().string();
+            if (std::regex_match(name, m, mapFile)) found.insert(std::stoi(m[1].str()));
+        }
+    }
+    const int count = expectedMaps >= 0 ? expectedMaps : static_cast<int>(found.size());
+    if (count == 0) {
+        error = folder.string() + ": no map files (map0.json, map1.json, ...)";
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!found.count(i)) {
+            error = MapFilePath(contentDir, i) + ": is missing; maps are numbered from 0 without gaps";
+            return false;
+        }
+    }
+    if (static_cast<int>(found.size()) > count) {
+        error = MapFilePath(contentDir, *found.rbegin()) + ": there are only " + std::to_string(count) +
+                " episodes to play it in";
+        return false;
+    }
+    std::vector<MapContent> loaded;
+    for (int i = 0; i < count; ++i) {
+        const std::string file = MapFilePath(contentDir, i);
+        std::optional<MapContent> map = LoadMap(file, error);
+        if (!map) return false;
+        if (map->index != i) {
+            error = file + ": $.index: is " + std::to_string(map->index) + " but the file is map" +
+                    std::to_string(i) + ".json";
+            return false;
+        }
+        loaded.push_back(std::move(*map));
+    }
+    maps = std::move(loaded);
+    return true;
 }
 
 }  // namespace game

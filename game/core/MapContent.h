@@ -88,4 +88,10 @@ std::string MapFilePath(const std::string& contentDir, int index);
 // JSON path and the fault, and nothing is returned.
 std::optional<MapContent> LoadMap(const std::string& path, std::string& error);
 
+// Reads every content/maps/map<N>.json, N counting from 0 without gaps (each
+// file's index must be its N). With expectedMaps >= 0 exactly that many must
+// be there. On a fault `maps` is left as it was.
+bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std::string& error,
+              int expectedMaps = -1);
+
 }  // namespace game

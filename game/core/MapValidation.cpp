@@ -1,10 +1,7 @@
 #include "game/core/MapValidation.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <functional>
-#include <regex>
-#include <set>
 
 #include <glm/geometric.hpp>
 
@@ -255,53 +252,19 @@ std::string MapSummary(const MapContent& map, const rv::NavMesh& mesh) {
 
 bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines, std::string& error,
                   int expectedMaps) {
-    namespace fs = std::filesystem;
-    const fs::path folder = fs::path(contentDir) / "maps";
-    std::set<int> found;
-    std::error_code ec;
-    if (fs::is_directory(folder, ec)) {
-        const std::regex mapFile(R"(map(0|[1-9][0-9]{0,3})\.json)");
-        for (const auto& entry : fs::directory_iterator(folder, ec)) {
-            std::smatch m;
-            const std::string name = entry.path().filename().string();
-            if (std::regex_match(name, m, mapFile)) found.insert(std::stoi(m[1].str()));
-        }
-    }
-    const int count = expectedMaps >= 0 ? expectedMaps : static_cast<int>(found.size());
-    if (count == 0) {
-        error = folder.string() + ": no map files (map0.json, map1.json, ...)";
-        return false;
-    }
-    for (int i = 0; i < count; ++i) {
-        const std::string file = MapFilePath(contentDir, i);
-        if (!found.count(i)) {
-            error = file + ": is missing; maps are numbered from 0 without gaps";
-            return false;
-        }
-    }
-    if (expectedMaps >= 0 && static_cast<int>(found.size()) > expectedMaps) {
-        error = MapFilePath(contentDir, *found.rbegin()) + ": there are only " +
-                std::to_string(expectedMaps) + " episodes to play it in";
-        return false;
-    }
+    std::vector<MapContent> maps;
+    if (!LoadMaps(contentDir, maps, error, expectedMaps)) return false;
     std::vector<std::string> summaries;
-    for (int i = 0; i < count; ++i) {
-        const std::string file = MapFilePath(contentDir, i);
-        std::optional<MapContent> map = LoadMap(file, error);
-        if (!map) return false;
-        if (map->index != i) {
-            error = file + ": $.index: is " + std::to_string(map->index) + " but the file is map" +
-                    std::to_string(i) + ".json";
-            return false;
-        }
+    for (const MapContent& map : maps) {
+        const std::string file = MapFilePath(contentDir, map.index);
         std::string buildError;
-        const std::unique_ptr<rv::NavMesh> mesh = BuildMapNavMesh(*map, buildError);
+        const std::unique_ptr<rv::NavMesh> mesh = BuildMapNavMesh(map, buildError);
         if (!mesh) {
             error = file + ": $.boxes: " + buildError;
             return false;
         }
-        if (!CheckMap(*map, *mesh, file, error)) return false;
-        summaries.push_back(MapSummary(*map, *mesh));
+        if (!CheckMap(map, *mesh, file, error)) return false;
+        summaries.push_back(MapSummary(map, *mesh));
     }
     lines.insert(lines.end(), summaries.begin(), summaries.end());
     return true;

@@ -5,11 +5,13 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <set>
 #include <sstream>
 
 #include <glm/geometric.hpp>
 
 #include "game/core/ContentReader.h"
+#include "game/core/GameContent.h"
 #include "game/core/MapContent.h"
 #include "game/core/MapGeometry.h"
 #include "game/core/MapValidation.h"
@@ -69,15 +71,20 @@ TEST(Maps, EveryShippedMapValidates) {
     EXPECT_FALSE(std::getline(lines, line));
 }
 
-TEST(Maps, EachHasItsOwnCharacter) {
+TEST(Maps, LoadWithTheRestOfTheContentEachOfItsOwnCharacter) {
+    GameContent content;
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(ShippedContentDir(), content, error)) << error;
+    ASSERT_EQ(content.maps.size(), 3u);
     std::set<std::string> names;
-    for (int i = 0; i < 3; ++i) {
-        std::string error;
-        auto map = LoadMap(MapFilePath(ShippedContentDir(), i), error);
-        ASSERT_TRUE(map) << error;
-        names.insert(map->name);
-        EXPECT_GE(map->boxes.size(), 60u) << map->name;
-        EXPECT_FALSE(map->ramps.empty()) << map->name;
+    for (size_t i = 0; i < content.maps.size(); ++i) {
+        const MapContent& map = content.maps[i];
+        EXPECT_EQ(map.index, static_cast<int>(i));
+        names.insert(map.name);
+        EXPECT_GE(map.boxes.size(), 60u) << map.name;
+        EXPECT_FALSE(map.ramps.empty()) << map.name;
+        // Places keep their facing: team B looks south, towards team A.
+        EXPECT_NEAR((map.teamBPoints[0].rotation * glm::vec3(0, 0, -1)).z, 1.0f, 1e-4f) << map.name;
     }
     EXPECT_EQ(names.size(), 3u);
 }
