@@ -6,6 +6,7 @@
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBody.h"
+#include "engine/physics/Joint.h"
 #include "engine/runtime/World.h"
 
 namespace rv {
@@ -68,8 +69,13 @@ PhysicsWorld::PhysicsWorld(World& world) : m_world(world), m_impl(std::make_uniq
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    // Colliders outliving their physics world (the World tears its scenes down
-    // first, so only in odd set-ups) are left out of any world.
+    // Colliders and joints outliving their physics world (the World tears its
+    // scenes down first, so only in odd set-ups) are left out of any world.
+    for (Joint* j : m_joints) {
+        j->Detach();
+        j->m_physics = nullptr;
+    }
+    m_joints.clear();
     while (!m_colliders.empty()) {
         Collider* c = m_colliders.back();
         Unregister(*c);
@@ -125,18 +131,22 @@ void PhysicsWorld::Register(Collider& c) {
     m_colliders.push_back(&c);
     const int group = static_cast<int>(LayerBit(c.m_body->layer));
     const int mask = static_cast<int>(CollisionMaskOf(c.m_body->layer));
-    if (c.m_body->rigid)
+    if (c.m_body->rigid) {
         m_impl->world.addRigidBody(c.m_body->rigid, group, mask);
-    else
+        AttachJoints();
+    } else {
         m_impl->world.addCollisionObject(c.m_body->object.get(), group, mask);
+    }
 }
 
 void PhysicsWorld::Unregister(Collider& c, bool keepTouches) {
     if (c.m_world != this) return;
-    if (c.m_body->rigid)
+    if (c.m_body->rigid) {
+        DetachJointsOf(c.m_body->rigid);
         m_impl->world.removeRigidBody(c.m_body->rigid);
-    else
+    } else {
         m_impl->world.removeCollisionObject(c.m_body->object.get());
+    }
     const size_t slot = c.m_slot;
     if (slot < m_colliders.size() && m_colliders[slot] == &c) {
         m_colliders[slot] = m_colliders.back();
@@ -152,6 +162,28 @@ void PhysicsWorld::ForgetTouches(const Collider& c) {
     std::erase_if(m_touching, [id](const Touch& t) { return t.triggerId == id || t.otherId == id; });
 }
 
+void PhysicsWorld::AddJoint(Joint& joint) {
+    if (joint.m_physics == this) return;
+    joint.m_physics = this;
+    m_joints.push_back(&joint);
+}
+
+void PhysicsWorld::ForgetJoint(Joint& joint) {
+    joint.Detach();
+    std::erase(m_joints, &joint);
+    joint.m_physics = nullptr;
+}
+
+void PhysicsWorld::DetachJointsOf(const void* rigidBody) {
+    for (Joint* j : m_joints)
+        if (j->Uses(rigidBody)) j->Detach();
+}
+
+void PhysicsWorld::AttachJoints() {
+    // Attaching may rebuild a body, which attaches joints again: walk by index.
+    for (size_t i = 0; i < m_joints.size(); ++i) m_joints[i]->Attach();
+}
+
 void PhysicsWorld::SyncAll() {
     m_syncedFrame = m_world.GetTime().frameCount;
     std::vector<Collider*>& stale = m_scratchColliders;
@@ -160,6 +192,7 @@ void PhysicsWorld::SyncAll() {
         if (!c->SyncFromObject()) stale.push_back(c);
     // Rebuilding reorders the collider list, so it waits until the walk is done.
     for (size_t i = 0; i < stale.size(); ++i) stale[i]->Rebuild();
+    for (size_t i = 0; i < m_joints.size(); ++i) m_joints[i]->Refresh();
 }
 
 void PhysicsWorld::SyncIfStale() {

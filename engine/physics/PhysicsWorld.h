@@ -17,6 +17,7 @@ class btDiscreteDynamicsWorld;
 namespace rv {
 
 class Collider;
+class Joint;
 class World;
 
 // The physics world of one World, on Bullet. It steps at the World's fixed
@@ -75,6 +76,7 @@ public:
 private:
     friend class Collider;
     friend class CharacterController;
+    friend class Joint;
     struct Impl;
     // A trigger and a collider with a body inside it. Ordered by collider ids,
     // so events come in the same order on every run.
@@ -93,6 +95,12 @@ private:
     // keepTouches: the collider is rebuilt in place and is still where it was.
     void Unregister(Collider& collider, bool keepTouches = false);
     void ForgetTouches(const Collider& collider);
+    void AddJoint(Joint& joint);
+    void ForgetJoint(Joint& joint);
+    // A joint lives on two bodies: it goes before either leaves the world and
+    // comes back once both are in it again.
+    void DetachJointsOf(const void* rigidBody);
+    void AttachJoints();
     void SyncIfStale();
     void SyncAll();
     void WriteBackDynamicBodies();
@@ -101,6 +109,7 @@ private:
     World& m_world;
     std::unique_ptr<Impl> m_impl;
     std::vector<Collider*> m_colliders;
+    std::vector<Joint*> m_joints;
     std::array<LayerMask, kLayerCount> m_layerMasks;
     std::vector<Touch> m_touching;  // sorted
     std::vector<Touch> m_scratchTouches;

@@ -64,6 +64,7 @@ public:
 
 private:
     friend class Collider;
+    friend class Joint;
 
     // The Bullet body with the current settings applied, or null.
     btRigidBody* Live() const;
