@@ -3,6 +3,7 @@
 #include <map>
 
 #include "game/core/GameContent.h"
+#include "game/core/MapValidation.h"
 
 namespace game {
 
@@ -22,6 +23,7 @@ ContentReport ValidateContent(const std::string& contentDir) {
         classes += (classes.empty() ? "" : ", ") + std::string(EnumName(type)) + " " + std::to_string(count);
     report.lines.push_back("weapons " + std::to_string(content.weapons.size()) + " (" + classes + "; " +
                            std::to_string(free) + " owned without buying)");
+    if (!ValidateMaps(contentDir, report.lines, report.error)) return report;
     report.ok = true;
     return report;
 }
