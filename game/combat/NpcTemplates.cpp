@@ -7,6 +7,8 @@
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "engine/render/Billboard.h"
 #include "engine/runtime/SceneObject.h"
@@ -97,19 +99,39 @@ KindSpec SpecFor(NpcKind kind) {
     return s;
 }
 
-void AddPart(rv::SceneObject& part, AI& ai, float multiplier, bool head) {
+void AddPart(rv::SceneObject& part, AI& ai, float multiplier, bool head, float force) {
     part.layer = combat_layers::kNpc;
     part.tag = kFleshTag;
     LocationDamage& location = part.Add<LocationDamage>();
     location.AIComponent.Reset(&ai);
     location.damageMultiplier = multiplier;
     location.isHeadShot = head;
+    location.damageForce = force;
     if (head) {
         location.headShot = "sfx_HeadShot";
         location.sloMoKillChance = 0.2f;
         location.sloMoTime = 0.8f;
-        location.damageForce = 4.0f;
     }
+}
+
+// The ragdoll: every body part gets a body that follows the pose while the
+// character lives (kinematic) and a joint to the part it hangs from; death
+// lets them go limp (CharacterDamage::RagDollDie).
+rv::RigidBody& Limp(rv::SceneObject& part, float mass) {
+    rv::RigidBody& body = part.Add<rv::RigidBody>();
+    body.isKinematic = true;
+    body.mass = mass;
+    body.angularDrag = 0.6f;
+    body.drag = 0.05f;
+    return body;
+}
+
+void Hang(rv::SceneObject& part, rv::RigidBody& on, glm::vec3 anchor, float swing, float twist) {
+    rv::Joint& joint = part.Add<rv::Joint>();
+    joint.connectedBody.Reset(&on);
+    joint.anchor = anchor;
+    joint.swingLimit = swing;
+    joint.twistLimit = twist;
 }
 
 void Build(rv::SceneObject& root, const KindSpec& spec) {
@@ -168,21 +190,35 @@ void Build(rv::SceneObject& root, const KindSpec& spec) {
     vocal.spatialBlend = 1.0f;
     ai.vocalFx.Reset(&vocal);
 
-    AddPart(*parts.head, ai, 3.0f, true);
+    AddPart(*parts.head, ai, 3.0f, true, 12.0f);
     parts.head->Add<rv::SphereCollider>(0.15f);
-    AddPart(*parts.torso, ai, 1.0f, false);
+    AddPart(*parts.torso, ai, 1.0f, false, 45.0f);
     parts.torso->Add<rv::BoxCollider>(glm::vec3(0.46f, 0.56f, 0.3f));
-    AddPart(*parts.hips, ai, 0.9f, false);
+    AddPart(*parts.hips, ai, 0.9f, false, 35.0f);
     parts.hips->Add<rv::BoxCollider>(glm::vec3(0.38f, 0.22f, 0.24f));
     for (rv::SceneObject* leg : {parts.legL.Get(), parts.legR.Get()}) {
-        AddPart(*leg, ai, 0.6f, false);
+        AddPart(*leg, ai, 0.6f, false, 15.0f);
         rv::CapsuleCollider& c = leg->Add<rv::CapsuleCollider>(0.09f, 0.5f);
         c.center = {0.0f, -0.22f, 0.0f};
     }
     for (rv::SceneObject* shin : {parts.shinL.Get(), parts.shinR.Get()}) {
-        AddPart(*shin, ai, 0.5f, false);
+        AddPart(*shin, ai, 0.5f, false, 10.0f);
         rv::CapsuleCollider& c = shin->Add<rv::CapsuleCollider>(0.08f, 0.46f);
         c.center = {0.0f, -0.22f, 0.0f};
+    }
+    const float s = spec.look.scale;
+    rv::RigidBody& hips = Limp(*parts.hips, 14.0f * s);
+    rv::RigidBody& torso = Limp(*parts.torso, 20.0f * s);
+    Hang(*parts.torso, hips, {0.0f, -0.3f, 0.0f}, 35.0f, 25.0f);
+    Limp(*parts.head, 5.0f * s);
+    Hang(*parts.head, torso, {0.0f, -0.16f, 0.0f}, 40.0f, 40.0f);
+    for (int side = 0; side < 2; ++side) {
+        rv::SceneObject& leg = *(side == 0 ? parts.legL : parts.legR);
+        rv::SceneObject& shin = *(side == 0 ? parts.shinL : parts.shinR);
+        rv::RigidBody& thigh = Limp(leg, 8.0f * s);
+        Hang(leg, hips, {0.0f, 0.0f, 0.0f}, 70.0f, 20.0f);
+        Limp(shin, 5.0f * s);
+        Hang(shin, thigh, {0.0f, 0.0f, 0.0f}, 80.0f, 10.0f);
     }
 
     const float top = 2.05f * spec.look.scale;

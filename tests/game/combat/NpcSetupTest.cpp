@@ -171,6 +171,25 @@ TEST(NoticingThePlayer, OutsideTheTeamDeathMatchAHeardShotMakesThePlayerTheTarge
     }
 }
 
+TEST(NpcTemplates, ASoldierFallsAsARagdollThatLiesOnTheGround) {
+    CombatFixture f;
+    f.MakeFloor();
+    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy), {0, 0, -8});
+    AI& ai = *npc.Get<AI>();
+    CharacterDamage& health = *npc.Get<CharacterDamage>();
+    ai.SetMyReady(nullptr, false, true, false, false, 100.0f, 2.0f, "", EnemyType::Simple);
+    f.Step(0.5f);
+    EXPECT_GT(health.bodies.size(), 1u);
+    rv::SceneObject* head = npc.FindDescendant("Head");
+    ASSERT_NE(head, nullptr);
+    const float standing = head->Position().y;
+    head->Get<LocationDamage>()->ApplyDamage(500.0f, {0, 0, -1}, {0, 1.6f, 0}, nullptr, true, false);
+    EXPECT_TRUE(health.ragdollActive);
+    f.Step(2.5f);
+    EXPECT_LT(head->Position().y, standing - 1.0f) << "the head ends near the ground";
+    EXPECT_GT(head->Position().y, -0.2f) << "and not under it";
+}
+
 TEST(NPCAttack, KeepsItsMemberIndex) {
     CombatFixture f;
     TestNpc npc = f.MakeNpc();
