@@ -80,6 +80,7 @@ void FPSPlayer::ApplyDamage(float damage, rv::SceneObject* attacker, bool /*isMe
     }
     if (invulnerable) return;
     hitPoints -= damage;
+    m_flash = std::min(0.55f, m_flash + 0.12f + damage * 0.012f);
     if (rv::AudioSource* source = effectSource.Get(); source && hitPoints >= 1.0f)
         source->PlayOneShot(painClip, 0.6f);
     if (hitPoints < 1.0f) Die();
@@ -175,7 +176,18 @@ void FPSPlayer::OnFrame() {
     DriveWalker();
     if (!m_dead) AutoShootAndCrosshair();
     UpdateHitMarker();
+    UpdateDamageFlash();
     SteerTowardAssistTarget();
+}
+
+void FPSPlayer::UpdateDamageFlash() {
+    m_flash = std::max(0.0f, m_flash - GetTime().realDelta * 0.8f);
+    rv::Image* veil = damageFlash.Get();
+    if (!veil) return;
+    // Low health keeps a faint veil up.
+    const float lasting = hitPoints < 30.0f && !m_dead ? 0.12f * (1.0f - hitPoints / 30.0f) : 0.0f;
+    veil->color.a = std::max(m_flash, lasting);
+    veil->Object().SetOn(veil->color.a > 0.005f);
 }
 
 void FPSPlayer::AutoShootAndCrosshair() {

@@ -49,6 +49,7 @@ public:
     // The layer's own scope picture, shown when no mission controller runs the scope.
     rv::Ref<rv::SceneObject> scopeOverlay;
     float fieldOfView = 65.0f;  // the main camera's, when nothing narrows it
+    rv::Ref<rv::Image> damageFlash;  // a red veil over the screen when hurt
 
     std::string hitMarkerClip = "sfx_HitMarker";
     std::string dieClip = "sfx_PlayerDeath";
@@ -93,6 +94,7 @@ private:
     void DriveWalker();
     void AutoShootAndCrosshair();
     void UpdateHitMarker();
+    void UpdateDamageFlash();
     void SteerTowardAssistTarget();
     void Revive();
 
@@ -104,6 +106,7 @@ private:
     bool m_hitMarkerShown = false;
     glm::vec3 m_damageFrom{0.0f};
     double m_damageTime = -100.0;
+    float m_flash = 0.0f;
     rv::Ref<rv::SceneObject> m_fadeObject;
 };
 

@@ -18,6 +18,14 @@ void BuildHud(rv::World& world, FPSPlayer& player, InputControl& input, PlayerRi
     rv::SceneObject& hud = canvas.Object();
     rig.hud.Reset(&hud);
 
+    rv::RectTransform& veil = rv::CreateWidget(hud, "DamageFlash", {1280.0f, 720.0f});
+    veil.Stretch();
+    rv::Image& veilImage = veil.Object().Add<rv::Image>();
+    veilImage.color = {0.6f, 0.0f, 0.0f, 0.0f};
+    veilImage.raycastTarget = false;
+    veil.Object().SetOn(false);
+    player.damageFlash.Reset(&veilImage);
+
     rv::RectTransform& scope = rv::CreateWidget(hud, "Scope", {1280.0f, 720.0f});
     scope.Stretch();
     rv::Image& scopeImage = scope.Object().Add<rv::Image>();

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/runtime/World.h"
 #include "game/character/FPSWalker.h"
+#include "game/combat/CrosshairController.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/GamePlayHooks.h"
 #include "game/combat/InputControl.h"
@@ -37,11 +38,20 @@ PlayerWeapons* WeaponBehavior::WeaponSet() const {
     return nullptr;
 }
 
+GamePlayHooks* WeaponBehavior::Hooks() const {
+    const int64_t frame = GetTime().frameCount;
+    if (frame != m_hooksFrame) {
+        m_hooksFrame = frame;
+        m_hooks = GamePlayHooks::Find();
+    }
+    return m_hooks;
+}
+
 bool WeaponBehavior::IsBusy() const { return reloading || meleeActive || m_throwing; }
 
 bool WeaponBehavior::IsScoped() const {
     if (!IsSniper()) return false;
-    if (const GamePlayHooks* hooks = GamePlayHooks::Find()) return hooks->IsScopeShown();
+    if (const GamePlayHooks* hooks = Hooks()) return hooks->IsScopeShown();
     return m_scopedLocal;
 }
 
@@ -109,7 +119,7 @@ void WeaponBehavior::ReadInput() {
         if (IsSniper()) {
             // The mission controller's ZoomToggle runs the scope in a mission;
             // in a firing range the weapon keeps its own.
-            if (!GamePlayHooks::Find()) m_scopedLocal = !m_scopedLocal && !reloading;
+            if (!Hooks()) m_scopedLocal = !m_scopedLocal && !reloading;
         } else if (!IsGrenade()) {
             m_aiming = !m_aiming;
         }
@@ -185,9 +195,15 @@ void WeaponBehavior::UpdateView(float dt) {
     // The scope snaps, the sights glide.
     camera->fieldOfView = scoped ? wanted : camera->fieldOfView + (wanted - camera->fieldOfView) * (1.0f - std::exp(-14.0f * dt));
     if (look) look->zoomScale = camera->fieldOfView / baseFov;
-    if (!GamePlayHooks::Find()) {
+    if (!Hooks()) {
         if (rv::SceneObject* mesh = weaponMesh.Get()) mesh->SetOn(!scoped);
         if (rv::SceneObject* overlay = player->scopeOverlay.Get()) overlay->SetOn(scoped);
+    }
+    if (CrosshairController* crosshair = player->crosshairController.Get()) {
+        // The lines open with the spread; down the sights or the scope they go.
+        const FPSWalker* walker = player->FPSWalkerComponent.Get();
+        crosshair->SetSpread(CurrentSpreadDegrees(), walker && walker->Speed01() > 0.2f);
+        crosshair->Object().SetOn(!scoped && !(m_aiming && !IsSniper()));
     }
 }
 

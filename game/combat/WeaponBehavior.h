@@ -18,6 +18,7 @@ struct RaycastHit;
 namespace game {
 
 class FPSPlayer;
+class GamePlayHooks;
 class NPCRegistry;
 class PlayerWeapons;
 
@@ -88,6 +89,9 @@ public:
 
     FPSPlayer* Player() const;
     PlayerWeapons* WeaponSet() const;
+    // The mission controller, looked up once a frame: the weapon asks
+    // several times a frame and the lookup searches the scene.
+    GamePlayHooks* Hooks() const;
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -107,6 +111,8 @@ private:
 
     GunHandling m_handling;
     rv::Ref<NPCRegistry> m_registry;
+    mutable GamePlayHooks* m_hooks = nullptr;
+    mutable int64_t m_hooksFrame = -1;
     double m_nextShotTime = 0.0;
     bool m_triggerWasHeld = false;
     float m_spin = 0.0f;       // rotary wind-up 0..1

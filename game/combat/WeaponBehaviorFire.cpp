@@ -113,7 +113,7 @@ void WeaponBehavior::ApplyHit(const rv::RaycastHit& hit, const glm::vec3& direct
     rv::SceneObject* object = hit.object;
     if (!object) return;
     FPSPlayer* player = Player();
-    GamePlayHooks* hooks = GamePlayHooks::Find();
+    GamePlayHooks* hooks = Hooks();
     const glm::vec3 cameraPos = player ? player->CameraPosition() : ShotOrigin();
     rv::SceneObject* attacker = &Object();
     ImpactEffects& effects = ImpactEffects::Of(GetWorld());
@@ -158,7 +158,7 @@ rv::Sequence WeaponBehavior::Reload() {
     m_aiming = false;
     m_scopedLocal = false;
     if (IsSniper())
-        if (GamePlayHooks* hooks = GamePlayHooks::Find(); hooks && hooks->IsScopeShown()) hooks->ZoomToggle();
+        if (GamePlayHooks* hooks = Hooks(); hooks && hooks->IsScopeShown()) hooks->ZoomToggle();
     PlayClip(reloadClip, 0.8f);
     co_await rv::Wait(stats.reloadTime);
     const int take = std::min(stats.clipSize - bulletsLeft, ammo);
