@@ -26,11 +26,25 @@ void BuildHud(rv::World& world, FPSPlayer& player, InputControl& input, PlayerRi
     veil.Object().SetOn(false);
     player.damageFlash.Reset(&veilImage);
 
+    // The scope: a round lens as tall as the screen, black on either side.
     rv::RectTransform& scope = rv::CreateWidget(hud, "Scope", {1280.0f, 720.0f});
     scope.Stretch();
-    rv::Image& scopeImage = scope.Object().Add<rv::Image>();
-    scopeImage.sprite = "spr_Scope";
-    scopeImage.raycastTarget = false;
+    rv::RectTransform& lens = rv::CreateWidget(scope.Object(), "Lens", {724.0f, 724.0f});
+    rv::Image& lensImage = lens.Object().Add<rv::Image>();
+    lensImage.sprite = "spr_Scope";
+    lensImage.preserveAspect = true;
+    lensImage.raycastTarget = false;
+    for (int side = 0; side < 2; ++side) {
+        rv::RectTransform& bar = rv::CreateWidget(scope.Object(), side == 0 ? "Left" : "Right", {0.0f, 0.0f});
+        bar.SetAnchors(side == 0 ? glm::vec2(0.0f, 0.0f) : glm::vec2(0.5f, 0.0f),
+                       side == 0 ? glm::vec2(0.5f, 1.0f) : glm::vec2(1.0f, 1.0f));
+        bar.pivot = side == 0 ? glm::vec2(0.0f, 0.5f) : glm::vec2(1.0f, 0.5f);
+        bar.anchoredPosition = glm::vec2(0.0f);
+        bar.sizeDelta = {-360.0f, 0.0f};
+        rv::Image& black = bar.Object().Add<rv::Image>();
+        black.color = {0.0f, 0.0f, 0.0f, 1.0f};
+        black.raycastTarget = false;
+    }
     scope.Object().SetOn(false);
     player.scopeOverlay.Reset(&scope.Object());
 
