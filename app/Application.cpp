@@ -8,6 +8,7 @@
 #include "app/AutoplayDirector.h"
 #include "app/MissionLaunch.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/input/InputRig.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/LaunchSettings.h"
@@ -46,7 +47,11 @@ int Application::Run() {
     // Headless runs and machines without a sound device get the silent backend.
     m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
     game::RegisterGameScenes(*m_world, m_content);
-    if (m_options.autoplay) m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
+    if (m_options.autoplay) {
+        // The bots play through the rig a player's hands feed, headless too.
+        if (!m_world->GetSubsystem<InputRig>()) m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
+        m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
+    }
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;
     } else if (!LoadFirstScene()) {

@@ -9,6 +9,7 @@
 #include "engine/render/Painter.h"
 #include "engine/render/PictureRegistry.h"
 #include "game/art/ArtKit.h"
+#include "game/core/GameEnums.h"
 
 namespace rv::art {
 namespace {
@@ -633,28 +634,11 @@ Bitmap Render(const std::string& key, bool shadow) {
 }  // namespace
 
 const std::vector<std::string>& WeaponKeys() {
-    static const std::vector<std::string> keys = {"pistol_M1911",
-                                                  "sniper_Barrett_M82",
-                                                  "sniper_Blaser_R93",
-                                                  "sniper_MacMillan_TAC50",
-                                                  "assault_Carbine",
-                                                  "assault_AK47",
-                                                  "assault_CQ16",
-                                                  "assault_M4",
-                                                  "assault_M64",
-                                                  "assault_MP5",
-                                                  "assault_Magpul_PDR",
-                                                  "assault_QK_Rifle",
-                                                  "assault_SC_Rifle",
-                                                  "assault_Armsel_Striker",
-                                                  "assault_Benelli_Nova",
-                                                  "assault_Browning_Citori",
-                                                  "assault_Slugger",
-                                                  "assault_Agram_2000",
-                                                  "assault_Armaguerra_OG_43",
-                                                  "heavy_M134_GAU_17",
-                                                  "heavy_IMI_Negev",
-                                                  "misc_Grenades"};
+    // Every weapon identity but `none`, in enumeration order.
+    static const std::vector<std::string> keys = [] {
+        const auto& names = game::EnumNames<game::GameWeapons>();
+        return std::vector<std::string>(names.begin() + 1, names.end());
+    }();
     return keys;
 }
 

@@ -42,6 +42,7 @@ bool LoadGameContent(const std::string& contentDir, GameContent& out, std::strin
             return false;
         }
     }
+    if (!LoadMaps(contentDir, content.maps, error)) return false;
     out = std::move(content);
     return true;
 }

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/MapContent.h"
 #include "game/core/MenuRecords.h"
 #include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
@@ -16,6 +17,7 @@ struct GameContent {
     std::vector<ModeEntry> modes;  // position = mode index
     MissionTable mission;
     std::vector<Campanion> companions;  // position = index
+    std::vector<MapContent> maps;  // position = map (episode) index, content/maps/map<N>.json
 };
 
 // Loads every table from `contentDir` in turn. The first fault stops the
@@ -24,7 +26,9 @@ struct GameContent {
 //
 // A new table is one reader function and one line in the list at the top of
 // GameContent.cpp; tables load in list order, so a table may check its
-// references against the ones loaded before it.
+// references against the ones loaded before it. The maps load after the
+// tables (LoadMaps); their deeper checks, which build navigation meshes, are
+// left to --validate-content.
 bool LoadGameContent(const std::string& contentDir, GameContent& out, std::string& error);
 
 }  // namespace game

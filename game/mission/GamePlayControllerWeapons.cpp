@@ -15,7 +15,7 @@ using GC = GameConfiguration;
 void GamePlayController::BindPlayer() {
     rv::SceneObject* p = player.Get();
     fps.Reset(p ? p->Find<FPSPlayer>() : nullptr);
-    if (p && !fps) rv::Log::Error("[GamePlayController] The player object '" + p->name + "' carries no FPSPlayer.");
+    if (p && !fps) rv::Log::Warning("[GamePlayController] The player object '" + p->name + "' carries no FPSPlayer.");
 }
 
 void GamePlayController::PlacePlayer(const glm::vec3& position) {

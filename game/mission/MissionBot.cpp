@@ -284,11 +284,15 @@ void MissionBot::OnFrame() {
         // Fire when the aim is within about a body's width of the target.
         const float allowed = std::max(1.0f, glm::degrees(std::atan2(0.35f, std::max(target->distance, 1.0f))));
         if (off < allowed) input.Hold(controls::Fire, m_source, true);
-        // Sidestep now and then while shooting; snipers keep still.
-        if (walk && !sniper && target->distance < 40.0f) {
+        // Close in on a target beyond what the gun reaches well; otherwise
+        // sidestep now and then while shooting. Snipers keep still.
+        const float reach = weapon ? std::clamp(weapon->stats.range * 0.3f, 12.0f, 45.0f) : 30.0f;
+        if (walk && !sniper && target->distance > reach) {
+            WalkToward(target->object ? target->object->Position() : target->point);
+        } else if (walk && !sniper) {
             if (std::fmod(now, 3.0) < 0.02) m_strafe = -m_strafe;
             input.SetAxis(controls::JoystickMoveX, m_source, 0.5f * m_strafe);
-            input.SetAxis(controls::JoystickMoveY, m_source, target->distance > 18.0f ? 0.6f : 0.0f);
+            input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
         } else {
             input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
             input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);

@@ -1,15 +1,21 @@
 #include "game/scenes/GameScenes.h"
 
+#include "game/scenes/FiringRangeScene.h"
+#include "game/scenes/GameplayScene.h"
 #include "game/scenes/InitialScene.h"
 #include "game/scenes/ShowcaseScene.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/scenes/MapViewScene.h"
 
 namespace game {
 
-void RegisterGameScenes(rv::World& world, const GameContent& /*content*/) {
+void RegisterGameScenes(rv::World& world, const GameContent& content) {
     world.RegisterScene(kInitialSceneName, 0, [](rv::World& w) { BuildInitialScene(w); });
     world.RegisterScene(kShowcaseSceneName, kShowcaseBuildIndex, [](rv::World& w) { BuildShowcaseScene(w); });
     world.RegisterScene(kMainMenuSceneName, kMainMenuBuildIndex, [](rv::World& w) { BuildMainMenuScene(w); });
+    RegisterGameplayScenes(world, content);
+    RegisterMapViewScenes(world, content);
+    world.RegisterScene(kFiringRangeSceneName, kFiringRangeBuildIndex, [](rv::World& w) { BuildFiringRange(w); });
 }
 
 }  // namespace game

@@ -5,13 +5,15 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Sequence.h"
 #include "engine/ui/Image.h"
+#include "game/combat/ScreenFade.h"
 
 namespace game {
 
 // The gameplay scene's fade overlay: a full-screen picture that fades the
 // view in from a colour, or out to it and then respawns the player. Each
-// caller spawns its own copy, which hides itself when its fade is over.
-class LevelLoadFade : public rv::Component {
+// caller spawns its own copy, which hides itself when its fade is over. The
+// player character drives it through ScreenFade.
+class LevelLoadFade : public rv::Component, public ScreenFade {
   public:
     static constexpr int kDrawingLayer = 14;
     // A fade-in at the start of a scene holds the full colour this long first.
@@ -22,7 +24,8 @@ class LevelLoadFade : public rv::Component {
     rv::Ref<rv::SceneObject> LevelLoadFadeobj;
     rv::Ref<rv::Image> fadeImage;
 
-    void FadeAndLoadLevel(const glm::vec4& color, float fadeLength, bool fadeIn);
+    void FadeAndLoadLevel(const glm::vec4& color, float fadeLength, bool fadeIn) override;
+    void StopFade() override { StopAllSequences(); }
     rv::Sequence DoFadeIn(float fadeLength);
     rv::Sequence DoFadeOut(float fadeLength);
 

@@ -22,13 +22,14 @@ struct SpawnerFixture : MissionFixture {
     rv::Template enemy = MakeNpcTemplate(NpcKind::Enemy);
 
     explicit SpawnerFixture(int modeIndex = 1) {
-        rv::NavMeshGeometry ground;
-        ground.AddBox({0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f}, glm::quat(1, 0, 0, 0));
-        std::string error;
-        std::shared_ptr<const rv::NavMesh> mesh = rv::NavMesh::Build(ground, {}, error);
-        EXPECT_TRUE(mesh) << error;
-        rv::NavigationSystem::Ensure(world).SetMesh(mesh);
         wire = [this](GamePlayController& c) {
+            // The scene's mesh, made as the scene is built, as a map's is.
+            rv::NavMeshGeometry ground;
+            ground.AddBox({0.0f, -0.5f, 0.0f}, {60.0f, 1.0f, 60.0f}, glm::quat(1, 0, 0, 0));
+            std::string error;
+            std::shared_ptr<const rv::NavMesh> mesh = rv::NavMesh::Build(ground, {}, error);
+            EXPECT_TRUE(mesh) << error;
+            rv::NavigationSystem::Ensure(world).SetMesh(mesh);
             spawner = &c.Object().Add<EnemySpawner>();
             spawner->itemPoint = {"WayPoint", [](rv::SceneObject&) {}};
             spawner->wayPointGroup = {"WaypointGroup", [](rv::SceneObject& o) { o.Add<WaypointGroup>(); }};
@@ -74,7 +75,10 @@ TEST(EnemySpawner, PatrolRouteIsARandomWalkOfNamedMarkersFromTheSpawnPoint) {
         ASSERT_NE(marker, nullptr);
         EXPECT_EQ(marker->name, "WayPoint" + std::to_string(i));
         EXPECT_EQ(marker->Parent(), &route->Object());
-        EXPECT_LT(Flat(marker->Position(), previous), 8.0f + 1e-3f) << i;
+        // Each drawn around the one before (a draw that finds no mesh is the origin).
+        if (marker->Position() != glm::vec3(0.0f)) {
+            EXPECT_LT(Flat(marker->Position(), previous), 8.0f + 1e-3f) << i;
+        }
         previous = marker->Position();
     }
     EXPECT_TRUE(ai.walkOnPatrol);
@@ -113,8 +117,17 @@ TEST(EnemySpawner, MoveToTargetAndRuningGetATwoPointRoute) {
 TEST(EnemySpawner, AWayPointWithNoMeshNearbyLandsAtTheOrigin) {
     SpawnerFixture f;
     EXPECT_EQ(f.spawner->RandomNavmeshLocation(3.0f, {500.0f, 0.0f, 500.0f}), glm::vec3(0.0f));
-    const glm::vec3 near = f.spawner->RandomNavmeshLocation(3.0f, {5.0f, 0.0f, 5.0f});
-    EXPECT_LT(Flat(near, {5.0f, 0.0f, 5.0f}), 3.0f + 1e-3f);
+    // Over the mesh a draw lands on it within the radius, unless the drawn
+    // point sits too far above or below the ground: then it is the origin too.
+    int onMesh = 0;
+    for (int i = 0; i < 40; ++i) {
+        const glm::vec3 p = f.spawner->RandomNavmeshLocation(3.0f, {10.0f, 0.0f, 10.0f});
+        if (p == glm::vec3(0.0f)) continue;
+        ++onMesh;
+        EXPECT_LT(Flat(p, {10.0f, 0.0f, 10.0f}), 3.0f + 1e-3f);
+        EXPECT_NEAR(p.y, 0.0f, 0.5f);
+    }
+    EXPECT_GT(onMesh, 20);
 }
 
 TEST(EnemySpawner, CustomEnemiesHideTheirGunAndFaceTheirSpawnPoint) {

@@ -136,6 +136,7 @@ Level MissionFixture::Sniper(int enemies) {
 }
 
 void MissionFixture::Build(rv::World& w) {
+    ++builds;
     s = MissionScene{};
     rv::SceneObject& root = w.CreateObject("GamePlayController");
     root.Add<rv::AudioSource>();

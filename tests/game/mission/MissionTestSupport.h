@@ -79,6 +79,7 @@ struct MissionFixture {
     std::vector<Mode> modes;  // one per mode index; Play copies it into the scene
     std::vector<Place> spots; // reward spots and generic points
     MissionScene s;
+    int builds = 0;  // times the scene was built
     std::function<void(GamePlayController&)> wire;  // extra wiring before the scene starts
 
     MissionFixture();

@@ -146,13 +146,15 @@ TEST(OnReplay, LoadsTheSameSceneThroughTheLoadingScreenAtFullSpeed) {
     f.SetLevels(1, {MissionFixture::Shooting(3)});
     f.Play(1, 1);
     GamePlayController* first = f.s.controller;
+    first->SetEnemiesKilledCount();
     first->OnPause();
     first->OnReplay();
     EXPECT_EQ(f.world.GetTime().timeScale, 1.0f);
+    EXPECT_TRUE(first->scrnLoading->IsOn());
     f.Step(3.2f);
     EXPECT_EQ(f.world.ActiveSceneName(), "Gameplay0");
-    EXPECT_NE(f.s.controller, first);
-    EXPECT_EQ(f.s.controller->totalEnemiesKilledCount, 0);
+    EXPECT_EQ(f.builds, 2);
+    EXPECT_EQ(f.s.controller->totalEnemiesKilledCount, 0) << "a fresh controller";
 }
 
 TEST(OnHome, GoesBackToTheMenuScene) {

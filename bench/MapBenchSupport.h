@@ -1,0 +1,24 @@
+#pragma once
+#include <cstdlib>
+#include <string>
+
+#include "game/core/MapContent.h"
+
+namespace bench {
+
+inline std::string ContentDir() {
+    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+    return env ? env : RAVELIN_SOURCE_DIR "/content";
+}
+
+inline game::MapContent LoadShippedMap(int index) {
+    std::string error;
+    auto map = game::LoadMap(game::MapFilePath(ContentDir(), index), error);
+    if (!map) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::abort();
+    }
+    return *map;
+}
+
+}  // namespace bench

@@ -1,0 +1,108 @@
+// What a fight costs the CPU: 30 NPCs in one map, 15 on each side, all of
+// them perceiving, moving over the navigation mesh and shooting, with the
+// player in the middle. One benchmark iteration is one whole headless frame
+// (physics, navigation crowd, behaviour, poses, effects); the counters show
+// how much of it the NPCs' own per-frame work takes.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshGeometry.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/World.h"
+#include "game/combat/AI.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/combat/NPCAttack.h"
+#include "game/combat/NPCRegistry.h"
+#include "game/combat/NpcTemplates.h"
+#include "game/combat/PlayerRig.h"
+
+namespace {
+
+constexpr int kPerSide = 15;
+constexpr float kFrame = 1.0f / 60.0f;
+
+struct Battle {
+    rv::MemoryPrefsStore store;
+    std::unique_ptr<rv::ScopedPrefs> prefs;
+    std::unique_ptr<rv::World> world;
+    std::vector<game::AI*> npcs;
+
+    Battle() {
+        prefs = std::make_unique<rv::ScopedPrefs>(store);
+        world = std::make_unique<rv::World>(9);
+        world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
+        world->RegisterScene("Battle", 0, [this](rv::World& w) { Build(w); });
+        world->LoadSceneNow("Battle");
+        // Let everybody find their targets and get going.
+        for (int i = 0; i < 180; ++i) world->Frame(kFrame);
+    }
+
+    void Build(rv::World& w) {
+        rv::PhysicsWorld::Ensure(w).SetGravity({0.0f, -9.81f, 0.0f});
+        rv::NavMeshGeometry geometry;
+        auto block = [&](glm::vec3 at, glm::vec3 size) {
+            rv::SceneObject& o = w.CreateObject("Block");
+            o.SetPosition(at);
+            o.Add<rv::BoxCollider>(size);
+            geometry.AddBox(at, size, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+        };
+        block({0.0f, -0.5f, 0.0f}, {90.0f, 1.0f, 90.0f});
+        for (int i = 0; i < 12; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / 12.0f;
+            block({std::cos(a) * 14.0f, 0.6f, std::sin(a) * 14.0f}, {3.0f, 1.2f, 0.5f});
+        }
+        std::string error;
+        rv::NavigationSystem::Ensure(w).SetMesh(rv::NavMesh::Build(geometry, {}, error));
+        w.CreateObject(game::kNpcManagerName).Add<game::NPCRegistry>();
+        game::PlayerRigOptions options;
+        options.weapons = {game::GameWeapons::assault_AK47};
+        options.hud = false;
+        game::FPSPlayer& player = *game::BuildPlayer(w, options).player;
+        player.invulnerable = true;
+        for (int i = 0; i < kPerSide; ++i) {
+            const float a = glm::two_pi<float>() * static_cast<float>(i) / kPerSide;
+            rv::SceneObject& enemy =
+                w.Spawn(game::MakeNpcTemplate(game::NpcKind::Enemy), {std::cos(a) * 30.0f, 0.0f, std::sin(a) * 30.0f});
+            game::AI& ai = *enemy.Get<game::AI>();
+            ai.SetMyReady(nullptr, false, false, true, false, 1e6f, 2.0f, "", game::EnemyType::Simple);
+            npcs.push_back(&ai);
+            rv::SceneObject& friendBot = w.Spawn(game::MakeNpcTemplate(game::NpcKind::Companion),
+                                                 {std::cos(a) * 5.0f, 0.0f, std::sin(a) * 5.0f});
+            friendBot.Get<game::CharacterDamage>()->hitPoints = 1e6f;
+            npcs.push_back(friendBot.Get<game::AI>());
+        }
+    }
+};
+
+void BM_ThirtyNpcsFighting(benchmark::State& state) {
+    Battle battle;
+    int shotsBefore = 0;
+    for (game::AI* ai : battle.npcs) shotsBefore += ai->NPCAttackComponent->ShotsFired();
+    for (auto _ : state) battle.world->Frame(kFrame);
+    int shots = 0, engaged = 0;
+    for (game::AI* ai : battle.npcs) {
+        shots += ai->NPCAttackComponent->ShotsFired();
+        const game::NpcState s = ai->Brain().State();
+        engaged += (s == game::NpcState::Engage || s == game::NpcState::TakeCover || s == game::NpcState::InCover ||
+                    s == game::NpcState::Hunt);
+    }
+    state.counters["npcs"] = static_cast<double>(battle.npcs.size());
+    state.counters["shots/frame"] = static_cast<double>(shots - shotsBefore) / static_cast<double>(state.iterations());
+    state.counters["fighting"] = engaged;
+}
+BENCHMARK(BM_ThirtyNpcsFighting)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,94 @@
+#include "game/combat/DeathReport.h"
+
+#include "engine/runtime/SceneObject.h"
+#include "game/combat/AI.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/ExplosiveObject.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/combat/GamePlayHooks.h"
+#include "game/combat/NPCAttack.h"
+#include "game/core/GameConfiguration.h"
+
+namespace game {
+
+namespace {
+
+constexpr int kTeamsUpModeIndex = 5;
+
+int IdOf(const rv::SceneObject& o) {
+    const NPCAttack* attack = o.Get<NPCAttack>();
+    return attack ? attack->GetID() : 0;
+}
+
+// Who really dealt a hit: a blast is credited to whoever set it off.
+rv::SceneObject* Instigator(rv::SceneObject* attacker, bool isExplosion) {
+    if (!attacker || !isExplosion) return attacker;
+    if (const ExplosiveObject* explosive = attacker->Get<ExplosiveObject>()) return explosive->instigator.Get();
+    return attacker;
+}
+
+void CreditPlayerKill(CharacterDamage& victim, GamePlayHooks* hooks) {
+    if (rv::SceneObject* coins = victim.coinsExplosion.Get()) coins->SetOn(true);
+    GameConfiguration::SetVariableIntegerGameValue(GameConfiguration::gameKillsKey, 1);
+    if (hooks) hooks->SpawnRandomReward(victim.Object().Position());
+}
+
+}  // namespace
+
+bool IsTeamDeathMatch() { return GameConfiguration::isTDM; }
+
+bool IsTeamsUp() {
+    return !GameConfiguration::isTDM &&
+           GameConfiguration::GetGameIntegerGameValue(GameConfiguration::gameModeKey) == kTeamsUpModeIndex;
+}
+
+void ReportDeath(CharacterDamage& victim, rv::SceneObject* attacker, bool isPlayer, bool isExplosion) {
+    GamePlayHooks* hooks = GamePlayHooks::Find();
+    const AI* victimAI = victim.AIComponent.Get();
+    const bool victimTeamA = victimAI && victimAI->isPlayerCampanion;
+
+    if (IsTeamDeathMatch() || IsTeamsUp()) {
+        const bool tdm = IsTeamDeathMatch();
+        const int victimId = IdOf(victim.Object());
+        rv::SceneObject* killer = Instigator(attacker, isExplosion);
+        // The player's own grenade counts as the player's kill.
+        const bool byPlayer = isPlayer || (killer && killer->Get<FPSPlayer>());
+        const AI* killerAI = killer ? killer->Get<AI>() : nullptr;
+        if (byPlayer && !victimTeamA) {
+            if (hooks) {
+                if (tdm)
+                    hooks->TDMEnemyKilledByA(0, victimId);
+                else
+                    hooks->TeamsBMemberKilled(0, victimId);
+            }
+            CreditPlayerKill(victim, hooks);
+            return;
+        }
+        // A kill within one team, or a blast nobody set off, has no report:
+        // the victim simply dies.
+        if (!killerAI || killerAI->isPlayerCampanion == victimTeamA || !hooks) return;
+        const int killerId = IdOf(*killer);
+        if (killerAI->isPlayerCampanion) {
+            if (tdm)
+                hooks->TDMEnemyKilledByA(killerId, victimId);
+            else
+                hooks->TeamsBMemberKilled(killerId, victimId);
+        } else if (tdm) {
+            if (victimAI && victimAI->campanionAttributes.canvas) victimAI->campanionAttributes.canvas->SetOn(false);
+            hooks->TDMCampanionKilledByB(killerId, victimId);
+        } else {
+            hooks->TeamsAMemberKilled(killerId, victimId);
+        }
+        return;
+    }
+
+    if (victimTeamA) return;
+    if (hooks) {
+        hooks->SpawnRandomReward(victim.Object().Position());
+        hooks->SetEnemiesKilledCount();
+    }
+    if (rv::SceneObject* coins = victim.coinsExplosion.Get()) coins->SetOn(true);
+    GameConfiguration::SetVariableIntegerGameValue(GameConfiguration::gameKillsKey, 1);
+}
+
+}  // namespace game

@@ -1,0 +1,282 @@
+#include "game/combat/FPSPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/geometric.hpp>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/CharacterController.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Image.h"
+#include "game/character/FPSWalker.h"
+#include "game/combat/AI.h"
+#include "game/combat/CrosshairController.h"
+#include "game/combat/DeathReport.h"
+#include "game/combat/GamePlayHooks.h"
+#include "game/combat/InputControl.h"
+#include "game/combat/LocationDamage.h"
+#include "game/combat/PlayerWeapons.h"
+#include "game/combat/ScreenFade.h"
+#include "game/combat/SmoothMouseLook.h"
+#include "game/combat/WeaponBehavior.h"
+#include "game/core/GameConfiguration.h"
+
+namespace game {
+
+namespace {
+constexpr float kAutoShootRange = 1000.0f;
+constexpr float kAimAssistRadius = 1.0f;
+constexpr float kAimAssistRange = 100.0f;
+constexpr float kStartFadeLength = 1.5f;
+constexpr float kDeathFadeLength = 2.0f;
+const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
+
+bool SettingOn(const std::string& key) { return GameConfiguration::GetGameIntegerGameValue(key) == 1; }
+}  // namespace
+
+FPSPlayer* FPSPlayer::Find(const rv::World& world) { return world.FindComponent<FPSPlayer>(); }
+
+float FPSPlayer::CapsuleHeight() const {
+    if (const FPSWalker* walker = FPSWalkerComponent.Get()) return walker->CapsuleHeight();
+    if (const rv::CharacterController* cc = Get<rv::CharacterController>()) return cc->height;
+    return 1.8f;
+}
+
+ScreenFade* FPSPlayer::Fade() const {
+    rv::SceneObject* o = m_fadeObject.Get();
+    return o ? o->Find<ScreenFade>(true) : nullptr;
+}
+
+WeaponBehavior* FPSPlayer::CurrentWeapon() const {
+    const PlayerWeapons* weapons = PlayerWeaponsComponent.Get();
+    return weapons ? weapons->CurrentWeaponBehaviorComponent : nullptr;
+}
+
+glm::vec3 FPSPlayer::CameraPosition() const {
+    if (const rv::SceneObject* cam = mainCamTransform.Get()) return cam->Position();
+    return Object().Position();
+}
+
+glm::vec3 FPSPlayer::AimDirection() const {
+    if (const WeaponBehavior* weapon = CurrentWeapon()) return weapon->weaponLookDirection;
+    if (const rv::SceneObject* cam = mainCamTransform.Get()) return cam->Forward();
+    return Object().Forward();
+}
+
+void FPSPlayer::OnFirstFrame() {
+    if (!levelLoadFadeObj) return;
+    rv::SceneObject& overlay = GetWorld().Spawn(levelLoadFadeObj);
+    m_fadeObject.Reset(&overlay);
+    if (ScreenFade* fade = Fade()) fade->FadeAndLoadLevel(kBlack, kStartFadeLength, true);
+}
+
+void FPSPlayer::ApplyDamage(float damage, rv::SceneObject* attacker, bool /*isMeleeAttack*/) {
+    if (m_dead) return;
+    if (attacker) {
+        m_damageFrom = attacker->Position();
+        m_damageTime = GetTime().time();
+    }
+    if (invulnerable) return;
+    hitPoints -= damage;
+    m_flash = std::min(0.55f, m_flash + 0.12f + damage * 0.012f);
+    if (rv::AudioSource* source = effectSource.Get(); source && hitPoints >= 1.0f)
+        source->PlayOneShot(painClip, 0.6f);
+    if (hitPoints < 1.0f) Die();
+}
+
+void FPSPlayer::Die() {
+    if (m_dead) return;
+    m_dead = true;
+    StopBulletTime();
+    FPSWalker* walker = FPSWalkerComponent.Get();
+    if (rv::AudioSource* source = effectSource.Get()) {
+        source->clip = walker && walker->drowning ? drownClip : dieClip;
+        source->Play();
+    }
+    if (walker) {
+        walker->ZeroInput();
+        walker->cancelSprint = true;
+    }
+    if (SmoothMouseLook* look = MouseLookComponent.Get()) look->SetEnabled(false);
+    if (InputControl* input = InputComponent.Get()) input->fireHold = false;
+
+    GamePlayHooks* hooks = GamePlayHooks::Find();
+    if (IsTeamDeathMatch()) {
+        if (hooks) hooks->PlayerKilledInTDM();
+        if (ScreenFade* fade = Fade()) {
+            fade->StopFade();
+            fade->FadeAndLoadLevel(kBlack, kDeathFadeLength, false);
+        } else if (hooks) {
+            // Without an overlay nobody would call the respawn.
+            RegisterCall("ReSpawnPlayer", [] {
+                if (GamePlayHooks* h = GamePlayHooks::Find()) h->ReSpawnPlayer();
+            });
+            CallLater("ReSpawnPlayer", kDeathFadeLength);
+        }
+    } else if (IsTeamsUp()) {
+        if (hooks) hooks->PlayerKilled();
+    } else if (hooks) {
+        hooks->MissionFailed();
+    }
+    onDeath.Invoke();
+}
+
+void FPSPlayer::Revive() {
+    m_dead = false;
+    if (FPSWalker* walker = FPSWalkerComponent.Get()) walker->cancelSprint = false;
+    if (SmoothMouseLook* look = MouseLookComponent.Get()) look->SetEnabled(true);
+}
+
+void FPSPlayer::ActivateBulletTime(float duration) {
+    rv::Time& time = GetWorld().GetTime();
+    // Never over a pause: the pause owns the time scale then.
+    if (time.timeScale <= 0.0f || duration <= 0.0f || m_dead) return;
+    if (m_bulletTime) StopSequence(m_bulletTimeSequence);
+    m_bulletTime = true;
+    time.timeScale = bulletTimeScale;
+    m_bulletTimeSequence = StartSequence([](FPSPlayer* self, float seconds) -> rv::Sequence {
+        co_await rv::WaitRealtime(seconds);
+        self->StopBulletTime();
+    }(this, duration));
+}
+
+void FPSPlayer::StopBulletTime() {
+    if (!m_bulletTime) return;
+    m_bulletTime = false;
+    StopSequence(m_bulletTimeSequence);
+    rv::Time& time = GetWorld().GetTime();
+    // A pause that came during the slow motion keeps the game paused.
+    if (time.timeScale > 0.0f) time.timeScale = 1.0f;
+}
+
+void FPSPlayer::UpdateHitTime() {
+    m_hitTime = GetTime().time();
+    m_hitSoundPending = true;
+}
+
+void FPSPlayer::DriveWalker() {
+    FPSWalker* walker = FPSWalkerComponent.Get();
+    const InputControl* input = InputComponent.Get();
+    if (!walker || !input) return;
+    if (m_dead || GetTime().timeScale <= 0.0f) {
+        walker->ZeroInput();
+        return;
+    }
+    walker->inputX = input->MoveRight();
+    walker->inputY = input->MoveForward();
+    walker->sprintInput = input->sprintHold;
+    walker->crouchInput = input->crouchHold;
+    if (input->jumpPress) walker->jumpInput = true;
+}
+
+void FPSPlayer::OnFrame() {
+    if (m_dead && hitPoints >= 1.0f) Revive();
+    DriveWalker();
+    if (!m_dead) AutoShootAndCrosshair();
+    UpdateHitMarker();
+    UpdateDamageFlash();
+    SteerTowardAssistTarget();
+}
+
+void FPSPlayer::UpdateDamageFlash() {
+    m_flash = std::max(0.0f, m_flash - GetTime().realDelta * 0.8f);
+    rv::Image* veil = damageFlash.Get();
+    if (!veil) return;
+    // Low health keeps a faint veil up.
+    const float lasting = hitPoints < 30.0f && !m_dead ? 0.12f * (1.0f - hitPoints / 30.0f) : 0.0f;
+    veil->color.a = std::max(m_flash, lasting);
+    veil->Object().SetOn(veil->color.a > 0.005f);
+}
+
+void FPSPlayer::AutoShootAndCrosshair() {
+    InputControl* input = InputComponent.Get();
+    CrosshairController* crosshair = crosshairController.Get();
+    const bool autoShoot = SettingOn(GameConfiguration::gameAutoShootKey);
+    auto normal = [&] {
+        if (crosshair) crosshair->SetNormalColor();
+    };
+    auto stopFiring = [&] {
+        if (input && autoShoot) input->fireHold = false;
+    };
+    if (thirdPersonActive) {
+        stopFiring();
+        normal();
+        return;
+    }
+    rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
+    if (!physics) return;
+    const auto hit = physics->Raycast(CameraPosition(), AimDirection(), kAutoShootRange, bulletMask);
+    if (!hit || !hit->object) {
+        stopFiring();
+        normal();
+        return;
+    }
+    if (hit->object->layer != combat_layers::kNpc) return;
+    const LocationDamage* part = hit->object->Get<LocationDamage>();
+    const AI* owner = part ? part->AIComponent.Get() : nullptr;
+    if (!owner) return;  // an NPC-layer collider without a body part counts as any other hit
+    if (autoShoot) {
+        if (owner->isPlayerCampanion) return;
+        if (crosshair) crosshair->SetAimedColor();
+        if (input) input->fireHold = true;
+    } else if (crosshair) {
+        crosshair->SetAimedColor();
+    }
+}
+
+void FPSPlayer::UpdateHitMarker() {
+    const WeaponBehavior* weapon = CurrentWeapon();
+    const bool within = GetTime().time() - m_hitTime < hitMarkerTime;
+    const bool show = within && !(weapon && weapon->InMeleeSwing());
+    if (show && m_hitSoundPending) {
+        m_hitSoundPending = false;
+        if (rv::AudioSource* source = effectSource.Get()) source->PlayOneShot(hitMarkerClip, 0.8f);
+    }
+    if (!within) m_hitSoundPending = false;
+    m_hitMarkerShown = show;
+    if (rv::Image* marker = hitmarkerUiImage.Get()) marker->Object().SetOn(show);
+}
+
+void FPSPlayer::OnAfterFrame() {
+    if (!SettingOn(GameConfiguration::gameAimAsistKey)) return;
+    rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
+    if (!physics) return;
+    const auto hit =
+        physics->SphereCast(CameraPosition(), kAimAssistRadius, AimDirection(), kAimAssistRange, bulletMask);
+    const LocationDamage* part = hit && hit->object ? hit->object->Get<LocationDamage>() : nullptr;
+    const AI* owner = part ? part->AIComponent.Get() : nullptr;
+    if (owner)
+        targetAssistObject = owner->assistPoint;
+    else
+        targetAssistObject.Reset();
+}
+
+void FPSPlayer::SteerTowardAssistTarget() {
+    // Our choice of how aim assist helps: while the aim rests within a few
+    // degrees of an enemy's assist point, the look is eased toward it, more
+    // firmly while aiming down the sights or firing, never faster than a
+    // gentle drift, and never onto a friend.
+    SmoothMouseLook* look = MouseLookComponent.Get();
+    const rv::SceneObject* point = targetAssistObject.Get();
+    if (m_dead || !look || !look->IsActive() || !point || !SettingOn(GameConfiguration::gameAimAsistKey)) return;
+    const rv::SceneObject* root = point;
+    while (root->Parent()) root = root->Parent();
+    const AI* owner = root->Get<AI>();
+    if (!owner || !owner->IsAlive() || owner->isPlayerCampanion) return;
+    const glm::vec3 to = point->Position() - CameraPosition();
+    if (glm::length(to) < 0.5f) return;
+    const glm::vec3 aim = glm::normalize(AimDirection());
+    const float angle = glm::degrees(std::acos(std::clamp(glm::dot(aim, glm::normalize(to)), -1.0f, 1.0f)));
+    if (angle > aimAssistAngleDegrees || angle < 0.15f) return;
+    const WeaponBehavior* weapon = CurrentWeapon();
+    const InputControl* input = InputComponent.Get();
+    const bool engaged = (weapon && weapon->IsAiming()) || (input && input->fireHold);
+    const float dt = GetTime().realDelta;
+    const float closeness = 1.0f - angle / aimAssistAngleDegrees;
+    const float fraction = (1.0f - std::exp(-aimAssistRate * (engaged ? 2.0f : 1.0f) * dt)) * (0.4f + 0.6f * closeness);
+    look->EaseToward(glm::normalize(to), fraction, 25.0f * dt);
+}
+
+}  // namespace game

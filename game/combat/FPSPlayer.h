@@ -1,0 +1,113 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Event.h"
+#include "engine/runtime/Ref.h"
+#include "engine/runtime/Template.h"
+#include "game/combat/CombatLayers.h"
+
+namespace rv {
+class AudioSource;
+class Image;
+class World;
+}  // namespace rv
+
+namespace game {
+
+class CrosshairController;
+class FPSWalker;
+class InputControl;
+class PlayerWeapons;
+class ScreenFade;
+class SmoothMouseLook;
+class WeaponBehavior;
+
+// The player character: health, death, slow motion, the hit marker, the
+// auto-shoot and crosshair rule and the aim-assist probe. Movement is the
+// walker's, the view the look control's, the guns the weapon set's.
+class FPSPlayer : public rv::Component {
+public:
+    float hitPoints = 100.0f;
+    float maximumHitPoints = 100.0f;
+    bool invulnerable = false;
+    rv::Template levelLoadFadeObj;  // the fade overlay, spawned as the scene starts
+    rv::Ref<CrosshairController> crosshairController;
+    rv::Ref<rv::SceneObject> mainCamTransform;
+    uint32_t bulletMask = combat_layers::kPlayerBulletMask;
+    rv::Ref<rv::Image> hitmarkerUiImage;
+    rv::Ref<rv::SceneObject> targetAssistObject;
+    rv::Ref<SmoothMouseLook> MouseLookComponent;
+    rv::Ref<PlayerWeapons> PlayerWeaponsComponent;
+    rv::Ref<InputControl> InputComponent;
+    rv::Ref<FPSWalker> FPSWalkerComponent;
+    rv::Ref<rv::AudioSource> effectSource;  // the player's own effect sounds
+    bool thirdPersonActive = false;         // there is no third-person camera yet
+    // The layer's own scope picture, shown when no mission controller runs the scope.
+    rv::Ref<rv::SceneObject> scopeOverlay;
+    float fieldOfView = 65.0f;  // the main camera's, when nothing narrows it
+    rv::Ref<rv::Image> damageFlash;  // a red veil over the screen when hurt
+
+    std::string hitMarkerClip = "sfx_HitMarker";
+    std::string dieClip = "sfx_PlayerDeath";
+    std::string drownClip = "sfx_PlayerDrown";
+    std::string painClip = "sfx_PlayerHurt";
+    float hitMarkerTime = 0.3f;
+    float bulletTimeScale = 0.35f;
+    float aimAssistAngleDegrees = 7.0f;  // how near the aim must be for the look to be eased
+    float aimAssistRate = 4.0f;          // how strongly it is eased, per second
+
+    // Raised once when the player dies, after the game's reports.
+    rv::Event<> onDeath;
+
+    void ApplyDamage(float damage, rv::SceneObject* attacker, bool isMeleeAttack);
+    void Die();
+    void ActivateBulletTime(float duration);
+    void StopBulletTime();
+    bool IsBulletTime() const { return m_bulletTime; }
+    void UpdateHitTime();
+
+    bool IsDead() const { return m_dead; }
+    float CapsuleHeight() const;
+    // The fade overlay spawned at scene start, if any.
+    ScreenFade* Fade() const;
+    WeaponBehavior* CurrentWeapon() const;
+    glm::vec3 CameraPosition() const;
+    glm::vec3 AimDirection() const;
+    bool HitMarkerShown() const { return m_hitMarkerShown; }
+    double LastHitTime() const { return m_hitTime; }
+    // Where the last hit came from, for the damage-direction indicator.
+    glm::vec3 LastDamageFrom() const { return m_damageFrom; }
+    double LastDamageTime() const { return m_damageTime; }
+
+    // The live player of the world, if any.
+    static FPSPlayer* Find(const rv::World& world);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnAfterFrame() override;
+
+private:
+    void DriveWalker();
+    void AutoShootAndCrosshair();
+    void UpdateHitMarker();
+    void UpdateDamageFlash();
+    void SteerTowardAssistTarget();
+    void Revive();
+
+    bool m_dead = false;
+    bool m_bulletTime = false;
+    uint64_t m_bulletTimeSequence = 0;
+    double m_hitTime = -100.0;
+    bool m_hitSoundPending = false;
+    bool m_hitMarkerShown = false;
+    glm::vec3 m_damageFrom{0.0f};
+    double m_damageTime = -100.0;
+    float m_flash = 0.0f;
+    rv::Ref<rv::SceneObject> m_fadeObject;
+};
+
+}  // namespace game

@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
+
+namespace rv {
+class Animator;
+}
+
+namespace game {
+
+class FPSPlayer;
+
+// The player's input, sampled once per frame from the named controls of the
+// touch-input rig (on-screen sticks and buttons, keys, mouse and gamepad all
+// map to the same names). It must be created before the player's other
+// components: they read these fields in their own per-frame work.
+class InputControl : public rv::Component {
+public:
+    rv::Ref<FPSPlayer> player;
+    rv::Ref<rv::Animator> crossHair;
+
+    bool fireHold = false, firePress = false;
+    bool zoomHold = false, zoomPress = false;
+    bool reloadPress = false, fireModePress = false, meleePress = false, flashlightPress = false;
+    bool holsterPress = false, dropPress = false, bulletTimePress = false, deadzonePress = false;
+    bool helpPress = false, menuPress = false, pausePress = false;
+    bool jumpHold = false, jumpPress = false;
+    bool crouchHold = false, proneHold = false, sprintHold = false;
+    bool leanLeftHold = false, leanRightHold = false, grenadeHold = false;
+    bool useHold = false, usePress = false, usePressUp = false;
+    bool toggleCameraHold = false, toggleCameraDown = false;
+    bool selectNextPress = false, selectPrevPress = false, selectGrenPress = false;
+    bool selectWeap1Press = false, selectWeap2Press = false, selectWeap3Press = false;
+    bool selectWeap4Press = false, selectWeap5Press = false, selectWeap6Press = false;
+    bool selectWeap7Press = false, selectWeap8Press = false, selectWeap9Press = false;
+    bool selectWeap0Press = false;
+    bool leftHold = false, rightHold = false, forwardHold = false, backHold = false;
+    float joystickMoveX = 0.0f, joystickMoveY = 0.0f;
+    float joystickLookX = 0.0f, joystickLookY = 0.0f;
+    float mouseX = 0.0f, mouseY = 0.0f, mouseScrollWheel = 0.0f;
+    float xboxDpadX = 0.0f, xboxDpadY = 0.0f, xboxLTrigger = 0.0f, xboxRTrigger = 0.0f;
+
+    // Tests and the bot drive the player by setting fields; while set,
+    // sampling leaves every field as written.
+    bool manual = false;
+
+    // The weapon-select press for slot n (0..9), as "Select Weapon n".
+    bool SelectWeaponPress(int n) const;
+    // Move input in the player's frame: x right, y forward, -1..1 each,
+    // from the stick and the direction keys together.
+    float MoveRight() const;
+    float MoveForward() const;
+
+    void Sample();
+    void OnFrame() override;
+
+private:
+    void ReadControls();
+    void Clear();
+};
+
+}  // namespace game

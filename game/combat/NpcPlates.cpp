@@ -1,0 +1,59 @@
+#include "game/combat/NpcPlates.h"
+
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/WidgetFactory.h"
+#include "game/combat/AI.h"
+#include "game/combat/CharacterDamage.h"
+
+namespace game {
+
+void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height) {
+    rv::SceneObject& bar = root.CreateChild("HealthBar");
+    bar.localPosition = {0.0f, height, 0.0f};
+    rv::Canvas& canvas = bar.Add<rv::Canvas>();
+    canvas.renderMode = rv::CanvasRenderMode::WorldSpace;
+    canvas.worldScale = 0.008f;
+    rv::RectTransform& rect = bar.Add<rv::RectTransform>();
+    rect.sizeDelta = {90.0f, 11.0f};
+    rv::RectTransform& back = rv::CreateWidget(bar, "Back", {90.0f, 11.0f});
+    rv::Image& backImage = back.Object().Add<rv::Image>();
+    backImage.color = {0.05f, 0.05f, 0.05f, 0.75f};
+    rv::RectTransform& fill = rv::CreateWidget(bar, "Fill", {86.0f, 7.0f});
+    rv::Image& fillImage = fill.Object().Add<rv::Image>();
+    fillImage.type = rv::ImageType::Filled;
+    fillImage.fillMethod = rv::FillMethod::Horizontal;
+    fillImage.color = {0.85f, 0.18f, 0.12f, 1.0f};
+    health.hbCanvas.Reset(&bar);
+    health.img_HB.Reset(&fillImage);
+    bar.SetOn(false);
+}
+
+void BuildNamePlate(rv::SceneObject& root, AI& ai, float height) {
+    rv::SceneObject& plate = root.CreateChild("NamePlate");
+    plate.localPosition = {0.0f, height, 0.0f};
+    rv::Canvas& canvas = plate.Add<rv::Canvas>();
+    canvas.renderMode = rv::CanvasRenderMode::WorldSpace;
+    canvas.worldScale = 0.008f;
+    rv::RectTransform& rect = plate.Add<rv::RectTransform>();
+    rect.sizeDelta = {180.0f, 28.0f};
+    rv::RectTransform& flag = rv::CreateWidget(plate, "Flag", {30.0f, 20.0f});
+    flag.anchoredPosition = {-70.0f, 0.0f};
+    rv::Image& flagImage = flag.Object().Add<rv::Image>();
+    rv::RectTransform& name = rv::CreateWidget(plate, "Name", {130.0f, 28.0f});
+    name.anchoredPosition = {20.0f, 0.0f};
+    rv::Text& text = name.Object().Add<rv::Text>();
+    text.fontSize = 20;
+    text.bold = true;
+    text.alignment = rv::TextAnchor::MiddleLeft;
+    text.color = {0.55f, 0.8f, 1.0f, 1.0f};
+    ai.campanionAttributes.canvas.Reset(&plate);
+    ai.campanionAttributes.flag.Reset(&flagImage);
+    ai.campanionAttributes.name.Reset(&text);
+    plate.SetOn(false);
+}
+
+}  // namespace game

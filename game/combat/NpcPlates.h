@@ -1,0 +1,18 @@
+#pragma once
+
+namespace rv {
+class SceneObject;
+}
+
+namespace game {
+
+class AI;
+class CharacterDamage;
+
+// The widgets that float over an NPC: its health bar (hbCanvas, img_HB),
+// hidden until the player hits it, and its name plate (flag and name),
+// hidden until a team match labels it. `height` is above the feet.
+void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height);
+void BuildNamePlate(rv::SceneObject& root, AI& ai, float height);
+
+}  // namespace game

@@ -1,0 +1,212 @@
+#include "game/core/MapContent.h"
+
+#include <cmath>
+#include <filesystem>
+#include <regex>
+#include <set>
+
+#include <glm/geometric.hpp>
+#include <glm/trigonometric.hpp>
+
+#include "game/core/ContentReader.h"
+
+namespace game {
+namespace {
+
+using Object = ContentReader::Object;
+
+constexpr float kLargestMap = 2000.0f;
+
+void ReadPlace(Object& o, Place& place) {
+    float facing = 0.0f;
+    o.Required("position", place.position);
+    o.Optional("facing", facing);
+    place.rotation = glm::angleAxis(glm::radians(facing), glm::vec3(0.0f, 1.0f, 0.0f));
+}
+
+void ReadPlaceObject(Object& parent, const char* key, Place& place) {
+    parent.RequiredObject(key, [&](Object& o) { ReadPlace(o, place); });
+}
+
+void ReadPlaces(Object& root, const char* key, std::vector<Place>& out) {
+    root.RequiredArray(key, [&](Object& o, size_t) {
+        Place place;
+        ReadPlace(o, place);
+        out.push_back(place);
+    });
+}
+
+void ReadColour(Object& o, const char* key, glm::vec3& out, bool required) {
+    if (required)
+        o.Required(key, out);
+    else
+        o.Optional(key, out);
+    if (o.ok() &&
+        (glm::any(glm::lessThan(out, glm::vec3(0.0f))) || glm::any(glm::greaterThan(out, glm::vec3(1.0f)))))
+        o.Fail(key, "expected a colour of three fractions from 0 to 1");
+}
+
+void ReadSize(Object& o, glm::vec3& size) {
+    o.Required("size", size);
+    if (o.ok() && !(size.x > 0.0f && size.y > 0.0f && size.z > 0.0f))
+        o.Fail("size", "every side must be longer than 0");
+}
+
+void ReadShapes(Object& root, const char* key, const char* kind, const MapContent& map,
+                std::vector<MapShape>& out) {
+    root.OptionalArray(key, [&](Object& o, size_t i) {
+        MapShape shape;
+        shape.name = std::string(kind) + std::to_string(i);
+        o.Optional("name", shape.name);
+        o.Required("position", shape.position);
+        ReadSize(o, shape.size);
+        o.Optional("rotationY", shape.rotationY);
+        o.Required("material", shape.material);
+        if (o.ok() && !map.FindMaterial(shape.material)) {
+            std::string known;
+            for (const MapMaterial& m : map.materials) known += (known.empty() ? "" : ", ") + m.name;
+            o.Fail("material", "unknown material '" + shape.material + "' (known: " + known + ")");
+        }
+        out.push_back(shape);
+    });
+}
+
+void ReadLighting(Object& l, MapLighting& out) {
+    l.Required("sunDirection", out.sunDirection);
+    if (l.ok()) {
+        if (glm::length(out.sunDirection) < 1e-4f)
+            l.Fail("sunDirection", "the sun needs a direction");
+        else
+            out.sunDirection = glm::normalize(out.sunDirection);
+    }
+    ReadColour(l, "sunColour", out.sunColour, true);
+    ReadColour(l, "ambient", out.ambient, true);
+    ReadColour(l, "sky", out.sky, true);
+    ReadColour(l, "fogColour", out.fogColour, true);
+    l.Required("fogStart", out.fogStart);
+    l.Required("fogEnd", out.fogEnd);
+    if (l.ok() && !(out.fogStart >= 0.0f && out.fogEnd > out.fogStart))
+        l.Fail("fogEnd", "fog must end farther away than it starts, and start at 0 or beyond");
+}
+
+void ReadMap(Object& root, MapContent& map) {
+    root.Required("index", map.index);
+    if (root.ok() && map.index < 0) root.Fail("index", "a map index cannot be negative");
+    root.Required("name", map.name);
+    root.Required("width", map.width);
+    root.Required("depth", map.depth);
+    for (const auto& [key, value] : {std::pair{"width", map.width}, std::pair{"depth", map.depth}})
+        if (root.ok() && !(value > 0.0f && value <= kLargestMap))
+            root.Fail(key, "expected a length from 0 to 2000 metres");
+    root.RequiredObject("lighting", [&](Object& l) { ReadLighting(l, map.lighting); });
+    root.RequiredArray("materials", [&](Object& o, size_t) {
+        MapMaterial m;
+        o.Required("name", m.name);
+        ReadColour(o, "colour", m.colour, true);
+        if (o.ok() && map.FindMaterial(m.name)) o.Fail("name", "material '" + m.name + "' is named twice");
+        map.materials.push_back(m);
+    });
+    ReadShapes(root, "boxes", "box", map, map.boxes);
+    ReadShapes(root, "ramps", "ramp", map, map.ramps);
+    ReadPlaces(root, "playerStartPoints", map.playerStartPoints);
+    ReadPlaces(root, "enemySpawnPoints", map.enemySpawnPoints);
+    ReadPlaces(root, "rewardSpots", map.rewardSpots);
+    ReadPlaces(root, "teamAPoints", map.teamAPoints);
+    ReadPlaces(root, "teamBPoints", map.teamBPoints);
+    root.RequiredArray("sniperPlacements", [&](Object& o, size_t i) {
+        MapSniperPlacement placement;
+        placement.name = "placement" + std::to_string(i);
+        o.Optional("name", placement.name);
+        ReadPlaceObject(o, "player", placement.player);
+        o.RequiredArray("targets", [&](Object& t, size_t) {
+            MapSniperTarget target;
+            ReadPlaceObject(t, "spawn", target.spawn);
+            ReadPlaceObject(t, "target", target.target);
+            placement.targets.push_back(target);
+        });
+        map.sniperPlacements.push_back(placement);
+    });
+    root.RequiredArray("guardedSpots", [&](Object& o, size_t i) {
+        MapGuardedSpot spot;
+        spot.name = "spot" + std::to_string(i);
+        o.Optional("name", spot.name);
+        o.Required("position", spot.position);
+        ReadSize(o, spot.size);
+        o.Optional("rotationY", spot.rotationY);
+        map.guardedSpots.push_back(spot);
+    });
+}
+
+}  // namespace
+
+const MapMaterial* MapContent::FindMaterial(const std::string& materialName) const {
+    for (const MapMaterial& m : materials)
+        if (m.name == materialName) return &m;
+    return nullptr;
+}
+
+std::string MapFilePath(const std::string& contentDir, int index) {
+    return (std::filesystem::path(contentDir) / "maps" / ("map" + std::to_string(index) + ".json")).string();
+}
+
+std::optional<MapContent> LoadMap(const std::string& path, std::string& error) {
+    auto json = ContentReader::ParseFile(path, error);
+    if (!json) return std::nullopt;
+    ContentReader reader(path, *json);
+    auto root = reader.Root();
+    MapContent map;
+    ReadMap(root, map);
+    root.Finish();
+    if (!reader.ok()) {
+        error = reader.Error();
+        return std::nullopt;
+    }
+    return map;
+}
+
+bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std::string& error, int expectedMaps) {
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::path(contentDir) / "maps";
+    std::set<int> found;
+    std::error_code ec;
+    if (fs::is_directory(folder, ec)) {
+        const std::regex mapFile(R"(map(0|[1-9][0-9]{0,3})\.json)");
+        for (const auto& entry : fs::directory_iterator(folder, ec)) {
+            std::smatch m;
+            const std::string name = entry.path().filename().string();
+            if (std::regex_match(name, m, mapFile)) found.insert(std::stoi(m[1].str()));
+        }
+    }
+    const int count = expectedMaps >= 0 ? expectedMaps : static_cast<int>(found.size());
+    if (count == 0) {
+        error = folder.string() + ": no map files (map0.json, map1.json, ...)";
+        return false;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (!found.count(i)) {
+            error = MapFilePath(contentDir, i) + ": is missing; maps are numbered from 0 without gaps";
+            return false;
+        }
+    }
+    if (static_cast<int>(found.size()) > count) {
+        error = MapFilePath(contentDir, *found.rbegin()) + ": there are only " + std::to_string(count) +
+                " episodes to play it in";
+        return false;
+    }
+    std::vector<MapContent> loaded;
+    for (int i = 0; i < count; ++i) {
+        const std::string file = MapFilePath(contentDir, i);
+        std::optional<MapContent> map = LoadMap(file, error);
+        if (!map) return false;
+        if (map->index != i) {
+            error = file + ": $.index: is " + std::to_string(map->index) + " but the file is map" +
+                    std::to_string(i) + ".json";
+            return false;
+        }
+        loaded.push_back(std::move(*map));
+    }
+    maps = std::move(loaded);
+    return true;
+}
+
+}  // namespace game

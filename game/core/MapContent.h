@@ -1,0 +1,97 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "game/core/Place.h"
+
+namespace game {
+
+// A colour the map's shapes are drawn with.
+struct MapMaterial {
+    std::string name;
+    glm::vec3 colour{1.0f};
+};
+
+// A solid block of the map: a box, or a ramp whose sloped top rises from its
+// low edge at local z = -size.z / 2 to its full height at z = +size.z / 2.
+// `position` is the centre of the shape's bounds; it turns `rotationY`
+// degrees about the vertical axis (counter-clockwise seen from above).
+struct MapShape {
+    std::string name;
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+    float rotationY = 0.0f;
+    std::string material;
+};
+
+// One enemy of a sniper level: where it appears (its facing is used by the
+// StandWatch and Custom behaviours) and where MoveToTarget and Runing take it.
+struct MapSniperTarget {
+    Place spawn;
+    Place target;
+};
+
+// Where the player lies in wait in a sniper level, and the enemies' places.
+struct MapSniperPlacement {
+    std::string name;
+    Place player;
+    std::vector<MapSniperTarget> targets;
+};
+
+// A trigger volume enemies must not reach (TriggerPoint).
+struct MapGuardedSpot {
+    std::string name;
+    glm::vec3 position{0.0f};
+    glm::vec3 size{1.0f};
+    float rotationY = 0.0f;
+};
+
+struct MapLighting {
+    glm::vec3 sunDirection{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
+    glm::vec3 sunColour{1.0f};
+    glm::vec3 ambient{0.3f};
+    glm::vec3 sky{0.5f, 0.7f, 0.9f};
+    glm::vec3 fogColour{0.7f, 0.75f, 0.8f};
+    float fogStart = 60.0f;
+    float fogEnd = 300.0f;
+};
+
+// One map (episode): its geometry, light and every list of places the
+// gameplay reads. North is -Z; a place facing 0 degrees looks north.
+struct MapContent {
+    int index = 0;
+    std::string name;
+    float width = 0.0f;  // along X, centred on the origin
+    float depth = 0.0f;  // along Z
+    MapLighting lighting;
+    std::vector<MapMaterial> materials;
+    std::vector<MapShape> boxes;
+    std::vector<MapShape> ramps;
+    std::vector<Place> playerStartPoints;  // genericLevelStartPoints
+    std::vector<Place> enemySpawnPoints;   // genericEnemySpawnPoints
+    std::vector<Place> rewardSpots;        // availablePointsForRewards
+    std::vector<Place> teamAPoints;        // teamsAPoints
+    std::vector<Place> teamBPoints;        // teamsBpoints
+    std::vector<MapSniperPlacement> sniperPlacements;
+    std::vector<MapGuardedSpot> guardedSpots;
+
+    const MapMaterial* FindMaterial(const std::string& materialName) const;
+};
+
+// content/maps/map<index>.json under the content folder.
+std::string MapFilePath(const std::string& contentDir, int index);
+
+// Reads one map file field by field. On a fault `error` names the file, the
+// JSON path and the fault, and nothing is returned.
+std::optional<MapContent> LoadMap(const std::string& path, std::string& error);
+
+// Reads every content/maps/map<N>.json, N counting from 0 without gaps (each
+// file's index must be its N). With expectedMaps >= 0 exactly that many must
+// be there. On a fault `maps` is left as it was.
+bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std::string& error,
+              int expectedMaps = -1);
+
+}  // namespace game

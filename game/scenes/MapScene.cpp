@@ -1,0 +1,55 @@
+#include "game/scenes/MapScene.h"
+
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/MeshCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/MapGeometry.h"
+#include "game/core/MapValidation.h"
+
+namespace game {
+
+namespace {
+
+// One mesh serves every ramp of a size; ramps are few, but maps repeat them.
+std::shared_ptr<const rv::TriangleMesh> RampMesh(const glm::vec3& size) {
+    auto mesh = std::make_shared<rv::TriangleMesh>();
+    mesh->vertices = RampCorners(size);
+    mesh->indices = RampTriangles();
+    return mesh;
+}
+
+}  // namespace
+
+std::optional<MapObjects> BuildMapObjects(rv::World& world, const MapContent& map, std::string& error) {
+    std::shared_ptr<const rv::NavMesh> navMesh = BuildMapNavMesh(map, error);
+    if (!navMesh) return std::nullopt;
+    rv::PhysicsWorld::Ensure(world);
+    rv::NavigationSystem::Ensure(world).SetMesh(navMesh);
+
+    MapObjects objects;
+    objects.navMesh = navMesh;
+    objects.root = &world.CreateObject("Map");
+    for (const MapShape& box : map.boxes) {
+        rv::SceneObject& o = objects.root->CreateChild(box.name);
+        o.localPosition = box.position;
+        o.localRotation = YawRotation(box.rotationY);
+        o.Add<rv::BoxCollider>(box.size);
+    }
+    for (const MapShape& ramp : map.ramps) {
+        rv::SceneObject& o = objects.root->CreateChild(ramp.name);
+        o.localPosition = ramp.position;
+        o.localRotation = YawRotation(ramp.rotationY);
+        o.Add<rv::MeshCollider>(RampMesh(ramp.size));
+    }
+    for (const MapGuardedSpot& spot : map.guardedSpots) {
+        rv::SceneObject& o = objects.root->CreateChild(spot.name);
+        o.localPosition = spot.position;
+        o.localRotation = YawRotation(spot.rotationY);
+        o.Add<rv::BoxCollider>(spot.size).isTrigger = true;
+        objects.guardedSpots.push_back(&o);
+    }
+    return objects;
+}
+
+}  // namespace game

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <set>
+#include <sstream>
+
+#include <glm/geometric.hpp>
+
+#include "game/core/ContentReader.h"
+#include "game/core/GameContent.h"
+#include "game/core/MapContent.h"
+#include "game/core/MapGeometry.h"
+#include "game/core/MapValidation.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ShippedContentDir() {
+    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+    return env ? env : RAVELIN_SOURCE_DIR "/content";
+}
+
+nlohmann::json ShippedMap(int index) {
+    std::string error;
+    auto json = ContentReader::ParseFile(MapFilePath(ShippedContentDir(), index), error);
+    EXPECT_TRUE(json) << error;
+    return json ? *json : nlohmann::json();
+}
+
+// A content folder of its own for a test, holding copies of the shipped maps.
+struct MapFolder : ::testing::Test {
+    fs::path dir =
+        fs::temp_directory_path() / ("ravelin-maps-" + std::to_string(::getpid()) + "-" +
+                                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    MapFolder() {
+        fs::create_directories(dir / "maps");
+        for (int i = 0; i < 3; ++i) Write(i, ShippedMap(i));
+    }
+    ~MapFolder() override { fs::remove_all(dir); }
+    void Write(int index, const nlohmann::json& map) {
+        std::ofstream(MapFilePath(dir.string(), index)) << map.dump(1);
+    }
+    std::string File(int index) const { return MapFilePath(dir.string(), index); }
+    std::string Validate(int expected = -1) {
+        std::ostringstream out;
+        std::string error;
+        const bool ok = ValidateMaps(dir.string(), out, error, expected);
+        EXPECT_EQ(ok, error.empty());
+        return error;
+    }
+};
+
+TEST(Maps, EveryShippedMapValidates) {
+    std::ostringstream out;
+    std::string error;
+    ASSERT_TRUE(ValidateMaps(ShippedContentDir(), out, error, 3)) << error;
+    std::istringstream lines(out.str());
+    std::string line;
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(std::getline(lines, line));
+        EXPECT_EQ(line.rfind("map " + std::to_string(i) + " ", 0), 0u) << line;
+        EXPECT_NE(line.find("120 x 120 m"), std::string::npos) << line;
+        EXPECT_NE(line.find("navigation polygons"), std::string::npos) << line;
+    }
+    EXPECT_FALSE(std::getline(lines, line));
+}
+
+TEST(Maps, LoadWithTheRestOfTheContentEachOfItsOwnCharacter) {
+    GameContent content;
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(ShippedContentDir(), content, error)) << error;
+    ASSERT_EQ(content.maps.size(), 3u);
+    std::set<std::string> names;
+    for (size_t i = 0; i < content.maps.size(); ++i) {
+        const MapContent& map = content.maps[i];
+        EXPECT_EQ(map.index, static_cast<int>(i));
+        names.insert(map.name);
+        EXPECT_GE(map.boxes.size(), 60u) << map.name;
+        EXPECT_FALSE(map.ramps.empty()) << map.name;
+        // Places keep their facing: team B looks south, towards team A.
+        EXPECT_NEAR((map.teamBPoints[0].rotation * glm::vec3(0, 0, -1)).z, 1.0f, 1e-4f) << map.name;
+    }
+    EXPECT_EQ(names.size(), 3u);
+}
+
+TEST_F(MapFolder, ASpawnPointFarOffTheMeshFailsNamingTheFileAndThePoint) {
+    nlohmann::json map = ShippedMap(1);
+    map["enemySpawnPoints"][3]["position"] = {-42, 30, -40};
+    Write(1, map);
+    const std::string error = Validate();
+    const std::string expected =
+        File(1) +
+        ": $.enemySpawnPoints[3]: (-42.0, 30.0, -40.0) has no navigation mesh within 1.5 m (the nearest is ";
+    EXPECT_EQ(error.substr(0, expected.size()), expected) << error;
+    EXPECT_EQ(error.substr(error.size() - 8), " m away)") << error;
+}
+
+TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> edit;
+        std::string expected;  // after the file name
+    };
+    const std::vector<Case> cases{
+        {"too few team spots",
+         [](auto& j) {
+             j["teamBPoints"].erase(0);
+             j["teamBPoints"].erase(0);
+         },
+         ": $.teamBPoints: has 4 places; team matches need at least 5"},
+        {"a start inside a wall",
+         [](auto& j) {
+             j["playerStartPoints"][2]["position"] = {-14, 0, -25};
+         },  // in the north wall
+         ": $.playerStartPoints[2]: (-14.0, 0.0, -25.0) is inside 'inner_wall_north'"},
+        {"outside the map",
+         [](auto& j) {
+             j["rewardSpots"][0]["position"] = {70, 0, 0};
+         },
+         ": $.rewardSpots[0]: (70.0, 0.0, 0.0) lies outside the map's 120.0 m x 120.0 m"},
+        {"a sniper target behind a wall",
+         [](auto& j) {
+             j["sniperPlacements"][0]["targets"][0]["spawn"]["position"] = {10, 0, 30};
+         },
+         ": $.sniperPlacements[0].targets[0].spawn: (10.0, 0.0, 30.0) cannot be seen from 'headquarters "
+         "roof' "
+         "(behind 'inner_wall_south_2')"},
+        {"an unknown material", [](auto& j) { j["boxes"][4]["material"] = "marble"; },
+         ": $.boxes[4].material: unknown material 'marble' (known: sand, concrete"},
+        {"a flat box",
+         [](auto& j) {
+             j["boxes"][1]["size"] = {4, 0, 1};
+         },
+         ": $.boxes[1].size: every side must be longer than 0"},
+        {"a typo",
+         [](auto& j) {
+             j["guardedSpots"][0]["sise"] = {1, 1, 1};
+         },
+         ": $.guardedSpots[0].sise: unknown field"},
+        {"the wrong index", [](auto& j) { j["index"] = 2; }, ": $.index: is 2 but the file is map0.json"},
+        {"a guarded spot nobody can reach",
+         [](auto& j) {
+             j["guardedSpots"][1]["position"] = {-15, 5.5, 8};
+         },  // on a roof without stairs
+         ": $.guardedSpots[1]: (-15.0, 4.0, 8.0) cannot be walked to from the first enemy spawn point"},
+        {"a guarded spot round the origin",
+         [](auto& j) {
+             j["guardedSpots"][2]["position"] = {0, 1.5, 1};
+         },
+         ": $.guardedSpots[2]: holds the origin, where random way points fall back"},
+        {"no mesh at the origin",
+         [](auto& j) {
+             j["boxes"].push_back(
+                 {{"name", "plug"}, {"position", {0, 1, 0}}, {"size", {6, 2, 6}}, {"material", "concrete"}});
+         },
+         ": $: the origin (0.0, 0.0, 0.0), where random way points fall back, has no navigation mesh within "
+         "1.5 m"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json map = ShippedMap(0);
+        c.edit(map);
+        Write(0, map);
+        const std::string error = Validate();
+        const std::string expected = File(0) + c.expected;
+        EXPECT_EQ(error.substr(0, expected.size()), expected) << "got: " << error;
+    }
+}
+
+TEST_F(MapFolder, MapsAreNumberedWithoutGaps) {
+    fs::remove(File(1));
+    EXPECT_EQ(Validate(), File(1) + ": is missing; maps are numbered from 0 without gaps");
+    fs::remove(File(0));
+    fs::remove(File(2));
+    EXPECT_EQ(Validate(), (dir / "maps").string() + ": no map files (map0.json, map1.json, ...)");
+}
+
+TEST_F(MapFolder, TheEpisodeCountDecidesHowManyMapsThereMustBe) {
+    EXPECT_EQ(Validate(3), "");
+    EXPECT_EQ(Validate(4), File(3) + ": is missing; maps are numbered from 0 without gaps");
+    EXPECT_EQ(Validate(2), File(2) + ": there are only 2 episodes to play it in");
+}
+
+TEST(MapGeometry, RampsAreWalkableSlopesAndSolidsBlockWhatTheyShould) {
+    MapContent map;
+    map.materials.push_back({"grey", glm::vec3(0.5f)});
+    map.boxes.push_back({"floor", {0, -0.5f, 0}, {40, 1, 40}, 0, "grey"});
+    map.boxes.push_back({"wall", {0, 1.5f, -10}, {10, 3, 1}, 0, "grey"});
+    // A ramp 2 m high over 6 m, rising towards the east (turned 90 degrees).
+    map.ramps.push_back({"ramp", {8, 1, 0}, {3, 2, 6}, 90, "grey"});
+    std::string error;
+    auto mesh = rv::NavMesh::Build(NavGeometryOf(map), MapNavMeshSettings(), error);
+    ASSERT_TRUE(mesh) << error;
+    auto onRamp = mesh->SamplePosition({9.5f, 3, 0}, 1.5f, 1);  // three quarters up: 1.5 m high
+    ASSERT_TRUE(onRamp);
+    EXPECT_NEAR(onRamp->y, 1.5f, 0.25f);
+
+    const MapSolids solids(map);
+    EXPECT_EQ(*solids.Blocking({0, 1, 0}, {0, 1, -20}), "wall");
+    EXPECT_EQ(solids.Blocking({0, 4, 0}, {0, 4, -20}), nullptr);       // over the wall
+    EXPECT_EQ(solids.Blocking({5, 1.2f, 1}, {11, 2.5f, 1}), nullptr);  // over the slope
+    EXPECT_EQ(*solids.Blocking({5, 0.5f, 1}, {11, 0.5f, 1}), "ramp");  // into its high end
+    EXPECT_EQ(*solids.Overlapping({0, 1, -9.3f}, 0.3f), "wall");
+    EXPECT_EQ(solids.Overlapping({0, 1, -8.5f}, 0.3f), nullptr);
+}
+
+}  // namespace
+}  // namespace game

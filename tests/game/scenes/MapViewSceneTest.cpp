@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include <glm/geometric.hpp>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/GameContent.h"
+#include "game/scenes/MapViewScene.h"
+
+namespace game {
+namespace {
+
+std::string ShippedContentDir() {
+    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+    return env ? env : RAVELIN_SOURCE_DIR "/content";
+}
+
+TEST(MapView, ShowsEveryShapeOfEachMapUnderItsOwnSun) {
+    GameContent content;
+    std::string error;
+    ASSERT_TRUE(LoadGameContent(ShippedContentDir(), content, error)) << error;
+    rv::World world(3);
+    RegisterMapViewScenes(world, content);
+    for (const MapContent& map : content.maps) {
+        SCOPED_TRACE(map.name);
+        ASSERT_TRUE(world.LoadSceneNow(MapViewSceneName(map.index)));
+        rv::SceneObject* root = world.FindObject("Map");
+        ASSERT_TRUE(root);
+        // A box draws itself; a ramp its slope and its high end; a guarded spot its volume.
+        EXPECT_EQ(root->FindAll<rv::MeshRenderer>().size(),
+                  map.boxes.size() + 2 * map.ramps.size() + map.guardedSpots.size());
+        rv::SceneObject* places = world.FindObject("Places");
+        ASSERT_TRUE(places);
+        size_t targets = 0;
+        for (const MapSniperPlacement& s : map.sniperPlacements) targets += 1 + s.targets.size();
+        EXPECT_EQ(places->ChildCount(), map.playerStartPoints.size() + map.enemySpawnPoints.size() +
+                                            map.rewardSpots.size() + map.teamAPoints.size() +
+                                            map.teamBPoints.size() + targets);
+        auto* sun = world.FindComponent<rv::Light>();
+        ASSERT_TRUE(sun);
+        EXPECT_NEAR(glm::distance(sun->Object().Forward(), map.lighting.sunDirection), 0.0f, 1e-4f);
+        EXPECT_EQ(sun->colour, map.lighting.sunColour);
+
+        world.Frame(0.02f);
+        rv::Camera* camera = rv::Camera::Main(world);
+        ASSERT_TRUE(camera);
+        const glm::vec3 before = camera->Object().Position();
+        for (int i = 0; i < 50; ++i) world.Frame(0.02f);
+        EXPECT_GT(glm::distance(camera->Object().Position(), before), 1.0f);  // it circles
+        // Looking at the map's middle.
+        EXPECT_GT(glm::dot(camera->Object().Forward(), glm::normalize(-camera->Object().Position())), 0.999f);
+    }
+}
+
+}  // namespace
+}  // namespace game
