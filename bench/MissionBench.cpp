@@ -53,22 +53,6 @@ void OpenAssaultLevelOne(rv::World& world) {
     world.LoadSceneNow("Gameplay0");
 }
 
-void BM_AssaultLevelOneByTheBot(benchmark::State& state) {
-    rv::LogCapture quiet;
-    double gameSeconds = 0.0;
-    for (auto _ : state) {
-        rv::MemoryPrefsStore store;
-        rv::ScopedPrefs current(store);
-        auto world = HeadlessWorld(11);
-        OpenAssaultLevelOne(*world);
-        game::MissionBot::AttachIfGameplayScene(*world, false)->timeLimit = 600.0f;
-        while (!world->IsQuitting()) world->Frame(0.02f);
-        gameSeconds = world->GetTime().sinceSceneLoad();
-    }
-    state.counters["game_seconds"] = gameSeconds;
-}
-BENCHMARK(BM_AssaultLevelOneByTheBot)->Unit(benchmark::kMillisecond)->Iterations(3);
-
 // The peak resident size of a process that has built a gameplay scene and
 // run it for a minute of game time.
 void BM_GameplaySceneMemory(benchmark::State& state) {
@@ -84,7 +68,26 @@ void BM_GameplaySceneMemory(benchmark::State& state) {
     getrusage(RUSAGE_SELF, &usage);
     state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
 }
+// First, so the peak is the scene's and not the longer runs'.
 BENCHMARK(BM_GameplaySceneMemory)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+void BM_AssaultLevelOneByTheBot(benchmark::State& state) {
+    rv::LogCapture quiet;
+    double gameSeconds = 0.0;
+    for (auto _ : state) {
+        rv::MemoryPrefsStore store;
+        rv::ScopedPrefs current(store);
+        auto world = HeadlessWorld(11);
+        OpenAssaultLevelOne(*world);
+        game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(*world, false);
+        bot->timeLimit = 600.0f;
+        bot->printResult = false;
+        while (!world->IsQuitting()) world->Frame(0.02f);
+        gameSeconds = world->GetTime().sinceSceneLoad();
+    }
+    state.counters["game_seconds"] = gameSeconds;
+}
+BENCHMARK(BM_AssaultLevelOneByTheBot)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 

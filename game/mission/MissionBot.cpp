@@ -123,7 +123,7 @@ void MissionBot::Finish(const std::string& outcome) {
                   GC::GetGameIntegerGameValue(GC::gameGoldKey), GetTime().sinceSceneLoad());
     m_resultLine = line;
     if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
-    std::printf("%s\n", line);
+    if (printResult) std::printf("%s\n", line);
     std::fflush(stdout);
     GetWorld().Quit();
 }

@@ -30,6 +30,7 @@ class SmoothMouseLook;
 class MissionBot : public rv::Component {
 public:
     bool verbose = false;
+    bool printResult = true;    // the JSON line on stdout
     float timeLimit = 1200.0f;  // seconds of game time before it gives up
 
     // Puts a bot into the loaded scene when it is a gameplay scene.

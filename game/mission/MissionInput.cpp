@@ -39,11 +39,12 @@ void MissionInput::OnFrame() {
             if (rv::Button* power = c->btnSuperPower.Get()) power->Click();
     }
 
-    const bool lock = PlayerIsPlaying();
-    if (lock != m_locked) {
-        rig->SetPointerLocked(lock);
-        rig->SetPointerVisible(!lock);
-        m_locked = lock;
+    const bool playing = PlayerIsPlaying();
+    if (rv::SceneObject* touch = touchControls.Get(); touch && touch->IsOn() != playing) touch->SetOn(playing);
+    if (playing != m_locked) {
+        rig->SetPointerLocked(playing);
+        rig->SetPointerVisible(!playing);
+        m_locked = playing;
     }
 }
 

@@ -10,10 +10,13 @@ class GamePlayController;
 // the rig's "Pause") pauses and resumes, H uses a medical kit, T toggles
 // auto-shoot, Q fires the super power. The pointer is locked for mouse look
 // while the mission is played and let go on the pause, loot-box and result
-// screens.
+// screens, and the on-screen sticks and buttons go away with it: the rig
+// hands a finger to its controls before the widgets, so the look pad would
+// otherwise take the presses meant for those screens' buttons.
 class MissionInput : public rv::Component {
 public:
     rv::Ref<GamePlayController> controller;
+    rv::Ref<rv::SceneObject> touchControls;
 
     void OnFrame() override;
 

@@ -54,12 +54,13 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
     rv::Image& heartFill = Paint(heart, kDanger, "spr_Heart");
     heartFill.type = rv::ImageType::Filled;
     heartFill.fillMethod = rv::FillMethod::Vertical;
-    rv::SceneObject& groove = Widget(health, "HealthBar", {0.0f, 0.5f}, {160.0f, 0.0f}, {200.0f, 18.0f}).Object();
+    rv::SceneObject& groove = Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
     Frame(groove, pictures::kBarBack);
     rv::Image& bar = Paint(Filling(groove, "img_HealthBar", 2.0f).Object(), kHealth, pictures::kBarFill);
     bar.type = rv::ImageType::Filled;
-    rv::Text& percent = Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-36.0f, 0.0f}, {70.0f, 40.0f}).Object(),
-                              "100 %", 22, rv::TextAnchor::MiddleCenter, palette::kText, true);
+    rv::Text& percent = Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
+                              "100 %", 20, rv::TextAnchor::MiddleCenter, palette::kText, true);
+    percent.wrap = false;
     c.img_HealthIcon.Reset(&heartFill);
     c.img_HealthBar.Reset(&bar);
     c.txt_healthPercentage.Reset(&percent);
@@ -227,7 +228,9 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     numbers.Add<FloatingCombatText>();
     c.pnl_TextContainer.Reset(&numbers);
 
-    world.CreateObject("MissionInput").Add<MissionInput>().controller.Reset(&c);
+    auto& input = world.CreateObject("MissionInput").Add<MissionInput>();
+    input.controller.Reset(&c);
+    input.touchControls = touch.root;
     return parts;
 }
 

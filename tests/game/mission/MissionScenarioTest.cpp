@@ -61,6 +61,7 @@ struct Scenario {
         EXPECT_NE(bot, nullptr);
         if (!bot) return nullptr;
         bot->timeLimit = limitSeconds;
+        bot->printResult = false;
         while (!world->IsQuitting()) world->Frame(0.02f);
         return bot;
     }
