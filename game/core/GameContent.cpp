@@ -43,6 +43,10 @@ bool LoadGameContent(const std::string& contentDir, GameContent& out, std::strin
         }
     }
     if (!LoadMaps(contentDir, content.maps, error)) return false;
+    if (std::string fault = CheckLevelsAgainstMaps(content.modes, content.maps); !fault.empty()) {
+        error = (std::filesystem::path(contentDir) / "modes.json").string() + ": " + fault;
+        return false;
+    }
     out = std::move(content);
     return true;
 }

@@ -182,6 +182,35 @@ void ReadModeTable(ContentReader::Object& root, std::vector<ModeEntry>& out) {
     out = std::move(table);
 }
 
+std::string CheckLevelsAgainstMaps(const std::vector<ModeEntry>& modes, const std::vector<MapContent>& maps) {
+    for (size_t m = 0; m < modes.size(); ++m)
+        for (size_t l = 0; l < modes[m].levels.size(); ++l) {
+            const LevelEntry& level = modes[m].levels[l];
+            const std::string path = "$.modes[" + std::to_string(m) + "].levels[" + std::to_string(l) + "]";
+            for (const MapContent& map : maps) {
+                const std::string onMap = "map " + std::to_string(map.index) + " '" + map.name + "' has ";
+                if (level.guarded && map.guardedSpots.empty())
+                    return path + ".guarded: " + onMap + "no guarded spots";
+                if (modes[m].mode != GameModes::Sniper) continue;
+                if (level.placement >= static_cast<int>(map.sniperPlacements.size()))
+                    return path + ".placement: " + onMap + std::to_string(map.sniperPlacements.size()) +
+                           " sniper placements, not " + std::to_string(level.placement + 1);
+                const auto& targets = map.sniperPlacements[static_cast<size_t>(level.placement)].targets;
+                for (size_t e = 0; e < level.enemies.size(); ++e) {
+                    const SniperEnemyEntry& enemy = level.enemies[e];
+                    const std::string at = path + ".enemies[" + std::to_string(e) + "]";
+                    if (enemy.target >= static_cast<int>(targets.size()))
+                        return at + ".target: " + onMap + std::to_string(targets.size()) + " targets at placement " +
+                               std::to_string(level.placement) + ", not " + std::to_string(enemy.target + 1);
+                    if (enemy.guardedSpot >= static_cast<int>(map.guardedSpots.size()))
+                        return at + ".guardedSpot: " + onMap + std::to_string(map.guardedSpots.size()) +
+                               " guarded spots, not " + std::to_string(enemy.guardedSpot + 1);
+                }
+            }
+        }
+    return {};
+}
+
 std::vector<UIGameMode> MenuModes(const std::vector<ModeEntry>& modes) {
     std::vector<UIGameMode> out;
     for (const ModeEntry& m : modes) {

@@ -4,6 +4,7 @@
 
 #include "game/core/ContentReader.h"
 #include "game/core/GameEnums.h"
+#include "game/core/MapContent.h"
 #include "game/core/MenuRecords.h"
 #include "game/core/MissionRecords.h"
 
@@ -64,6 +65,11 @@ int ModeIndexOfWord(std::string_view word);
 
 // Reads the "modes" array of modes.json into `out` and checks it as a table.
 void ReadModeTable(ContentReader::Object& root, std::vector<ModeEntry>& out);
+
+// The sniper levels' placements, targets and guarded spots must exist on
+// every map, as every map plays every level. Returns the first fault as
+// "<JSON path>: <what is wrong>", or an empty text.
+std::string CheckLevelsAgainstMaps(const std::vector<ModeEntry>& modes, const std::vector<MapContent>& maps);
 
 // The mode-selection screen's records.
 std::vector<UIGameMode> MenuModes(const std::vector<ModeEntry>& modes);

@@ -114,3 +114,29 @@ TEST(ModeTable, RejectsLevelsThatCouldNeverBeCompleted) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(ModeTable, SniperLevelsMustFitEveryMap) {
+    std::vector<ModeEntry> modes;
+    ASSERT_EQ(Read(ShippedModes(), &modes), "");
+    MapContent map;
+    map.index = 2;
+    map.name = "Tiny";
+    map.guardedSpots.resize(2);
+    map.sniperPlacements.resize(3);
+    for (auto& p : map.sniperPlacements) p.targets.resize(6);
+    EXPECT_EQ(CheckLevelsAgainstMaps(modes, {map}), "");
+    map.sniperPlacements[0].targets.resize(1);
+    const std::string fault = CheckLevelsAgainstMaps(modes, {map});
+    EXPECT_NE(fault.find("$.modes[0].levels[0].enemies[0].target: map 2 'Tiny' has 1 targets"), std::string::npos)
+        << fault;
+    map.sniperPlacements[0].targets.resize(6);
+    map.sniperPlacements.resize(2);
+    EXPECT_NE(CheckLevelsAgainstMaps(modes, {map}).find(".placement: map 2 'Tiny' has 2 sniper placements, not 3"),
+              std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
