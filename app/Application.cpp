@@ -47,10 +47,16 @@ int Application::Run() {
     // Headless runs and machines without a sound device get the silent backend.
     m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
     game::RegisterGameScenes(*m_world, m_content);
+    const bool demo = WantsDemoMission(m_options, m_presentation->NoDisplay());
+    if (demo) {
+        std::printf("ravelin: no display, so the bot plays a demo mission (%s)\n", kDemoMission);
+        m_options.mission = kDemoMission;
+        m_options.autoplay = true;
+    }
     if (m_options.autoplay) {
         // The bots play through the rig a player's hands feed, headless too.
         if (!m_world->GetSubsystem<InputRig>()) m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
-        m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
+        m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo));
     }
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;

@@ -102,3 +102,14 @@ bool OpenMission(World& world, const std::string& text, const game::GameContent&
 }
 
 }  // namespace rv::app
+
+namespace rv::app {
+
+bool WantsDemoMission(const Options& options, bool noDisplay) {
+    if (!noDisplay || options.headless || options.scene || options.mission) return false;
+    for (const auto& [name, value] : options.settings)
+        if (name == "demo" && (value == "off" || value == "0")) return false;
+    return true;
+}
+
+}  // namespace rv::app

@@ -2,6 +2,7 @@
 #include <optional>
 #include <string>
 
+#include "app/CommandLine.h"
 #include "game/core/GameContent.h"
 
 namespace rv {
@@ -38,5 +39,11 @@ namespace rv::app {
 // mission's choices and opens its gameplay scene. Prints the fault and
 // returns false for a mission that cannot be played.
 bool OpenMission(World& world, const std::string& text, const game::GameContent& content);
+
+// A machine without a display shows nothing to play with, so unless the run
+// names its own scene or mission, or says --set demo=off, the bot plays this
+// mission headless and prints its progress.
+inline constexpr const char* kDemoMission = "assault:1@0";
+bool WantsDemoMission(const Options& options, bool noDisplay);
 
 }  // namespace rv::app

@@ -76,6 +76,7 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
         if (!options.screenshotPath) {
             std::fprintf(stderr, "ravelin: %s; running headless\n", opened.error.c_str());
             m_noFrameReason = "there was no display";
+            m_noDisplay = true;
             return false;
         }
         std::fprintf(stderr, "ravelin: %s; drawing offscreen for the screenshot\n", opened.error.c_str());

@@ -34,6 +34,8 @@ class Presentation {
     bool Finish(const Options& options);
 
     bool Shows() const { return m_renderer != nullptr; }
+    // A window was wanted but the machine has no display.
+    bool NoDisplay() const { return m_noDisplay; }
     Window* GetWindow() const { return m_window.get(); }
     Renderer* GetRenderer() const { return m_renderer; }
 
@@ -47,6 +49,7 @@ class Presentation {
     EventPump* m_pump = nullptr;     // owned by the world
     PictureRegistry* m_pictures = nullptr;
     std::string m_noFrameReason = "the run was headless";
+    bool m_noDisplay = false;
 };
 
 }  // namespace rv::app

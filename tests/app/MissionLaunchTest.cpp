@@ -68,5 +68,20 @@ TEST(MissionLaunch, StoresWhatTheModeSelectionWouldStore) {
     GC::ClearCarriedValues();
 }
 
+TEST(MissionLaunch, AMachineWithoutADisplayGetsTheDemoUnlessTheRunSaysOtherwise) {
+    Options plain;
+    EXPECT_TRUE(WantsDemoMission(plain, /*noDisplay=*/true));
+    EXPECT_FALSE(WantsDemoMission(plain, /*noDisplay=*/false));
+    Options headless;
+    headless.headless = true;
+    EXPECT_FALSE(WantsDemoMission(headless, true));
+    Options scene;
+    scene.scene = "MainMenu";
+    EXPECT_FALSE(WantsDemoMission(scene, true));
+    Options off;
+    off.settings = {{"demo", "off"}};
+    EXPECT_FALSE(WantsDemoMission(off, true));
+}
+
 }  // namespace
 }  // namespace rv::app
