@@ -33,9 +33,9 @@ void MissionInput::OnFrame() {
             c->OnPause();
     }
     if (PlayerIsPlaying()) {
-        if (rig->GetKeyDown(SDLK_h)) c->OnMedicalKit();
-        if (rig->GetKeyDown(SDLK_t)) c->OnAutoShoot();
-        if (rig->GetKeyDown(SDLK_q))
+        if (rig->GetKeyDown(SDLK_i)) c->OnMedicalKit();
+        if (rig->GetKeyDown(SDLK_o)) c->OnAutoShoot();
+        if (rig->GetKeyDown(SDLK_u))
             if (rv::Button* power = c->btnSuperPower.Get()) power->Click();
     }
 

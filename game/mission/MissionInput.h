@@ -7,8 +7,8 @@ namespace game {
 class GamePlayController;
 
 // The mission's keys and the pointer on a desktop: the device back key (or
-// the rig's "Pause") pauses and resumes, H uses a medical kit, T toggles
-// auto-shoot, Q fires the super power. The pointer is locked for mouse look
+// the rig's "Pause") pauses and resumes, I uses a medical kit, O toggles
+// auto-shoot, U fires the super power (letters the rig leaves free). The pointer is locked for mouse look
 // while the mission is played and let go on the pause, loot-box and result
 // screens, and the on-screen sticks and buttons go away with it: the rig
 // hands a finger to its controls before the widgets, so the look pad would
