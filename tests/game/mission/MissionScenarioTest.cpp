@@ -14,7 +14,9 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
 #include "game/core/ModeTable.h"
+#include "game/combat/FPSPlayer.h"
 #include "game/mission/GamePlayController.h"
+#include "game/mission/MissionComplete.h"
 #include "game/mission/MissionBot.h"
 #include "game/scenes/GameScenes.h"
 
@@ -46,8 +48,8 @@ struct Scenario {
         GC::ClearCarriedValues();
     }
 
-    // What --mission MODE:1@0 --autoplay does, then plays until the bot is done.
-    MissionBot* Play(int modeIndex, float limitSeconds) {
+    // What --mission MODE:1@0 does.
+    void Open(int modeIndex) {
         EXPECT_TRUE(world->LoadSceneNow(*world->SceneNameAt(0)));
         GC::SetintegerGameValue(GC::gameModeKey, modeIndex);
         GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
@@ -57,6 +59,11 @@ struct Scenario {
         GC::SetintegerGameValue(GC::gameLevelMinimumReward, level.minimumReward);
         GC::gameWeapons = content.weapons;
         EXPECT_TRUE(world->LoadSceneNow("Gameplay0"));
+    }
+
+    // --autoplay too: plays until the bot is done.
+    MissionBot* Play(int modeIndex, float limitSeconds) {
+        Open(modeIndex);
         MissionBot* bot = MissionBot::AttachIfGameplayScene(*world, false);
         EXPECT_NE(bot, nullptr);
         if (!bot) return nullptr;
@@ -81,6 +88,28 @@ void ExpectLevelOneCompletedAndPaid(int mode) {
               1500 + s.content.modes[static_cast<size_t>(mode)].levels.front().minimumReward);
     EXPECT_GE(GC::GetGameIntegerGameValue(GC::gameTreasureBankKey), 30);
     EXPECT_GT(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 0);
+}
+
+TEST(MissionScenario, AKilledPlayerSeesTheGameOverBannerThenTheFailedResult) {
+    Scenario s(5);
+    s.Open(1);
+    for (int i = 0; i < 150; ++i) s.world->Frame(0.02f);
+    FPSPlayer* player = FPSPlayer::Find(*s.world);
+    GamePlayController* c = GamePlayController::Instance();
+    ASSERT_NE(player, nullptr);
+    ASSERT_NE(c, nullptr);
+    const int gold = GC::GetGameIntegerGameValue(GC::gameGoldKey);
+    player->ApplyDamage(1000.0f, nullptr, false);
+    for (int i = 0; i < 52; ++i) s.world->Frame(0.02f);
+    EXPECT_TRUE(c->scrnGameOver->IsOn());
+    EXPECT_FALSE(c->scrnMissionComplete->Object().IsOn());
+    for (int i = 0; i < 200; ++i) s.world->Frame(0.02f);
+    EXPECT_FALSE(c->scrnGameOver->IsOn());
+    ASSERT_TRUE(c->scrnMissionComplete->Object().IsOn());
+    EXPECT_TRUE(c->scrnMissionComplete->btn_Restart->IsOn());
+    EXPECT_FALSE(c->scrnMissionComplete->btn_Next->IsOn());
+    EXPECT_EQ(GC::GetGameIntegerGameValue("Assault_0_clearedLevel"), 0);
+    EXPECT_GT(GC::GetGameIntegerGameValue(GC::gameGoldKey), gold) << "a failed mission still pays";
 }
 
 TEST(MissionScenario, SniperLevelOne) { ExpectLevelOneCompletedAndPaid(0); }
