@@ -48,13 +48,14 @@ std::optional<MissionChoice> ParseMissionChoice(const std::string& text, const g
     if (static_cast<size_t>(choice.modeIndex) < content.modes.size()) {
         const auto& levels = content.modes[static_cast<size_t>(choice.modeIndex)].levels;
         if (!levels.empty() && (choice.level < 1 || choice.level > static_cast<int>(levels.size()))) {
-            error = "--mission: " + choice.word + " has levels 1 to " + std::to_string(levels.size()) + ", not " +
-                    std::to_string(choice.level);
+            error = "--mission: " + choice.word + " has levels 1 to " + std::to_string(levels.size()) +
+                    ", not " + std::to_string(choice.level);
             return std::nullopt;
         }
     }
     if (choice.map < 0 || !world.HasScene(choice.SceneName())) {
-        error = "--mission: there is no map " + std::to_string(choice.map) + " (no scene " + choice.SceneName() + ")";
+        error = "--mission: there is no map " + std::to_string(choice.map) + " (no scene " +
+                choice.SceneName() + ")";
         return std::nullopt;
     }
     return choice;

@@ -16,7 +16,9 @@ bool LaunchSettings::Has(std::string_view name) const {
     return false;
 }
 
-void LaunchSettings::Set(std::string name, std::string value) { m_pairs.emplace_back(std::move(name), std::move(value)); }
+void LaunchSettings::Set(std::string name, std::string value) {
+    m_pairs.emplace_back(std::move(name), std::move(value));
+}
 
 std::string LaunchSettings::Read(const World& world, std::string_view name, std::string_view fallback) {
     const LaunchSettings* settings = world.GetSubsystem<LaunchSettings>();

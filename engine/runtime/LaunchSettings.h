@@ -14,7 +14,7 @@ class World;
 // for services that have a manual-play or test switch, such as the local
 // stand-in for the ad network. It lives in the World so no global is needed.
 class LaunchSettings : public Subsystem {
-public:
+  public:
     using Pairs = std::vector<std::pair<std::string, std::string>>;
 
     LaunchSettings() = default;
@@ -28,7 +28,7 @@ public:
     // The settings of the world, or an empty text when it has none.
     static std::string Read(const World& world, std::string_view name, std::string_view fallback = {});
 
-private:
+  private:
     Pairs m_pairs;
 };
 

@@ -44,7 +44,8 @@ void ReadCompanionTable(ContentReader::Object& root, std::vector<Campanion>& out
     });
     if (!root.ok()) return;
     if (!names.count(std::string(GameConfiguration::kFirstRunCampanion))) {
-        root.Fail("companions", "no companion is named '" + std::string(GameConfiguration::kFirstRunCampanion) +
+        root.Fail("companions", "no companion is named '" +
+                                    std::string(GameConfiguration::kFirstRunCampanion) +
                                     "', whom every new player owns");
         return;
     }

@@ -13,10 +13,14 @@ bool ParseColour(const std::string& text, glm::u8vec4& out) {
         for (size_t k = 1; k <= 2; ++k) {
             const char c = text[i + k];
             byte *= 16;
-            if (c >= '0' && c <= '9') byte += static_cast<unsigned>(c - '0');
-            else if (c >= 'a' && c <= 'f') byte += static_cast<unsigned>(c - 'a' + 10);
-            else if (c >= 'A' && c <= 'F') byte += static_cast<unsigned>(c - 'A' + 10);
-            else return false;
+            if (c >= '0' && c <= '9')
+                byte += static_cast<unsigned>(c - '0');
+            else if (c >= 'a' && c <= 'f')
+                byte += static_cast<unsigned>(c - 'a' + 10);
+            else if (c >= 'A' && c <= 'F')
+                byte += static_cast<unsigned>(c - 'A' + 10);
+            else
+                return false;
         }
         value[i / 2] = byte;
     }
@@ -51,10 +55,12 @@ void ReadMissionTable(ContentReader::Object& root, const std::vector<Weapon>& we
         for (size_t i = 0; o.ok() && i < colours.size(); ++i) {
             glm::u8vec4 c;
             if (!ParseColour(colours[i], c))
-                o.Fail("availableColors", "'" + colours[i] + "' is not a colour written #RRGGBB or #RRGGBBAA");
+                o.Fail("availableColors",
+                       "'" + colours[i] + "' is not a colour written #RRGGBB or #RRGGBBAA");
             t.dropColours.push_back(c);
         }
-        if (o.ok() && t.dropColours.empty()) o.Fail("availableColors", "a drop needs at least one glow colour");
+        if (o.ok() && t.dropColours.empty())
+            o.Fail("availableColors", "a drop needs at least one glow colour");
         o.RequiredArray("rewards", [&](ContentReader::Object& r, size_t) {
             PickupKind k;
             r.Required("name", k.name);
@@ -66,8 +72,11 @@ void ReadMissionTable(ContentReader::Object& root, const std::vector<Weapon>& we
             if (k.type == RewardType::Weapon) {
                 bool known = false;
                 for (const Weapon& w : weapons) known = known || w.weaponKey == k.weapon;
-                if (!known) r.Fail("weapon", "a Weapon pickup names a weapon of weapons.json");
-                else if (!k.isWeapon) r.Fail("isWeapon", "a Weapon pickup with isWeapon false gives nothing and never goes away");
+                if (!known)
+                    r.Fail("weapon", "a Weapon pickup names a weapon of weapons.json");
+                else if (!k.isWeapon)
+                    r.Fail("isWeapon",
+                           "a Weapon pickup with isWeapon false gives nothing and never goes away");
             } else if (k.weapon != GameWeapons::none) {
                 r.Fail("weapon", "only Weapon pickups name a weapon");
             } else if (k.type == RewardType::none || k.type == RewardType::PerPoints) {
@@ -90,7 +99,8 @@ void ReadMissionTable(ContentReader::Object& root, const std::vector<Weapon>& we
         o.CheckRange("min_PointOffset", t.minPointOffset, 0, 200);
         o.CheckRange("max_PointOffset", t.maxPointOffset, 1, 200);
         if (o.ok() && t.maxPointOffset <= t.minPointOffset)
-            o.Fail("max_PointOffset", "route radii are drawn below max_PointOffset, so it must exceed min_PointOffset");
+            o.Fail("max_PointOffset",
+                   "route radii are drawn below max_PointOffset, so it must exceed min_PointOffset");
     });
     root.RequiredArray("superPowers", [&](ContentReader::Object& o, size_t) {
         SuperPowerEntry s;
@@ -103,9 +113,12 @@ void ReadMissionTable(ContentReader::Object& root, const std::vector<Weapon>& we
         o.Optional("damage", s.damage);
         o.Optional("radius", s.radius);
         if (!o.ok()) return;
-        if (effect == "Airstrike") s.effect = SuperPowerEffect::Airstrike;
-        else if (effect == "Adrenaline") s.effect = SuperPowerEffect::Adrenaline;
-        else o.Fail("effect", "expected Airstrike or Adrenaline, found '" + effect + "'");
+        if (effect == "Airstrike")
+            s.effect = SuperPowerEffect::Airstrike;
+        else if (effect == "Adrenaline")
+            s.effect = SuperPowerEffect::Adrenaline;
+        else
+            o.Fail("effect", "expected Airstrike or Adrenaline, found '" + effect + "'");
         t.superPowers.push_back(s);
     });
     if (!root.ok()) return;
@@ -121,9 +134,9 @@ void ReadMissionTable(ContentReader::Object& root, const std::vector<Weapon>& we
                 bool found = false;
                 for (const PickupKind& k : t.pickups) found = found || k.type == r.rewardType;
                 if (!found) {
-                    root.Fail("pickups", "no pickup of kind " + std::string(EnumName(r.rewardType)) + " for '" +
-                                             r.name + "' of level " + std::to_string(l + 1) + " of '" + m.name +
-                                             "' in modes.json");
+                    root.Fail("pickups", "no pickup of kind " + std::string(EnumName(r.rewardType)) +
+                                             " for '" + r.name + "' of level " + std::to_string(l + 1) +
+                                             " of '" + m.name + "' in modes.json");
                     return;
                 }
             }

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec4.hpp>
 
 #include "game/core/ContentReader.h"
 #include "game/core/GameEnums.h"

@@ -7,9 +7,12 @@ namespace {
 
 constexpr GameModes kModeAt[kModeCount] = {GameModes::Sniper,  GameModes::Assault,   GameModes::TDM,
                                            GameModes::Galting, GameModes::Companion, GameModes::TeamsUp};
-constexpr const char* kModeWords[kModeCount] = {"sniper", "assault", "tdm", "galting", "companion", "teamsup"};
+constexpr const char* kModeWords[kModeCount] = {"sniper",  "assault",   "tdm",
+                                                "galting", "companion", "teamsup"};
 
-bool HasLevels(GameModes mode) { return mode != GameModes::TDM && mode != GameModes::TeamsUp; }
+bool HasLevels(GameModes mode) {
+    return mode != GameModes::TDM && mode != GameModes::TeamsUp;
+}
 
 void ReadSniperEnemy(ContentReader::Object& o, SniperEnemyEntry& e) {
     o.RequiredEnum("type", EnumNames<EnemyType>(), e.type);
@@ -30,7 +33,8 @@ void ReadSniperEnemy(ContentReader::Object& o, SniperEnemyEntry& e) {
         o.Fail("hitPoints", "expected hit points above 0");
     else if (!(e.damage >= 0.0f) || e.damage > 10000.0f)
         o.Fail("damage", "expected a damage of 0 or more");
-    else if (e.guardedSpot >= 0 && e.behaviour != EnemyBehaviour::MoveToTarget && e.behaviour != EnemyBehaviour::Runing)
+    else if (e.guardedSpot >= 0 && e.behaviour != EnemyBehaviour::MoveToTarget &&
+             e.behaviour != EnemyBehaviour::Runing)
         o.Fail("guardedSpot", "only MoveToTarget and Runing enemies head for a target");
     else {
         o.CheckRange("wayPointCount", e.wayPointCount, 0, 32);
@@ -58,7 +62,8 @@ void ReadLevel(ContentReader::Object& o, LevelEntry& level, GameModes mode) {
         r.Required("name", reward.name);
         r.RequiredEnum("rewardType", EnumNames<RewardType>(), reward.rewardType);
         if (r.ok() && (reward.rewardType == RewardType::none || reward.rewardType == RewardType::PerPoints))
-            r.Fail("rewardType", "a reward box of this kind releases a pickup that gives nothing and is never counted");
+            r.Fail("rewardType",
+                   "a reward box of this kind releases a pickup that gives nothing and is never counted");
         level.rewards.push_back(reward);
     });
     if (!o.ok()) return;
@@ -72,9 +77,12 @@ void ReadLevel(ContentReader::Object& o, LevelEntry& level, GameModes mode) {
             o.Fail("type", "a level of type none has nothing to complete");
             return;
         case LevelType::Reward:
-            if (level.rewards.empty()) o.Fail("rewards", "a Reward level needs at least one reward box");
-            else if (!level.enemies.empty()) o.Fail("enemies", "a Reward level places no enemies");
-            else if (level.enemiesCount != 0) o.Fail("enemiesCount", "a Reward level counts its boxes, not enemies");
+            if (level.rewards.empty())
+                o.Fail("rewards", "a Reward level needs at least one reward box");
+            else if (!level.enemies.empty())
+                o.Fail("enemies", "a Reward level places no enemies");
+            else if (level.enemiesCount != 0)
+                o.Fail("enemiesCount", "a Reward level counts its boxes, not enemies");
             return;
         case LevelType::Shooting:
         case LevelType::Boss:
@@ -95,13 +103,16 @@ void ReadLevel(ContentReader::Object& o, LevelEntry& level, GameModes mode) {
         std::set<int> targets;
         for (const SniperEnemyEntry& e : level.enemies)
             if (!targets.insert(e.target).second) {
-                o.Fail("enemies", "two enemies share target " + std::to_string(e.target) + " of the placement");
+                o.Fail("enemies",
+                       "two enemies share target " + std::to_string(e.target) + " of the placement");
                 return;
             }
-        if (level.placement < 0) o.Fail("placement", "a placement is a position in the map's list, from 0");
+        if (level.placement < 0)
+            o.Fail("placement", "a placement is a position in the map's list, from 0");
         else if (static_cast<int>(level.enemies.size()) != level.enemiesCount)
             o.Fail("enemies", "a sniper level places exactly enemiesCount enemies (" +
-                                  std::to_string(level.enemiesCount) + "), or it can never be completed; found " +
+                                  std::to_string(level.enemiesCount) +
+                                  "), or it can never be completed; found " +
                                   std::to_string(level.enemies.size()));
     } else if (!level.enemies.empty()) {
         o.Fail("enemies", "only sniper levels place enemies; the other modes spawn waves");
@@ -137,8 +148,8 @@ void ReadModeTable(ContentReader::Object& root, std::vector<ModeEntry>& out) {
             return;
         }
         if (m.index != static_cast<int>(i)) {
-            o.Fail("index", "is " + std::to_string(m.index) + " but the mode is at position " + std::to_string(i) +
-                                "; missions find their mode by its position");
+            o.Fail("index", "is " + std::to_string(m.index) + " but the mode is at position " +
+                                std::to_string(i) + "; missions find their mode by its position");
             return;
         }
         if (m.mode != kModeAt[i]) {
@@ -166,7 +177,8 @@ void ReadModeTable(ContentReader::Object& root, std::vector<ModeEntry>& out) {
     });
     if (!root.ok()) return;
     if (table.size() != static_cast<size_t>(kModeCount)) {
-        root.Fail("modes", "expected the six modes in mode-index order, found " + std::to_string(table.size()));
+        root.Fail("modes",
+                  "expected the six modes in mode-index order, found " + std::to_string(table.size()));
         return;
     }
     // The mode-selection screen makes one set of level buttons, from the mode
@@ -200,8 +212,9 @@ std::string CheckLevelsAgainstMaps(const std::vector<ModeEntry>& modes, const st
                     const SniperEnemyEntry& enemy = level.enemies[e];
                     const std::string at = path + ".enemies[" + std::to_string(e) + "]";
                     if (enemy.target >= static_cast<int>(targets.size()))
-                        return at + ".target: " + onMap + std::to_string(targets.size()) + " targets at placement " +
-                               std::to_string(level.placement) + ", not " + std::to_string(enemy.target + 1);
+                        return at + ".target: " + onMap + std::to_string(targets.size()) +
+                               " targets at placement " + std::to_string(level.placement) + ", not " +
+                               std::to_string(enemy.target + 1);
                     if (enemy.guardedSpot >= static_cast<int>(map.guardedSpots.size()))
                         return at + ".guardedSpot: " + onMap + std::to_string(map.guardedSpots.size()) +
                                " guarded spots, not " + std::to_string(enemy.guardedSpot + 1);
@@ -223,7 +236,8 @@ std::vector<UIGameMode> MenuModes(const std::vector<ModeEntry>& modes) {
         ui.completeLevelsModeIndex = m.completeLevelsModeIndex;
         for (size_t i = 0; i < m.levels.size(); ++i) {
             const LevelEntry& l = m.levels[i];
-            ui.levels.push_back({l.description, static_cast<int>(i) + 1, l.perkPoints, l.minimumReward, l.type});
+            ui.levels.push_back(
+                {l.description, static_cast<int>(i) + 1, l.perkPoints, l.minimumReward, l.type});
         }
         out.push_back(std::move(ui));
     }

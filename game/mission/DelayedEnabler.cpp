@@ -4,7 +4,9 @@
 
 namespace game {
 
-void DelayedEnabler::OnEnabled() { StartSequence(EnableLater()); }
+void DelayedEnabler::OnEnabled() {
+    StartSequence(EnableLater());
+}
 
 rv::Sequence DelayedEnabler::EnableLater() {
     co_await rv::Wait(waitTime);

@@ -6,13 +6,13 @@ namespace game {
 
 // Each time its object is switched on, switches `obj` on `waitTime` seconds later.
 class DelayedEnabler : public rv::Component {
-public:
+  public:
     rv::Ref<rv::SceneObject> obj;
     float waitTime = 0.0f;
 
     void OnEnabled() override;
 
-private:
+  private:
     rv::Sequence EnableLater();
 };
 

@@ -10,7 +10,7 @@ namespace game {
 
 // When anything enters its volume, enables `triggerToActivate`.
 class EdgeClimbTriggerActivate : public rv::Component {
-public:
+  public:
     rv::Ref<rv::BoxCollider> triggerToActivate;
 
     void OnColliderEntered(rv::Collider& other) override;

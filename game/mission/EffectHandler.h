@@ -9,7 +9,7 @@ class ExplosiveObject;
 // Each time its object is switched on, detonates the explosive on the same
 // object at once, and optionally removes itself 3 s later.
 class EffectHandler : public rv::Component {
-public:
+  public:
     rv::Ref<ExplosiveObject> ExplosiveObjectComponent;
     bool destroyObject = false;
 

@@ -117,7 +117,9 @@ void EnemyDeathWeapon::Reset() {
     if (c && (sniperMission || rewardLevel)) c->SetEnemiesKilledCount();
 }
 
-void EnemyDeathWeapon::GiveReward() { RunCallBack(); }
+void EnemyDeathWeapon::GiveReward() {
+    RunCallBack();
+}
 
 void EnemyDeathWeapon::OnColliderEntered(rv::Collider& other) {
     if (other.Object().tag != "Player" || isTriggered) return;

@@ -1,9 +1,8 @@
 #pragma once
 #include <functional>
-#include <vector>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -19,7 +18,7 @@ namespace game {
 // one kind of reward, glows in a drawn colour and gives its reward when the
 // player walks into it. An enemy's drop vanishes after 6 s.
 class EnemyDeathWeapon : public rv::Component {
-public:
+  public:
     std::vector<glm::u8vec4> availableColors;
     // 0 and 1: glows tinted with the drawn colour; 2: extra effect for gold
     // from a reward box; 3: extra effect for any reward-box pickup.
@@ -39,7 +38,7 @@ public:
     void OnCreated() override;
     void OnColliderEntered(rv::Collider& other) override;
 
-private:
+  private:
     void RunCallBack();
 };
 

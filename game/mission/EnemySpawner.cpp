@@ -5,8 +5,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/combat/AI.h"
-#include "game/combat/WaypointGroup.h"
 #include "game/combat/CharacterDamage.h"
+#include "game/combat/WaypointGroup.h"
 #include "game/mission/GamePlayController.h"
 
 namespace game {
@@ -56,8 +56,8 @@ rv::SceneObject* EnemySpawner::InstanitateEnemy(const rv::Template* enemy, const
     if (controller && controller->currentMode == GameModes::Galting) animator = controller->gatlingAnimator;
 
     if (AI* ai = copy.Find<AI>())
-        ai->SetMyReady(newWaypoints.Get(), walkOnPatrol, standWatch, huntPlayer, patrolOnce, a.hitPoints, a.damage,
-                       animator, a.type);
+        ai->SetMyReady(newWaypoints.Get(), walkOnPatrol, standWatch, huntPlayer, patrolOnce, a.hitPoints,
+                       a.damage, animator, a.type);
     else
         rv::Log::Error("[EnemySpawner] The enemy template '" + enemy->name + "' carries no AI.");
 
@@ -69,12 +69,15 @@ WaypointGroup* EnemySpawner::SpawnRoute(const glm::vec3& at) {
     if (!wayPointGroup) return nullptr;
     rv::SceneObject& route = GetWorld().Spawn(wayPointGroup, at);
     WaypointGroup* group = route.Get<WaypointGroup>();
-    if (!group) rv::Log::Error("[EnemySpawner] The route template '" + wayPointGroup.name + "' carries no WaypointGroup.");
+    if (!group)
+        rv::Log::Error("[EnemySpawner] The route template '" + wayPointGroup.name +
+                       "' carries no WaypointGroup.");
     return group;
 }
 
 void EnemySpawner::AddMarker(WaypointGroup& route, const glm::vec3& at, int number) {
-    rv::SceneObject& marker = itemPoint ? GetWorld().Spawn(itemPoint, at) : GetWorld().CreateObject("WayPoint");
+    rv::SceneObject& marker =
+        itemPoint ? GetWorld().Spawn(itemPoint, at) : GetWorld().CreateObject("WayPoint");
     marker.SetPosition(at);
     marker.name = "WayPoint" + std::to_string(number);
     marker.SetParent(&route.Object(), /*keepWorld=*/true);

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -18,7 +17,7 @@ class WaypointGroup;
 // chooses its animation controller and hands it all to the enemy's AI. It
 // also places the player's companion.
 class EnemySpawner : public rv::Component {
-public:
+  public:
     rv::Template itemPoint;      // one way-point marker
     rv::Template wayPointGroup;  // a route; carries a WaypointGroup
     int min_PointOffset = 0;
@@ -43,7 +42,7 @@ public:
     glm::vec3 RandomNavmeshLocation(float radius, const glm::vec3& centre);
     void ResetAttributes();
 
-private:
+  private:
     WaypointGroup* SpawnRoute(const glm::vec3& at);
     void AddMarker(WaypointGroup& route, const glm::vec3& at, int number);
 };

@@ -1,8 +1,7 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 
@@ -11,7 +10,7 @@ namespace game {
 // The floating combat-text overlay: numbers that rise from where the
 // player's shots land. Its object is the parent of the numbers it shows.
 class FloatingCombatText : public rv::Component {
-public:
+  public:
     glm::vec4 criticalColour{1.0f, 0.25f, 0.15f, 1.0f};
     float criticalFontSize = 38.0f;
     float rise = 0.25f;  // metres above the hit point where the number starts
@@ -19,7 +18,7 @@ public:
     void ShowCritical(const std::string& text, const glm::vec3& at);
     int ShownCount() const { return m_shown; }
 
-private:
+  private:
     int m_shown = 0;
 };
 

@@ -48,9 +48,9 @@ Level* GamePlayController::LevelOf(int modeIndex, int levelNumber) {
     if (levelNumber < 1 || levelNumber > static_cast<int>(levels.size())) {
         // A level number the store should never hold; play the first level
         // rather than read past the table.
-        rv::Log::Warning("[GamePlayController] Stored level " + std::to_string(levelNumber) + " is not a level of '" +
-                         gameModes[static_cast<size_t>(modeIndex)].name + "' (1 to " +
-                         std::to_string(levels.size()) + "); playing level 1.");
+        rv::Log::Warning("[GamePlayController] Stored level " + std::to_string(levelNumber) +
+                         " is not a level of '" + gameModes[static_cast<size_t>(modeIndex)].name +
+                         "' (1 to " + std::to_string(levels.size()) + "); playing level 1.");
         currentLevelIndex = 1;
         return &levels.front();
     }
@@ -85,8 +85,9 @@ void GamePlayController::InitGameMode() {
                 if (!genericLevelStartPoints.empty())
                     currentLevel->startPosition = GetWorld().GetRandom().Pick(genericLevelStartPoints);
                 else
-                    rv::Log::Error("[GamePlayController] No generic start points in this scene; the player starts "
-                                   "at the level's own place.");
+                    rv::Log::Error(
+                        "[GamePlayController] No generic start points in this scene; the player starts "
+                        "at the level's own place.");
                 InitLevelStats();
             }
             if (m == 4 && currentLevel) {
@@ -125,7 +126,8 @@ void GamePlayController::InitGameMode() {
         Mode& mode = gameModes[static_cast<size_t>(currentModeIndex)];
         InitObjects(mode.objectsToActive, mode.objectsToUnactive);
         if (currentMode == GameModes::Sniper && currentLevel &&
-            (currentLevel->type == LevelType::Reward || currentLevelIndex > 17) && !mode.objectsToUnactive.empty())
+            (currentLevel->type == LevelType::Reward || currentLevelIndex > 17) &&
+            !mode.objectsToUnactive.empty())
             if (rv::SceneObject* o = mode.objectsToUnactive[0].Get()) o->SetOn(true);
     }
 

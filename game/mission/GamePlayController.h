@@ -43,7 +43,7 @@ class WeaponItem;
 // and mode set-up), ...Weapons, ...Waves, ...Outcome, ...Loot, ...Aids and
 // ...Teams.
 class GamePlayController : public rv::Singleton<GamePlayController>, public GamePlayHooks {
-public:
+  public:
     // Scene content, wired by the scene builder.
     rv::Ref<rv::SceneObject> player;
     rv::Ref<rv::SceneObject> pnl_TextContainer;
@@ -64,7 +64,7 @@ public:
     rv::Template deathReward;      // EnemyDeathWeapon
     rv::Template itemWeapon;       // WeaponItem
     rv::Template itemKillInfo;
-    rv::Template lootBox;          // LootBox
+    rv::Template lootBox;  // LootBox
     rv::Template itemTeamMember;
     rv::Ref<rv::Text> txt_TotalEnemies;
     rv::Ref<rv::Text> txt_levelIndex;
@@ -171,7 +171,8 @@ public:
                      const std::vector<rv::Ref<rv::SceneObject>>& toUnactive);
     void InitLevelStats();
     void InitWeaponsScreen();
-    rv::Sequence TypeText(rv::Ref<rv::SceneObject> panel, rv::Ref<rv::Text> text, std::string message, float t);
+    rv::Sequence TypeText(rv::Ref<rv::SceneObject> panel, rv::Ref<rv::Text> text, std::string message,
+                          float t);
     void GiveWeapon(int slot);
     void GiveWeapon(GameWeapons weapon);
     void SwitchWeapon(int slot);
@@ -245,7 +246,7 @@ public:
     TDMMemberStats GetBotStats(int i) const override;
     void ReSpawnPlayer() override;
 
-private:
+  private:
     // Where the controller reaches into the player character.
     void BindPlayer();
     void PlacePlayer(const glm::vec3& position);

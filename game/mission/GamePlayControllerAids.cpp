@@ -10,8 +10,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/SmoothMouseLook.h"
 #include "game/combat/PlayerWeapons.h"
+#include "game/combat/SmoothMouseLook.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/FloatingCombatText.h"
@@ -22,12 +22,15 @@ namespace game {
 
 using GC = GameConfiguration;
 
-void GamePlayController::OnAfterFrame() { UpdateDisplay(); }
+void GamePlayController::OnAfterFrame() {
+    UpdateDisplay();
+}
 
 void GamePlayController::UpdateDisplay() {
     const int kits = GC::GetGameIntegerGameValue(GC::gameMedicalKit);
     if (rv::Text* t = txt_MediKit.Get()) t->text = std::to_string(kits);
-    if (rv::Text* t = txt_Grenades.Get()) t->text = std::to_string(GC::GetGameIntegerGameValue(GC::gameGrenade));
+    if (rv::Text* t = txt_Grenades.Get())
+        t->text = std::to_string(GC::GetGameIntegerGameValue(GC::gameGrenade));
 
     if (const FPSPlayer* character = fps.Get()) {
         const float max = character->maximumHitPoints;
@@ -37,11 +40,13 @@ void GamePlayController::UpdateDisplay() {
         if (rv::Text* t = txt_healthPercentage.Get()) {
             const float percent = ratio * 100.0f;
             // Truncated towards zero, kept within what an int holds.
-            const int shown = std::isfinite(percent) ? static_cast<int>(std::clamp(percent, -1.0e9f, 1.0e9f)) : 0;
+            const int shown =
+                std::isfinite(percent) ? static_cast<int>(std::clamp(percent, -1.0e9f, 1.0e9f)) : 0;
             t->text = std::to_string(shown) + " %";
         }
         if (rv::Button* b = btn_MedicalKit.Get())
-            if (auto* pulse = b->Get<PulseAnimation>()) pulse->SetEnabled(kits >= 1 && character->hitPoints <= 15.0f);
+            if (auto* pulse = b->Get<PulseAnimation>())
+                pulse->SetEnabled(kits >= 1 && character->hitPoints <= 15.0f);
     }
 
     if (isRefilling) RefillingAnimation();
@@ -114,7 +119,9 @@ void GamePlayController::RefillingAnimation() {
     }
 }
 
-bool GamePlayController::IsApproximately(float a, float b, float tolerance) { return std::fabs(a - b) < tolerance; }
+bool GamePlayController::IsApproximately(float a, float b, float tolerance) {
+    return std::fabs(a - b) < tolerance;
+}
 
 void GamePlayController::OnMedicalKit() {
     const FPSPlayer* character = fps.Get();
@@ -130,7 +137,8 @@ void GamePlayController::ApplyMedicalKit() {
     FPSPlayer* character = fps.Get();
     if (!character) return;
     character->hitPoints += static_cast<float>(GetWorld().GetRandom().Range(20, 30));
-    if (character->hitPoints > character->maximumHitPoints) character->hitPoints = character->maximumHitPoints;
+    if (character->hitPoints > character->maximumHitPoints)
+        character->hitPoints = character->maximumHitPoints;
 }
 
 void GamePlayController::OnAutoShoot() {
@@ -175,6 +183,8 @@ void GamePlayController::TriggerFloatingDamage(rv::SceneObject& hit, int id) {
     if (overlay) overlay->ShowCritical(std::to_string(n), hit.Position());
 }
 
-int GamePlayController::RollDamage() { return GetWorld().GetRandom().Range(13, 21); }
+int GamePlayController::RollDamage() {
+    return GetWorld().GetRandom().Range(13, 21);
+}
 
 }  // namespace game

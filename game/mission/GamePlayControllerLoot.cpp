@@ -76,9 +76,13 @@ rv::Sequence GamePlayController::RandomingWeapons() {
     StartSequence(RandomingWeapons(), kRandomingTag);
 }
 
-void GamePlayController::PlayCoinsSFX() { PlayOnController(sfx_Coins); }
+void GamePlayController::PlayCoinsSFX() {
+    PlayOnController(sfx_Coins);
+}
 
-void GamePlayController::PlayPickupSFX() { PlayOnController(sfx_Pickup); }
+void GamePlayController::PlayPickupSFX() {
+    PlayOnController(sfx_Pickup);
+}
 
 void GamePlayController::PlayBoostUpSounds() {
     if (boostUpSounds.empty()) return;

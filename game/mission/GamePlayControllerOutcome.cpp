@@ -29,12 +29,15 @@ rv::Sequence GamePlayController::MissionComplete() {
     if (game::MissionComplete* result = scrnMissionComplete.Get()) {
         result->Object().SetOn(true);
         const bool shooting = currentLevel && currentLevel->type == LevelType::Shooting;
-        result->InitStatsMissionComplete(shooting ? totalEnemiesKilledCount : 0, shooting ? totalHeadShotsCount : 0,
+        result->InitStatsMissionComplete(shooting ? totalEnemiesKilledCount : 0,
+                                         shooting ? totalHeadShotsCount : 0,
                                          GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward));
     }
 }
 
-void GamePlayController::MissionFailed() { StartOutcome(MissionState::failed); }
+void GamePlayController::MissionFailed() {
+    StartOutcome(MissionState::failed);
+}
 
 rv::Sequence GamePlayController::MissionFailedSequence() {
     co_await rv::Wait(1.0f);
@@ -94,7 +97,9 @@ void GamePlayController::UnlockNextLevel() {
     if (currentLevelIndex > GC::GetGameIntegerGameValue(key)) GC::SetVariableIntegerGameValue(key, 1);
 }
 
-void GamePlayController::OnGameFail() { MissionFailed(); }
+void GamePlayController::OnGameFail() {
+    MissionFailed();
+}
 
 void GamePlayController::OnPause() {
     InitUIAccordingToMissionState(MissionState::paused);
@@ -114,15 +119,19 @@ void GamePlayController::LoadThroughLoadingScreen(const std::string& sceneName) 
         screen->SetOn(true);
         loading->Init(sceneName);
     } else {
-        rv::Log::Error("[GamePlayController] No loading screen with a UILoading is wired; loading '" + sceneName +
-                       "' at once.");
+        rv::Log::Error("[GamePlayController] No loading screen with a UILoading is wired; loading '" +
+                       sceneName + "' at once.");
         GetWorld().LoadScene(sceneName);
     }
     GC::PlayButtonSound();
 }
 
-void GamePlayController::OnHome() { LoadThroughLoadingScreen("MainMenu"); }
+void GamePlayController::OnHome() {
+    LoadThroughLoadingScreen("MainMenu");
+}
 
-void GamePlayController::OnReplay() { LoadThroughLoadingScreen(GetWorld().ActiveSceneName()); }
+void GamePlayController::OnReplay() {
+    LoadThroughLoadingScreen(GetWorld().ActiveSceneName());
+}
 
 }  // namespace game

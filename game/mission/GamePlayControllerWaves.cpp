@@ -22,7 +22,8 @@ rv::Sequence GamePlayController::SpawnLevelEnemy() {
     // By index: the level's table is content that lives as long as the scene.
     for (size_t i = 0; i < currentLevel->enemies.size(); ++i) {
         const EnemyAttributes entry = currentLevel->enemies[i];
-        if (EnemySpawner* spawner = enemySpawner.Get()) spawner->InstanitateEnemy(GetRandomEnemy(entry.type), entry);
+        if (EnemySpawner* spawner = enemySpawner.Get())
+            spawner->InstanitateEnemy(GetRandomEnemy(entry.type), entry);
         co_await rv::Wait(0.2f);
     }
 }
@@ -37,7 +38,8 @@ void GamePlayController::InitGenericLevel() {
     }
     if (!currentLevel || currentLevel->enemiesCount < 1) return;
     totalLevelEnemies = currentLevel->enemiesCount;
-    const int n = currentLevel->type == LevelType::Boss ? currentLevel->enemiesCount - 1 : currentLevel->enemiesCount;
+    const int n =
+        currentLevel->type == LevelType::Boss ? currentLevel->enemiesCount - 1 : currentLevel->enemiesCount;
     InitEnemyWaves(enemyWaves, n);
     StartSequence(SpawnEnemyWave());
 }
@@ -102,7 +104,8 @@ const Place* GamePlayController::GetRandomPoint(const std::vector<Place>& points
                          " spots are not enough for this level.");
         return nullptr;
     }
-    const size_t index = free[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(free.size())))];
+    const size_t index =
+        free[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(free.size())))];
     check_Points[index] = 1;
     return &points[index];
 }
@@ -114,13 +117,15 @@ void GamePlayController::SetEnemiesKilledCount() {
     CheckCurrentEnemyWaveStatus();
     CheckLevelStatus();
     UpdateEnemiesText();
-    if (currentLevel && currentLevel->type == LevelType::Boss && totalEnemiesKilledCount == totalLevelEnemies - 1) {
+    if (currentLevel && currentLevel->type == LevelType::Boss &&
+        totalEnemiesKilledCount == totalLevelEnemies - 1) {
         EnemyAttributes boss;
         boss.behaviour = EnemyBehaviour::Hunt;
         boss.wayPointCount = 0;
         boss.hitPoints = 300.0f;
         boss.damage = 10.0f;
-        if (!genericEnemySpawnPoints.empty()) boss.spawnPoint = GetWorld().GetRandom().Pick(genericEnemySpawnPoints);
+        if (!genericEnemySpawnPoints.empty())
+            boss.spawnPoint = GetWorld().GetRandom().Pick(genericEnemySpawnPoints);
         boss.genericShooterController = shooterController;
         if (EnemySpawner* spawner = enemySpawner.Get())
             spawner->InstanitateEnemy(GetRandomEnemy(EnemyType::Boss), boss);

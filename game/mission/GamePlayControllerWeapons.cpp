@@ -15,7 +15,8 @@ using GC = GameConfiguration;
 void GamePlayController::BindPlayer() {
     rv::SceneObject* p = player.Get();
     fps.Reset(p ? p->Find<FPSPlayer>() : nullptr);
-    if (p && !fps) rv::Log::Warning("[GamePlayController] The player object '" + p->name + "' carries no FPSPlayer.");
+    if (p && !fps)
+        rv::Log::Warning("[GamePlayController] The player object '" + p->name + "' carries no FPSPlayer.");
 }
 
 void GamePlayController::PlacePlayer(const glm::vec3& position) {
@@ -66,7 +67,9 @@ void GamePlayController::SetWeapons(const std::vector<WeaponBehavior*>& weapons)
     }
 }
 
-void GamePlayController::SetCurrentWeapon(WeaponBehavior* weapon) { curr_Weapon.Reset(weapon); }
+void GamePlayController::SetCurrentWeapon(WeaponBehavior* weapon) {
+    curr_Weapon.Reset(weapon);
+}
 
 // The selection runs as the weapon set's one selection rather than as a
 // sequence of the controller: a give that lands during a switch then replaces
@@ -78,7 +81,8 @@ PlayerWeapons* GamePlayController::WeaponSet() const {
 
 void GamePlayController::GiveWeapon(int slot) {
     if (slot < 0 || slot >= static_cast<int>(weaponBehaviours.size())) {
-        rv::Log::Warning("[GamePlayController] No weapon in slot " + std::to_string(slot) + " of the player's set.");
+        rv::Log::Warning("[GamePlayController] No weapon in slot " + std::to_string(slot) +
+                         " of the player's set.");
         return;
     }
     if (WeaponBehavior* w = weaponBehaviours[static_cast<size_t>(slot)].Get()) w->haveWeapon = true;

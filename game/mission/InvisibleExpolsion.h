@@ -7,7 +7,7 @@ namespace game {
 // Each time its object is switched on, sets off a blast (a copy of
 // `damageObject`) where it stands, with nothing to see of its own.
 class InvisibleExpolsion : public rv::Component {
-public:
+  public:
     rv::Template damageObject;
 
     void OnEnabled() override;

@@ -9,7 +9,7 @@ namespace game {
 // A reward box of a Reward level: shot open, it breaks apart and releases
 // its pickup at `spawnPoint`.
 class LevelRewardItem : public rv::Component, public RewardBoxTarget {
-public:
+  public:
     rv::Ref<rv::SceneObject> box;         // the model that is blown apart
     rv::Ref<rv::SceneObject> spawnPoint;  // where the pickup appears
     float health = 100.0f;
@@ -20,7 +20,7 @@ public:
     void ApplyDamage(int damage) override;
     bool IsBroken() const { return m_broken; }
 
-private:
+  private:
     bool m_broken = false;
 };
 

@@ -7,7 +7,7 @@ namespace game {
 // The loot box of a Shooting or Boss level: walking into it opens the weapon
 // screen, which hands the player a weapon.
 class LootBox : public rv::Component {
-public:
+  public:
     bool istrigger = false;
     rv::Ref<rv::SceneObject> smoke;
 

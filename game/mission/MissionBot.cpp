@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
 #include <glm/geometric.hpp>
 
 #include "engine/input/ControlNames.h"
@@ -41,7 +40,9 @@ float Wrap(float degrees) {
     return degrees - 180.0f;
 }
 
-rv::InputRig* Rig(rv::World& world) { return world.GetSubsystem<rv::InputRig>(); }
+rv::InputRig* Rig(rv::World& world) {
+    return world.GetSubsystem<rv::InputRig>();
+}
 
 }  // namespace
 
@@ -77,7 +78,9 @@ void MissionBot::OnFirstFrame() {
     }
 }
 
-void MissionBot::OnDestroyed() { ReleaseAll(); }
+void MissionBot::OnDestroyed() {
+    ReleaseAll();
+}
 
 void MissionBot::Press(std::string_view button) {
     if (rv::InputRig* rig = Rig(GetWorld())) {
@@ -102,7 +105,8 @@ void MissionBot::Progress() {
     }
     if (c.totalEnemiesKilledCount != m_lastKills) {
         m_lastKills = c.totalEnemiesKilledCount;
-        std::printf("[autoplay] %d/%d (%.1f s)\n", m_lastKills, c.totalLevelEnemies, GetTime().sinceSceneLoad());
+        std::printf("[autoplay] %d/%d (%.1f s)\n", m_lastKills, c.totalLevelEnemies,
+                    GetTime().sinceSceneLoad());
     }
     std::fflush(stdout);
 }
@@ -150,10 +154,12 @@ std::optional<MissionBot::Target> MissionBot::ChooseTarget() const {
         best = Target{rv::Ref<rv::SceneObject>(&owner), point, d};
     };
     for (AI* npc : GetWorld().FindComponents<AI>())
-        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started()) consider(npc->Object(), npc->AimPoint());
+        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started())
+            consider(npc->Object(), npc->AimPoint());
     if (!best)
         for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
-            if (!box->IsBroken()) consider(box->Object(), box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+            if (!box->IsBroken())
+                consider(box->Object(), box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
     return best;
 }
 
@@ -181,7 +187,8 @@ std::optional<glm::vec3> MissionBot::MovementGoal() const {
         if (!box->istrigger) consider(box->Object().Position() + glm::vec3(0.0f, 0.8f, 0.0f), 10.0f);
     if (goal) return goal;
     for (AI* npc : GetWorld().FindComponents<AI>())
-        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started()) consider(npc->Object().Position(), 0.0f);
+        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started())
+            consider(npc->Object().Position(), 0.0f);
     if (goal) return goal;
     for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
         if (!box->IsBroken()) consider(box->Object().Position(), 0.0f);
@@ -201,8 +208,10 @@ float MissionBot::AimAt(const glm::vec3& point) {
     // A share of the error each frame: fast on big turns, steady at the end.
     const float gain = 0.35f;
     if (rv::InputRig* rig = Rig(GetWorld())) {
-        rig->Controls().AddAxisDelta(controls::MouseX, std::clamp(yawError * gain, -30.0f, 30.0f) / degreesPerUnit);
-        rig->Controls().AddAxisDelta(controls::MouseY, std::clamp(pitchError * gain, -30.0f, 30.0f) / degreesPerUnit);
+        rig->Controls().AddAxisDelta(controls::MouseX,
+                                     std::clamp(yawError * gain, -30.0f, 30.0f) / degreesPerUnit);
+        rig->Controls().AddAxisDelta(controls::MouseY,
+                                     std::clamp(pitchError * gain, -30.0f, 30.0f) / degreesPerUnit);
     }
     return std::sqrt(yawError * yawError + pitchError * pitchError);
 }
@@ -273,7 +282,8 @@ void MissionBot::OnFrame() {
     }
 
     WeaponBehavior* weapon = player.CurrentWeapon();
-    if (weapon && !weapon->IsGrenade() && !weapon->reloading && weapon->bulletsLeft == 0) Press(controls::Reload);
+    if (weapon && !weapon->IsGrenade() && !weapon->reloading && weapon->bulletsLeft == 0)
+        Press(controls::Reload);
 
     const auto target = ChooseTarget();
     const bool walk = MayWalk();
@@ -282,7 +292,8 @@ void MissionBot::OnFrame() {
         const bool sniper = weapon && weapon->IsSniper();
         if (sniper && !c.isZoomed && target->distance > 12.0f && off < 10.0f) Press(controls::Zoom);
         // Fire when the aim is within about a body's width of the target.
-        const float allowed = std::max(1.0f, glm::degrees(std::atan2(0.35f, std::max(target->distance, 1.0f))));
+        const float allowed =
+            std::max(1.0f, glm::degrees(std::atan2(0.35f, std::max(target->distance, 1.0f))));
         if (off < allowed) input.Hold(controls::Fire, m_source, true);
         // Close in on a target beyond what the gun reaches well; otherwise
         // sidestep now and then while shooting. Snipers keep still.

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string>
-
-#include <glm/vec3.hpp>
 
 #include "engine/input/InputSource.h"
 #include "engine/runtime/Component.h"
@@ -28,7 +27,7 @@ class SmoothMouseLook;
 // headshots, gold before and after, seconds of game time) and ends the run.
 // Verbose, it also prints the mission's progress as it plays.
 class MissionBot : public rv::Component {
-public:
+  public:
     bool verbose = false;
     bool printResult = true;    // the JSON line on stdout
     float timeLimit = 1200.0f;  // seconds of game time before it gives up
@@ -43,7 +42,7 @@ public:
     void OnFrame() override;
     void OnDestroyed() override;
 
-private:
+  private:
     struct Target {
         rv::Ref<rv::SceneObject> object;
         glm::vec3 point{0.0f};

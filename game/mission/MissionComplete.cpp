@@ -26,7 +26,9 @@ int ClampToInt(int64_t v) {
     return static_cast<int>(v);
 }
 
-int64_t Product(int a, int b) { return static_cast<int64_t>(a) * static_cast<int64_t>(b); }
+int64_t Product(int a, int b) {
+    return static_cast<int64_t>(a) * static_cast<int64_t>(b);
+}
 
 void SetText(const rv::Ref<rv::Text>& text, const std::string& value) {
     if (rv::Text* t = text.Get()) t->text = value;
@@ -169,7 +171,8 @@ void MissionComplete::GiveRewardPerkPoints(int val) {
     const int points = GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints);
     const int threshold = GC::GetGameIntegerGameValue(GC::gamePlayerTotalPerkPoints);
     if (points >= threshold) {
-        GC::SetVariableIntegerGameValue(GC::gamePlayerPerksPoints, ClampToInt(-static_cast<int64_t>(threshold)));
+        GC::SetVariableIntegerGameValue(GC::gamePlayerPerksPoints,
+                                        ClampToInt(-static_cast<int64_t>(threshold)));
         GC::SetVariableIntegerGameValue(GC::gamePlayerLevel, 1);
         GC::SetintegerGameValue(GC::gamePlayerTotalPerkPoints,
                                 ClampToInt(Product(GC::GetGameIntegerGameValue(GC::gamePlayerLevel), 100)));
@@ -186,7 +189,8 @@ void MissionComplete::InitPlayerProfileStats() {
     SetText(playerProfile.txt_PlayerName, GC::GetStringGameKeyValue(GC::gamePlayerNameKey));
     SetText(playerProfile.txt_PlayerPerkPoints, std::to_string(points) + "/" + std::to_string(threshold));
     if (rv::Image* bar = playerProfile.img_PlayerLevelBar.Get())
-        bar->SetFillAmount(threshold != 0 ? static_cast<float>(points) / static_cast<float>(threshold) : 0.0f);
+        bar->SetFillAmount(threshold != 0 ? static_cast<float>(points) / static_cast<float>(threshold)
+                                          : 0.0f);
 }
 
 }  // namespace game

@@ -17,7 +17,7 @@ namespace game {
 // total; a completed mission also fills the treasure bank and grants the
 // level's perk points, and can double its reward once with a rewarded video.
 class MissionComplete : public rv::Component {
-public:
+  public:
     rv::Ref<rv::SceneObject> btn_DoubleReward;  // holds the double-reward button as its first child
     rv::Ref<rv::SceneObject> btn_Next;
     rv::Ref<rv::SceneObject> btn_Restart;
@@ -55,7 +55,7 @@ public:
 
     void OnCreated() override;
 
-private:
+  private:
     void ShowRows(int kills, int headShots, int time, int total);
     void SetRow(size_t row, int base, int boosted);
 };

@@ -40,7 +40,8 @@ void MissionInput::OnFrame() {
     }
 
     const bool playing = PlayerIsPlaying();
-    if (rv::SceneObject* touch = touchControls.Get(); touch && touch->IsOn() != playing) touch->SetOn(playing);
+    if (rv::SceneObject* touch = touchControls.Get(); touch && touch->IsOn() != playing)
+        touch->SetOn(playing);
     if (playing != m_locked) {
         rig->SetPointerLocked(playing);
         rig->SetPointerVisible(!playing);

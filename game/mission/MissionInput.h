@@ -14,13 +14,13 @@ class GamePlayController;
 // hands a finger to its controls before the widgets, so the look pad would
 // otherwise take the presses meant for those screens' buttons.
 class MissionInput : public rv::Component {
-public:
+  public:
     rv::Ref<GamePlayController> controller;
     rv::Ref<rv::SceneObject> touchControls;
 
     void OnFrame() override;
 
-private:
+  private:
     bool PlayerIsPlaying() const;
     bool m_locked = false;
 };

@@ -14,7 +14,9 @@ void MovementLock::Save() {
     m_saved = true;
 }
 
-void MovementLock::OnCreated() { Save(); }
+void MovementLock::OnCreated() {
+    Save();
+}
 
 void MovementLock::OnEnabled() {
     FPSWalker* legs = walker.Get();

@@ -11,14 +11,14 @@ class FPSWalker;
 // back when the object is switched on again. The on-screen move stick lives
 // under the same object, so it goes and comes with it.
 class MovementLock : public rv::Component {
-public:
+  public:
     rv::Ref<FPSWalker> walker;
 
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     void Save();
     bool m_saved = false;
     bool m_locked = false;

@@ -20,6 +20,8 @@ void PulseAnimation::OnFrame() {
     Object().localScale = m_restScale * (1.0f + amplitude * beat);
 }
 
-void PulseAnimation::OnDisabled() { Object().localScale = m_restScale; }
+void PulseAnimation::OnDisabled() {
+    Object().localScale = m_restScale;
+}
 
 }  // namespace game

@@ -9,7 +9,9 @@
 
 namespace game {
 
-ShatterRig* ShatterRig::Find(const rv::World& world) { return world.FindComponent<ShatterRig>(); }
+ShatterRig* ShatterRig::Find(const rv::World& world) {
+    return world.FindComponent<ShatterRig>();
+}
 
 int ShatterRig::Shatter(rv::SceneObject& model) {
     // The look comes from the model's first shape; a model without one breaks
@@ -36,7 +38,8 @@ int ShatterRig::Shatter(rv::SceneObject& model) {
                 fragment.Add<rv::BoxCollider>(piece * 0.92f);
                 auto& body = fragment.Add<rv::RigidBody>();
                 body.mass = 0.4f;
-                const glm::vec3 outward = cell == glm::vec3(0.0f) ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::normalize(cell);
+                const glm::vec3 outward =
+                    cell == glm::vec3(0.0f) ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::normalize(cell);
                 body.SetVelocity((outward + 0.35f * random.InsideUnitSphere() + glm::vec3(0.0f, 0.6f, 0.0f)) *
                                  blastSpeed);
                 body.SetAngularVelocity(random.InsideUnitSphere() * 8.0f);

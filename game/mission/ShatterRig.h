@@ -11,9 +11,9 @@ namespace game {
 // of its look fly off with physics, then fade out of the scene. The rig is
 // switched on for Reward levels.
 class ShatterRig : public rv::Component {
-public:
-    int piecesPerSide = 2;       // 2 gives eight fragments
-    float blastSpeed = 4.5f;     // metres per second, outward
+  public:
+    int piecesPerSide = 2;    // 2 gives eight fragments
+    float blastSpeed = 4.5f;  // metres per second, outward
     float fragmentLifetime = 2.5f;
 
     // The rig of the scene while it is on, or null.

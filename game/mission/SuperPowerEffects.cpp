@@ -8,7 +8,9 @@
 
 namespace game {
 
-void AirstrikeEffect::OnEnabled() { StartSequence(Strike()); }
+void AirstrikeEffect::OnEnabled() {
+    StartSequence(Strike());
+}
 
 rv::Sequence AirstrikeEffect::Strike() {
     co_await rv::Wait(0.3f);

@@ -11,7 +11,7 @@ class GamePlayController;
 
 // Blasts come down on the living enemies, one after another, while it lasts.
 class AirstrikeEffect : public rv::Component {
-public:
+  public:
     float interval = 0.6f;  // seconds between blasts
     float damage = 160.0f;
     float radius = 6.0f;
@@ -19,14 +19,14 @@ public:
 
     void OnEnabled() override;
 
-private:
+  private:
     rv::Sequence Strike();
     int m_blasts = 0;
 };
 
 // The player shrugs off every hit while it lasts.
 class AdrenalineEffect : public rv::Component {
-public:
+  public:
     rv::Ref<FPSPlayer> player;
 
     void OnEnabled() override;
@@ -36,12 +36,12 @@ public:
 // Offers the super power when a mission of its mode starts: the scene puts
 // it among the mode's objects to switch on.
 class SuperPowerOffer : public rv::Component {
-public:
+  public:
     rv::Ref<GamePlayController> controller;
 
     void OnEnabled() override;
 
-private:
+  private:
     bool m_offered = false;
 };
 

@@ -6,7 +6,7 @@ namespace game {
 // A guarded spot: the first enemy body part that reaches it removes that
 // enemy and fails the mission. It fires once.
 class TriggerPoint : public rv::Component {
-public:
+  public:
     bool isTriggered = false;
 
     void OnColliderEntered(rv::Collider& other) override;

@@ -50,16 +50,19 @@ rv::Button& AidButton(rv::SceneObject& parent, const std::string& name, const st
 void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
     rv::SceneObject& health = Widget(hud, "Health", kTopLeft, {190.0f, -42.0f}, {330.0f, 58.0f}).Object();
     Frame(health, pictures::kPanel);
-    rv::SceneObject& heart = Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {42.0f, 42.0f}).Object();
+    rv::SceneObject& heart =
+        Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {42.0f, 42.0f}).Object();
     rv::Image& heartFill = Paint(heart, kDanger, "spr_Heart");
     heartFill.type = rv::ImageType::Filled;
     heartFill.fillMethod = rv::FillMethod::Vertical;
-    rv::SceneObject& groove = Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
+    rv::SceneObject& groove =
+        Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
     Frame(groove, pictures::kBarBack);
     rv::Image& bar = Paint(Filling(groove, "img_HealthBar", 2.0f).Object(), kHealth, pictures::kBarFill);
     bar.type = rv::ImageType::Filled;
-    rv::Text& percent = Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
-                              "100 %", 20, rv::TextAnchor::MiddleCenter, palette::kText, true);
+    rv::Text& percent =
+        Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
+              "100 %", 20, rv::TextAnchor::MiddleCenter, palette::kText, true);
     percent.wrap = false;
     c.img_HealthIcon.Reset(&heartFill);
     c.img_HealthBar.Reset(&bar);
@@ -67,12 +70,14 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
 
     rv::SceneObject& counter = Widget(hud, "Counter", kTop, {0.0f, -42.0f}, {220.0f, 58.0f}).Object();
     Frame(counter, pictures::kPanel);
-    rv::Image& icon = Paint(Widget(counter, "img_EnemiesIcon", {0.0f, 0.5f}, {36.0f, 0.0f}, {42.0f, 42.0f}).Object(),
-                            palette::kWhite, c.spr_Skull);
-    rv::Text& kills = Label(Widget(counter, "txt_TotalEnemies", {0.0f, 0.5f}, {130.0f, 0.0f}, {140.0f, 44.0f}).Object(),
-                            "", 30, rv::TextAnchor::MiddleCenter, palette::kText, true);
-    rv::Text& level = Label(Widget(hud, "txt_levelIndex", kTop, {0.0f, -92.0f}, {220.0f, 30.0f}).Object(), "", 20,
-                            rv::TextAnchor::MiddleCenter, palette::kMuted);
+    rv::Image& icon =
+        Paint(Widget(counter, "img_EnemiesIcon", {0.0f, 0.5f}, {36.0f, 0.0f}, {42.0f, 42.0f}).Object(),
+              palette::kWhite, c.spr_Skull);
+    rv::Text& kills =
+        Label(Widget(counter, "txt_TotalEnemies", {0.0f, 0.5f}, {130.0f, 0.0f}, {140.0f, 44.0f}).Object(), "",
+              30, rv::TextAnchor::MiddleCenter, palette::kText, true);
+    rv::Text& level = Label(Widget(hud, "txt_levelIndex", kTop, {0.0f, -92.0f}, {220.0f, 30.0f}).Object(), "",
+                            20, rv::TextAnchor::MiddleCenter, palette::kMuted);
     c.img_EnemiesIcon.Reset(&icon);
     c.txt_TotalEnemies.Reset(&kills);
     c.txt_levelIndex.Reset(&level);
@@ -85,20 +90,24 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
 
     rv::Button& kit = AidButton(hud, "btn_MedicalKit", "spr_MedKit", {-270.0f, -56.0f});
     kit.Object().Add<PulseAnimation>().SetEnabled(false);
-    rv::Text& kits = Label(Widget(kit.Object(), "txt_MediKit", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(),
-                           "0", 22, rv::TextAnchor::MiddleCenter, palette::kText, true);
+    rv::Text& kits =
+        Label(Widget(kit.Object(), "txt_MediKit", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0",
+              22, rv::TextAnchor::MiddleCenter, palette::kText, true);
     c.btn_MedicalKit.Reset(&kit);
     c.txt_MediKit.Reset(&kits);
 
-    rv::SceneObject& grenades = Widget(hud, "Grenades", kTopRight, {-370.0f, -56.0f}, {84.0f, 84.0f}).Object();
+    rv::SceneObject& grenades =
+        Widget(hud, "Grenades", kTopRight, {-370.0f, -56.0f}, {84.0f, 84.0f}).Object();
     Paint(grenades, palette::kWhite, "spr_Grenade");
-    rv::Text& count = Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(),
-                            "0", 22, rv::TextAnchor::MiddleCenter, palette::kText, true);
+    rv::Text& count =
+        Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,
+              rv::TextAnchor::MiddleCenter, palette::kText, true);
     c.txt_Grenades.Reset(&count);
 
     rv::Button& power = AidButton(hud, "btnSuperPower", "spr_Star", {-470.0f, -56.0f});
     power.Object().SetOn(false);  // offered when the mission arms it
-    rv::Image& fill = Paint(Filling(power.Object(), "img_superPowerFill").Object(), {0.0f, 0.0f, 0.0f, 0.55f});
+    rv::Image& fill =
+        Paint(Filling(power.Object(), "img_superPowerFill").Object(), {0.0f, 0.0f, 0.0f, 0.55f});
     fill.type = rv::ImageType::Filled;
     fill.fillMethod = rv::FillMethod::Radial360;
     fill.raycastTarget = false;
@@ -120,7 +129,8 @@ void BuildCentre(rv::SceneObject& hud, GamePlayController& c) {
 
     rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
-    rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::TextAnchor::MiddleCenter);
+    rv::Text& text =
+        Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::TextAnchor::MiddleCenter);
     message.SetOn(false);
     c.pnl_Message.Reset(&message);
     c.txt_LevelMessage.Reset(&text);
@@ -155,8 +165,9 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
 
     rv::SceneObject& paused = Overlay(canvas, "scrnPaused", palette::kShade);
     Title(paused, "PAUSED", {0.0f, 170.0f}, 64);
-    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, {320.0f, 76.0f})
-        .onClick.AddListener([&c] { c.OnResume(); });
+    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, {320.0f, 76.0f}).onClick.AddListener([&c] {
+        c.OnResume();
+    });
     Button(paused, "btn_Replay", "RESTART", kCentre, {0.0f, -50.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
         .onClick.AddListener([&c] { c.OnReplay(); });
     Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
@@ -169,7 +180,8 @@ void BuildLoading(rv::SceneObject& canvas, GamePlayController& c) {
     Title(loading, "LOADING", {0.0f, 40.0f}, 56, palette::kText);
     rv::SceneObject& groove = Widget(loading, "Bar", kCentre, {0.0f, -40.0f}, {520.0f, 22.0f}).Object();
     Frame(groove, pictures::kBarBack);
-    rv::Image& fill = Paint(Filling(groove, "img_Filler", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
+    rv::Image& fill =
+        Paint(Filling(groove, "img_Filler", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
     fill.type = rv::ImageType::Filled;
     fill.SetFillAmount(0.0f);
     loading.Add<UILoading>().img_Filler.Reset(&fill);

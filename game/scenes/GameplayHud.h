@@ -18,6 +18,7 @@ struct GameplayHudParts {
     // the spot (a sniper's perch).
     rv::SceneObject* freeMovement = nullptr;
 };
-GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& controller, const GameContent& content);
+GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& controller,
+                                  const GameContent& content);
 
 }  // namespace game

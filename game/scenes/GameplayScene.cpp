@@ -44,7 +44,9 @@ using GC = GameConfiguration;
 // standing capsule.
 constexpr float kCapsuleMiddle = 0.9f;
 
-Place Raised(const Place& p) { return {p.position + glm::vec3(0.0f, kCapsuleMiddle, 0.0f), p.rotation}; }
+Place Raised(const Place& p) {
+    return {p.position + glm::vec3(0.0f, kCapsuleMiddle, 0.0f), p.rotation};
+}
 
 std::vector<Place> RaisedAll(const std::vector<Place>& places) {
     std::vector<Place> out;
@@ -68,12 +70,15 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
         const MapMaterial* m = MaterialOf(map, name);
         rv::Material mat = rv::Material::Coloured(glm::vec4(m ? m->colour : glm::vec3(0.6f), 1.0f), 0.1f);
         mat.tilesPerMetre = 0.5f;
-        mat.texture = name == "sand" ? "tex_Sand" : name == "concrete" || name == "darkConcrete" ? "tex_Concrete"
-                      : name == "metal" || name == "rust" ? "tex_Metal" : "";
+        mat.texture = name == "sand"                                 ? "tex_Sand"
+                      : name == "concrete" || name == "darkConcrete" ? "tex_Concrete"
+                      : name == "metal" || name == "rust"            ? "tex_Metal"
+                                                                     : "";
         return mat;
     };
     for (const MapShape& box : map.boxes)
-        if (rv::SceneObject* o = root.FindChild(box.name)) o->Add<rv::MeshRenderer>(rv::MeshKind::Box, box.size, material(box.material));
+        if (rv::SceneObject* o = root.FindChild(box.name))
+            o->Add<rv::MeshRenderer>(rv::MeshKind::Box, box.size, material(box.material));
     for (const MapShape& ramp : map.ramps) {
         rv::SceneObject* o = root.FindChild(ramp.name);
         if (!o) continue;
@@ -81,7 +86,8 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
         const float length = std::sqrt(ramp.size.y * ramp.size.y + ramp.size.z * ramp.size.z);
         rv::SceneObject& top = o->CreateChild("Slope");
         top.localRotation = glm::angleAxis(pitch, glm::vec3(-1.0f, 0.0f, 0.0f));
-        top.Add<rv::MeshRenderer>(rv::MeshKind::Box, glm::vec3(ramp.size.x, 0.12f, length), material(ramp.material));
+        top.Add<rv::MeshRenderer>(rv::MeshKind::Box, glm::vec3(ramp.size.x, 0.12f, length),
+                                  material(ramp.material));
     }
 }
 
@@ -123,7 +129,8 @@ rv::Template CompanionTemplate(const Campanion& c) {
     return {c.name, [base, c](rv::SceneObject& root) {
                 base.build(root);
                 root.name = c.name;
-                if (auto* health = root.Get<CharacterDamage>()) health->hitPoints = 80.0f + 220.0f * c.campanionHealth;
+                if (auto* health = root.Get<CharacterDamage>())
+                    health->hitPoints = 80.0f + 220.0f * c.campanionHealth;
                 if (auto* attack = root.Get<NPCAttack>()) {
                     attack->damage = 3.0f + 9.0f * c.campanionDamage;
                     attack->fireInterval = 0.24f - 0.14f * c.campanionFireRate;
@@ -138,7 +145,8 @@ struct ModeObjects {
     rv::SceneObject* guardedSpots = nullptr;
 };
 
-EnemyAttributes SniperEnemy(const SniperEnemyEntry& e, const MapSniperPlacement& placement, const MapContent& map) {
+EnemyAttributes SniperEnemy(const SniperEnemyEntry& e, const MapSniperPlacement& placement,
+                            const MapContent& map) {
     EnemyAttributes a;
     a.type = e.type;
     a.behaviour = e.behaviour;
@@ -148,7 +156,8 @@ EnemyAttributes SniperEnemy(const SniperEnemyEntry& e, const MapSniperPlacement&
     a.genericShooterController = "genericShooter";
     a.customController = "customIdle";
     if (!placement.targets.empty()) {
-        const MapSniperTarget& t = placement.targets[static_cast<size_t>(e.target) % placement.targets.size()];
+        const MapSniperTarget& t =
+            placement.targets[static_cast<size_t>(e.target) % placement.targets.size()];
         a.spawnPoint = t.spawn;
         a.targetPoint = t.target;
     }
@@ -167,7 +176,8 @@ std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, 
         if (entry.mode == GameModes::Sniper && objects.freeMovement)
             mode.objectsToUnactive.emplace_back(objects.freeMovement);
         if ((entry.mode == GameModes::Assault || entry.mode == GameModes::Galting ||
-             entry.mode == GameModes::Companion) && objects.superPowerOffer)
+             entry.mode == GameModes::Companion) &&
+            objects.superPowerOffer)
             mode.objectsToActive.emplace_back(objects.superPowerOffer);
         for (const LevelEntry& l : entry.levels) {
             Level level;
@@ -182,7 +192,8 @@ std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, 
                 const auto& placement =
                     map.sniperPlacements[static_cast<size_t>(l.placement) % map.sniperPlacements.size()];
                 level.startPosition = Raised(placement.player);
-                for (const SniperEnemyEntry& e : l.enemies) level.enemies.push_back(SniperEnemy(e, placement, map));
+                for (const SniperEnemyEntry& e : l.enemies)
+                    level.enemies.push_back(SniperEnemy(e, placement, map));
             }
             mode.levels.push_back(std::move(level));
         }
@@ -191,7 +202,8 @@ std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, 
     return modes;
 }
 
-std::vector<SuperPowerAttributes> BuildSuperPowers(rv::World& world, const MissionTable& tuning, FPSPlayer* player) {
+std::vector<SuperPowerAttributes> BuildSuperPowers(rv::World& world, const MissionTable& tuning,
+                                                   FPSPlayer* player) {
     std::vector<SuperPowerAttributes> powers;
     for (const SuperPowerEntry& entry : tuning.superPowers) {
         rv::SceneObject& o = world.CreateObject("SuperPower " + entry.name);
@@ -216,7 +228,9 @@ std::vector<SuperPowerAttributes> BuildSuperPowers(rv::World& world, const Missi
 
 }  // namespace
 
-std::string GameplaySceneName(int mapIndex) { return "Gameplay" + std::to_string(mapIndex); }
+std::string GameplaySceneName(int mapIndex) {
+    return "Gameplay" + std::to_string(mapIndex);
+}
 
 void RegisterGameplayScenes(rv::World& world, const GameContent& content) {
     for (size_t i = 0; i < content.maps.size(); ++i) {
@@ -232,7 +246,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     std::string error;
     auto mapObjects = BuildMapObjects(world, map, error);
     if (!mapObjects) {
-        rv::Log::Error("[Gameplay] Map " + std::to_string(mapIndex) + " '" + map.name + "' cannot be played: " + error);
+        rv::Log::Error("[Gameplay] Map " + std::to_string(mapIndex) + " '" + map.name +
+                       "' cannot be played: " + error);
         return;
     }
     DrawMap(map, *mapObjects->root);
@@ -248,7 +263,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     if (modeIndex == 0 && !content.modes.empty() && !map.sniperPlacements.empty()) {
         const auto& levels = content.modes.front().levels;
         const size_t l = static_cast<size_t>(std::clamp(levelNumber, 1, static_cast<int>(levels.size())) - 1);
-        start = map.sniperPlacements[static_cast<size_t>(levels[l].placement) % map.sniperPlacements.size()].player;
+        start = map.sniperPlacements[static_cast<size_t>(levels[l].placement) % map.sniperPlacements.size()]
+                    .player;
     }
     options.position = Raised(start).position;
     options.yawDegrees = YawOf(start.rotation);
@@ -275,7 +291,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     c.enemies = {MakeNpcTemplate(NpcKind::Enemy)};
     c.bosses = {MakeNpcTemplate(NpcKind::Boss)};
     c.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner)};
-    for (const Campanion& companion : content.companions) c.playerCompanions.push_back(CompanionTemplate(companion));
+    for (const Campanion& companion : content.companions)
+        c.playerCompanions.push_back(CompanionTemplate(companion));
     c.shooterController = "genericShooter";
     c.gatlingAnimator = "gatlingShooter";
 
@@ -300,7 +317,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
 
     const GameplayHudParts hud = BuildGameplayHud(world, c, content);
     if (rv::SceneObject* hudRoot = rig.hud.Get())
-        if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair")) c.zoomScrnObjects.emplace_back(crosshair);
+        if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair"))
+            c.zoomScrnObjects.emplace_back(crosshair);
 
     ModeObjects modeObjects;
     if (hud.freeMovement) {

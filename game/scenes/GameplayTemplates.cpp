@@ -59,21 +59,26 @@ rv::SceneObject& PickupModel(rv::SceneObject& root, const PickupKind& kind) {
         case RewardType::Gold:
             for (int i = 0; i < (kind.quantity >= 100 ? 3 : kind.quantity >= 50 ? 2 : 1); ++i)
                 Shape(model, "Coin", rv::MeshKind::Cylinder, {0.34f, 0.06f, 0.34f},
-                      {0.0f, 0.07f * static_cast<float>(i), 0.0f}, rv::Material::Metal({1.0f, 0.78f, 0.2f, 1.0f}));
+                      {0.0f, 0.07f * static_cast<float>(i), 0.0f},
+                      rv::Material::Metal({1.0f, 0.78f, 0.2f, 1.0f}));
             break;
         case RewardType::MediKit:
-            Shape(model, "Case", rv::MeshKind::Box, {0.42f, 0.3f, 0.22f}, {}, rv::Material::Coloured({0.95f, 0.95f, 0.93f, 1}));
+            Shape(model, "Case", rv::MeshKind::Box, {0.42f, 0.3f, 0.22f}, {},
+                  rv::Material::Coloured({0.95f, 0.95f, 0.93f, 1}));
             Shape(model, "CrossA", rv::MeshKind::Box, {0.2f, 0.06f, 0.23f}, {0.0f, 0.0f, 0.0f},
                   rv::Material::Coloured({0.85f, 0.1f, 0.1f, 1}));
-            Shape(model, "CrossB", rv::MeshKind::Box, {0.06f, 0.2f, 0.23f}, {}, rv::Material::Coloured({0.85f, 0.1f, 0.1f, 1}));
+            Shape(model, "CrossB", rv::MeshKind::Box, {0.06f, 0.2f, 0.23f}, {},
+                  rv::Material::Coloured({0.85f, 0.1f, 0.1f, 1}));
             break;
         case RewardType::Grenade:
-            Shape(model, "Body", rv::MeshKind::Sphere, {0.22f, 0.26f, 0.22f}, {}, rv::Material::Coloured({0.3f, 0.36f, 0.2f, 1}));
+            Shape(model, "Body", rv::MeshKind::Sphere, {0.22f, 0.26f, 0.22f}, {},
+                  rv::Material::Coloured({0.3f, 0.36f, 0.2f, 1}));
             Shape(model, "Pin", rv::MeshKind::Cylinder, {0.06f, 0.08f, 0.06f}, {0.0f, 0.15f, 0.0f},
                   rv::Material::Metal({0.6f, 0.6f, 0.62f, 1}));
             break;
         default:
-            Shape(model, "Gun", rv::MeshKind::Box, {0.9f, 0.14f, 0.1f}, {}, rv::Material::Metal({0.2f, 0.21f, 0.22f, 1}));
+            Shape(model, "Gun", rv::MeshKind::Box, {0.9f, 0.14f, 0.1f}, {},
+                  rv::Material::Metal({0.2f, 0.21f, 0.22f, 1}));
             Shape(model, "Grip", rv::MeshKind::Box, {0.1f, 0.2f, 0.08f}, {-0.2f, -0.14f, 0.0f},
                   rv::Material::Coloured({0.15f, 0.13f, 0.1f, 1}));
             break;
@@ -108,8 +113,10 @@ GameplayTemplates MakeGameplayTemplates(const MissionTable& tuning, const std::v
                   }
                   drop.particles.emplace_back(&Effect(root, "Glow", glm::vec4(1.0f), 14.0f, 0.6f, 0.35f));
                   drop.particles.emplace_back(&Effect(root, "Sparks", glm::vec4(1.0f), 8.0f, 1.4f, 0.12f));
-                  drop.particles.emplace_back(&Effect(root, "GoldShower", {1.0f, 0.85f, 0.3f, 1.0f}, 20.0f, 2.2f, 0.1f));
-                  drop.particles.emplace_back(&Effect(root, "BoxBurst", {1.0f, 1.0f, 0.8f, 1.0f}, 10.0f, 1.0f, 0.2f));
+                  drop.particles.emplace_back(
+                      &Effect(root, "GoldShower", {1.0f, 0.85f, 0.3f, 1.0f}, 20.0f, 2.2f, 0.1f));
+                  drop.particles.emplace_back(
+                      &Effect(root, "BoxBurst", {1.0f, 1.0f, 0.8f, 1.0f}, 10.0f, 1.0f, 0.2f));
               }};
 
     const float boxHealth = tuning.rewardBoxHealth;
@@ -119,31 +126,34 @@ GameplayTemplates MakeGameplayTemplates(const MissionTable& tuning, const std::v
                        // Shot at like any prop: a solid box on the default layer.
                        root.Add<rv::BoxCollider>(glm::vec3(1.0f), glm::vec3(0.0f, 0.5f, 0.0f));
                        rv::Material crate = rv::Material::Textured("tex_Crate");
-                       item.box.Reset(&Shape(root, "box", rv::MeshKind::Box, glm::vec3(1.0f), {0.0f, 0.5f, 0.0f}, crate));
+                       item.box.Reset(&Shape(root, "box", rv::MeshKind::Box, glm::vec3(1.0f),
+                                             {0.0f, 0.5f, 0.0f}, crate));
                        item.box->SetOn(false);
                        rv::SceneObject& spawn = root.CreateChild("spawnPoint");
                        spawn.localPosition = {0.0f, 0.05f, 0.0f};
                        item.spawnPoint.Reset(&spawn);
                    }};
 
-    t.lootBox = {"LootBox", [](rv::SceneObject& root) {
-                     // The spawner lowers the box by 0.8, so the model stands 0.8 higher.
-                     auto& box = root.Add<LootBox>();
-                     rv::SceneObject& body = root.CreateChild("Chest");
-                     body.localPosition = {0.0f, 0.8f, 0.0f};
-                     Shape(body, "Base", rv::MeshKind::Box, {1.2f, 0.6f, 0.8f}, {0.0f, 0.3f, 0.0f},
-                           rv::Material::Coloured({0.35f, 0.42f, 0.24f, 1.0f}));
-                     Shape(body, "Lid", rv::MeshKind::Box, {1.24f, 0.18f, 0.84f}, {0.0f, 0.69f, 0.0f},
-                           rv::Material::Coloured({0.3f, 0.36f, 0.2f, 1.0f}));
-                     Shape(body, "Lock", rv::MeshKind::Box, {0.16f, 0.16f, 0.06f}, {0.0f, 0.5f, 0.42f},
-                           rv::Material::Metal({0.9f, 0.75f, 0.3f, 1.0f}));
-                     auto& trigger = root.Add<rv::BoxCollider>(glm::vec3(1.8f, 1.6f, 1.6f), glm::vec3(0.0f, 1.6f, 0.0f));
-                     trigger.isTrigger = true;
-                     rv::ParticleSystem& smoke = Effect(root, "smoke", {0.85f, 0.85f, 0.8f, 0.7f}, 10.0f, 0.8f, 0.6f);
-                     smoke.Object().localPosition = {0.0f, 1.6f, 0.0f};
-                     smoke.Object().SetOn(true);
-                     box.smoke.Reset(&smoke.Object());
-                 }};
+    t.lootBox = {
+        "LootBox", [](rv::SceneObject& root) {
+            // The spawner lowers the box by 0.8, so the model stands 0.8 higher.
+            auto& box = root.Add<LootBox>();
+            rv::SceneObject& body = root.CreateChild("Chest");
+            body.localPosition = {0.0f, 0.8f, 0.0f};
+            Shape(body, "Base", rv::MeshKind::Box, {1.2f, 0.6f, 0.8f}, {0.0f, 0.3f, 0.0f},
+                  rv::Material::Coloured({0.35f, 0.42f, 0.24f, 1.0f}));
+            Shape(body, "Lid", rv::MeshKind::Box, {1.24f, 0.18f, 0.84f}, {0.0f, 0.69f, 0.0f},
+                  rv::Material::Coloured({0.3f, 0.36f, 0.2f, 1.0f}));
+            Shape(body, "Lock", rv::MeshKind::Box, {0.16f, 0.16f, 0.06f}, {0.0f, 0.5f, 0.42f},
+                  rv::Material::Metal({0.9f, 0.75f, 0.3f, 1.0f}));
+            auto& trigger =
+                root.Add<rv::BoxCollider>(glm::vec3(1.8f, 1.6f, 1.6f), glm::vec3(0.0f, 1.6f, 0.0f));
+            trigger.isTrigger = true;
+            rv::ParticleSystem& smoke = Effect(root, "smoke", {0.85f, 0.85f, 0.8f, 0.7f}, 10.0f, 0.8f, 0.6f);
+            smoke.Object().localPosition = {0.0f, 1.6f, 0.0f};
+            smoke.Object().SetOn(true);
+            box.smoke.Reset(&smoke.Object());
+        }};
 
     t.weaponTile = {"WeaponItem", [](rv::SceneObject& root) {
                         auto& rect = root.Add<rv::RectTransform>();

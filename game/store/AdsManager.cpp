@@ -12,7 +12,9 @@ rv::Ref<AdsManager>& Registered() {
 }
 }  // namespace
 
-AdsManager* AdsManager::Instance() { return Registered().Get(); }
+AdsManager* AdsManager::Instance() {
+    return Registered().Get();
+}
 
 void AdsManager::OnCreated() {
     Registered().Reset(this);
@@ -45,9 +47,13 @@ void AdsManager::ShowRewardedVideo(std::function<void()> action) {
     success = std::move(action);
 }
 
-void AdsManager::LoadScene() { GetWorld().LoadScene(1); }
+void AdsManager::LoadScene() {
+    GetWorld().LoadScene(1);
+}
 
-void AdsManager::RewardedVideoAvailabilityChangedEvent(bool available) { rewardedAvailable = available; }
+void AdsManager::RewardedVideoAvailabilityChangedEvent(bool available) {
+    rewardedAvailable = available;
+}
 
 void AdsManager::RewardedVideoAdRewardedEvent(const AdPlacement& /*placement*/) {
     // The action stays pending after it ran, until the next request replaces it.

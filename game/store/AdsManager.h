@@ -13,13 +13,13 @@ namespace game {
 // network reports the reward. One per run, on an object of the first scene
 // that survives every scene load.
 class AdsManager : public rv::Component, public RewardedVideoListener {
-public:
+  public:
     // The live bridge, or null when none was created.
     static AdsManager* Instance();
 
     bool rewardedAvailable = false;
     std::function<void()> success;
-    std::string appKey;     // the ad network's key for this application (a setting)
+    std::string appKey;      // the ad network's key for this application (a setting)
     bool loadScene = false;  // load build position 1 by itself, 3 s after start
 
     // The network. Set by the scene before the object is created; without one

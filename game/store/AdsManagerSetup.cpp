@@ -15,7 +15,8 @@ AdsManager& CreateAdsManager(rv::World& world) {
     bool known = true;
     const auto behaviour = LocalRewardedVideoSdk::ParseBehaviour(mode, &known);
     if (!known)
-        rv::Log::Warning("[AdsManager] Unknown setting ads=" + mode + "; use none, ready, skip or fail. Using none.");
+        rv::Log::Warning("[AdsManager] Unknown setting ads=" + mode +
+                         "; use none, ready, skip or fail. Using none.");
 
     float seconds = 1.0f;
     const std::string secondsText = rv::LaunchSettings::Read(world, "adVideoSeconds");

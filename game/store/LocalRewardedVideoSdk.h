@@ -18,7 +18,7 @@ namespace game {
 //   fail   a video is available, but showing it fails
 // Events are delivered from Poll, on the main thread, as a real SDK's are.
 class LocalRewardedVideoSdk : public RewardedVideoSdk {
-public:
+  public:
     enum class Behaviour { none, ready, skip, fail };
 
     explicit LocalRewardedVideoSdk(Behaviour behaviour = Behaviour::none, float videoSeconds = 1.0f);
@@ -37,7 +37,7 @@ public:
     const std::string& AppKey() const { return m_appKey; }
     int ShowRequests() const { return m_showRequests; }
 
-private:
+  private:
     struct Pending {
         float dueIn;  // seconds from the moment it was queued
         std::function<void(RewardedVideoListener&)> raise;

@@ -18,7 +18,7 @@ struct AdError {
 
 // The seven rewarded-video events an ad-mediation SDK raises.
 class RewardedVideoListener {
-public:
+  public:
     virtual ~RewardedVideoListener() = default;
     virtual void RewardedVideoAdOpenedEvent() = 0;
     virtual void RewardedVideoAdClosedEvent() = 0;
@@ -36,7 +36,7 @@ public:
 // reports on a thread of its own queues them and hands them over in Poll,
 // which the bridge calls once per frame.
 class RewardedVideoSdk {
-public:
+  public:
     virtual ~RewardedVideoSdk() = default;
     virtual void Init(const std::string& appKey) = 0;
     virtual void OnApplicationPause(bool paused) = 0;

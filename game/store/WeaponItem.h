@@ -16,7 +16,7 @@ class WeaponStore;
 // the gameplay scene's loot-box screen, where it only shows the weapon's
 // picture and name.
 class WeaponItem : public rv::Component {
-public:
+  public:
     rv::Ref<rv::Image> img_Weapon;
     rv::Ref<rv::Button> btn_weapon;
     rv::Ref<rv::SceneObject> selected;  // highlight overlay

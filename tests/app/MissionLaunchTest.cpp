@@ -1,9 +1,8 @@
-#include "app/MissionLaunch.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
+#include "app/MissionLaunch.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/World.h"
@@ -18,7 +17,8 @@ struct LaunchFixture {
     LaunchFixture() {
         const char* env = std::getenv("RAVELIN_CONTENT_DIR");
         std::string error;
-        EXPECT_TRUE(game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", content, error)) << error;
+        EXPECT_TRUE(game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", content, error))
+            << error;
         world.RegisterScene("Gameplay0", 2, [](World&) {});
     }
     std::string Fault(const std::string& text) {

@@ -1,11 +1,10 @@
-#include "game/core/MissionTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 
 #include "game/core/CompanionTable.h"
 #include "game/core/GameContent.h"
+#include "game/core/MissionTable.h"
 
 namespace game {
 namespace {
@@ -60,9 +59,10 @@ TEST(MissionTable, RejectsPickupsThatWouldGiveNothing) {
                  if (r[i]["type"] == "MediKit") r.erase(i);
          },
          "no pickup of kind MediKit"},
-        {"a weapon not in the table", [](auto& d) { d["pickups"]["rewards"][4]["weapon"] = "none"; }, "weapons.json"},
-        {"a weapon pickup that is not a weapon", [](auto& d) { d["pickups"]["rewards"][4]["isWeapon"] = false; },
-         "never goes away"},
+        {"a weapon not in the table", [](auto& d) { d["pickups"]["rewards"][4]["weapon"] = "none"; },
+         "weapons.json"},
+        {"a weapon pickup that is not a weapon",
+         [](auto& d) { d["pickups"]["rewards"][4]["isWeapon"] = false; }, "never goes away"},
         {"a glow that is no colour", [](auto& d) { d["pickups"]["availableColors"][0] = "gold"; }, "#RRGGBB"},
         {"route radii the wrong way round", [](auto& d) { d["spawner"]["max_PointOffset"] = 4; }, "exceed"},
     };

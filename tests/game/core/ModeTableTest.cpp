@@ -1,8 +1,8 @@
-#include "game/core/ModeTable.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+
+#include "game/core/ModeTable.h"
 
 namespace game {
 namespace {
@@ -86,10 +86,10 @@ TEST(ModeTable, RejectsLevelsThatCouldNeverBeCompleted) {
     const Case cases[] = {
         {"a boss level of one", [](auto& d) { d["modes"][1]["levels"][4]["enemiesCount"] = 1; },
          "$.modes[1].levels[4].enemiesCount", "at least 2"},
-        {"a sniper level short of enemies",
-         [](auto& d) { d["modes"][0]["levels"][0]["enemies"].erase(0); }, "$.modes[0].levels[0].enemies",
-         "exactly enemiesCount"},
-        {"a dog on a sniper level", [](auto& d) { d["modes"][0]["levels"][0]["enemies"][0]["type"] = "Dogs"; },
+        {"a sniper level short of enemies", [](auto& d) { d["modes"][0]["levels"][0]["enemies"].erase(0); },
+         "$.modes[0].levels[0].enemies", "exactly enemiesCount"},
+        {"a dog on a sniper level",
+         [](auto& d) { d["modes"][0]["levels"][0]["enemies"][0]["type"] = "Dogs"; },
          "$.modes[0].levels[0].enemies[0].type", "Simple and Boss"},
         {"modes out of order", [](auto& d) { std::swap(d["modes"][1], d["modes"][3]); }, "$.modes[1].index",
          "position 1"},
@@ -130,12 +130,14 @@ TEST(ModeTable, SniperLevelsMustFitEveryMap) {
     EXPECT_EQ(CheckLevelsAgainstMaps(modes, {map}), "");
     map.sniperPlacements[0].targets.resize(1);
     const std::string fault = CheckLevelsAgainstMaps(modes, {map});
-    EXPECT_NE(fault.find("$.modes[0].levels[0].enemies[0].target: map 2 'Tiny' has 1 targets"), std::string::npos)
+    EXPECT_NE(fault.find("$.modes[0].levels[0].enemies[0].target: map 2 'Tiny' has 1 targets"),
+              std::string::npos)
         << fault;
     map.sniperPlacements[0].targets.resize(6);
     map.sniperPlacements.resize(2);
-    EXPECT_NE(CheckLevelsAgainstMaps(modes, {map}).find(".placement: map 2 'Tiny' has 2 sniper placements, not 3"),
-              std::string::npos);
+    EXPECT_NE(
+        CheckLevelsAgainstMaps(modes, {map}).find(".placement: map 2 'Tiny' has 2 sniper placements, not 3"),
+        std::string::npos);
 }
 
 }  // namespace

@@ -173,7 +173,7 @@ TEST(InitSuperPower, ASecondPressWhileActiveOrRefillingDoesNothing) {
     f.StepFrames(2);
     EXPECT_TRUE(effect.IsOn());
     EXPECT_FALSE(button.interactable);
-    button.Click();  // ignored: not interactable
+    button.Click();                       // ignored: not interactable
     c.StartSequence(c.InitSuperPower());  // ignored: not ready
     f.Step(2.0f);
     EXPECT_FALSE(effect.IsOn());

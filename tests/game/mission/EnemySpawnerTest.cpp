@@ -1,5 +1,3 @@
-#include "game/mission/EnemySpawner.h"
-
 #include <gtest/gtest.h>
 
 #include <glm/geometric.hpp>
@@ -10,6 +8,7 @@
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/NpcTemplates.h"
 #include "game/combat/WaypointGroup.h"
+#include "game/mission/EnemySpawner.h"
 #include "tests/game/mission/MissionTestSupport.h"
 
 namespace game::test {
@@ -59,7 +58,9 @@ struct SpawnerFixture : MissionFixture {
     }
 };
 
-float Flat(const glm::vec3& a, const glm::vec3& b) { return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z)); }
+float Flat(const glm::vec3& a, const glm::vec3& b) {
+    return glm::distance(glm::vec2(a.x, a.z), glm::vec2(b.x, b.z));
+}
 
 TEST(EnemySpawner, PatrolRouteIsARandomWalkOfNamedMarkersFromTheSpawnPoint) {
     SpawnerFixture f;

@@ -1,5 +1,3 @@
-#include "game/mission/MissionComplete.h"
-
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -8,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/mission/MissionComplete.h"
 #include "game/store/AdsManager.h"
 #include "game/store/AdsManagerSetup.h"
 #include "tests/game/mission/MissionTestSupport.h"
@@ -38,7 +37,8 @@ TEST(MissionCompleteResult, BoostIsAddedTruncatedInSinglePrecision) {
     EXPECT_EQ(MissionComplete::BoostedAmount(3, 0.1f), 3);
     EXPECT_EQ(MissionComplete::BoostedAmount(-101, 0.5f), -151);
     EXPECT_EQ(MissionComplete::BoostedAmount(0, 0.5f), 0);
-    EXPECT_EQ(MissionComplete::BoostedAmount(std::numeric_limits<int>::max(), 0.5f), std::numeric_limits<int>::max());
+    EXPECT_EQ(MissionComplete::BoostedAmount(std::numeric_limits<int>::max(), 0.5f),
+              std::numeric_limits<int>::max());
 }
 
 TEST(MissionCompleteResult, FilledTextHasSevenSignificantDigitsAndNoTrailingZeros) {

@@ -11,13 +11,13 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/UISystem.h"
+#include "game/combat/FPSPlayer.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
 #include "game/core/ModeTable.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/mission/GamePlayController.h"
-#include "game/mission/MissionComplete.h"
 #include "game/mission/MissionBot.h"
+#include "game/mission/MissionComplete.h"
 #include "game/scenes/GameScenes.h"
 
 namespace game::test {
@@ -112,10 +112,18 @@ TEST(MissionScenario, AKilledPlayerSeesTheGameOverBannerThenTheFailedResult) {
     EXPECT_GT(GC::GetGameIntegerGameValue(GC::gameGoldKey), gold) << "a failed mission still pays";
 }
 
-TEST(MissionScenario, SniperLevelOne) { ExpectLevelOneCompletedAndPaid(0); }
-TEST(MissionScenario, AssaultLevelOne) { ExpectLevelOneCompletedAndPaid(1); }
-TEST(MissionScenario, GatlingLevelOne) { ExpectLevelOneCompletedAndPaid(3); }
-TEST(MissionScenario, CompanionLevelOne) { ExpectLevelOneCompletedAndPaid(4); }
+TEST(MissionScenario, SniperLevelOne) {
+    ExpectLevelOneCompletedAndPaid(0);
+}
+TEST(MissionScenario, AssaultLevelOne) {
+    ExpectLevelOneCompletedAndPaid(1);
+}
+TEST(MissionScenario, GatlingLevelOne) {
+    ExpectLevelOneCompletedAndPaid(3);
+}
+TEST(MissionScenario, CompanionLevelOne) {
+    ExpectLevelOneCompletedAndPaid(4);
+}
 
 }  // namespace
 }  // namespace game::test

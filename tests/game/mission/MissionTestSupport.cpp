@@ -21,7 +21,8 @@ rv::SceneObject* RecordingSpawner::InstanitateEnemy(const rv::Template* enemy, c
     return nullptr;
 }
 
-rv::SceneObject* RecordingSpawner::InstanitateCampanion(const rv::Template& /*companion*/, const Place& place) {
+rv::SceneObject* RecordingSpawner::InstanitateCampanion(const rv::Template& /*companion*/,
+                                                        const Place& place) {
     companions.push_back(place);
     return nullptr;
 }
@@ -74,7 +75,9 @@ MissionFixture::MissionFixture() {
     world.RegisterScene("MainMenu", 1, [](rv::World&) {});
 }
 
-MissionFixture::~MissionFixture() { GC::ClearCarriedValues(); }
+MissionFixture::~MissionFixture() {
+    GC::ClearCarriedValues();
+}
 
 void MissionFixture::SetLevels(int modeIndex, std::vector<Level> levels) {
     modes[static_cast<size_t>(modeIndex)].levels = std::move(levels);
@@ -228,7 +231,8 @@ void MissionFixture::Build(rv::World& w) {
         if (std::string(name) == "btn_MainMenu") result.btn_MainMenu.Reset(&b);
     }
     for (size_t i = 0; i < 4; ++i) {
-        result.missionCompleteRewards[i].txt_BaseReward.Reset(&WithChild<rv::Text>(panel, "base" + std::to_string(i)));
+        result.missionCompleteRewards[i].txt_BaseReward.Reset(
+            &WithChild<rv::Text>(panel, "base" + std::to_string(i)));
         result.missionCompleteRewards[i].txt_BoostedReward.Reset(
             &WithChild<rv::Text>(panel, "boosted" + std::to_string(i)));
     }

@@ -27,7 +27,7 @@ namespace game::test {
 
 // Stands in for the spawner: records every enemy and companion asked for.
 class RecordingSpawner : public EnemySpawner {
-public:
+  public:
     struct Spawned {
         EnemyAttributes attributes;
         std::string templateName;  // empty: no template
@@ -76,10 +76,10 @@ struct MissionFixture {
     rv::LogCapture log;  // keeps expected warnings off the test output
     rv::World world{11};
     rv::NullAudioBackend* audio = nullptr;
-    std::vector<Mode> modes;  // one per mode index; Play copies it into the scene
-    std::vector<Place> spots; // reward spots and generic points
+    std::vector<Mode> modes;   // one per mode index; Play copies it into the scene
+    std::vector<Place> spots;  // reward spots and generic points
     MissionScene s;
-    int builds = 0;  // times the scene was built
+    int builds = 0;                                 // times the scene was built
     std::function<void(GamePlayController&)> wire;  // extra wiring before the scene starts
 
     MissionFixture();
@@ -103,7 +103,7 @@ struct MissionFixture {
     static Level Reward(std::vector<RewardType> boxes);
     static Level Sniper(int enemies);
 
-private:
+  private:
     void Build(rv::World& w);
 };
 

@@ -172,7 +172,8 @@ TEST(InitGameMode, SniperLevelsFromEighteenAndRewardLevelsGiveElementZeroBack) {
         bool reward;
         bool on;
     };
-    for (Case k : {Case{18, false, true}, Case{17, false, false}, Case{17, true, true}, Case{1, false, false}}) {
+    for (Case k :
+         {Case{18, false, true}, Case{17, false, false}, Case{17, true, true}, Case{1, false, false}}) {
         MissionFixture f;
         std::vector<Level> levels(18, MissionFixture::Sniper(2));
         if (k.reward) levels[static_cast<size_t>(k.level - 1)] = MissionFixture::Reward({RewardType::Gold});

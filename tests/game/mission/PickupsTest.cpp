@@ -46,7 +46,8 @@ TEST(EnemyDeathWeapon, AnUncollectedDropVanishesAfterSixSecondsGivingNothing) {
     f.Step(0.2f);
     EXPECT_EQ(static_cast<int>(Drops(f).size()), withoutAction);
     f.Step(2.1f);
-    EXPECT_EQ(static_cast<int>(f.world.FindComponents<EnemyDeathWeapon>(/*includeOff=*/true).size()), withoutAction)
+    EXPECT_EQ(static_cast<int>(f.world.FindComponents<EnemyDeathWeapon>(/*includeOff=*/true).size()),
+              withoutAction)
         << "hidden drops are destroyed 2 s later";
     EXPECT_EQ(f.Gold(), gold);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameMedicalKit), kits);

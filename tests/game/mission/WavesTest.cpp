@@ -8,7 +8,9 @@
 namespace game::test {
 namespace {
 
-int Sum(const std::vector<int>& v) { return std::accumulate(v.begin(), v.end(), 0); }
+int Sum(const std::vector<int>& v) {
+    return std::accumulate(v.begin(), v.end(), 0);
+}
 
 TEST(InitEnemyWaves, SizesAlwaysAddUpAndStayWithinTheBounds) {
     MissionFixture f;
@@ -115,7 +117,8 @@ TEST(SpawnLevelEnemy, SniperLevelPlacesItsEnemiesInOrderAFifthOfASecondApart) {
     f.Step(2.0f);
     const auto& spawned = f.s.spawner->spawned;
     ASSERT_EQ(spawned.size(), 3u);
-    for (size_t i = 0; i < 3; ++i) EXPECT_FLOAT_EQ(spawned[i].attributes.spawnPoint.position.x, static_cast<float>(i));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_FLOAT_EQ(spawned[i].attributes.spawnPoint.position.x, static_cast<float>(i));
     EXPECT_NEAR(spawned[1].time - spawned[0].time, 0.2, 0.021);
     EXPECT_NEAR(spawned[0].time, 1.0, 0.05);
 }

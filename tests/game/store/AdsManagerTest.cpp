@@ -1,8 +1,7 @@
-#include "game/store/AdsManager.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/runtime/LaunchSettings.h"
+#include "game/store/AdsManager.h"
 #include "game/store/AdsManagerSetup.h"
 #include "game/store/LocalRewardedVideoSdk.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
@@ -15,8 +14,8 @@ struct AdsFixture : rv::test::WorldFixture {
     LocalRewardedVideoSdk* network = nullptr;
 
     void Create(const char* mode, const char* seconds = "1") {
-        world.AddSubsystem(std::make_unique<rv::LaunchSettings>(
-            rv::LaunchSettings::Pairs{{"ads", mode}, {"adVideoSeconds", seconds}, {"adAppKey", "key-from-setting"}}));
+        world.AddSubsystem(std::make_unique<rv::LaunchSettings>(rv::LaunchSettings::Pairs{
+            {"ads", mode}, {"adVideoSeconds", seconds}, {"adAppKey", "key-from-setting"}}));
         ads = &CreateAdsManager(world);
         network = dynamic_cast<LocalRewardedVideoSdk*>(ads->sdk.get());
     }
