@@ -6,9 +6,12 @@
 #include "app/AppPaths.h"
 #include "app/Presentation.h"
 #include "app/AutoplayDirector.h"
+#include "app/MissionLaunch.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/input/InputRig.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/ContentValidation.h"
@@ -39,12 +42,21 @@ int Application::Run() {
     }
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
+    m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
     m_presentation = Presentation::Open(m_options, *m_world);
     // Headless runs and machines without a sound device get the silent backend.
     m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
     game::RegisterGameScenes(*m_world, m_content);
-    if (m_options.autoplay) m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
-    if (!LoadFirstScene()) return 2;
+    if (m_options.autoplay) {
+        // The bots play through the rig a player's hands feed, headless too.
+        if (!m_world->GetSubsystem<InputRig>()) m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
+        m_world->AddSubsystem(std::make_unique<AutoplayDirector>());
+    }
+    if (m_options.mission) {
+        if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;
+    } else if (!LoadFirstScene()) {
+        return 2;
+    }
     const int code = RunLoop();
     if (!m_presentation->Finish(m_options)) return code == 0 ? 1 : code;
     return code;

@@ -1,5 +1,6 @@
 #include "app/AutoplayDirector.h"
 
+#include "game/mission/MissionBot.h"
 #include "game/scenes/FiringRangeBot.h"
 #include "game/ui/FirstRunBot.h"
 
@@ -8,6 +9,7 @@ namespace rv::app {
 void AutoplayDirector::SceneLoaded(World& world) {
     game::FirstRunBot::AttachIfFirstRunScene(world);
     game::FiringRangeBot::AttachIfFiringRange(world);
+    game::MissionBot::AttachIfGameplayScene(world, m_verbose);
 }
 
 }  // namespace rv::app

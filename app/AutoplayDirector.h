@@ -8,7 +8,13 @@ namespace rv::app {
 // here as they are built.
 class AutoplayDirector : public Subsystem {
   public:
+    // Verbose: the mission bot prints the mission's progress as it plays (the
+    // demo mission of a machine without a display).
+    explicit AutoplayDirector(bool verbose = false) : m_verbose(verbose) {}
     void SceneLoaded(World& world) override;
+
+  private:
+    bool m_verbose;
 };
 
 }  // namespace rv::app

@@ -23,6 +23,19 @@ ContentReport ValidateContent(const std::string& contentDir) {
         classes += (classes.empty() ? "" : ", ") + std::string(EnumName(type)) + " " + std::to_string(count);
     report.lines.push_back("weapons " + std::to_string(content.weapons.size()) + " (" + classes + "; " +
                            std::to_string(free) + " owned without buying)");
+    std::string modes;
+    for (const ModeEntry& m : content.modes) {
+        int boss = 0, reward = 0;
+        for (const LevelEntry& l : m.levels) {
+            boss += l.type == LevelType::Boss;
+            reward += l.type == LevelType::Reward;
+        }
+        modes += (modes.empty() ? "" : ", ") + m.name;
+        if (!m.levels.empty())
+            modes += " " + std::to_string(m.levels.size()) + " levels (" + std::to_string(boss) + " boss, " +
+                     std::to_string(reward) + " reward)";
+    }
+    report.lines.push_back("modes " + std::to_string(content.modes.size()) + ": " + modes);
     if (!ValidateMaps(contentDir, report.lines, report.error)) return report;
     report.ok = true;
     return report;

@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "game/core/MapContent.h"
+#include "game/core/MenuRecords.h"
+#include "game/core/MissionTable.h"
+#include "game/core/ModeTable.h"
 #include "game/core/Weapon.h"
 
 namespace game {
@@ -10,7 +13,10 @@ namespace game {
 // Every content table the game reads at start-up. The application owns one
 // and hands it to the scene builders, which wire it into their scenes.
 struct GameContent {
-    std::vector<Weapon> weapons;  // position = weaponIndex
+    std::vector<Weapon> weapons;   // position = weaponIndex
+    std::vector<ModeEntry> modes;  // position = mode index
+    MissionTable mission;
+    std::vector<Campanion> companions;  // position = index
     std::vector<MapContent> maps;  // position = map (episode) index, content/maps/map<N>.json
 };
 

@@ -1,6 +1,7 @@
 #include "game/scenes/GameScenes.h"
 
 #include "game/scenes/FiringRangeScene.h"
+#include "game/scenes/GameplayScene.h"
 #include "game/scenes/InitialScene.h"
 #include "game/scenes/ShowcaseScene.h"
 #include "game/scenes/MainMenuScene.h"
@@ -12,6 +13,7 @@ void RegisterGameScenes(rv::World& world, const GameContent& content) {
     world.RegisterScene(kInitialSceneName, 0, [](rv::World& w) { BuildInitialScene(w); });
     world.RegisterScene(kShowcaseSceneName, kShowcaseBuildIndex, [](rv::World& w) { BuildShowcaseScene(w); });
     world.RegisterScene(kMainMenuSceneName, kMainMenuBuildIndex, [](rv::World& w) { BuildMainMenuScene(w); });
+    RegisterGameplayScenes(world, content);
     RegisterMapViewScenes(world, content);
     world.RegisterScene(kFiringRangeSceneName, kFiringRangeBuildIndex, [](rv::World& w) { BuildFiringRange(w); });
 }

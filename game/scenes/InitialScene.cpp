@@ -3,6 +3,7 @@
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameConfiguration.h"
 #include "game/scenes/NamePrompt.h"
+#include "game/store/AdsManagerSetup.h"
 
 namespace game {
 
@@ -12,6 +13,7 @@ void BuildInitialScene(rv::World& world) {
     auto& click = config.CreateChild("ButtonClick").Add<rv::AudioSource>();
     click.clip = "sfx_ButtonClick";
     config.Add<GameConfiguration>();
+    CreateAdsManager(world);
     BuildNamePrompt(world);
 }
 

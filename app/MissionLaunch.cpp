@@ -1,0 +1,104 @@
+#include "app/MissionLaunch.h"
+
+#include <charconv>
+#include <cstdio>
+
+#include "engine/runtime/World.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/ModeTable.h"
+
+namespace rv::app {
+
+namespace {
+
+std::optional<int> Number(std::string_view text) {
+    int value = 0;
+    const auto* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::optional<MissionChoice> ParseMissionChoice(const std::string& text, const game::GameContent& content,
+                                                const World& world, std::string& error) {
+    const size_t colon = text.find(':');
+    const size_t at = text.find('@', colon == std::string::npos ? 0 : colon);
+    if (colon == std::string::npos || at == std::string::npos) {
+        error = "--mission expects MODE:LEVEL@MAP, for example assault:1@0";
+        return std::nullopt;
+    }
+    MissionChoice choice;
+    choice.word = text.substr(0, colon);
+    choice.modeIndex = game::ModeIndexOfWord(choice.word);
+    if (choice.modeIndex < 0) {
+        error = "--mission: unknown mode '" + choice.word +
+                "'; the modes are sniper, assault, tdm, galting, companion and teamsup";
+        return std::nullopt;
+    }
+    const auto level = Number(std::string_view(text).substr(colon + 1, at - colon - 1));
+    const auto map = Number(std::string_view(text).substr(at + 1));
+    if (!level || !map) {
+        error = "--mission: the level and the map are whole numbers, as in assault:1@0";
+        return std::nullopt;
+    }
+    choice.level = *level;
+    choice.map = *map;
+    if (static_cast<size_t>(choice.modeIndex) < content.modes.size()) {
+        const auto& levels = content.modes[static_cast<size_t>(choice.modeIndex)].levels;
+        if (!levels.empty() && (choice.level < 1 || choice.level > static_cast<int>(levels.size()))) {
+            error = "--mission: " + choice.word + " has levels 1 to " + std::to_string(levels.size()) + ", not " +
+                    std::to_string(choice.level);
+            return std::nullopt;
+        }
+    }
+    if (choice.map < 0 || !world.HasScene(choice.SceneName())) {
+        error = "--mission: there is no map " + std::to_string(choice.map) + " (no scene " + choice.SceneName() + ")";
+        return std::nullopt;
+    }
+    return choice;
+}
+
+void StoreMissionChoice(const MissionChoice& choice, const game::GameContent& content) {
+    using GC = game::GameConfiguration;
+    GC::SetintegerGameValue(GC::gameModeKey, choice.modeIndex);
+    GC::SetintegerGameValue(GC::gameSelectedEnvironment, choice.map);
+    GC::isTDM = choice.modeIndex == 2;
+    GC::gameWeapons = content.weapons;
+    // The menu's avatar picture for the chosen icon (spr_Avatar_00 to _15).
+    char avatar[32];
+    const int icon = GC::GetGameIntegerGameValue(GC::gamePlayerIcon);
+    std::snprintf(avatar, sizeof avatar, "spr_Avatar_%02d", icon >= 0 && icon < 16 ? icon : 0);
+    GC::sprPlayerAvatar = avatar;
+    if (static_cast<size_t>(choice.modeIndex) >= content.modes.size()) return;
+    const auto& levels = content.modes[static_cast<size_t>(choice.modeIndex)].levels;
+    if (levels.empty()) return;
+    // What the mode selection stores for a mode played by levels.
+    const auto& level = levels[static_cast<size_t>(choice.level - 1)];
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, choice.level);
+    GC::SetintegerGameValue(GC::gameLevelPP, level.perkPoints);
+    GC::SetintegerGameValue(GC::gameLevelMinimumReward, level.minimumReward);
+}
+
+}  // namespace rv::app
+
+namespace rv::app {
+
+bool OpenMission(World& world, const std::string& text, const game::GameContent& content) {
+    std::string error;
+    const auto choice = ParseMissionChoice(text, content, world, error);
+    if (!choice) {
+        std::fprintf(stderr, "ravelin: %s\n", error.c_str());
+        return false;
+    }
+    const auto first = world.SceneNameAt(0);
+    if (!first || !world.LoadSceneNow(*first)) {
+        std::fprintf(stderr, "ravelin: no first scene to start from\n");
+        return false;
+    }
+    StoreMissionChoice(*choice, content);
+    return world.LoadSceneNow(choice->SceneName());
+}
+
+}  // namespace rv::app

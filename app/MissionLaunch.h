@@ -1,0 +1,42 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "game/core/GameContent.h"
+
+namespace rv {
+class World;
+}
+
+namespace rv::app {
+
+// A mission named on the command line: MODE:LEVEL@MAP.
+struct MissionChoice {
+    std::string word;  // sniper, assault, tdm, galting, companion, teamsup
+    int modeIndex = 0;
+    int level = 1;
+    int map = 0;
+    std::string SceneName() const { return "Gameplay" + std::to_string(map); }
+};
+
+// Reads and checks MODE:LEVEL@MAP against the content: a known mode, a level
+// the mode has (any level for the team matches, which have none) and a map
+// whose gameplay scene exists. Nothing on a fault, with `error` saying why.
+std::optional<MissionChoice> ParseMissionChoice(const std::string& text, const game::GameContent& content,
+                                                const World& world, std::string& error);
+
+// Stores what the mode selection would store for that mission and publishes
+// the weapon table; the caller then opens the gameplay scene.
+void StoreMissionChoice(const MissionChoice& choice, const game::GameContent& content);
+
+}  // namespace rv::app
+
+namespace rv::app {
+
+// --mission: opens the first scene (which places the objects that live for
+// the whole run and writes a new store's first-run values), stores the
+// mission's choices and opens its gameplay scene. Prints the fault and
+// returns false for a mission that cannot be played.
+bool OpenMission(World& world, const std::string& text, const game::GameContent& content);
+
+}  // namespace rv::app

@@ -1,0 +1,326 @@
+#include "game/mission/MissionBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <glm/geometric.hpp>
+
+#include "engine/input/ControlNames.h"
+#include "engine/input/InputRig.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "game/combat/AI.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/combat/SmoothMouseLook.h"
+#include "game/combat/WeaponBehavior.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/ModeTable.h"
+#include "game/mission/EnemyDeathWeapon.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/LevelRewardItem.h"
+#include "game/mission/LootBox.h"
+#include "game/mission/MissionComplete.h"
+
+namespace game {
+
+using GC = GameConfiguration;
+namespace controls = rv::controls;
+
+namespace {
+
+constexpr const char* kModeWords[] = {"sniper", "assault", "tdm", "galting", "companion", "teamsup"};
+
+float Wrap(float degrees) {
+    degrees = std::fmod(degrees + 180.0f, 360.0f);
+    if (degrees < 0.0f) degrees += 360.0f;
+    return degrees - 180.0f;
+}
+
+rv::InputRig* Rig(rv::World& world) { return world.GetSubsystem<rv::InputRig>(); }
+
+}  // namespace
+
+MissionBot* MissionBot::AttachIfGameplayScene(rv::World& world, bool verbose) {
+    if (!world.FindComponent<GamePlayController>(/*includeOff=*/true)) return nullptr;
+    if (!Rig(world)) {
+        rv::Log::Error("[Autoplay] The mission bot needs the touch-input rig; this run has none.");
+        return nullptr;
+    }
+    auto& bot = world.CreateObject("MissionBot").Add<MissionBot>();
+    bot.verbose = verbose;
+    return &bot;
+}
+
+bool MissionBot::Bind() {
+    if (!m_controller) m_controller.Reset(GetWorld().FindComponent<GamePlayController>(true));
+    if (!m_player) m_player.Reset(FPSPlayer::Find(GetWorld()));
+    if (!m_look && m_player) m_look = m_player->MouseLookComponent;
+    return m_controller && m_player && m_look;
+}
+
+void MissionBot::OnFirstFrame() {
+    m_source = rv::MakeSource(rv::SourceKind::Script, 0xB07, 1);
+    m_goldBefore = GC::GetGameIntegerGameValue(GC::gameGoldKey);
+    m_stuckSince = GetTime().time();
+    if (Bind() && verbose) {
+        const GamePlayController& c = *m_controller;
+        const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
+        std::printf("[autoplay] %s level %d on map %d\n",
+                    mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown", c.currentLevelIndex,
+                    GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment));
+        std::fflush(stdout);
+    }
+}
+
+void MissionBot::OnDestroyed() { ReleaseAll(); }
+
+void MissionBot::Press(std::string_view button) {
+    if (rv::InputRig* rig = Rig(GetWorld())) {
+        // Down and up within the frame: it reads pressed once.
+        rig->Controls().Hold(button, m_source, true);
+        rig->Controls().Hold(button, m_source, false);
+    }
+}
+
+void MissionBot::ReleaseAll() {
+    if (m_source == 0) return;
+    if (rv::InputRig* rig = Rig(GetWorld())) rig->Controls().Release(m_source);
+}
+
+void MissionBot::Progress() {
+    const GamePlayController& c = *m_controller;
+    if (c.currentEnemyWaveIndex != m_lastWave) {
+        m_lastWave = c.currentEnemyWaveIndex;
+        if (m_lastWave <= static_cast<int>(c.enemyWaves.size()) && m_lastWave > 0)
+            std::printf("[autoplay] wave %d of %zu: %d enemies\n", m_lastWave, c.enemyWaves.size(),
+                        c.enemyWaves[static_cast<size_t>(m_lastWave - 1)]);
+    }
+    if (c.totalEnemiesKilledCount != m_lastKills) {
+        m_lastKills = c.totalEnemiesKilledCount;
+        std::printf("[autoplay] %d/%d (%.1f s)\n", m_lastKills, c.totalLevelEnemies, GetTime().sinceSceneLoad());
+    }
+    std::fflush(stdout);
+}
+
+void MissionBot::Finish(const std::string& outcome) {
+    if (m_finished) return;
+    m_finished = true;
+    ReleaseAll();
+    const GamePlayController& c = *m_controller;
+    const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "{\"mode\":\"%s\",\"level\":%d,\"map\":%d,\"outcome\":\"%s\",\"kills\":%d,\"headshots\":%d,"
+                  "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f}",
+                  mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown", c.currentLevelIndex,
+                  GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(),
+                  c.totalEnemiesKilledCount, c.totalHeadShotsCount, m_goldBefore,
+                  GC::GetGameIntegerGameValue(GC::gameGoldKey), GetTime().sinceSceneLoad());
+    m_resultLine = line;
+    if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
+    std::printf("%s\n", line);
+    std::fflush(stdout);
+    GetWorld().Quit();
+}
+
+bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) const {
+    rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
+    const FPSPlayer* player = m_player.Get();
+    if (!physics || !player) return false;
+    const glm::vec3 eye = player->CameraPosition();
+    const glm::vec3 to = point - eye;
+    const float distance = glm::length(to);
+    if (distance < 1e-3f) return true;
+    auto hit = physics->Raycast(eye, to / distance, distance + 0.5f, player->bulletMask);
+    return hit && hit->object && (hit->object == &owner || hit->object->IsDescendantOf(owner));
+}
+
+std::optional<MissionBot::Target> MissionBot::ChooseTarget() const {
+    const glm::vec3 eye = m_player->CameraPosition();
+    std::optional<Target> best;
+    auto consider = [&](rv::SceneObject& owner, const glm::vec3& point) {
+        const float d = glm::distance(eye, point);
+        if (best && d >= best->distance) return;
+        if (!CanSee(point, owner)) return;
+        best = Target{rv::Ref<rv::SceneObject>(&owner), point, d};
+    };
+    for (AI* npc : GetWorld().FindComponents<AI>())
+        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started()) consider(npc->Object(), npc->AimPoint());
+    if (!best)
+        for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
+            if (!box->IsBroken()) consider(box->Object(), box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+    return best;
+}
+
+bool MissionBot::MayWalk() const {
+    const GamePlayController& c = *m_controller;
+    if (c.currentMode != GameModes::Sniper) return true;
+    // A sniper keeps the perch unless the level gives the legs back.
+    return c.currentLevel && (c.currentLevel->type == LevelType::Reward || c.currentLevelIndex > 17);
+}
+
+std::optional<glm::vec3> MissionBot::MovementGoal() const {
+    const glm::vec3 at = m_player->Object().Position();
+    std::optional<glm::vec3> goal;
+    float best = 1e9f;
+    auto consider = [&](const glm::vec3& p, float bias) {
+        const float d = glm::distance(at, p) + bias;
+        if (d < best) {
+            best = d;
+            goal = p;
+        }
+    };
+    for (EnemyDeathWeapon* drop : GetWorld().FindComponents<EnemyDeathWeapon>())
+        if (drop->callBackReward && !drop->isTriggered) consider(drop->Object().Position(), 0.0f);
+    for (LootBox* box : GetWorld().FindComponents<LootBox>())
+        if (!box->istrigger) consider(box->Object().Position() + glm::vec3(0.0f, 0.8f, 0.0f), 10.0f);
+    if (goal) return goal;
+    for (AI* npc : GetWorld().FindComponents<AI>())
+        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started()) consider(npc->Object().Position(), 0.0f);
+    if (goal) return goal;
+    for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
+        if (!box->IsBroken()) consider(box->Object().Position(), 0.0f);
+    return goal;
+}
+
+float MissionBot::AimAt(const glm::vec3& point) {
+    SmoothMouseLook& look = *m_look;
+    const glm::vec3 d = point - m_player->CameraPosition();
+    if (glm::length(d) < 1e-4f) return 0.0f;
+    const glm::vec3 n = glm::normalize(d);
+    const float yaw = glm::degrees(std::atan2(n.x, -n.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(n.y, -1.0f, 1.0f)));
+    const float yawError = Wrap(yaw - (look.rotationX + look.recoilOffset.y));
+    const float pitchError = pitch - (look.rotationY + look.recoilOffset.x);
+    const float degreesPerUnit = std::max(1e-3f, look.mouseScale * look.sensitivity * look.zoomScale);
+    // A share of the error each frame: fast on big turns, steady at the end.
+    const float gain = 0.35f;
+    if (rv::InputRig* rig = Rig(GetWorld())) {
+        rig->Controls().AddAxisDelta(controls::MouseX, std::clamp(yawError * gain, -30.0f, 30.0f) / degreesPerUnit);
+        rig->Controls().AddAxisDelta(controls::MouseY, std::clamp(pitchError * gain, -30.0f, 30.0f) / degreesPerUnit);
+    }
+    return std::sqrt(yawError * yawError + pitchError * pitchError);
+}
+
+void MissionBot::WalkToward(const glm::vec3& goal) {
+    rv::InputRig* rig = Rig(GetWorld());
+    if (!rig) return;
+    const glm::vec3 at = m_player->Object().Position();
+    glm::vec3 next = goal;
+    const rv::NavigationSystem* navigation = GetWorld().GetSubsystem<rv::NavigationSystem>();
+    if (const rv::NavMesh* mesh = navigation ? navigation->Mesh() : nullptr) {
+        const rv::NavPath path = mesh->FindPath(at, goal, 1);
+        for (const glm::vec3& corner : path.corners)
+            if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(at.x, at.z)) > 0.6f) {
+                next = corner;
+                break;
+            }
+    }
+    glm::vec3 dir = next - at;
+    dir.y = 0.0f;
+    if (glm::length(dir) < 0.2f) {
+        rig->Controls().SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+        rig->Controls().SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        return;
+    }
+    dir = glm::normalize(dir);
+    // The stick works in the player's frame: forward along the view's yaw.
+    const float yaw = glm::radians(m_look->rotationX);
+    const glm::vec3 forward(std::sin(yaw), 0.0f, -std::cos(yaw));
+    const glm::vec3 right(std::cos(yaw), 0.0f, std::sin(yaw));
+    rig->Controls().SetAxis(controls::JoystickMoveX, m_source, glm::dot(dir, right));
+    rig->Controls().SetAxis(controls::JoystickMoveY, m_source, glm::dot(dir, forward));
+}
+
+void MissionBot::OnFrame() {
+    if (m_finished || !Bind()) return;
+    GamePlayController& c = *m_controller;
+    if (verbose) Progress();
+    rv::InputRig* rig = Rig(GetWorld());
+    if (!rig) return;
+    auto& input = rig->Controls();
+
+    if (c.scrnMissionComplete && c.scrnMissionComplete->Object().IsOn()) {
+        Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
+        return;
+    }
+    if (GetTime().sinceSceneLoad() > timeLimit) {
+        Finish("timeout");
+        return;
+    }
+    input.Hold(controls::Fire, m_source, false);
+    if (c.IsMissionOver() || (c.scrnWeapons && c.scrnWeapons->IsOn()) || m_player->IsDead()) {
+        input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+        input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        return;
+    }
+    if (c.scrnPaused && c.scrnPaused->IsOn()) {
+        c.OnResume();
+        return;
+    }
+
+    const double now = GetTime().time();
+    FPSPlayer& player = *m_player;
+    if (player.hitPoints < 0.45f * player.maximumHitPoints && now >= m_nextKitTime &&
+        GC::GetGameIntegerGameValue(GC::gameMedicalKit) > 0) {
+        if (rv::Button* kit = c.btn_MedicalKit.Get()) kit->Click();
+        m_nextKitTime = now + 2.0;
+    }
+
+    WeaponBehavior* weapon = player.CurrentWeapon();
+    if (weapon && !weapon->IsGrenade() && !weapon->reloading && weapon->bulletsLeft == 0) Press(controls::Reload);
+
+    const auto target = ChooseTarget();
+    const bool walk = MayWalk();
+    if (target) {
+        const float off = AimAt(target->point);
+        const bool sniper = weapon && weapon->IsSniper();
+        if (sniper && !c.isZoomed && target->distance > 12.0f && off < 10.0f) Press(controls::Zoom);
+        // Fire when the aim is within about a body's width of the target.
+        const float allowed = std::max(1.0f, glm::degrees(std::atan2(0.35f, std::max(target->distance, 1.0f))));
+        if (off < allowed) input.Hold(controls::Fire, m_source, true);
+        // Close in on a target beyond what the gun reaches well; otherwise
+        // sidestep now and then while shooting. Snipers keep still.
+        const float reach = weapon ? std::clamp(weapon->stats.range * 0.3f, 12.0f, 45.0f) : 30.0f;
+        if (walk && !sniper && target->distance > reach) {
+            WalkToward(target->object ? target->object->Position() : target->point);
+        } else if (walk && !sniper) {
+            if (std::fmod(now, 3.0) < 0.02) m_strafe = -m_strafe;
+            input.SetAxis(controls::JoystickMoveX, m_source, 0.5f * m_strafe);
+            input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        } else {
+            input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+            input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        }
+        return;
+    }
+
+    if (c.isZoomed) Press(controls::Zoom);
+    const auto goal = walk ? MovementGoal() : std::nullopt;
+    if (goal) {
+        WalkToward(*goal);
+        // Look where it goes, a little above the ground, to spot what waits there.
+        AimAt(*goal + glm::vec3(0.0f, 1.2f, 0.0f));
+        const glm::vec3 at = player.Object().Position();
+        if (glm::distance(at, m_stuckFrom) > 0.5f) {
+            m_stuckFrom = at;
+            m_stuckSince = now;
+        } else if (now - m_stuckSince > 2.0) {
+            Press(controls::Jump);
+            m_stuckSince = now;
+        }
+        return;
+    }
+    // Nothing to go to: turn slowly and look for the next enemy.
+    input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+    input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+    const float yaw = glm::radians(m_look->rotationX + 25.0f);
+    AimAt(player.CameraPosition() + glm::vec3(std::sin(yaw), 0.0f, -std::cos(yaw)) * 10.0f);
+}
+
+}  // namespace game

@@ -1,0 +1,80 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include <glm/vec3.hpp>
+
+#include "engine/input/InputSource.h"
+#include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
+
+namespace rv {
+class InputRig;
+class World;
+}  // namespace rv
+
+namespace game {
+
+class FPSPlayer;
+class GamePlayController;
+class SmoothMouseLook;
+
+// The autoplay bot of a mission. It plays with the same touch-input rig a
+// player uses (a script source: the move stick, mouse look, fire, zoom and
+// reload) and with the HUD's buttons: it walks the navigation mesh, turns to
+// the enemies it can see, fires, reloads, uses a medical kit when hurt,
+// collects drops, opens the loot box and shoots reward boxes. When the result
+// screen shows it prints one JSON line (mode, level, map, outcome, kills,
+// headshots, gold before and after, seconds of game time) and ends the run.
+// Verbose, it also prints the mission's progress as it plays.
+class MissionBot : public rv::Component {
+public:
+    bool verbose = false;
+    float timeLimit = 1200.0f;  // seconds of game time before it gives up
+
+    // Puts a bot into the loaded scene when it is a gameplay scene.
+    static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose);
+
+    bool Finished() const { return m_finished; }
+    const std::string& ResultLine() const { return m_resultLine; }
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+    void OnDestroyed() override;
+
+private:
+    struct Target {
+        rv::Ref<rv::SceneObject> object;
+        glm::vec3 point{0.0f};
+        float distance = 0.0f;
+    };
+
+    bool Bind();
+    void Progress();
+    void Finish(const std::string& outcome);
+    bool CanSee(const glm::vec3& point, const rv::SceneObject& owner) const;
+    std::optional<Target> ChooseTarget() const;
+    std::optional<glm::vec3> MovementGoal() const;
+    bool MayWalk() const;
+    // Turns the view toward `point` with the mouse; returns the angle off, in degrees.
+    float AimAt(const glm::vec3& point);
+    void WalkToward(const glm::vec3& goal);
+    void Press(std::string_view button);
+    void ReleaseAll();
+
+    rv::Ref<GamePlayController> m_controller;
+    rv::Ref<FPSPlayer> m_player;
+    rv::Ref<SmoothMouseLook> m_look;
+    rv::InputSource m_source = 0;
+    int m_goldBefore = 0;
+    bool m_finished = false;
+    std::string m_resultLine;
+    int m_lastKills = 0;
+    int m_lastWave = 0;
+    double m_nextKitTime = 0.0;
+    double m_stuckSince = 0.0;
+    glm::vec3 m_stuckFrom{0.0f};
+    float m_strafe = 1.0f;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/mission/MissionInput.h"
+
+#include <SDL.h>
+
+#include "engine/input/ControlNames.h"
+#include "engine/input/InputRig.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/MissionComplete.h"
+
+namespace game {
+
+bool MissionInput::PlayerIsPlaying() const {
+    const GamePlayController* c = controller.Get();
+    if (!c || c->IsMissionOver()) return false;
+    for (const auto* screen : {c->scrnPaused.Get(), c->scrnWeapons.Get(), c->scrnLoading.Get()})
+        if (screen && screen->IsOn()) return false;
+    return true;
+}
+
+void MissionInput::OnFrame() {
+    GamePlayController* c = controller.Get();
+    rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>();
+    if (!c || !rig) return;
+
+    const bool paused = c->scrnPaused && c->scrnPaused->IsOn();
+    const bool resultShown = c->scrnMissionComplete && c->scrnMissionComplete->Object().IsOn();
+    if (!resultShown && (rig->BackKeyReleased() || rig->GetButtonDown(rv::controls::Pause))) {
+        if (paused)
+            c->OnResume();
+        else if (!c->IsMissionOver())
+            c->OnPause();
+    }
+    if (PlayerIsPlaying()) {
+        if (rig->GetKeyDown(SDLK_h)) c->OnMedicalKit();
+        if (rig->GetKeyDown(SDLK_t)) c->OnAutoShoot();
+        if (rig->GetKeyDown(SDLK_q))
+            if (rv::Button* power = c->btnSuperPower.Get()) power->Click();
+    }
+
+    const bool lock = PlayerIsPlaying();
+    if (lock != m_locked) {
+        rig->SetPointerLocked(lock);
+        rig->SetPointerVisible(!lock);
+        m_locked = lock;
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,326 @@
+#include "game/scenes/GameplayScene.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Light.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/runtime/Log.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetFactory.h"
+#include "game/character/FPSWalker.h"
+#include "game/combat/CharacterDamage.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/combat/NPCAttack.h"
+#include "game/combat/NPCRegistry.h"
+#include "game/combat/NpcTemplates.h"
+#include "game/combat/PlayerHud.h"
+#include "game/combat/PlayerRig.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/GameContent.h"
+#include "game/core/MapGeometry.h"
+#include "game/mission/EnemySpawner.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/MovementLock.h"
+#include "game/mission/ShatterRig.h"
+#include "game/mission/SuperPowerEffects.h"
+#include "game/mission/TriggerPoint.h"
+#include "game/scenes/GameplayHud.h"
+#include "game/scenes/GameplayTemplates.h"
+#include "game/scenes/MapScene.h"
+#include "game/ui/LevelLoadFade.h"
+
+namespace game {
+
+namespace {
+
+using GC = GameConfiguration;
+
+// Map places stand on the ground; the player's place is the middle of its
+// standing capsule.
+constexpr float kCapsuleMiddle = 0.9f;
+
+Place Raised(const Place& p) { return {p.position + glm::vec3(0.0f, kCapsuleMiddle, 0.0f), p.rotation}; }
+
+std::vector<Place> RaisedAll(const std::vector<Place>& places) {
+    std::vector<Place> out;
+    for (const Place& p : places) out.push_back(Raised(p));
+    return out;
+}
+
+float YawOf(const glm::quat& q) {
+    const glm::vec3 f = q * glm::vec3(0.0f, 0.0f, -1.0f);
+    return glm::degrees(std::atan2(-f.x, -f.z));
+}
+
+const MapMaterial* MaterialOf(const MapContent& map, const std::string& name) {
+    const MapMaterial* m = map.FindMaterial(name);
+    return m ? m : (map.materials.empty() ? nullptr : &map.materials.front());
+}
+
+// The map's shapes to the eye. Ramps are drawn as their sloped top.
+void DrawMap(const MapContent& map, rv::SceneObject& root) {
+    auto material = [&](const std::string& name) {
+        const MapMaterial* m = MaterialOf(map, name);
+        rv::Material mat = rv::Material::Coloured(glm::vec4(m ? m->colour : glm::vec3(0.6f), 1.0f), 0.1f);
+        mat.tilesPerMetre = 0.5f;
+        mat.texture = name == "sand" ? "tex_Sand" : name == "concrete" || name == "darkConcrete" ? "tex_Concrete"
+                      : name == "metal" || name == "rust" ? "tex_Metal" : "";
+        return mat;
+    };
+    for (const MapShape& box : map.boxes)
+        if (rv::SceneObject* o = root.FindChild(box.name)) o->Add<rv::MeshRenderer>(rv::MeshKind::Box, box.size, material(box.material));
+    for (const MapShape& ramp : map.ramps) {
+        rv::SceneObject* o = root.FindChild(ramp.name);
+        if (!o) continue;
+        const float pitch = std::atan2(ramp.size.y, ramp.size.z);
+        const float length = std::sqrt(ramp.size.y * ramp.size.y + ramp.size.z * ramp.size.z);
+        rv::SceneObject& top = o->CreateChild("Slope");
+        top.localRotation = glm::angleAxis(pitch, glm::vec3(-1.0f, 0.0f, 0.0f));
+        top.Add<rv::MeshRenderer>(rv::MeshKind::Box, glm::vec3(ramp.size.x, 0.12f, length), material(ramp.material));
+    }
+}
+
+void Light(rv::World& world, const MapContent& map) {
+    rv::SceneObject& sun = world.CreateObject("Sun");
+    const glm::vec3 d = glm::normalize(map.lighting.sunDirection);
+    sun.localRotation = glm::quatLookAt(d, std::fabs(d.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0));
+    sun.Add<rv::Light>().colour = map.lighting.sunColour;
+    auto& env = world.CreateObject("RenderSettings").Add<rv::RenderSettings>().environment;
+    env.ambientSky = map.lighting.ambient;
+    env.ambientGround = map.lighting.ambient * 0.6f;
+    env.fogColour = map.lighting.fogColour;
+    env.fogStart = map.lighting.fogStart;
+    env.fogEnd = map.lighting.fogEnd;
+    env.skyHorizon = map.lighting.sky;
+    env.skyZenith = map.lighting.sky * 0.6f;
+}
+
+// The fade the player spawns when the scene starts.
+rv::Template FadeTemplate() {
+    return {"LevelLoadFade", [](rv::SceneObject& root) {
+                auto& canvas = root.Add<rv::Canvas>();
+                canvas.sortOrder = 40;
+                rv::RectTransform& full = rv::CreateWidget(root, "Fade", {1280.0f, 720.0f});
+                full.Stretch();
+                auto& image = full.Object().Add<rv::Image>();
+                image.color = {0.0f, 0.0f, 0.0f, 1.0f};
+                image.raycastTarget = false;
+                auto& fade = root.Add<LevelLoadFade>();
+                fade.LevelLoadFadeobj.Reset(&root);
+                fade.fadeImage.Reset(&image);
+            }};
+}
+
+// A companion's template: the companion soldier with the stats its store
+// bars promise.
+rv::Template CompanionTemplate(const Campanion& c) {
+    rv::Template base = MakeNpcTemplate(NpcKind::Companion);
+    return {c.name, [base, c](rv::SceneObject& root) {
+                base.build(root);
+                root.name = c.name;
+                if (auto* health = root.Get<CharacterDamage>()) health->hitPoints = 80.0f + 220.0f * c.campanionHealth;
+                if (auto* attack = root.Get<NPCAttack>()) {
+                    attack->damage = 3.0f + 9.0f * c.campanionDamage;
+                    attack->fireInterval = 0.24f - 0.14f * c.campanionFireRate;
+                    attack->baseSpreadDegrees = 2.6f - 1.9f * c.campanionAccuracy;
+                }
+            }};
+}
+
+struct ModeObjects {
+    rv::SceneObject* freeMovement = nullptr;
+    rv::SceneObject* superPowerOffer = nullptr;
+    rv::SceneObject* guardedSpots = nullptr;
+};
+
+EnemyAttributes SniperEnemy(const SniperEnemyEntry& e, const MapSniperPlacement& placement, const MapContent& map) {
+    EnemyAttributes a;
+    a.type = e.type;
+    a.behaviour = e.behaviour;
+    a.hitPoints = e.hitPoints;
+    a.damage = e.damage;
+    a.wayPointCount = e.wayPointCount;
+    a.genericShooterController = "genericShooter";
+    a.customController = "customIdle";
+    if (!placement.targets.empty()) {
+        const MapSniperTarget& t = placement.targets[static_cast<size_t>(e.target) % placement.targets.size()];
+        a.spawnPoint = t.spawn;
+        a.targetPoint = t.target;
+    }
+    if (e.guardedSpot >= 0 && !map.guardedSpots.empty())
+        a.targetPoint.position =
+            map.guardedSpots[static_cast<size_t>(e.guardedSpot) % map.guardedSpots.size()].position;
+    return a;
+}
+
+std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, const ModeObjects& objects) {
+    std::vector<Mode> modes;
+    for (const ModeEntry& entry : content.modes) {
+        Mode mode;
+        mode.name = entry.name;
+        mode.mode = entry.mode;
+        if (entry.mode == GameModes::Sniper && objects.freeMovement)
+            mode.objectsToUnactive.emplace_back(objects.freeMovement);
+        if ((entry.mode == GameModes::Assault || entry.mode == GameModes::Galting ||
+             entry.mode == GameModes::Companion) && objects.superPowerOffer)
+            mode.objectsToActive.emplace_back(objects.superPowerOffer);
+        for (const LevelEntry& l : entry.levels) {
+            Level level;
+            level.name = l.name;
+            level.type = l.type;
+            level.levelShortDescription = l.briefing;
+            level.enemiesCount = l.enemiesCount;
+            level.rewards = l.rewards;
+            if (l.guarded && objects.guardedSpots) level.obj.Reset(objects.guardedSpots);
+            if (!map.playerStartPoints.empty()) level.startPosition = Raised(map.playerStartPoints.front());
+            if (entry.mode == GameModes::Sniper && !map.sniperPlacements.empty()) {
+                const auto& placement =
+                    map.sniperPlacements[static_cast<size_t>(l.placement) % map.sniperPlacements.size()];
+                level.startPosition = Raised(placement.player);
+                for (const SniperEnemyEntry& e : l.enemies) level.enemies.push_back(SniperEnemy(e, placement, map));
+            }
+            mode.levels.push_back(std::move(level));
+        }
+        modes.push_back(std::move(mode));
+    }
+    return modes;
+}
+
+std::vector<SuperPowerAttributes> BuildSuperPowers(rv::World& world, const MissionTable& tuning, FPSPlayer* player) {
+    std::vector<SuperPowerAttributes> powers;
+    for (const SuperPowerEntry& entry : tuning.superPowers) {
+        rv::SceneObject& o = world.CreateObject("SuperPower " + entry.name);
+        if (entry.effect == SuperPowerEffect::Airstrike) {
+            auto& strike = o.Add<AirstrikeEffect>();
+            strike.damage = entry.damage;
+            strike.radius = entry.radius;
+        } else {
+            o.Add<AdrenalineEffect>().player.Reset(player);
+        }
+        o.SetOn(false);
+        SuperPowerAttributes a;
+        a.name = entry.name;
+        a.superPower.Reset(&o);
+        a.timeStay = entry.timeStay;
+        a.timeRefill = entry.timeRefill;
+        a.freezeRotation = entry.freezeRotation;
+        powers.push_back(a);
+    }
+    return powers;
+}
+
+}  // namespace
+
+std::string GameplaySceneName(int mapIndex) { return "Gameplay" + std::to_string(mapIndex); }
+
+void RegisterGameplayScenes(rv::World& world, const GameContent& content) {
+    for (size_t i = 0; i < content.maps.size(); ++i) {
+        const int map = static_cast<int>(i);
+        world.RegisterScene(GameplaySceneName(map), kFirstGameplayBuildIndex + map,
+                            [&content, map](rv::World& w) { BuildGameplayScene(w, content, map); });
+    }
+}
+
+void BuildGameplayScene(rv::World& world, const GameContent& content, int mapIndex) {
+    const MapContent& map = content.maps[static_cast<size_t>(mapIndex)];
+    SetUpCombatLayers(world);
+    std::string error;
+    auto mapObjects = BuildMapObjects(world, map, error);
+    if (!mapObjects) {
+        rv::Log::Error("[Gameplay] Map " + std::to_string(mapIndex) + " '" + map.name + "' cannot be played: " + error);
+        return;
+    }
+    DrawMap(map, *mapObjects->root);
+    Light(world, map);
+    NPCRegistry::Of(world);
+
+    // The player starts where the chosen level puts it, facing its way.
+    PlayerRigOptions options;
+    options.levelLoadFadeObj = FadeTemplate();
+    Place start = map.playerStartPoints.empty() ? Place{} : map.playerStartPoints.front();
+    const int modeIndex = GC::GetGameIntegerGameValue(GC::gameModeKey);
+    const int levelNumber = GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey);
+    if (modeIndex == 0 && !content.modes.empty() && !map.sniperPlacements.empty()) {
+        const auto& levels = content.modes.front().levels;
+        const size_t l = static_cast<size_t>(std::clamp(levelNumber, 1, static_cast<int>(levels.size())) - 1);
+        start = map.sniperPlacements[static_cast<size_t>(levels[l].placement) % map.sniperPlacements.size()].player;
+    }
+    options.position = Raised(start).position;
+    options.yawDegrees = YawOf(start.rotation);
+    PlayerRig rig = BuildPlayer(world, options);
+    std::vector<int> weaponSlots(EnumNames<GameWeapons>().size(), -1);
+    for (size_t i = 0; i < options.weapons.size(); ++i)
+        weaponSlots[static_cast<size_t>(options.weapons[i])] = static_cast<int>(i);
+
+    rv::SceneObject& controllerObject = world.CreateObject("GamePlayController");
+    controllerObject.Add<rv::AudioSource>();
+    auto& c = controllerObject.Add<GamePlayController>();
+    c.player.Reset(rig.root.Get());
+
+    rv::SceneObject& spawnerObject = world.CreateObject("EnemySpawner");
+    auto& spawner = spawnerObject.Add<EnemySpawner>();
+    WireSpawner(spawner, content.mission);
+    c.enemySpawner.Reset(&spawner);
+
+    const GameplayTemplates templates = MakeGameplayTemplates(content.mission, weaponSlots);
+    c.deathReward = templates.drop;
+    c.itemLevelReward = templates.rewardBox;
+    c.lootBox = templates.lootBox;
+    c.itemWeapon = templates.weaponTile;
+    c.enemies = {MakeNpcTemplate(NpcKind::Enemy)};
+    c.bosses = {MakeNpcTemplate(NpcKind::Boss)};
+    c.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner)};
+    for (const Campanion& companion : content.companions) c.playerCompanions.push_back(CompanionTemplate(companion));
+    c.shooterController = "genericShooter";
+    c.gatlingAnimator = "gatlingShooter";
+
+    c.availablePointsForRewards = map.rewardSpots;
+    c.genericLevelStartPoints = RaisedAll(map.playerStartPoints);
+    c.genericEnemySpawnPoints = map.enemySpawnPoints;
+    c.teamsAPoints = map.teamAPoints;
+    c.teamsBpoints = map.teamBPoints;
+
+    c.sfx_Coins = "sfx_Coins";
+    c.sfx_Pickup = "sfx_Pickup";
+    c.enemyDeathSound = {"sfx_EnemyDeath1", "sfx_EnemyDeath2", "sfx_EnemyDeath3", "sfx_EnemyDeath4"};
+    c.enemyDown = {"sfx_EnemyDown1", "sfx_EnemyDown2", "sfx_EnemyDown3"};
+    c.boostUpSounds = {"sfx_BoostUp1", "sfx_BoostUp2"};
+
+    rv::SceneObject& shatter = world.CreateObject("ShatterRig");
+    shatter.Add<ShatterRig>();
+    shatter.SetOn(false);
+    c.shatterRig.Reset(&shatter);
+
+    c.superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
+
+    const GameplayHudParts hud = BuildGameplayHud(world, c, content);
+    if (rv::SceneObject* hudRoot = rig.hud.Get())
+        if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair")) c.zoomScrnObjects.emplace_back(crosshair);
+
+    ModeObjects modeObjects;
+    if (hud.freeMovement) {
+        auto& lock = hud.freeMovement->Add<MovementLock>();
+        if (FPSPlayer* p = rig.player.Get()) lock.walker = p->FPSWalkerComponent;
+        modeObjects.freeMovement = hud.freeMovement;
+    }
+    rv::SceneObject& offer = world.CreateObject("SuperPowerOffer");
+    offer.Add<SuperPowerOffer>().controller.Reset(&c);
+    offer.SetOn(false);
+    modeObjects.superPowerOffer = &offer;
+    // The guarded spots fire only in the levels that guard them.
+    rv::SceneObject& guarded = world.CreateObject("GuardedSpots");
+    for (rv::SceneObject* spot : mapObjects->guardedSpots) {
+        spot->SetParent(&guarded, /*keepWorld=*/true);
+        spot->Add<TriggerPoint>();
+    }
+    guarded.SetOn(false);
+    modeObjects.guardedSpots = &guarded;
+    c.gameModes = BuildModes(content, map, modeObjects);
+}
+
+}  // namespace game

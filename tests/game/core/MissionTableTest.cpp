@@ -1,0 +1,90 @@
+#include "game/core/MissionTable.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "game/core/CompanionTable.h"
+#include "game/core/GameContent.h"
+
+namespace game {
+namespace {
+
+std::string ContentDir() {
+    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+    return env ? env : RAVELIN_SOURCE_DIR "/content";
+}
+
+nlohmann::json Shipped(const std::string& file) {
+    std::string error;
+    auto json = ContentReader::ParseFile(ContentDir() + "/" + file, error);
+    EXPECT_TRUE(json) << error;
+    return json ? *json : nlohmann::json();
+}
+
+struct Tables {
+    GameContent content;
+    Tables() {
+        std::string error;
+        EXPECT_TRUE(LoadGameContent(ContentDir(), content, error)) << error;
+    }
+    std::string ReadMission(const nlohmann::json& doc) {
+        ContentReader reader("mission.json", doc);
+        auto root = reader.Root();
+        MissionTable t;
+        ReadMissionTable(root, content.weapons, content.modes, t);
+        root.Finish();
+        return reader.Error();
+    }
+};
+
+TEST(MissionTable, ShippedTuningHasAKindForEveryRewardBox) {
+    Tables t;
+    EXPECT_EQ(t.ReadMission(Shipped("mission.json")), "");
+    EXPECT_FALSE(t.content.mission.superPowers.empty());
+    EXPECT_GT(t.content.mission.result.offsetForBoost, 0.0f);
+    EXPECT_EQ(t.content.companions.front().name, "Junior Agent");
+}
+
+TEST(MissionTable, RejectsPickupsThatWouldGiveNothing) {
+    struct Case {
+        const char* what;
+        std::function<void(nlohmann::json&)> edit;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"no medical kits while reward levels hold them",
+         [](auto& d) {
+             auto& r = d["pickups"]["rewards"];
+             for (size_t i = r.size(); i-- > 0;)
+                 if (r[i]["type"] == "MediKit") r.erase(i);
+         },
+         "no pickup of kind MediKit"},
+        {"a weapon not in the table", [](auto& d) { d["pickups"]["rewards"][4]["weapon"] = "none"; }, "weapons.json"},
+        {"a weapon pickup that is not a weapon", [](auto& d) { d["pickups"]["rewards"][4]["isWeapon"] = false; },
+         "never goes away"},
+        {"a glow that is no colour", [](auto& d) { d["pickups"]["availableColors"][0] = "gold"; }, "#RRGGBB"},
+        {"route radii the wrong way round", [](auto& d) { d["spawner"]["max_PointOffset"] = 4; }, "exceed"},
+    };
+    Tables t;
+    for (const Case& c : cases) {
+        nlohmann::json doc = Shipped("mission.json");
+        c.edit(doc);
+        const std::string error = t.ReadMission(doc);
+        EXPECT_NE(error.find(c.fault), std::string::npos) << c.what << ": " << error;
+    }
+}
+
+TEST(CompanionTable, TheCompanionEveryNewPlayerOwnsMustBeThere) {
+    nlohmann::json doc = Shipped("companions.json");
+    doc["companions"][0]["name"] = "Someone Else";
+    ContentReader reader("companions.json", doc);
+    auto root = reader.Root();
+    std::vector<Campanion> out;
+    ReadCompanionTable(root, out);
+    root.Finish();
+    EXPECT_NE(reader.Error().find("Junior Agent"), std::string::npos) << reader.Error();
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,91 @@
+// Whole missions on the real scenes and content, played headless by the bot.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/InputRig.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/LaunchSettings.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/GameContent.h"
+#include "game/core/ModeTable.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/MissionBot.h"
+#include "game/scenes/GameScenes.h"
+
+namespace game::test {
+namespace {
+
+using GC = GameConfiguration;
+
+struct Scenario {
+    rv::MemoryPrefsStore store;
+    rv::ScopedPrefs current{store};
+    rv::LogCapture log;
+    GameContent content;
+    std::unique_ptr<rv::World> world;
+
+    explicit Scenario(uint64_t seed) {
+        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+        std::string error;
+        EXPECT_TRUE(LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", content, error)) << error;
+        world = std::make_unique<rv::World>(seed);
+        world->AddSubsystem(std::make_unique<rv::InputRig>());
+        world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
+        world->AddSubsystem(std::make_unique<rv::UISystem>(*world));
+        world->AddSubsystem(std::make_unique<rv::LaunchSettings>());
+        RegisterGameScenes(*world, content);
+    }
+    ~Scenario() {
+        world.reset();
+        GC::ClearCarriedValues();
+    }
+
+    // What --mission MODE:1@0 --autoplay does, then plays until the bot is done.
+    MissionBot* Play(int modeIndex, float limitSeconds) {
+        EXPECT_TRUE(world->LoadSceneNow(*world->SceneNameAt(0)));
+        GC::SetintegerGameValue(GC::gameModeKey, modeIndex);
+        GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+        GC::SetintegerGameValue(GC::gameSelectedEnvironment, 0);
+        const LevelEntry& level = content.modes[static_cast<size_t>(modeIndex)].levels.front();
+        GC::SetintegerGameValue(GC::gameLevelPP, level.perkPoints);
+        GC::SetintegerGameValue(GC::gameLevelMinimumReward, level.minimumReward);
+        GC::gameWeapons = content.weapons;
+        EXPECT_TRUE(world->LoadSceneNow("Gameplay0"));
+        MissionBot* bot = MissionBot::AttachIfGameplayScene(*world, false);
+        EXPECT_NE(bot, nullptr);
+        if (!bot) return nullptr;
+        bot->timeLimit = limitSeconds;
+        while (!world->IsQuitting()) world->Frame(0.02f);
+        return bot;
+    }
+};
+
+void ExpectLevelOneCompletedAndPaid(int mode) {
+    Scenario s(11);
+    MissionBot* bot = s.Play(mode, 600.0f);
+    ASSERT_NE(bot, nullptr);
+    ASSERT_TRUE(bot->Finished());
+    SCOPED_TRACE(bot->ResultLine());
+    EXPECT_NE(bot->ResultLine().find("\"outcome\":\"completed\""), std::string::npos);
+    const std::string key = s.content.modes[static_cast<size_t>(mode)].name + "_0_clearedLevel";
+    EXPECT_EQ(GC::GetGameIntegerGameValue(key), 1) << key;
+    // Paid at least the level's minimum reward, boosted; the bank and perk points grew.
+    EXPECT_GE(GC::GetGameIntegerGameValue(GC::gameGoldKey),
+              1500 + s.content.modes[static_cast<size_t>(mode)].levels.front().minimumReward);
+    EXPECT_GE(GC::GetGameIntegerGameValue(GC::gameTreasureBankKey), 30);
+    EXPECT_GT(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 0);
+}
+
+TEST(MissionScenario, SniperLevelOne) { ExpectLevelOneCompletedAndPaid(0); }
+TEST(MissionScenario, AssaultLevelOne) { ExpectLevelOneCompletedAndPaid(1); }
+TEST(MissionScenario, GatlingLevelOne) { ExpectLevelOneCompletedAndPaid(3); }
+TEST(MissionScenario, CompanionLevelOne) { ExpectLevelOneCompletedAndPaid(4); }
+
+}  // namespace
+}  // namespace game::test
