@@ -29,20 +29,20 @@ void PutLe(std::vector<char>& out, uint32_t value, int bytes) {
 }  // namespace
 
 std::optional<AudioClip> LoadWav(const std::filesystem::path& path, std::string* error) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     WavBuffer wav;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &wav.data, &length)) {
+    if (!SDL_LoadWAV(path.string().c_str(), &format, &wav.data, &length)) {
         Fail(error, path, std::string("not a readable WAV file (") + SDL_GetError() + ")");
         return std::nullopt;
     }
-    if (length == 0 || spec.channels == 0 || spec.freq <= 0) {
+    if (length == 0 || format.channels == 0 || format.freq <= 0) {
         Fail(error, path, "the WAV file holds no sound");
         return std::nullopt;
     }
-    const Uint8 channels = std::min<Uint8>(spec.channels, 2);
+    const Uint8 channels = std::min<Uint8>(format.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, channels, spec.freq) <
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, channels, format.freq) <
         0) {
         Fail(error, path, std::string("cannot convert its sample format (") + SDL_GetError() + ")");
         return std::nullopt;
@@ -58,7 +58,7 @@ std::optional<AudioClip> LoadWav(const std::filesystem::path& path, std::string*
     const size_t bytes = cvt.needed ? static_cast<size_t>(cvt.len_cvt) : length;
     AudioClip clip;
     clip.name = path.stem().string();
-    clip.sampleRate = spec.freq;
+    clip.sampleRate = format.freq;
     clip.channels = channels;
     clip.samples.resize(bytes / sizeof(float));
     std::memcpy(clip.samples.data(), work.data(), clip.samples.size() * sizeof(float));

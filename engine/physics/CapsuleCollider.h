@@ -3,18 +3,19 @@
 
 namespace rv {
 
-enum class Axis { X = 0, Y = 1, Z = 2 };
+// The capsule's long axis, in the object's own frame.
+enum class CapsuleAxis { X = 0, Y = 1, Z = 2 };
 
 // A capsule along one local axis; `height` is its whole length, caps included.
 class CapsuleCollider : public Collider {
 public:
     CapsuleCollider() = default;
-    CapsuleCollider(float capsuleRadius, float capsuleHeight, Axis axis = Axis::Y)
+    CapsuleCollider(float capsuleRadius, float capsuleHeight, CapsuleAxis axis = CapsuleAxis::Y)
         : radius(capsuleRadius), height(capsuleHeight), direction(axis) {}
 
     float radius = 0.5f;
     float height = 2.0f;
-    Axis direction = Axis::Y;
+    CapsuleAxis direction = CapsuleAxis::Y;
 
 protected:
     std::unique_ptr<ColliderShape> CreateShape(const glm::vec3& worldScale) const override;

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "engine/runtime/LayerMask.h"
+
 namespace rv {
 
 // Drawing layers: every object has a layer (0..31) and every camera a culling
@@ -17,11 +19,7 @@ constexpr int kUi = 5;
 constexpr int kFirstPerson = 9;
 }  // namespace layers
 
-constexpr uint32_t kEveryLayer = 0xffffffffu;
-
-constexpr uint32_t LayerBit(int layer) {
-    return (layer >= 0 && layer < 32) ? (1u << layer) : 0u;
-}
+constexpr uint32_t kEveryLayer = kAllLayers;
 
 constexpr uint32_t LayerMaskOf(std::initializer_list<int> layerList) {
     uint32_t mask = 0;

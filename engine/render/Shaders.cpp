@@ -77,10 +77,10 @@ void main() {
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 v = normalize(uCameraPos - vWorld);
         vec3 h = normalize(l + v);
-        float spec = pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.x * ndl * shadow;
+        float highlight = pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.x * ndl * shadow;
         // A little light from the sky along silhouettes lifts shapes off the background.
         float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
-        colour = base.rgb * (ambient + uLightColour * ndl * shadow) + uLightColour * spec + uAmbientSky * rim +
+        colour = base.rgb * (ambient + uLightColour * ndl * shadow) + uLightColour * highlight + uAmbientSky * rim +
                  uEmission;
     }
     if (uFog.z > 0.5) {

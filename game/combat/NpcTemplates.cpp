@@ -134,10 +134,10 @@ void Hang(rv::SceneObject& part, rv::RigidBody& on, glm::vec3 anchor, float swin
     joint.twistLimit = twist;
 }
 
-void Build(rv::SceneObject& root, const KindSpec& spec) {
+void Build(rv::SceneObject& root, const KindSpec& recipe) {
     rv::NavAgent& agent = root.Add<rv::NavAgent>();
-    agent.radius = 0.35f * spec.look.scale;
-    agent.height = 1.8f * spec.look.scale;
+    agent.radius = 0.35f * recipe.look.scale;
+    agent.height = 1.8f * recipe.look.scale;
     agent.acceleration = 14.0f;
     agent.updateRotation = false;
     root.Add<NpcMover>();
@@ -149,30 +149,30 @@ void Build(rv::SceneObject& root, const KindSpec& spec) {
     shots.minDistance = 3.0f;
     shots.maxDistance = 120.0f;
 
-    const HumanoidParts parts = BuildHumanoid(root, spec.look);
+    const HumanoidParts parts = BuildHumanoid(root, recipe.look);
     rv::SceneObject& model = *parts.model;
     rv::Animator& animator = model.Add<rv::Animator>();
-    animator.SetController(spec.look.heavyGun ? "gatlingShooter" : "genericShooter");
+    animator.SetController(recipe.look.heavyGun ? "gatlingShooter" : "genericShooter");
     CharacterPose& pose = model.Add<CharacterPose>();
     pose.parts = parts;
 
     ai.objectWithAnims.Reset(&model);
     ai.assistPoint = parts.assistPoint;
-    ai.isPlayerCampanion = spec.teamA;
-    ai.factionNum = spec.teamA ? 0 : 1;
-    ai.eyeHeight = 1.25f * spec.look.scale;
-    ai.lookHeight = 1.6f * spec.look.scale;
+    ai.isPlayerCampanion = recipe.teamA;
+    ai.factionNum = recipe.teamA ? 0 : 1;
+    ai.eyeHeight = 1.25f * recipe.look.scale;
+    ai.lookHeight = 1.6f * recipe.look.scale;
     ai.CharacterDamageComponent.Reset(&health);
     ai.NPCAttackComponent.Reset(&attack);
-    if (spec.teamA) ai.ignoreFriendlyFire = true;
+    if (recipe.teamA) ai.ignoreFriendlyFire = true;
     health.AIComponent.Reset(&ai);
-    health.hitPoints = spec.hitPoints;
+    health.hitPoints = recipe.hitPoints;
     health.gunObj = parts.gun;
-    health.sloMoDeathChance = spec.teamA ? 0.0f : 0.08f;
-    attack.damage = spec.damage;
-    attack.shotClip = spec.shotClip;
-    attack.fireInterval = spec.fireInterval;
-    attack.baseSpreadDegrees = spec.spread;
+    health.sloMoDeathChance = recipe.teamA ? 0.0f : 0.08f;
+    attack.damage = recipe.damage;
+    attack.shotClip = recipe.shotClip;
+    attack.fireInterval = recipe.fireInterval;
+    attack.baseSpreadDegrees = recipe.spread;
     attack.muzzle = parts.muzzle;
     if (rv::SceneObject* muzzle = parts.muzzle.Get()) {
         rv::SceneObject& flash = muzzle->CreateChild("MuzzleFlash");
@@ -206,7 +206,7 @@ void Build(rv::SceneObject& root, const KindSpec& spec) {
         rv::CapsuleCollider& c = shin->Add<rv::CapsuleCollider>(0.08f, 0.46f);
         c.center = {0.0f, -0.22f, 0.0f};
     }
-    const float s = spec.look.scale;
+    const float s = recipe.look.scale;
     rv::RigidBody& hips = Limp(*parts.hips, 14.0f * s);
     rv::RigidBody& torso = Limp(*parts.torso, 20.0f * s);
     Hang(*parts.torso, hips, {0.0f, -0.3f, 0.0f}, 35.0f, 25.0f);
@@ -221,11 +221,11 @@ void Build(rv::SceneObject& root, const KindSpec& spec) {
         Hang(shin, thigh, {0.0f, 0.0f, 0.0f}, 80.0f, 10.0f);
     }
 
-    const float top = 2.05f * spec.look.scale;
-    if (!spec.teamA) BuildHealthBar(root, health, top + 0.1f);
+    const float top = 2.05f * recipe.look.scale;
+    if (!recipe.teamA) BuildHealthBar(root, health, top + 0.1f);
     BuildNamePlate(root, ai, top + 0.3f);
 
-    if (spec.setUpByGame) {
+    if (recipe.setUpByGame) {
         ai.SetEnabled(false);
         health.SetEnabled(false);
         attack.SetEnabled(false);
@@ -235,8 +235,8 @@ void Build(rv::SceneObject& root, const KindSpec& spec) {
 }  // namespace
 
 rv::Template MakeNpcTemplate(NpcKind kind) {
-    const KindSpec spec = SpecFor(kind);
-    return rv::Template{spec.name, [spec](rv::SceneObject& root) { Build(root, spec); }};
+    const KindSpec recipe = SpecFor(kind);
+    return rv::Template{recipe.name, [recipe](rv::SceneObject& root) { Build(root, recipe); }};
 }
 
 }  // namespace game
