@@ -10,15 +10,23 @@
 #include "game/combat/CharacterDamage.h"
 
 namespace game {
+namespace {
 
-void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height) {
-    rv::SceneObject& bar = root.CreateChild("HealthBar");
-    bar.localPosition = {0.0f, height, 0.0f};
-    rv::Canvas& canvas = bar.Add<rv::Canvas>();
+// A small world-space canvas floating `height` above the character's root.
+rv::SceneObject& FloatingCanvas(rv::SceneObject& root, const char* name, float height, glm::vec2 size) {
+    rv::SceneObject& object = root.CreateChild(name);
+    object.localPosition = {0.0f, height, 0.0f};
+    rv::Canvas& canvas = object.Add<rv::Canvas>();
     canvas.renderMode = rv::CanvasRenderMode::WorldSpace;
     canvas.worldScale = 0.008f;
-    rv::RectTransform& rect = bar.Add<rv::RectTransform>();
-    rect.sizeDelta = {90.0f, 11.0f};
+    object.Add<rv::RectTransform>().sizeDelta = size;
+    return object;
+}
+
+}  // namespace
+
+void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height) {
+    rv::SceneObject& bar = FloatingCanvas(root, "HealthBar", height, {90.0f, 11.0f});
     rv::RectTransform& back = rv::CreateWidget(bar, "Back", {90.0f, 11.0f});
     rv::Image& backImage = back.Object().Add<rv::Image>();
     backImage.color = {0.05f, 0.05f, 0.05f, 0.75f};
@@ -33,13 +41,7 @@ void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height
 }
 
 void BuildNamePlate(rv::SceneObject& root, AI& ai, float height) {
-    rv::SceneObject& plate = root.CreateChild("NamePlate");
-    plate.localPosition = {0.0f, height, 0.0f};
-    rv::Canvas& canvas = plate.Add<rv::Canvas>();
-    canvas.renderMode = rv::CanvasRenderMode::WorldSpace;
-    canvas.worldScale = 0.008f;
-    rv::RectTransform& rect = plate.Add<rv::RectTransform>();
-    rect.sizeDelta = {180.0f, 28.0f};
+    rv::SceneObject& plate = FloatingCanvas(root, "NamePlate", height, {180.0f, 28.0f});
     rv::RectTransform& flag = rv::CreateWidget(plate, "Flag", {30.0f, 20.0f});
     flag.anchoredPosition = {-70.0f, 0.0f};
     rv::Image& flagImage = flag.Object().Add<rv::Image>();
