@@ -105,13 +105,13 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
     // before anything else polls.
     m_pump = &world.AddSubsystem(std::make_unique<EventPump>());
     Window* window = m_window.get();
-    m_pump->AddListener([window](const SDL_Event& e) { window->HandleEvent(e); });
+    m_pump->Connect([window](const SDL_Event& e) { window->HandleEvent(e); });
     // The player's hands: keys, mouse, touches and pads reach the input rig.
     InputRig* rig = world.GetSubsystem<InputRig>();
     if (!rig) rig = &world.AddSubsystem(std::make_unique<InputRig>(&world));
     rig->SetWindowSize(m_window->LogicalSize());
     rig->EnableGamepads();
-    m_pump->AddListener([rig](const SDL_Event& e) { rig->HandleEvent(e); });
+    m_pump->Connect([rig](const SDL_Event& e) { rig->HandleEvent(e); });
     auto& screen = world.AddSubsystem(std::make_unique<Screen>());
     screen.Follow(m_window.get());
     world.AddSubsystem(std::make_unique<SdlUrlOpener>());

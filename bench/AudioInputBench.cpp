@@ -44,9 +44,9 @@ void BM_InputRigFrame(benchmark::State& state) {
         rig.EndFrame(1.0f / 60.0f);
         int held = 0;
         for (std::string_view name : rv::controls::ButtonNames())
-            held += rig.GetButton(name) + rig.GetButtonDown(name);
+            held += rig.IsHeld(name) + rig.WasPressed(name);
         float sum = 0.0f;
-        for (std::string_view name : rv::controls::AxisNames()) sum += rig.GetAxis(name);
+        for (std::string_view name : rv::controls::AxisNames()) sum += rig.AxisValue(name);
         benchmark::DoNotOptimize(held);
         benchmark::DoNotOptimize(sum);
     }

@@ -33,8 +33,8 @@ void BM_TenThousandRaycasts(benchmark::State& state) {
     rv::Random random(17);
     std::vector<Ray> rays;
     for (int i = 0; i < 10000; ++i) {
-        const glm::vec3 from(random.Range(-55.0f, 55.0f), 1.6f, random.Range(-55.0f, 55.0f));
-        glm::vec3 d = random.InsideUnitSphere();
+        const glm::vec3 from(random.Between(-55.0f, 55.0f), 1.6f, random.Between(-55.0f, 55.0f));
+        glm::vec3 d = random.InUnitBall();
         d.y *= 0.3f;
         if (glm::length(d) < 1e-3f) d = glm::vec3(1, 0, 0);
         rays.push_back({from, glm::normalize(d)});

@@ -17,11 +17,11 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/WidgetRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
@@ -120,65 +120,65 @@ BENCHMARK(BM_ShowcaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Ite
 void BuildStoreScreen(World& world) {
     Canvas& canvas = CreateCanvas(world, "Store");
     SceneObject& root = canvas.Object();
-    const auto image = [](RectTransform& r, const std::string& sprite, ImageType type = ImageType::Simple) {
+    const auto image = [](WidgetRect& r, const std::string& sprite, ImageType type = ImageType::Simple) {
         auto& i = r.Object().Add<Image>();
         i.sprite = sprite;
         i.type = type;
         return &i;
     };
-    const auto label = [](RectTransform& r, const std::string& text, int size) {
+    const auto label = [](WidgetRect& r, const std::string& text, int size) {
         auto& t = r.Object().Add<Text>();
         t.text = text;
         t.fontSize = size;
-        t.alignment = TextAnchor::MiddleCenter;
+        t.alignment = Align::Center;
         t.bold = true;
     };
-    RectTransform& bg = CreateWidget(root, "Background");
+    WidgetRect& bg = CreateWidget(root, "Background");
     bg.Stretch();
     image(bg, "spr_UIBG");
-    RectTransform& header = CreateWidget(root, "Header", {1280, 70});
-    header.anchorMin = header.anchorMax = {0.5f, 1};
-    header.pivot = {0.5f, 1};
+    WidgetRect& header = CreateWidget(root, "Header", {1280, 70});
+    header.anchorBottomLeft = header.anchorTopRight = {0.5f, 1};
+    header.placementPoint = {0.5f, 1};
     image(header, "spr_Panel_Header", ImageType::Sliced);
     label(CreateWidget(header.Object(), "Title", {400, 60}), "WEAPON STORE", 34);
     const char* tabs[] = {"Assault", "Sniper", "Heavy", "Pistol", "Grenades"};
     for (int t = 0; t < 5; ++t) {
-        RectTransform& tab = CreateWidget(root, "Tab", {170, 52});
+        WidgetRect& tab = CreateWidget(root, "Tab", {170, 52});
         tab.anchoredPosition = {-460.0f + 180.0f * t, 270};
         image(tab, t == 0 ? "spr_Button_Orange" : "spr_Button_Grey", ImageType::Sliced);
         tab.Object().Add<Button>();
         label(CreateWidget(tab.Object(), "Label", {160, 46}), tabs[t], 20);
     }
-    RectTransform& wallet = CreateWidget(root, "Wallet", {300, 60});
+    WidgetRect& wallet = CreateWidget(root, "Wallet", {300, 60});
     wallet.anchoredPosition = {440, 300};
     image(CreateWidget(wallet.Object(), "Avatar", {56, 56}), art::AvatarPictureName(3));
     image(CreateWidget(wallet.Object(), "Flag", {42, 28}), art::FlagPictureName("Brazil"));
     image(CreateWidget(wallet.Object(), "Coin", {36, 36}), "spr_Coin");
     label(CreateWidget(wallet.Object(), "Balance", {120, 40}), "12500", 24);
 
-    ScrollView view = CreateScrollView(root, "Tiles", {1200, 520});
-    view.scroll->Get<RectTransform>()->anchoredPosition = {0, -60};
-    auto& grid = view.content->Object().Add<GridLayoutGroup>();
+    ScrollViewParts view = CreateScrollView(root, "Tiles", {1200, 520});
+    view.scroll->Get<WidgetRect>()->anchoredPosition = {0, -60};
+    auto& grid = view.content->Object().Add<GridLayout>();
     grid.cellSize = {280, 230};
     grid.spacing = {16, 16};
-    view.content->Object().Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    view.content->Object().Add<FitToContent>().verticalFit = FitMode::PreferredSize;
     const auto& keys = art::WeaponKeys();
     for (int i = 0; i < 24; ++i) {
-        RectTransform& tile = CreateWidget(view.content->Object(), "Tile", {280, 230});
+        WidgetRect& tile = CreateWidget(view.content->Object(), "Tile", {280, 230});
         image(tile, "spr_Panel", ImageType::Sliced);
-        RectTransform& icon = CreateWidget(tile.Object(), "Icon", {260, 98});
+        WidgetRect& icon = CreateWidget(tile.Object(), "Icon", {260, 98});
         icon.anchoredPosition = {0, 40};
         image(icon, art::WeaponIconName(keys[static_cast<size_t>(i) % keys.size()]))->preserveAspect = true;
-        RectTransform& name = CreateWidget(tile.Object(), "Name", {260, 30});
+        WidgetRect& name = CreateWidget(tile.Object(), "Name", {260, 30});
         name.anchoredPosition = {0, -28};
         label(name, keys[static_cast<size_t>(i) % keys.size()].substr(0, 14), 18);
-        RectTransform& coin = CreateWidget(tile.Object(), "Coin", {24, 24});
+        WidgetRect& coin = CreateWidget(tile.Object(), "Coin", {24, 24});
         coin.anchoredPosition = {-60, -58};
         image(coin, "spr_Coin");
-        RectTransform& price = CreateWidget(tile.Object(), "Price", {100, 26});
+        WidgetRect& price = CreateWidget(tile.Object(), "Price", {100, 26});
         price.anchoredPosition = {0, -58};
         label(price, std::to_string(500 + 250 * i), 18);
-        RectTransform& buy = CreateWidget(tile.Object(), "Buy", {160, 40});
+        WidgetRect& buy = CreateWidget(tile.Object(), "Buy", {160, 40});
         buy.anchoredPosition = {0, -92};
         image(buy, "spr_Button_Green", ImageType::Sliced);
         buy.Object().Add<Button>();

@@ -6,14 +6,14 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/HBoxLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SizeHints.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VBoxLayout.h"
 #include "engine/ui/WidgetFactory.h"
 
 namespace rv {
@@ -33,22 +33,22 @@ struct MenuWorld {
     void Build(World& w) {
         Canvas& canvas = CreateCanvas(w, "UI Root");
         for (int list = 0; list < 3; ++list) {
-            ScrollView view = CreateScrollView(canvas.Object(), "List" + std::to_string(list), {400, 500});
-            view.scroll->Get<RectTransform>()->anchoredPosition = {-420.0f + 420.0f * list, 0};
-            auto& column = view.content->Object().Add<VerticalLayoutGroup>();
-            column.childControlWidth = column.childControlHeight = column.childForceExpandWidth = true;
+            ScrollViewParts view = CreateScrollView(canvas.Object(), "List" + std::to_string(list), {400, 500});
+            view.scroll->Get<WidgetRect>()->anchoredPosition = {-420.0f + 420.0f * list, 0};
+            auto& column = view.content->Object().Add<VBoxLayout>();
+            column.sizeChildWidth = column.sizeChildHeight = column.expandChildWidth = true;
             column.spacing = 4;
-            view.content->Object().Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+            view.content->Object().Add<FitToContent>().verticalFit = FitMode::PreferredSize;
             for (int r = 0; r < 50; ++r) {
-                RectTransform& row = CreateWidget(view.content->Object(), "Row");
+                WidgetRect& row = CreateWidget(view.content->Object(), "Row");
                 row.Object().Add<Image>().sprite = "spr_RowBg";
-                row.Object().Add<LayoutElement>().preferredHeight = 60;
-                auto& cells = row.Object().Add<HorizontalLayoutGroup>();
-                cells.childControlWidth = cells.childControlHeight = true;
-                cells.childForceExpandHeight = true;
+                row.Object().Add<SizeHints>().heightHint = 60;
+                auto& cells = row.Object().Add<HBoxLayout>();
+                cells.sizeChildWidth = cells.sizeChildHeight = true;
+                cells.expandChildHeight = true;
                 for (const char* part : {"Rank", "Avatar", "Flag", "Name", "Points"}) {
-                    RectTransform& cell = CreateWidget(row.Object(), part);
-                    cell.Object().Add<LayoutElement>().preferredWidth = 70;
+                    WidgetRect& cell = CreateWidget(row.Object(), part);
+                    cell.Object().Add<SizeHints>().widthHint = 70;
                     if (std::string(part) == "Avatar" || std::string(part) == "Flag")
                         cell.Object().Add<Image>().sprite = "spr_Avatar";
                     else
@@ -57,7 +57,7 @@ struct MenuWorld {
             }
         }
         for (int b = 0; b < 30; ++b) {
-            RectTransform& rect = CreateWidget(canvas.Object(), "Button", {60, 60});
+            WidgetRect& rect = CreateWidget(canvas.Object(), "Button", {60, 60});
             rect.anchoredPosition = {-900.0f + 62.0f * b, -500.0f};
             rect.Object().Add<Image>();
             rect.Object().Add<Button>();

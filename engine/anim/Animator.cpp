@@ -31,7 +31,7 @@ void Animator::SetController(std::string controllerName) {
     Record(Change::Kind::Controller, m_controller, 0.0f);
 }
 
-void Animator::SetTrigger(const std::string& name) {
+void Animator::FireTrigger(const std::string& name) {
     m_triggers.insert(name);
     Record(Change::Kind::Trigger, name, 1.0f);
 }
@@ -45,30 +45,30 @@ bool Animator::ConsumeTrigger(const std::string& name) {
     return m_triggers.erase(name) != 0;
 }
 
-void Animator::SetBool(const std::string& name, bool value) {
+void Animator::SetFlag(const std::string& name, bool value) {
     m_bools[name] = value;
     Record(Change::Kind::Bool, name, value ? 1.0f : 0.0f);
 }
 
-bool Animator::GetBool(const std::string& name) const {
+bool Animator::Flag(const std::string& name) const {
     return Lookup(m_bools, name, false);
 }
 
-void Animator::SetFloat(const std::string& name, float value) {
+void Animator::SetNumber(const std::string& name, float value) {
     m_floats[name] = value;
     Record(Change::Kind::Float, name, value);
 }
 
-float Animator::GetFloat(const std::string& name) const {
+float Animator::Number(const std::string& name) const {
     return Lookup(m_floats, name, 0.0f);
 }
 
-void Animator::SetInteger(const std::string& name, int value) {
+void Animator::SetWhole(const std::string& name, int value) {
     m_ints[name] = value;
     Record(Change::Kind::Int, name, static_cast<float>(value));
 }
 
-int Animator::GetInteger(const std::string& name) const {
+int Animator::Whole(const std::string& name) const {
     return Lookup(m_ints, name, 0);
 }
 

@@ -31,18 +31,18 @@ public:
     void SetController(std::string controllerName);
     const std::string& Controller() const { return m_controller; }
 
-    void SetTrigger(const std::string& name);
+    void FireTrigger(const std::string& name);
     void ResetTrigger(const std::string& name);
     bool IsTriggerSet(const std::string& name) const { return m_triggers.count(name) != 0; }
-    // True once per SetTrigger: clears the trigger when it was set.
+    // True once per FireTrigger: clears the trigger when it was set.
     bool ConsumeTrigger(const std::string& name);
 
-    void SetBool(const std::string& name, bool value);
-    bool GetBool(const std::string& name) const;
-    void SetFloat(const std::string& name, float value);
-    float GetFloat(const std::string& name) const;
-    void SetInteger(const std::string& name, int value);
-    int GetInteger(const std::string& name) const;
+    void SetFlag(const std::string& name, bool value);
+    bool Flag(const std::string& name) const;
+    void SetNumber(const std::string& name, float value);
+    float Number(const std::string& name) const;
+    void SetWhole(const std::string& name, int value);
+    int Whole(const std::string& name) const;
 
     // Jumps to a named state.
     void Play(const std::string& state);

@@ -49,12 +49,12 @@ void ParticleSystem::Emit(int count) {
 void ParticleSystem::Spawn() {
     Random& random = GetWorld().GetRandom();
     Particle p;
-    p.position = Object().Position() + random.InsideUnitSphere() * std::max(0.0f, Finite(radius, 0.0f));
+    p.position = Object().Position() + random.InUnitBall() * std::max(0.0f, Finite(radius, 0.0f));
     // A direction within the cone around +Y, then turned to the object's up.
     const float half = glm::radians(std::clamp(Finite(coneAngle, 0.0f), 0.0f, 180.0f));
-    const float cosTheta = 1.0f - random.Value() * (1.0f - std::cos(half));
+    const float cosTheta = 1.0f - random.Fraction() * (1.0f - std::cos(half));
     const float sinTheta = std::sqrt(std::max(0.0f, 1.0f - cosTheta * cosTheta));
-    const float phi = random.Range(0.0f, 6.2831853f);
+    const float phi = random.Between(0.0f, 6.2831853f);
     const glm::vec3 local(sinTheta * std::cos(phi), cosTheta, sinTheta * std::sin(phi));
     p.velocity = Object().Rotation() * local * Finite(startSpeed, 0.0f);
     p.color = startColor;

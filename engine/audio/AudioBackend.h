@@ -18,7 +18,7 @@ struct PlayRequest {
     float pitch = 1.0f;
     bool loop = false;
     bool oneShot = false;       // layered over what the source plays, not replacing it
-    float spatialBlend = 0.0f;  // 0: flat, 1: positioned
+    float spatialMix = 0.0f;  // 0: flat, 1: positioned
     glm::vec3 position{0.0f};
     float minDistance = 1.0f;    // full volume up to here
     float maxDistance = 500.0f;  // silent from here on

@@ -17,7 +17,7 @@ PlayRequest AudioSource::Request(const std::string& clipName, float volumeScale,
             .pitch = pitch,
             .loop = oneShot ? false : loop,
             .oneShot = oneShot,
-            .spatialBlend = spatialBlend,
+            .spatialMix = spatialMix,
             .position = Object().Position(),
             .minDistance = minDistance,
             .maxDistance = maxDistance};
@@ -27,15 +27,15 @@ void AudioSource::Play() {
     if (clip.empty()) return;
     if (auto* backend = Backend()) {
         backend->Play(Request(clip, 1.0f, false));
-        m_positionedVoice = spatialBlend > 0.0f;
+        m_positionedVoice = spatialMix > 0.0f;
     }
 }
 
-void AudioSource::PlayOneShot(const std::string& oneShotClip, float volumeScale) {
+void AudioSource::PlayLayered(const std::string& oneShotClip, float volumeScale) {
     if (oneShotClip.empty()) return;
     if (auto* backend = Backend()) {
         backend->Play(Request(oneShotClip, volumeScale, true));
-        m_positionedVoice = m_positionedVoice || spatialBlend > 0.0f;
+        m_positionedVoice = m_positionedVoice || spatialMix > 0.0f;
     }
 }
 
@@ -53,7 +53,7 @@ void AudioSource::SetVolume(float v) {
     if (auto* backend = Backend()) backend->SetVolume(Id(), v);
 }
 
-void AudioSource::PlayClipAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
+void AudioSource::PlayAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
                                   float v) {
     if (auto* backend = world.GetSubsystem<AudioBackend>())
         backend->Play({.sourceId = 0,
@@ -61,7 +61,7 @@ void AudioSource::PlayClipAtPoint(World& world, const std::string& clipName, con
                        .clip = clipName,
                        .volume = v,
                        .oneShot = true,
-                       .spatialBlend = 1.0f,
+                       .spatialMix = 1.0f,
                        .position = position});
 }
 

@@ -16,18 +16,18 @@ public:
     float pitch = 1.0f;
     bool loop = false;
     bool playOnEnable = false;
-    float spatialBlend = 0.0f;
+    float spatialMix = 0.0f;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;
 
     void Play();
-    void PlayOneShot(const std::string& oneShotClip, float volumeScale = 1.0f);
+    void PlayLayered(const std::string& oneShotClip, float volumeScale = 1.0f);
     void Stop();
     bool IsPlaying() const;
     void SetVolume(float v);
 
     // A one-off clip at a point in the world, as for a sound left behind.
-    static void PlayClipAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
+    static void PlayAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
                                 float volume = 1.0f);
 
     void OnEnabled() override;

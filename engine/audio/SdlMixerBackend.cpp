@@ -157,8 +157,8 @@ int SdlMixerBackend::ChooseChannel() {
 void SdlMixerBackend::Apply(int channel, Voice& voice) {
     float gain = voice.volume;
     float pan = 0.0f;
-    if (voice.spatialBlend > 0.0f) {
-        const float blend = std::min(voice.spatialBlend, 1.0f);
+    if (voice.spatialMix > 0.0f) {
+        const float blend = std::min(voice.spatialMix, 1.0f);
         const glm::vec3 toSource = voice.position - ListenerPosition();
         const float distance = glm::length(toSource);
         const float attenuation = Attenuation(distance, voice.minDistance, voice.maxDistance);
@@ -217,7 +217,7 @@ void SdlMixerBackend::Play(const PlayRequest& request) {
     v.oneShot = !replacesCurrent;
     v.loop = request.loop && !request.oneShot;
     v.volume = std::max(request.volume, 0.0f);
-    v.spatialBlend = std::clamp(request.spatialBlend, 0.0f, 1.0f);
+    v.spatialMix = std::clamp(request.spatialMix, 0.0f, 1.0f);
     v.position = request.position;
     v.minDistance = request.minDistance;
     v.maxDistance = request.maxDistance;
@@ -266,7 +266,7 @@ float SdlMixerBackend::ClipLength(const std::string& clip) const {
 void SdlMixerBackend::MoveSource(uint64_t sourceId, const glm::vec3& position) {
     if (sourceId == 0) return;
     for (Voice& v : m_voices)
-        if (v.active && v.sourceId == sourceId && v.spatialBlend > 0.0f) v.position = position;
+        if (v.active && v.sourceId == sourceId && v.spatialMix > 0.0f) v.position = position;
 }
 
 void SdlMixerBackend::Render(World&) {
@@ -278,7 +278,7 @@ void SdlMixerBackend::Render(World&) {
             v.sentLeft = v.sentRight = kCentre;
             continue;
         }
-        if (v.spatialBlend > 0.0f) Apply(static_cast<int>(ch), v);
+        if (v.spatialMix > 0.0f) Apply(static_cast<int>(ch), v);
     }
 }
 

@@ -83,7 +83,7 @@ private:
         bool oneShot = false;
         bool loop = false;
         float volume = 1.0f;
-        float spatialBlend = 0.0f;
+        float spatialMix = 0.0f;
         glm::vec3 position{0.0f};
         float minDistance = 1.0f, maxDistance = 500.0f;
         int sentVolume = -1;  // what the mixer was last told

@@ -108,7 +108,7 @@ void Biquad::Set(float frequency, float q) {
     const float f = std::clamp(frequency, 10.0f, 0.45f * kSampleRate);
     const float w0 = 2.0f * kPi * f / kSampleRate;
     const float c = std::cos(w0);
-    const float alpha = std::sin(w0) / (2.0f * std::max(q, 0.05f));
+    const float bandwidth = std::sin(w0) / (2.0f * std::max(q, 0.05f));
     float b0 = 0, b1 = 0, b2 = 0;
     switch (m_kind) {
         case Kind::LowPass:
@@ -122,17 +122,17 @@ void Biquad::Set(float frequency, float q) {
             b2 = b0;
             break;
         case Kind::BandPass:
-            b0 = alpha;
+            b0 = bandwidth;
             b1 = 0.0f;
-            b2 = -alpha;
+            b2 = -bandwidth;
             break;
     }
-    const float a0 = 1.0f + alpha;
+    const float a0 = 1.0f + bandwidth;
     m_b0 = b0 / a0;
     m_b1 = b1 / a0;
     m_b2 = b2 / a0;
     m_a1 = -2.0f * c / a0;
-    m_a2 = (1.0f - alpha) / a0;
+    m_a2 = (1.0f - bandwidth) / a0;
 }
 
 float Biquad::Process(float x) {

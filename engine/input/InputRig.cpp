@@ -63,7 +63,7 @@ UISystem* InputRig::Ui() {
         // raises the on-screen keyboard on a phone. The listener holds nothing
         // of the rig, so it may outlive it.
         m_listenedUi = ui;
-        ui->onTextInputWanted.AddListener([](bool wanted) {
+        ui->onTextInputWanted.Connect([](bool wanted) {
             if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
             if (wanted)
                 SDL_StartTextInput();

@@ -50,18 +50,18 @@ public:
     void EndFrame(float seconds);
 
     // Reading, as the game does every frame.
-    bool GetButton(std::string_view name) const { return m_controls.Held(name); }
-    bool GetButtonDown(std::string_view name) const { return m_controls.Pressed(name); }
-    bool GetButtonUp(std::string_view name) const { return m_controls.Released(name); }
-    float GetAxis(std::string_view name) const { return m_controls.Axis(name); }
+    bool IsHeld(std::string_view name) const { return m_controls.Held(name); }
+    bool WasPressed(std::string_view name) const { return m_controls.Pressed(name); }
+    bool WasReleased(std::string_view name) const { return m_controls.Released(name); }
+    float AxisValue(std::string_view name) const { return m_controls.Axis(name); }
     // The device back key (Escape, Android's back button, a gamepad's Back)
     // was released in this frame. Escape while a text field is being edited
     // only ends the edit.
     bool BackKeyReleased() const;
     // Raw keys by key code, for anything the named controls do not cover.
-    bool GetKey(SDL_Keycode key) const { return m_keysHeld.count(key) > 0; }
-    bool GetKeyDown(SDL_Keycode key) const { return m_keysDown.count(key) > 0; }
-    bool GetKeyUp(SDL_Keycode key) const { return m_keysUp.count(key) > 0; }
+    bool IsKeyHeld(SDL_Keycode key) const { return m_keysHeld.count(key) > 0; }
+    bool WasKeyPressed(SDL_Keycode key) const { return m_keysDown.count(key) > 0; }
+    bool WasKeyReleased(SDL_Keycode key) const { return m_keysUp.count(key) > 0; }
 
     // Direct feeding: the touch controls, and scripts such as the autoplay
     // bot (with sources of SourceKind::Script).

@@ -20,14 +20,14 @@ class InputRig;
 // Every frame the control puts its widget where its placement says, sized in
 // inches for the screen's density. Switching the control (or its object) off
 // lets go of whatever its fingers held.
-class TouchControl : public Component, public IPointerHandler {
+class TouchControl : public Component, public PointerListener {
 public:
     // Where the control takes touches now, in widget space (pixels, y up).
     virtual Rect TouchArea() const = 0;
 
-    void OnPointerDown(const PointerEventData& e) override { FingerDown(FingerOf(e.pointerId), e.position); }
-    void OnPointerMove(const PointerEventData& e) override { FingerMoved(FingerOf(e.pointerId), e.position); }
-    void OnPointerUp(const PointerEventData& e) override { FingerUp(FingerOf(e.pointerId)); }
+    void OnPointerPressed(const PointerEvent& e) override { FingerDown(FingerOf(e.pointerId), e.position); }
+    void OnPointerMoved(const PointerEvent& e) override { FingerMoved(FingerOf(e.pointerId), e.position); }
+    void OnPointerReleased(const PointerEvent& e) override { FingerUp(FingerOf(e.pointerId)); }
 
     void OnEnabled() override { Arrange(); }
     void OnAfterFrame() override { Arrange(); }

@@ -4,7 +4,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/WidgetFactory.h"
 
 namespace rv {
@@ -12,10 +12,10 @@ namespace rv {
 namespace {
 
 Image& AddImage(SceneObject& object, const char* sprite, bool takesTouches = true) {
-    EnsureRectTransform(object);
+    EnsureWidgetRect(object);
     auto& image = object.Add<Image>();
     image.sprite = sprite;
-    image.raycastTarget = takesTouches;
+    image.takesPointer = takesTouches;
     return image;
 }
 

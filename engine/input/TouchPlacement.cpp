@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 
@@ -26,15 +26,15 @@ Rect ScreenFraction::Place(const ScreenInfo& screen) const {
 }
 
 void PlaceWidget(SceneObject& object, const Rect& screenRect, const ScreenInfo& screen) {
-    RectTransform& rect = EnsureRectTransform(object);
+    WidgetRect& rect = EnsureWidgetRect(object);
     const SceneObject* parent = object.Parent();
     if (!parent) return;
     const WidgetFrame frame = ResolveFrame(*parent, screen);
     const glm::vec2 a = frame.FromScreen(screenRect.min), b = frame.FromScreen(screenRect.max);
-    rect.anchorMin = rect.anchorMax = glm::vec2(0.0f);
-    rect.pivot = glm::vec2(0.0f);
+    rect.anchorBottomLeft = rect.anchorTopRight = glm::vec2(0.0f);
+    rect.placementPoint = glm::vec2(0.0f);
     rect.anchoredPosition = glm::min(a, b) - frame.local.min;
-    rect.sizeDelta = glm::abs(b - a);
+    rect.sizeOffset = glm::abs(b - a);
 }
 
 }  // namespace rv

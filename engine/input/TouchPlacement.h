@@ -32,7 +32,7 @@ struct ScreenFraction {
     Rect Place(const ScreenInfo& screen) const;
 };
 
-// Sets an object's RectTransform so the widget covers `screenRect` (widget
+// Sets an object's WidgetRect so the widget covers `screenRect` (widget
 // space, pixels), whatever canvas scaling and parent lie above it.
 void PlaceWidget(SceneObject& object, const Rect& screenRect, const ScreenInfo& screen);
 

@@ -26,7 +26,7 @@ public:
     float zoneScale = 1.6f;   // the zone that catches a thumb, relative to the stick
     float knobScale = 0.45f;  // the knob's size, relative to the stick
 
-    glm::vec2 Value() const { return m_value; }  // right and forward positive
+    glm::vec2 Deflection() const { return m_value; }  // right and forward positive
     bool IsHeld() const { return m_finger.has_value(); }
     Rect StickArea() const { return placement.Place(Screen()); }
     Rect TouchArea() const override;

@@ -58,7 +58,7 @@ BodyKind Collider::ResolveKind() const {
     RigidBody* rb = AttachedRigidBody();
     if (!rb) return BodyKind::Static;
     if (isTrigger || rb->Carrier() != this) return BodyKind::Kinematic;
-    return (rb->isKinematic || !CanBeDynamic()) ? BodyKind::Kinematic : BodyKind::Dynamic;
+    return (rb->kinematic || !CanBeDynamic()) ? BodyKind::Kinematic : BodyKind::Dynamic;
 }
 
 bool Collider::WorldBounds(glm::vec3& min, glm::vec3& max) const {
@@ -136,7 +136,7 @@ void Collider::Build() {
         if (dynamic) {
             const glm::bvec3 f = body->settings.freezeRotation;
             rigid->setAngularFactor(btVector3(f.x ? 0.0f : 1.0f, f.y ? 0.0f : 1.0f, f.z ? 0.0f : 1.0f));
-            if (!body->settings.useGravity) {
+            if (!body->settings.affectedByGravity) {
                 rigid->setFlags(rigid->getFlags() | BT_DISABLE_WORLD_GRAVITY);
                 rigid->setGravity(btVector3(0, 0, 0));
             }

@@ -55,9 +55,9 @@ bool PrepareCast(const glm::vec3& origin, const glm::vec3& direction, float& max
     return true;
 }
 
-RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
+RayHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
                    float distance) {
-    RaycastHit hit;
+    RayHit hit;
     hit.collider = static_cast<Collider*>(object->getUserPointer());
     hit.object = &hit.collider->Object();
     hit.point = ToGlm(point);
@@ -69,7 +69,7 @@ RaycastHit MakeHit(const btCollisionObject* object, const btVector3& point, cons
 
 }  // namespace
 
-std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                                 float maxDistance, LayerMask mask, TriggerHits triggers) {
     glm::vec3 unit;
     if (!PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
@@ -80,7 +80,7 @@ std::optional<RaycastHit> PhysicsWorld::Raycast(const glm::vec3& origin, const g
     return MakeHit(hit.object, ToBt(origin + unit * hit.distance), hit.normal, hit.distance);
 }
 
-std::optional<RaycastHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
+std::optional<RayHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
                                                    const glm::vec3& direction, float maxDistance,
                                                    LayerMask mask, TriggerHits triggers) {
     glm::vec3 unit;

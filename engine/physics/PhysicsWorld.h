@@ -9,7 +9,7 @@
 #include <glm/vec3.hpp>
 
 #include "engine/physics/Layers.h"
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 #include "engine/runtime/Subsystem.h"
 
 class btDiscreteDynamicsWorld;
@@ -51,13 +51,13 @@ public:
     LayerMask CollisionMaskOf(int layer) const;
 
     // Nearest hit along the ray; direction need not be unit length.
-    std::optional<RaycastHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+    std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
                                       float maxDistance = std::numeric_limits<float>::infinity(),
                                       LayerMask mask = kAllLayers,
                                       TriggerHits triggers = TriggerHits::Ignore);
     // Nearest hit of a sphere swept along the ray. Colliders the sphere
     // already overlaps at the origin are not reported.
-    std::optional<RaycastHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
+    std::optional<RayHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
                                          float maxDistance = std::numeric_limits<float>::infinity(),
                                          LayerMask mask = kAllLayers,
                                          TriggerHits triggers = TriggerHits::Ignore);

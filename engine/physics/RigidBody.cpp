@@ -7,7 +7,7 @@
 namespace rv {
 
 RigidBodySettings RigidBody::Settings() const {
-    return {mass, isKinematic, useGravity, drag, angularDrag, freezeRotation};
+    return {mass, kinematic, affectedByGravity, drag, angularDrag, freezeRotation};
 }
 
 Collider* RigidBody::Carrier() const {
@@ -41,67 +41,59 @@ btRigidBody* RigidBody::Live() const {
     return c->m_body ? c->m_body->rigid : nullptr;
 }
 
-void RigidBody::AddForce(const glm::vec3& force, ForceMode mode) {
+void RigidBody::ApplyCentralForce(const glm::vec3& force) {
+    btRigidBody* b = Live();
+    if (!b || b->isStaticOrKinematicObject()) return;
+    b->applyCentralForce(ToBt(force));
+    b->activate(true);
+}
+
+void RigidBody::ApplyCentralImpulse(const glm::vec3& impulse) {
     btRigidBody* b = Live();
     if (!b) {
-        const float m = std::max(mass, 1e-3f);
-        if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange) {
-            m_pendingVelocity += mode == ForceMode::Impulse ? force / m : force;
-            m_hasPendingVelocity = true;
-        }
+        // Kept until the body enters the world, so a push given to a part
+        // that is still switched off is not lost.
+        m_pendingVelocity += impulse / std::max(mass, 1e-3f);
+        m_hasPendingVelocity = true;
         return;
     }
     if (b->isStaticOrKinematicObject()) return;
-    const btScalar bodyMass = b->getInvMass() > 0 ? 1.0f / b->getInvMass() : 0.0f;
-    switch (mode) {
-        case ForceMode::Force:
-            b->applyCentralForce(ToBt(force));
-            break;
-        case ForceMode::Acceleration:
-            b->applyCentralForce(ToBt(force) * bodyMass);
-            break;
-        case ForceMode::Impulse:
-            b->applyCentralImpulse(ToBt(force));
-            break;
-        case ForceMode::VelocityChange:
-            b->applyCentralImpulse(ToBt(force) * bodyMass);
-            break;
-    }
+    b->applyCentralImpulse(ToBt(impulse));
     b->activate(true);
 }
 
-void RigidBody::AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint, ForceMode mode) {
-    btRigidBody* b = Live();
-    if (!b || b->isStaticOrKinematicObject()) {
-        AddForce(force, mode);
-        return;
-    }
-    const btVector3 offset = ToBt(worldPoint) - b->getCenterOfMassPosition();
-    const btScalar bodyMass = b->getInvMass() > 0 ? 1.0f / b->getInvMass() : 0.0f;
-    switch (mode) {
-        case ForceMode::Force:
-            b->applyForce(ToBt(force), offset);
-            break;
-        case ForceMode::Acceleration:
-            b->applyForce(ToBt(force) * bodyMass, offset);
-            break;
-        case ForceMode::Impulse:
-            b->applyImpulse(ToBt(force), offset);
-            break;
-        case ForceMode::VelocityChange:
-            b->applyImpulse(ToBt(force) * bodyMass, offset);
-            break;
-    }
-    b->activate(true);
+void RigidBody::ChangeVelocity(const glm::vec3& change) {
+    ApplyCentralImpulse(change * std::max(mass, 1e-3f));
 }
 
-void RigidBody::AddTorque(const glm::vec3& torque, ForceMode mode) {
+void RigidBody::ApplyForce(const glm::vec3& force, const glm::vec3& worldPoint) {
     btRigidBody* b = Live();
     if (!b || b->isStaticOrKinematicObject()) return;
-    if (mode == ForceMode::Impulse || mode == ForceMode::VelocityChange)
-        b->applyTorqueImpulse(ToBt(torque));
-    else
-        b->applyTorque(ToBt(torque));
+    b->applyForce(ToBt(force), ToBt(worldPoint) - b->getCenterOfMassPosition());
+    b->activate(true);
+}
+
+void RigidBody::ApplyImpulse(const glm::vec3& impulse, const glm::vec3& worldPoint) {
+    btRigidBody* b = Live();
+    if (!b || b->isStaticOrKinematicObject()) {
+        ApplyCentralImpulse(impulse);
+        return;
+    }
+    b->applyImpulse(ToBt(impulse), ToBt(worldPoint) - b->getCenterOfMassPosition());
+    b->activate(true);
+}
+
+void RigidBody::ApplyTorque(const glm::vec3& torque) {
+    btRigidBody* b = Live();
+    if (!b || b->isStaticOrKinematicObject()) return;
+    b->applyTorque(ToBt(torque));
+    b->activate(true);
+}
+
+void RigidBody::ApplyTorqueImpulse(const glm::vec3& torque) {
+    btRigidBody* b = Live();
+    if (!b || b->isStaticOrKinematicObject()) return;
+    b->applyTorqueImpulse(ToBt(torque));
     b->activate(true);
 }
 

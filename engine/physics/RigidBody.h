@@ -10,17 +10,10 @@ namespace rv {
 
 class Collider;
 
-enum class ForceMode {
-    Force,           // newtons, over the next step
-    Acceleration,    // metres per second squared, over the next step, whatever the mass
-    Impulse,         // newton seconds, at once
-    VelocityChange,  // metres per second, at once, whatever the mass
-};
-
 struct RigidBodySettings {
     float mass = 1.0f;
-    bool isKinematic = false;
-    bool useGravity = true;
+    bool kinematic = false;
+    bool affectedByGravity = true;
     float drag = 0.0f;
     float angularDrag = 0.05f;
     glm::bvec3 freezeRotation{false};
@@ -35,19 +28,23 @@ struct RigidBodySettings {
 class RigidBody : public Component {
 public:
     float mass = 1.0f;
-    bool isKinematic = false;
-    bool useGravity = true;
+    bool kinematic = false;
+    bool affectedByGravity = true;
     float drag = 0.0f;  // linear damping, 0..1 of the velocity lost per second
     float angularDrag = 0.05f;
     glm::bvec3 freezeRotation{false};  // per world axis
 
     RigidBodySettings Settings() const;
 
-    void AddForce(const glm::vec3& force, ForceMode mode = ForceMode::Force);
-    void AddForceAtPosition(const glm::vec3& force, const glm::vec3& worldPoint,
-                            ForceMode mode = ForceMode::Force);
-    void AddImpulse(const glm::vec3& impulse) { AddForce(impulse, ForceMode::Impulse); }
-    void AddTorque(const glm::vec3& torque, ForceMode mode = ForceMode::Force);
+    // Bullet's words: a force acts over the next step, an impulse at once;
+    // "central" ones push through the centre of mass.
+    void ApplyCentralForce(const glm::vec3& force);
+    void ApplyCentralImpulse(const glm::vec3& impulse);
+    void ChangeVelocity(const glm::vec3& change);  // at once, whatever the mass
+    void ApplyForce(const glm::vec3& force, const glm::vec3& worldPoint);
+    void ApplyImpulse(const glm::vec3& impulse, const glm::vec3& worldPoint);
+    void ApplyTorque(const glm::vec3& torque);
+    void ApplyTorqueImpulse(const glm::vec3& torque);
 
     glm::vec3 Velocity() const;
     void SetVelocity(const glm::vec3& velocity);

@@ -13,13 +13,13 @@ EventPump::EventPump() : m_events(SDL_INIT_EVENTS) {
 
 EventPump::~EventPump() = default;
 
-int EventPump::AddListener(Listener listener) {
+int EventPump::Connect(Listener listener) {
     const int id = m_nextId++;
     m_listeners.push_back({id, std::move(listener)});
     return id;
 }
 
-void EventPump::RemoveListener(int id) {
+void EventPump::Disconnect(int id) {
     for (auto& e : m_listeners)
         if (e.id == id) e.listener = nullptr;  // compacted after dispatch; a listener may remove itself
 }

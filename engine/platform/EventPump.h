@@ -23,10 +23,10 @@ class EventPump : public Subsystem {
 
     bool ok() const { return m_events.ok(); }
 
-    // Returns an id for RemoveListener. Listeners are called in the order
+    // Returns an id for Disconnect. Listeners are called in the order
     // they were added; one may add or remove listeners while it runs.
-    int AddListener(Listener listener);
-    void RemoveListener(int id);
+    int Connect(Listener listener);
+    void Disconnect(int id);
 
     void PollInput(World& world) override;
 

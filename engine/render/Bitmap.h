@@ -6,7 +6,7 @@
 namespace rv {
 
 // An RGBA picture in memory, 8 bits per channel, straight (not premultiplied)
-// alpha, rows from the top.
+// opacity, rows from the top.
 class Bitmap {
   public:
     Bitmap() = default;
@@ -25,7 +25,7 @@ class Bitmap {
     void Paste(const Bitmap& source, int x, int y);
     // Nearest-pixel copy at a new size; for thumbnails and tests.
     Bitmap Resized(int width, int height) const;
-    // Turns every pixel to `colour`, keeping its alpha scaled by the colour's.
+    // Turns every pixel to `colour`, keeping its opacity scaled by the colour's.
     void Tint(glm::vec4 colour);
     void FlipVertically();
 

@@ -40,7 +40,7 @@ std::optional<glm::vec3> Camera::WorldToScreen(const glm::vec3& world, glm::ivec
     return glm::vec3(r.x + (ndc.x * 0.5f + 0.5f) * r.z, r.y + (0.5f - ndc.y * 0.5f) * r.w, -eye.z);
 }
 
-Ray Camera::ScreenPointToRay(glm::vec2 point, glm::ivec2 screen) const {
+Ray Camera::RayThroughPixel(glm::vec2 point, glm::ivec2 screen) const {
     const glm::ivec4 r = PixelRect(screen);
     const glm::vec2 ndc((point.x - r.x) / r.z * 2.0f - 1.0f, 1.0f - (point.y - r.y) / r.w * 2.0f);
     const glm::mat4 inv = glm::inverse(Projection(static_cast<float>(r.z) / r.w) * View());

@@ -47,7 +47,7 @@ class Camera : public Component {
     // behind the camera.
     std::optional<glm::vec3> WorldToScreen(const glm::vec3& world, glm::ivec2 screen) const;
     // The ray from the camera through a screen point (pixels from the top left).
-    Ray ScreenPointToRay(glm::vec2 point, glm::ivec2 screen) const;
+    Ray RayThroughPixel(glm::vec2 point, glm::ivec2 screen) const;
 
     // The camera the game sees through: the active one tagged "MainCamera",
     // otherwise the active one with the lowest depth.

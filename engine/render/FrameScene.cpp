@@ -7,7 +7,7 @@
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/WorldSpaceLabel.h"
 #include "engine/runtime/World.h"
@@ -42,7 +42,7 @@ struct Walker {
         for (const auto& component : object.Components()) {
             Component* c = component.get();
             if (!c->enabled()) continue;
-            if (auto* mesh = dynamic_cast<MeshRenderer*>(c)) {
+            if (auto* mesh = dynamic_cast<MeshInstance*>(c)) {
                 AddMesh(*mesh, world, object.layer);
             } else if (auto* camera = dynamic_cast<Camera*>(c)) {
                 out.cameras.push_back({camera, glm::vec3(world[3]), camera->View()});
@@ -75,7 +75,7 @@ struct Walker {
         for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), world);
     }
 
-    void AddMesh(const MeshRenderer& mesh, const glm::mat4& world, int layer) {
+    void AddMesh(const MeshInstance& mesh, const glm::mat4& world, int layer) {
         const glm::mat4 placement = glm::translate(world, mesh.offset);
         const glm::mat4 model = glm::scale(placement, mesh.size);
         const glm::vec3 centre(model[3]);

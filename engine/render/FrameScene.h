@@ -13,12 +13,12 @@ class Billboard;
 class BillboardSet;
 class ParticleSystem;
 class Camera;
-class MeshRenderer;
+class MeshInstance;
 class WorldSpaceLabel;
 class World;
 
 struct MeshItem {
-    const MeshRenderer* renderer;
+    const MeshInstance* renderer;
     glm::mat4 placement;  // the object's world matrix moved by the renderer's offset
     glm::mat4 model;      // the placement scaled to the renderer's size
     glm::vec3 centre;     // bounding sphere in the world

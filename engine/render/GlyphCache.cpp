@@ -91,7 +91,7 @@ const Glyph* GlyphCache::Get(int pixelSize, bool bold, char32_t codepoint) {
         SDL_Surface* argb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         if (argb && SDL_LockSurface(argb) == 0) {
-            // Crop to the ink, which the atlas then stores white with its coverage as alpha.
+            // Crop to the ink, which the atlas then stores white with its coverage as opacity.
             int x0 = argb->w, y0 = argb->h, x1 = -1, y1 = -1;
             const auto alphaAt = [&](int x, int y) {
                 const auto* row = reinterpret_cast<const uint32_t*>(

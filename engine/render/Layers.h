@@ -10,11 +10,11 @@ namespace rv {
 // mask with one bit per layer; a camera draws an object when its mask has
 // the bit of the object's layer.
 namespace layers {
-constexpr int kDefault = 0;
-constexpr int kTransparentEffects = 1;
-constexpr int kIgnoreRaycast = 2;
-constexpr int kWater = 4;
-constexpr int kUi = 5;
+// Where objects start: the world that is drawn, shot and walked on.
+constexpr int kWorld = 0;
+// Canvases placed in the world (name plates, health bars), left out of the
+// cameras that draw them as labels.
+constexpr int kWorldWidgets = 5;
 // The first-person weapon and arms, drawn by their own camera over the world.
 constexpr int kFirstPerson = 9;
 }  // namespace layers

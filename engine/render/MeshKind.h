@@ -3,7 +3,7 @@
 namespace rv {
 
 // The primitive shapes models are built from. Each is made at unit size and
-// scaled by its MeshRenderer's size.
+// scaled by its MeshInstance's size.
 enum class MeshKind {
     Box,       // size: width, height, depth
     Plane,     // size: width and depth (x, z); faces up

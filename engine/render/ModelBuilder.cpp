@@ -1,6 +1,6 @@
 #include "engine/render/ModelBuilder.h"
 
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/runtime/SceneObject.h"
 
 namespace rv {
@@ -18,7 +18,7 @@ SceneObject& ModelBuilder::Part(SceneObject& parent, const std::string& name, Me
     part.layer = m_root.layer;
     part.localPosition = position;
     part.localRotation = glm::quat(glm::radians(eulerDegrees));
-    part.Add<MeshRenderer>(kind, size, material);
+    part.Add<MeshInstance>(kind, size, material);
     return part;
 }
 

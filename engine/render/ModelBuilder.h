@@ -9,10 +9,10 @@
 namespace rv {
 
 class SceneObject;
-class MeshRenderer;
+class MeshInstance;
 
 // Builds models as trees of primitive parts: each part is a child object
-// with one MeshRenderer, placed in its parent's space.
+// with one MeshInstance, placed in its parent's space.
 class ModelBuilder {
   public:
     // Parts go under `root` and get its layer.

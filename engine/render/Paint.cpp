@@ -7,8 +7,8 @@
 
 namespace rv {
 
-glm::vec4 Hex(uint32_t rgb, float alpha) {
-    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, alpha};
+glm::vec4 Hex(uint32_t rgb, float opacity) {
+    return {((rgb >> 16) & 0xff) / 255.0f, ((rgb >> 8) & 0xff) / 255.0f, (rgb & 0xff) / 255.0f, opacity};
 }
 
 glm::vec4 Shade(glm::vec4 c, float amount) {
@@ -17,8 +17,8 @@ glm::vec4 Shade(glm::vec4 c, float amount) {
     return {rgb, c.a};
 }
 
-glm::vec4 WithAlpha(glm::vec4 c, float alpha) {
-    return {c.r, c.g, c.b, alpha};
+glm::vec4 WithAlpha(glm::vec4 c, float opacity) {
+    return {c.r, c.g, c.b, opacity};
 }
 
 Paint Paint::Solid(glm::vec4 colour) {

@@ -8,10 +8,10 @@
 namespace rv {
 
 // 0xRRGGBB as a colour.
-glm::vec4 Hex(uint32_t rgb, float alpha = 1.0f);
-// Lighter (amount > 0) or darker (amount < 0), keeping alpha.
+glm::vec4 Hex(uint32_t rgb, float opacity = 1.0f);
+// Lighter (amount > 0) or darker (amount < 0), keeping opacity.
 glm::vec4 Shade(glm::vec4 colour, float amount);
-glm::vec4 WithAlpha(glm::vec4 colour, float alpha);
+glm::vec4 WithAlpha(glm::vec4 colour, float opacity);
 
 // What a Painter fills with: one colour, or a gradient between colour stops.
 struct Paint {

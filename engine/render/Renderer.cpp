@@ -137,7 +137,7 @@ void Renderer::RemoveUiDrawer(int id) {
 Bitmap Renderer::LastFrame() const {
     if (m_frames == 0) return {};
     Bitmap frame = m_target.Read();
-    // A frame on screen is opaque whatever alpha the blending left behind.
+    // A frame on screen is opaque whatever opacity the blending left behind.
     for (size_t i = 3; i < frame.ByteSize(); i += 4) frame.Data()[i] = 255;
     return frame;
 }

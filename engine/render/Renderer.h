@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
-#include "engine/render/CanvasScaler.h"
+#include "engine/render/CanvasScaling.h"
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlFrameTarget.h"
 #include "engine/render/GlyphCache.h"
@@ -30,7 +30,7 @@ struct RendererSettings {
     int multisamples = 4;
     int shadowMapSize = 2048;  // 0: no shadows
     bool present = true;       // show each frame on the surface (off for benchmarks)
-    CanvasScaler labelCanvas;  // how world-space labels scale with the screen
+    CanvasScaling labelCanvas;  // how world-space labels scale with the screen
 };
 
 // Draws the World at the render step of every frame: every camera in depth

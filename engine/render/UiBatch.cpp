@@ -97,7 +97,7 @@ void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 col
                       const PictureFill* fill, bool preserveAspect, bool slice) {
     if (rect.z <= 0.0f || rect.w <= 0.0f) return;
     const AtlasRegion& region = picture.region;
-    if (fill && fill->method == FillMethod::Radial360) {
+    if (fill && fill->method == FillStyle::Radial) {
         RadialFill(rect, picture, ToBytes(colour), *fill);
         return;
     }
@@ -117,7 +117,7 @@ void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 col
     if (fill) {
         const float a = std::clamp(fill->amount, 0.0f, 1.0f);
         if (a <= 0.0f) return;
-        if (fill->method == FillMethod::Horizontal) {
+        if (fill->method == FillStyle::Horizontal) {
             keep.z = rect.z * a;
             if (fill->origin == 1) keep.x = rect.x + rect.z - keep.z;
         } else {

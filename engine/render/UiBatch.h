@@ -30,7 +30,7 @@ struct UiDrawCommand {
 // Origins as engine/ui's Image has them: horizontal 0 left, 1 right;
 // vertical 0 bottom, 1 top; radial 0 bottom, 1 right, 2 top, 3 left.
 struct PictureFill {
-    FillMethod method = FillMethod::Horizontal;
+    FillStyle method = FillStyle::Horizontal;
     float amount = 1.0f;  // 0..1
     int origin = 0;
     bool clockwise = true;  // radial only

@@ -33,8 +33,8 @@ glm::vec2 UiPainter::MeasureText(std::string_view text, const TextStyle& style, 
     return LayoutText(m_glyphs, text, style, {maxWidth, 0.0f}).size;
 }
 
-void UiPainter::PushOpacity(float alpha) {
-    m_opacity.push_back(Opacity() * std::clamp(alpha, 0.0f, 1.0f));
+void UiPainter::PushOpacity(float opacity) {
+    m_opacity.push_back(Opacity() * std::clamp(opacity, 0.0f, 1.0f));
 }
 
 void UiPainter::PopOpacity() {

@@ -34,7 +34,7 @@ class UiPainter {
     void PushClip(glm::vec4 rect) { m_batch.PushClip(rect); }
     void PopClip() { m_batch.PopClip(); }
     // Everything drawn until the matching pop is this much more transparent.
-    void PushOpacity(float alpha);
+    void PushOpacity(float opacity);
     void PopOpacity();
     float Opacity() const { return m_opacity.empty() ? 1.0f : m_opacity.back(); }
 

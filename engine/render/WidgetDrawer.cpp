@@ -28,9 +28,9 @@ TextStyle StyleOf(const Text& text, float scale) {
 }  // namespace
 
 void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiPainter& painter) {
-    const float alpha = node.color.a * node.alpha;
-    if (alpha <= 0.0f || rect.z <= 0.0f || rect.w <= 0.0f) return;
-    const glm::vec4 colour(glm::vec3(node.color), alpha);
+    const float opacity = node.color.a * node.opacity;
+    if (opacity <= 0.0f || rect.z <= 0.0f || rect.w <= 0.0f) return;
+    const glm::vec4 colour(glm::vec3(node.color), opacity);
     const float scale = node.scale.y * k;
     if (node.image) {
         const Image& image = *node.image;
@@ -42,8 +42,8 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
         PictureFill fill;
         const bool filled = image.type == ImageType::Filled;
         if (filled) {
-            fill.method = image.fillMethod;
-            fill.amount = image.GetFillAmount();
+            fill.method = image.fillStyle;
+            fill.amount = image.GetFillFraction();
             fill.origin = image.fillOrigin;
             fill.clockwise = image.fillClockwise;
         }
@@ -101,7 +101,7 @@ void WidgetDrawer::DrawWorldCanvases(UISystem& ui, const FrameScene& scene, UiPa
               [](const Placed& a, const Placed& b) { return a.screen.z > b.screen.z; });
     for (const Placed& p : m_placed) {
         const float k = p.pixelsPerUnit;
-        // Canvas units around the canvas's pivot, which sits on the object's position.
+        // Canvas units around the canvas's placementPoint, which sits on the object's position.
         const auto toScreen = [&p, k](const Rect& r) {
             return glm::vec4(p.screen.x + r.min.x * k, p.screen.y - r.max.y * k, r.Width() * k,
                              r.Height() * k);

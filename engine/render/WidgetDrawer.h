@@ -12,7 +12,7 @@ struct WidgetNode;
 
 // Draws the widget trees of engine/ui: every Image (simple, nine-sliced or
 // filled, by picture name) and Text of each canvas the UISystem resolves, in
-// its draw order, with the opacity groups' alpha and the masks' clips.
+// its draw order, with the opacity groups' opacity and the masks' clips.
 // World-space canvases (name plates over characters) face the camera: they
 // are placed through the main camera, scaled with distance, and drawn
 // before the screen-space canvases, farthest first.
@@ -33,7 +33,7 @@ class WidgetDrawer {
 
     struct Placed {
         const CanvasLayer* layer;
-        glm::vec3 screen;  // pivot in pixels, z distance
+        glm::vec3 screen;  // placementPoint in pixels, z distance
         float pixelsPerUnit;
     };
     std::vector<Placed> m_placed;

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/MeshData.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/Shaders.h"
 
 namespace rv {
@@ -16,7 +16,7 @@ namespace {
 constexpr MeshKind kKinds[] = {MeshKind::Box,      MeshKind::Plane, MeshKind::Sphere, MeshKind::Capsule,
                                MeshKind::Cylinder, MeshKind::Cone,  MeshKind::Quad};
 
-glm::vec2 UvScale(const MeshRenderer& r) {
+glm::vec2 UvScale(const MeshInstance& r) {
     const Material& m = r.material;
     if (m.tilesPerMetre <= 0.0f) return m.tiling;
     const glm::vec3& s = r.size;
@@ -83,7 +83,7 @@ void WorldPass::UploadMeshes() {
     std::vector<MeshVertex> vertices;
     std::vector<uint32_t> indices;
     const auto append = [&](const MeshData& mesh) {
-        Range r{static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(mesh.indices.size())};
+        IndexSpan r{static_cast<GLsizei>(indices.size()), static_cast<GLsizei>(mesh.indices.size())};
         const auto base = static_cast<uint32_t>(vertices.size());
         vertices.insert(vertices.end(), mesh.vertices.begin(), mesh.vertices.end());
         for (uint32_t i : mesh.indices) indices.push_back(base + i);
@@ -164,7 +164,7 @@ void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, R
 }
 
 void WorldPass::DrawDepth(const MeshItem& item, RenderStats& stats) {
-    const auto draw = [&](const Range& r, const glm::mat4& model) {
+    const auto draw = [&](const IndexSpan& r, const glm::mat4& model) {
         glUniformMatrix4fv(m_depthModel, 1, GL_FALSE, glm::value_ptr(model));
         glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
                        reinterpret_cast<const void*>(static_cast<uintptr_t>(r.first) * sizeof(uint32_t)));
@@ -308,7 +308,7 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
 }
 
 void WorldPass::DrawMesh(MeshKind kind, const glm::mat4& model, RenderStats& stats) {
-    const Range& r = kind == MeshKind::Capsule ? m_openTube : m_ranges[static_cast<int>(kind)];
+    const IndexSpan& r = kind == MeshKind::Capsule ? m_openTube : m_ranges[static_cast<int>(kind)];
     glUniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     glUniformMatrix3fv(m_u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -319,7 +319,7 @@ void WorldPass::DrawMesh(MeshKind kind, const glm::mat4& model, RenderStats& sta
 }
 
 void WorldPass::DrawItem(const MeshItem& item, GLuint, RenderStats& stats) {
-    const MeshRenderer& r = *item.renderer;
+    const MeshInstance& r = *item.renderer;
     const Material& m = r.material;
     glUniform4fv(m_u.colour, 1, glm::value_ptr(m.colour));
     const glm::vec2 uv = UvScale(r);

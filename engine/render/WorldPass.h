@@ -33,7 +33,7 @@ class WorldPass {
     void NoShadows() { m_shadowReady = false; }
 
   private:
-    struct Range {
+    struct IndexSpan {
         GLsizei first = 0;  // in indices
         GLsizei count = 0;
     };
@@ -52,8 +52,8 @@ class WorldPass {
     LitUniforms m_u{};
     GLint m_depthModel = -1, m_depthViewProj = -1;
     GLuint m_vao = 0, m_vbo = 0, m_ibo = 0, m_emptyVao = 0;
-    Range m_ranges[7];
-    Range m_openTube;  // capsules are a tube between two spheres
+    IndexSpan m_ranges[7];
+    IndexSpan m_openTube;  // capsules are a tube between two spheres
     GLuint m_shadowTexture = 0, m_shadowFbo = 0;
     int m_shadowSize = 0;
     bool m_shadowReady = false;

@@ -11,7 +11,7 @@ namespace rv {
 // A widget that floats over a point of the world, drawn on the screen
 // facing the player: a name plate, a health bar, a flag, a floating number.
 // It is placed through the main camera every frame and hidden behind it.
-// Sizes are in canvas units (see CanvasScaler).
+// Sizes are in canvas units (see CanvasScaling).
 class WorldSpaceLabel : public Component {
   public:
     glm::vec3 worldOffset{0.0f};  // from the object's position

@@ -16,14 +16,14 @@ public:
 
     void Seed(uint64_t seed);
 
-    int Range(int minInclusive, int maxExclusive);         // returns min when max <= min
-    float Range(float minInclusive, float maxInclusive);
-    float Value();                                         // [0, 1]
-    bool Chance(float probability) { return Value() <= probability; }
-    glm::vec3 InsideUnitSphere();
+    int Between(int minInclusive, int maxExclusive);         // returns min when max <= min
+    float Between(float minInclusive, float maxInclusive);
+    float Fraction();                                         // [0, 1]
+    bool Chance(float probability) { return Fraction() <= probability; }
+    glm::vec3 InUnitBall();
 
     template <class Container>
-    auto& Pick(Container& c) { return c[static_cast<size_t>(Range(0, static_cast<int>(c.size())))]; }
+    auto& Pick(Container& c) { return c[static_cast<size_t>(Between(0, static_cast<int>(c.size())))]; }
 
 private:
     uint64_t Next64();

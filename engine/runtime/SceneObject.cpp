@@ -114,7 +114,7 @@ int SceneObject::SiblingIndex() const {
     return -1;
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::SetIndexInParent(int index) {
     auto& siblings = m_parent ? m_parent->m_children : m_scene->m_roots;
     const int current = SiblingIndex();
     if (current < 0) return;

@@ -55,7 +55,7 @@ public:
     size_t ChildCount() const { return m_children.size(); }
     SceneObject* Child(size_t i) const { return i < m_children.size() ? m_children[i].get() : nullptr; }
     int SiblingIndex() const;
-    void SetSiblingIndex(int index);
+    void SetIndexInParent(int index);
     SceneObject& CreateChild(std::string childName);
     // Direct child by name, or the first descendant (depth first), off ones included.
     SceneObject* FindChild(std::string_view childName) const;

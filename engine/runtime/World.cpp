@@ -13,7 +13,7 @@ constexpr int kMaxDestructionPasses = 16;
 }  // namespace
 
 World::World() : m_scheduler(m_time) {
-    m_persistent = std::make_unique<Scene>("DontDestroyOnLoad", -1);
+    m_persistent = std::make_unique<Scene>("Persistent", -1);
     m_active = std::make_unique<Scene>("", -1);
     g_current = this;
 }

@@ -3,20 +3,20 @@
 namespace rv {
 
 bool Button::Click() {
-    if (!IsInteractable()) return false;
-    onClick.Invoke();
+    if (!IsSensitive()) return false;
+    clicked.Emit();
     return true;
 }
 
-void Button::OnPointerDown(const PointerEventData&) {
-    m_pressed = IsInteractable();
+void Button::OnPointerPressed(const PointerEvent&) {
+    m_pressed = IsSensitive();
 }
 
-void Button::OnPointerUp(const PointerEventData&) {
+void Button::OnPointerReleased(const PointerEvent&) {
     m_pressed = false;
 }
 
-void Button::OnPointerClick(const PointerEventData&) {
+void Button::OnPointerClicked(const PointerEvent&) {
     Click();
 }
 

@@ -8,17 +8,17 @@ namespace rv {
 // A pressable widget. A click is a press and a release on the button, routed
 // by the UISystem; Click() runs the same listeners directly, for code and
 // tests whose point is the listener rather than the hit test.
-class Button : public Selectable, public IPointerHandler {
+class Button : public Selectable, public PointerListener {
 public:
-    Event<> onClick;
+    Event<> clicked;
 
-    // Runs the listeners when the button is interactable and active.
+    // Runs the listeners when the button is sensitive and active.
     // Returns whether it did.
     bool Click();
 
-    void OnPointerDown(const PointerEventData&) override;
-    void OnPointerUp(const PointerEventData&) override;
-    void OnPointerClick(const PointerEventData&) override;
+    void OnPointerPressed(const PointerEvent&) override;
+    void OnPointerReleased(const PointerEvent&) override;
+    void OnPointerClicked(const PointerEvent&) override;
 };
 
 }  // namespace rv

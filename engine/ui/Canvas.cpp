@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 
 namespace rv {
@@ -24,13 +24,13 @@ float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
         case CanvasScaleMode::ConstantPhysicalSize:
             if (Positive(dpi) && Positive(referenceDpi)) factor = dpi / referenceDpi;
             break;
-        case CanvasScaleMode::ScaleWithScreenSize:
-            if (Positive(screenPixels.x) && Positive(screenPixels.y) && Positive(referenceResolution.x) &&
-                Positive(referenceResolution.y)) {
-                const float logWidth = std::log2(screenPixels.x / referenceResolution.x);
-                const float logHeight = std::log2(screenPixels.y / referenceResolution.y);
+        case CanvasScaleMode::FitDesignSize:
+            if (Positive(screenPixels.x) && Positive(screenPixels.y) && Positive(designSize.x) &&
+                Positive(designSize.y)) {
+                const float logWidth = std::log2(screenPixels.x / designSize.x);
+                const float logHeight = std::log2(screenPixels.y / designSize.y);
                 const float match =
-                    std::isfinite(matchWidthOrHeight) ? std::clamp(matchWidthOrHeight, 0.0f, 1.0f) : 0.5f;
+                    std::isfinite(widthHeightBalance) ? std::clamp(widthHeightBalance, 0.0f, 1.0f) : 0.5f;
                 factor = std::exp2(logWidth + (logHeight - logWidth) * match);
             }
             break;
@@ -41,10 +41,10 @@ float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
 Rect Canvas::CanvasRect(glm::vec2 screenPixels, float dpi) const {
     if (IsScreenSpace())
         return {glm::vec2(0.0f), glm::max(screenPixels, glm::vec2(0.0f)) / ScaleFactorFor(screenPixels, dpi)};
-    const RectTransform* rect = Get<RectTransform>();
-    const glm::vec2 size = rect ? rect->sizeDelta : referenceResolution;
-    const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
-    return {-size * pivot, size * (1.0f - pivot)};
+    const WidgetRect* rect = Get<WidgetRect>();
+    const glm::vec2 size = rect ? rect->sizeOffset : designSize;
+    const glm::vec2 placementPoint = rect ? rect->placementPoint : glm::vec2(0.5f);
+    return {-size * placementPoint, size * (1.0f - placementPoint)};
 }
 
 void Canvas::OnEnabled() {

@@ -15,7 +15,7 @@ enum class CanvasRenderMode {
 
 enum class CanvasScaleMode {
     ConstantPixelSize,     // one canvas unit = scaleFactor pixels
-    ScaleWithScreenSize,   // the reference resolution stretched to the screen
+    FitDesignSize,   // the reference resolution stretched to the screen
     ConstantPhysicalSize,  // one canvas unit = one pixel at referenceDpi
 };
 
@@ -26,17 +26,17 @@ enum class CanvasScaleMode {
 class Canvas : public Component {
 public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
-    CanvasScaleMode scaleMode = CanvasScaleMode::ScaleWithScreenSize;
-    glm::vec2 referenceResolution{1280.0f, 720.0f};
+    CanvasScaleMode scaleMode = CanvasScaleMode::FitDesignSize;
+    glm::vec2 designSize{1280.0f, 720.0f};
     // 0 fits the width, 1 the height; between them the scale is blended in
     // log space, so 0.5 treats a wider and a taller screen alike.
-    float matchWidthOrHeight = 0.5f;
+    float widthHeightBalance = 0.5f;
     float scaleFactor = 1.0f;     // ConstantPixelSize
     float referenceDpi = 160.0f;  // ConstantPhysicalSize
     int sortOrder = 0;
 
-    // World space: the canvas rectangle is its RectTransform's sizeDelta
-    // around its pivot, and one canvas unit is worldScale metres at the
+    // World space: the canvas rectangle is its WidgetRect's sizeOffset
+    // around its placementPoint, and one canvas unit is worldScale metres at the
     // object's transform; faceCamera asks the renderer to billboard it.
     float worldScale = 0.01f;
     bool faceCamera = true;

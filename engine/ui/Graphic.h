@@ -5,13 +5,13 @@
 
 namespace rv {
 
-// Something a canvas draws over its RectTransform: an Image or a Text. Only
-// graphics take pointer hits (raycastTarget); the press then goes to the
+// Something a canvas draws over its WidgetRect: an Image or a Text. Only
+// graphics take pointer hits (takesPointer); the press then goes to the
 // nearest handler at or above the graphic's object.
 class Graphic : public Component {
 public:
     glm::vec4 color{1.0f};  // RGBA, 0..1
-    bool raycastTarget = true;
+    bool takesPointer = true;
 
     void SetAlpha(float a) { color.a = a; }
 };

@@ -5,8 +5,8 @@
 
 namespace rv {
 
-void Image::SetFillAmount(float amount) {
-    m_fillAmount = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
+void Image::SetFillFraction(float amount) {
+    m_fillFraction = std::isnan(amount) ? 0.0f : std::clamp(amount, 0.0f, 1.0f);
 }
 
 }  // namespace rv

@@ -8,10 +8,10 @@ namespace rv {
 enum class ImageType {
     Simple,  // the picture stretched over the rectangle
     Sliced,  // nine-slice: corners kept, edges and middle stretched
-    Filled,  // only fillAmount of it shown, by fillMethod
+    Filled,  // only fillFraction of it shown, by fillStyle
 };
 
-enum class FillMethod { Horizontal, Vertical, Radial360 };
+enum class FillStyle { Horizontal, Vertical, Radial };
 
 // A picture, referred to by name and resolved by the renderer's asset
 // registry ("spr_Lock", a generated flag). An empty name draws a plain
@@ -20,19 +20,19 @@ class Image : public Graphic {
 public:
     std::string sprite;
     ImageType type = ImageType::Simple;
-    FillMethod fillMethod = FillMethod::Horizontal;
+    FillStyle fillStyle = FillStyle::Horizontal;
     // Where a fill starts. Horizontal: 0 left, 1 right. Vertical: 0 bottom,
-    // 1 top. Radial360: 0 bottom, 1 right, 2 top, 3 left.
+    // 1 top. Radial: 0 bottom, 1 right, 2 top, 3 left.
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
 
     // 0..1; anything else (NaN included) is kept within that range.
-    void SetFillAmount(float amount);
-    float GetFillAmount() const { return m_fillAmount; }
+    void SetFillFraction(float amount);
+    float GetFillFraction() const { return m_fillFraction; }
 
 private:
-    float m_fillAmount = 1.0f;
+    float m_fillFraction = 1.0f;
 };
 
 }  // namespace rv

@@ -24,7 +24,7 @@ void InputField::Assign(std::string text, bool notify) {
     if (notify) {
         // A copy, so listeners that set the text again do not pull it from under the others.
         const std::string value = m_text;
-        onValueChanged.Invoke(value);
+        valueChanged.Emit(value);
     }
 }
 
@@ -56,7 +56,7 @@ bool InputField::IsFocused() const {
 }
 
 void InputField::ActivateInputField() {
-    if (!IsInteractable()) return;
+    if (!IsSensitive()) return;
     if (UISystem* ui = SystemOf(*this)) ui->SetFocus(this);
 }
 
@@ -66,7 +66,7 @@ void InputField::DeactivateInputField() {
 }
 
 void InputField::TypeText(std::string_view typed) {
-    if (!IsInteractable()) return;
+    if (!IsSensitive()) return;
     std::string added = utf8::SingleLine(typed);
     if (m_characterLimit > 0) {
         const size_t used = utf8::CountCodePoints(m_text);
@@ -79,13 +79,13 @@ void InputField::TypeText(std::string_view typed) {
 }
 
 void InputField::Backspace() {
-    if (!IsInteractable() || m_text.empty()) return;
+    if (!IsSensitive() || m_text.empty()) return;
     std::string shorter = m_text;
     utf8::PopBack(shorter);
     Assign(std::move(shorter), true);
 }
 
-void InputField::OnPointerClick(const PointerEventData&) {
+void InputField::OnPointerClicked(const PointerEvent&) {
     ActivateInputField();
 }
 

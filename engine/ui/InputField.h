@@ -14,20 +14,20 @@ class Text;
 // A one-line text entry. A click gives it the keyboard focus (the UISystem
 // holds the one focused field); typed text is appended up to characterLimit
 // characters (0: no limit; characters are UTF-8 code points), Backspace takes
-// the last character away. Editing ends, with onEndEdit, when the player
+// the last character away. Editing ends, with editingFinished, when the player
 // confirms (Enter), leaves the field (presses anywhere else, Escape, the field
 // or its scene going away) or code calls DeactivateInputField.
-class InputField : public Selectable, public IPointerHandler {
+class InputField : public Selectable, public PointerListener {
 public:
     // Shows the text; the placeholder shows while the text is empty.
     Ref<Text> textComponent;
     Ref<Text> placeholder;
-    Event<const std::string&> onValueChanged;
-    Event<const std::string&> onEndEdit;
+    Event<const std::string&> valueChanged;
+    Event<const std::string&> editingFinished;
 
     const std::string& GetText() const { return m_text; }
     // Line breaks, control characters and broken UTF-8 are dropped and the
-    // limit applies, as for typed text. Notifies onValueChanged on a change.
+    // limit applies, as for typed text. Notifies valueChanged on a change.
     void SetText(std::string_view text);
     void SetTextWithoutNotify(std::string_view text);
     // The placeholder label's text, or the stored one without a label.
@@ -45,7 +45,7 @@ public:
     void TypeText(std::string_view utf8);
     void Backspace();
 
-    void OnPointerClick(const PointerEventData&) override;
+    void OnPointerClicked(const PointerEvent&) override;
     void OnFirstFrame() override { UpdateLabels(); }
     void OnDisabled() override;
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/SizeHints.h"
+#include "engine/ui/WidgetRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetParts.h"
 
 namespace rv {
@@ -51,7 +51,7 @@ struct Pass {
         for (int c = index + 1; c < self.end; c = nodes[static_cast<size_t>(c)].end) {
             const WidgetParts& parts = *nodes[static_cast<size_t>(c)].parts;
             if (!parts.rect) continue;
-            if (const LayoutElement* e = Enabled(parts.layoutElement); e && e->ignoreLayout) continue;
+            if (const SizeHints* e = Enabled(parts.layoutElement); e && e->outsideLayout) continue;
             LayoutChild entry;
             entry.rect = parts.rect;
             // Groups read the sizes of the axis being laid out only.
@@ -71,9 +71,9 @@ struct Pass {
     void Inputs() {
         for (size_t i = 1; i < nodes.size(); ++i) nodes[i].rect = RectOf(i);
         for (size_t i = nodes.size(); i-- > 0;) {
-            if (LayoutGroup* group = Enabled(nodes[i].parts->layoutGroup)) {
+            if (ContainerLayout* group = Enabled(nodes[i].parts->layoutGroup)) {
                 GatherChildren(static_cast<int>(i));
-                group->CalculateLayoutInput(axis, children, nodes[i].rect);
+                group->MeasureChildren(axis, children, nodes[i].rect);
             }
         }
     }
@@ -87,23 +87,23 @@ struct Pass {
                 Fit(*n.parts, nodes[static_cast<size_t>(n.parent)].rect);
                 n.rect = RectOf(i);
             }
-            if (LayoutGroup* group = Enabled(n.parts->layoutGroup)) {
+            if (ContainerLayout* group = Enabled(n.parts->layoutGroup)) {
                 GatherChildren(static_cast<int>(i));
-                group->SetLayout(axis, children, n.rect);
+                group->ArrangeChildren(axis, children, n.rect);
             }
         }
     }
 
     void Fit(const WidgetParts& parts, const Rect& parentRect) {
-        const ContentSizeFitter* fitter = Enabled(parts.fitter);
-        RectTransform* rect = parts.rect;
+        const FitToContent* fitter = Enabled(parts.fitter);
+        WidgetRect* rect = parts.rect;
         if (!fitter || !rect) return;
         const FitMode mode = axis == Axis::Horizontal ? fitter->horizontalFit : fitter->verticalFit;
         if (mode == FitMode::Unconstrained) return;
         const LayoutSizes sizes = LayoutSizesOf(parts, axis, measurer);
         const int a = static_cast<int>(axis);
         const float size = mode == FitMode::MinSize ? sizes.min : sizes.preferred;
-        rect->sizeDelta[a] = size - parentRect.Size()[a] * (rect->anchorMax[a] - rect->anchorMin[a]);
+        rect->sizeOffset[a] = size - parentRect.Size()[a] * (rect->anchorTopRight[a] - rect->anchorBottomLeft[a]);
     }
 };
 
@@ -111,12 +111,12 @@ struct Pass {
 
 LayoutSizes LayoutSizesOf(const WidgetParts& parts, Axis axis, const TextMeasurer& measurer) {
     const int a = static_cast<int>(axis);
-    const LayoutElement* e = Enabled(parts.layoutElement);
-    const float min = e ? (a == 0 ? e->minWidth : e->minHeight) : -1.0f;
-    const float preferred = e ? (a == 0 ? e->preferredWidth : e->preferredHeight) : -1.0f;
-    const float flexible = e ? (a == 0 ? e->flexibleWidth : e->flexibleHeight) : -1.0f;
+    const SizeHints* e = Enabled(parts.layoutElement);
+    const float min = e ? (a == 0 ? e->minimumWidth : e->minimumHeight) : -1.0f;
+    const float preferred = e ? (a == 0 ? e->widthHint : e->heightHint) : -1.0f;
+    const float flexible = e ? (a == 0 ? e->widthStretch : e->heightStretch) : -1.0f;
     LayoutSizes s;
-    if (const LayoutGroup* group = Enabled(parts.layoutGroup)) {
+    if (const ContainerLayout* group = Enabled(parts.layoutGroup)) {
         s = group->Sizes(axis);
     } else if (const Text* text = Enabled(parts.text); text && preferred < 0.0f) {
         s.preferred = (measurer ? measurer(*text) : EstimateTextSize(*text))[a];
@@ -134,7 +134,7 @@ LayoutSizes LayoutSizesOf(const SceneObject& object, Axis axis, const TextMeasur
 }
 
 void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& measurer,
-                   WidgetPartsCache& cache, std::vector<Ref<ScrollRect>>* scrollViews) {
+                   WidgetPartsCache& cache, std::vector<Ref<ScrollView>>* scrollViews) {
     std::vector<FlatNode> nodes;
     Flatten(root, -1, cache, nodes);
     nodes[0].rect = rootRect;
@@ -145,7 +145,7 @@ void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& 
     }
     if (scrollViews)
         for (const FlatNode& n : nodes)
-            if (ScrollRect* scroll = Enabled(n.parts->scroll)) scrollViews->emplace_back(scroll);
+            if (ScrollView* scroll = Enabled(n.parts->scroll)) scrollViews->emplace_back(scroll);
 }
 
 }  // namespace rv

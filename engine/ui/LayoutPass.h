@@ -2,26 +2,26 @@
 #include <vector>
 
 #include "engine/runtime/Ref.h"
-#include "engine/ui/LayoutGroup.h"
+#include "engine/ui/ContainerLayout.h"
 #include "engine/ui/Text.h"
 
 namespace rv {
 
 class SceneObject;
-class ScrollRect;
+class ScrollView;
 class WidgetPartsCache;
 struct WidgetParts;
 
 // The layout sizes of an object along an axis: its own layout group's, else
-// its text's, with a LayoutElement's values taking precedence where set.
+// its text's, with a SizeHints's values taking precedence where set.
 LayoutSizes LayoutSizesOf(const SceneObject& object, Axis axis, const TextMeasurer& measurer);
 LayoutSizes LayoutSizesOf(const WidgetParts& parts, Axis axis, const TextMeasurer& measurer);
 
-// Runs every layout group and ContentSizeFitter in the switched-on tree below
+// Runs every layout group and FitToContent in the switched-on tree below
 // `root`, whose rectangle is `rootRect`: widths first, then heights; for each,
 // sizes from the leaves up, then placement from the root down. Appends the
 // active scroll views it passes to `scrollViews`, when given.
 void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& measurer,
-                   WidgetPartsCache& parts, std::vector<Ref<ScrollRect>>* scrollViews = nullptr);
+                   WidgetPartsCache& parts, std::vector<Ref<ScrollView>>* scrollViews = nullptr);
 
 }  // namespace rv

@@ -1,13 +1,13 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Graphic.h"
 
 namespace rv {
 
-bool Selectable::IsInteractable() const {
-    return interactable && IsActive() && CanvasGroup::Resolve(Object()).interactable;
+bool Selectable::IsSensitive() const {
+    return sensitive && IsActive() && OpacityGroup::Resolve(Object()).sensitive;
 }
 
 Graphic* Selectable::TargetGraphic() const {
@@ -16,13 +16,13 @@ Graphic* Selectable::TargetGraphic() const {
 }
 
 glm::vec4 Selectable::CurrentTint() const {
-    return TintWhen(CanvasGroup::Resolve(Object()).interactable);
+    return TintWhen(OpacityGroup::Resolve(Object()).sensitive);
 }
 
 glm::vec4 Selectable::TintWhen(bool groupsAllow) const {
     if (transition == SelectableTransition::None) return glm::vec4(1.0f);
     glm::vec4 tint = colors.normalColor;
-    if (!(interactable && groupsAllow && IsActive()))
+    if (!(sensitive && groupsAllow && IsActive()))
         tint = colors.disabledColor;
     else if (m_pressed)
         tint = colors.pressedColor;

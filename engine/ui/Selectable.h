@@ -9,7 +9,7 @@ namespace rv {
 class Graphic;
 
 // Tints for a selectable's target graphic, multiplied into its colour.
-struct ColorBlock {
+struct StateTints {
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
@@ -18,18 +18,18 @@ struct ColorBlock {
 
 enum class SelectableTransition { None, ColorTint };
 
-// The common ground of everything the player operates: the interactable
+// The common ground of everything the player operates: the sensitive
 // switch and the tint that shows it. A selectable responds only while it is
-// interactable itself, active, and every opacity group above it allows it.
+// sensitive itself, active, and every opacity group above it allows it.
 class Selectable : public Component {
 public:
-    bool interactable = true;
+    bool sensitive = true;
     SelectableTransition transition = SelectableTransition::ColorTint;
-    ColorBlock colors;
+    StateTints colors;
     // The graphic the tint applies to; unset means the Graphic on this object.
     Ref<Graphic> targetGraphic;
 
-    bool IsInteractable() const;
+    bool IsSensitive() const;
     bool IsPressed() const { return m_pressed; }
     Graphic* TargetGraphic() const;
     // The tint for the current state (white without a transition).

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 
@@ -31,7 +31,7 @@ void Slider::Set(float v, bool notify) {
     }
     m_value = constrained;
     UpdateVisuals();
-    if (notify) onValueChanged.Invoke(m_value);
+    if (notify) valueChanged.Emit(m_value);
 }
 
 void Slider::SetValue(float v) {
@@ -73,19 +73,19 @@ void Slider::UpdateVisuals() {
     const int a = Horizontal(direction) ? 0 : 1;
     const bool reversed = Reversed(direction);
     const float t = GetNormalizedValue();
-    if (RectTransform* fill = fillRect.Get()) {
-        fill->anchorMin[a] = reversed ? 1.0f - t : 0.0f;
-        fill->anchorMax[a] = reversed ? 1.0f : t;
+    if (WidgetRect* fill = fillRect.Get()) {
+        fill->anchorBottomLeft[a] = reversed ? 1.0f - t : 0.0f;
+        fill->anchorTopRight[a] = reversed ? 1.0f : t;
     }
-    if (RectTransform* handle = handleRect.Get()) {
-        handle->anchorMin[a] = reversed ? 1.0f - t : t;
-        handle->anchorMax[a] = handle->anchorMin[a];
+    if (WidgetRect* handle = handleRect.Get()) {
+        handle->anchorBottomLeft[a] = reversed ? 1.0f - t : t;
+        handle->anchorTopRight[a] = handle->anchorBottomLeft[a];
     }
 }
 
-void Slider::SetFromPointer(const PointerEventData& data) {
-    const RectTransform* track = trackRect.Get();
-    if (!track) track = Get<RectTransform>();
+void Slider::SetFromPointer(const PointerEvent& data) {
+    const WidgetRect* track = trackRect.Get();
+    if (!track) track = Get<WidgetRect>();
     if (!track) return;
     const Rect r = track->ScreenRect();
     const int a = Horizontal(direction) ? 0 : 1;
@@ -95,17 +95,17 @@ void Slider::SetFromPointer(const PointerEventData& data) {
     SetNormalizedValue(Reversed(direction) ? 1.0f - t : t);
 }
 
-void Slider::OnPointerDown(const PointerEventData& data) {
-    m_pressed = IsInteractable();
+void Slider::OnPointerPressed(const PointerEvent& data) {
+    m_pressed = IsSensitive();
     if (m_pressed) SetFromPointer(data);
 }
 
-void Slider::OnPointerUp(const PointerEventData&) {
+void Slider::OnPointerReleased(const PointerEvent&) {
     m_pressed = false;
 }
 
-void Slider::OnDrag(const PointerEventData& data) {
-    if (m_pressed && IsInteractable()) SetFromPointer(data);
+void Slider::OnDragged(const PointerEvent& data) {
+    if (m_pressed && IsSensitive()) SetFromPointer(data);
 }
 
 }  // namespace rv

@@ -6,7 +6,7 @@
 
 namespace rv {
 
-class RectTransform;
+class WidgetRect;
 
 enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom };
 
@@ -14,16 +14,16 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // dragging along the track. The value always lies within the range; changing
 // the range moves it inside. Listeners hear every change of the value,
 // whoever made it, and nothing when a set leaves it where it was.
-class Slider : public Selectable, public IPointerHandler, public IDragHandler {
+class Slider : public Selectable, public PointerListener, public DragListener {
 public:
-    Event<float> onValueChanged;
+    Event<float> valueChanged;
     SliderDirection direction = SliderDirection::LeftToRight;
     // Optional visuals the slider keeps in step: the fill stretches from the
     // start to the value, the handle sits on the value.
-    Ref<RectTransform> fillRect;
-    Ref<RectTransform> handleRect;
+    Ref<WidgetRect> fillRect;
+    Ref<WidgetRect> handleRect;
     // The rectangle pointer positions are measured on; unset: the slider's own.
-    Ref<RectTransform> trackRect;
+    Ref<WidgetRect> trackRect;
 
     float GetValue() const { return m_value; }
     void SetValue(float v);
@@ -40,15 +40,15 @@ public:
 
     void UpdateVisuals();
 
-    void OnPointerDown(const PointerEventData&) override;
-    void OnPointerUp(const PointerEventData&) override;
-    void OnDrag(const PointerEventData&) override;
+    void OnPointerPressed(const PointerEvent&) override;
+    void OnPointerReleased(const PointerEvent&) override;
+    void OnDragged(const PointerEvent&) override;
     void OnFirstFrame() override { UpdateVisuals(); }
 
 private:
     float Constrain(float v) const;
     void Set(float v, bool notify);
-    void SetFromPointer(const PointerEventData& data);
+    void SetFromPointer(const PointerEvent& data);
 
     float m_min = 0.0f;
     float m_max = 1.0f;

@@ -5,25 +5,25 @@
 #include <glm/vec2.hpp>
 
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/Align.h"
 
 namespace rv {
 
 // A run of UTF-8 text in a rectangle. fontSize is in canvas units; the
 // renderer scales it with the canvas. Lines break at '\n', and at word
 // boundaries where wrap is on. A label does not catch presses unless asked
-// (raycastTarget), so text over a button never hides the button.
+// (takesPointer), so text over a button never hides the button.
 class Text : public Graphic {
 public:
     std::string text;
     std::string font;  // empty: the game's default font
     int fontSize = 24;
-    TextAnchor alignment = TextAnchor::UpperLeft;
+    Align alignment = Align::TopLeft;
     bool bold = false;
     bool wrap = true;
     float lineSpacing = 1.0f;
 
-    Text() { raycastTarget = false; }
+    Text() { takesPointer = false; }
 };
 
 // The size a text needs on one line per '\n', in canvas units. The renderer

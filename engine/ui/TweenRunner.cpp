@@ -13,7 +13,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 
 namespace rv {
@@ -76,7 +76,7 @@ Curve MakeCurve(Ease ease, glm::vec2 from, glm::vec2 to) {
 
 struct TweenRunner::Move {
     uint64_t id = 0;
-    Ref<RectTransform> target;
+    Ref<WidgetRect> target;
     glm::vec2 to{0.0f};
     Ease ease = Ease::Linear;
     TweenClock clock = TweenClock::Scaled;
@@ -90,7 +90,7 @@ struct TweenRunner::Move {
 TweenRunner::TweenRunner(const Time& time) : m_time(time) {}
 TweenRunner::~TweenRunner() = default;
 
-uint64_t TweenRunner::MoveAnchored(RectTransform& target, glm::vec2 to, float durationSeconds, Ease ease,
+uint64_t TweenRunner::MoveAnchored(WidgetRect& target, glm::vec2 to, float durationSeconds, Ease ease,
                                    float delaySeconds, std::function<void()> onComplete, TweenClock clock) {
     CancelAll(target);
     auto move = std::make_unique<Move>();
@@ -113,7 +113,7 @@ void TweenRunner::Cancel(uint64_t id) {
         if (m->id == id) m->finished = true;
 }
 
-void TweenRunner::CancelAll(const RectTransform& target) {
+void TweenRunner::CancelAll(const WidgetRect& target) {
     for (auto& m : m_moves)
         if (m->target.Get() == &target) m->finished = true;
 }
@@ -124,7 +124,7 @@ bool TweenRunner::IsRunning(uint64_t id) const {
     return false;
 }
 
-bool TweenRunner::IsTweening(const RectTransform& target) const {
+bool TweenRunner::IsTweening(const WidgetRect& target) const {
     for (const auto& m : m_moves)
         if (!m->finished && m->target.Get() == &target) return true;
     return false;
@@ -144,7 +144,7 @@ void TweenRunner::Step() {
     for (size_t i = 0; i < count; ++i) {
         Move* m = m_moves[i].get();
         if (m->finished) continue;
-        RectTransform* rect = m->target.Get();
+        WidgetRect* rect = m->target.Get();
         if (!rect) {
             m->finished = true;
             continue;
@@ -175,7 +175,7 @@ float TweenRunner::Evaluate(Ease ease, float t) {
     return curve.seek(std::clamp(t, 0.0f, 1.0f), true)[0];
 }
 
-uint64_t TweenAnchoredPosition(RectTransform& target, glm::vec2 to, float durationSeconds, Ease ease,
+uint64_t TweenAnchoredPosition(WidgetRect& target, glm::vec2 to, float durationSeconds, Ease ease,
                                float delaySeconds, std::function<void()> onComplete) {
     UISystem* ui = target.GetWorld().GetSubsystem<UISystem>();
     if (!ui) {

@@ -8,7 +8,7 @@
 
 namespace rv {
 
-class RectTransform;
+class WidgetRect;
 struct Time;
 
 // Ease curves of a tween. The Back curves overshoot their end points.
@@ -46,13 +46,13 @@ public:
     TweenRunner& operator=(const TweenRunner&) = delete;
 
     // Returns an id for Cancel and IsRunning (never 0).
-    uint64_t MoveAnchored(RectTransform& target, glm::vec2 to, float durationSeconds, Ease ease,
+    uint64_t MoveAnchored(WidgetRect& target, glm::vec2 to, float durationSeconds, Ease ease,
                           float delaySeconds = 0.0f, std::function<void()> onComplete = {},
                           TweenClock clock = TweenClock::Scaled);
     void Cancel(uint64_t id);
-    void CancelAll(const RectTransform& target);
+    void CancelAll(const WidgetRect& target);
     bool IsRunning(uint64_t id) const;
-    bool IsTweening(const RectTransform& target) const;
+    bool IsTweening(const WidgetRect& target) const;
     size_t Count() const;
 
     // Advances every move to the current time.
@@ -70,7 +70,7 @@ private:
 
 // The same through the world's UISystem, for components. Returns 0 (and logs)
 // when the world has none.
-uint64_t TweenAnchoredPosition(RectTransform& target, glm::vec2 to, float durationSeconds, Ease ease,
+uint64_t TweenAnchoredPosition(WidgetRect& target, glm::vec2 to, float durationSeconds, Ease ease,
                                float delaySeconds = 0.0f, std::function<void()> onComplete = {});
 
 }  // namespace rv

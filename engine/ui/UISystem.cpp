@@ -4,13 +4,13 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/WidgetRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
 
 namespace rv {
@@ -98,9 +98,9 @@ struct Resolver {
             node.depth = parent->depth + 1;
         }
         node.parent = parentIndex;
-        node.alpha = group.alpha;
-        node.interactable = group.interactable;
-        node.blocksRaycasts = group.blocksRaycasts;
+        node.opacity = group.opacity;
+        node.sensitive = group.sensitive;
+        node.blocksPointer = group.blocksPointer;
         if (parts.graphic && parts.graphic->IsActive()) {
             node.graphic = parts.graphic;
             node.image = parts.image;
@@ -109,7 +109,7 @@ struct Resolver {
         if (parts.selectable && parts.selectable->IsActive()) {
             const Graphic* target = parts.selectable->TargetGraphic();
             if (target && target == node.graphic)
-                node.tint = parts.selectable->TintWhen(group.interactable);
+                node.tint = parts.selectable->TintWhen(group.sensitive);
             else if (target)
                 remoteTints.emplace_back(parts.selectable, target);
         }
@@ -163,10 +163,10 @@ void UISystem::SetFocus(InputField* field) {
     // The old field is no longer focused while its listeners run.
     if (old) {
         const std::string text = old->GetText();
-        old->onEndEdit.Invoke(text);
+        old->editingFinished.Emit(text);
     }
-    if (field && !old) onTextInputWanted.Invoke(true);
-    if (!field && old) onTextInputWanted.Invoke(false);
+    if (field && !old) onTextInputWanted.Emit(true);
+    if (!field && old) onTextInputWanted.Emit(false);
 }
 
 void UISystem::SetTextMeasurer(TextMeasurer measurer) {
@@ -186,14 +186,14 @@ void UISystem::TweensAndLayout(World& world) {
         m_parts.Prune();
     }
     m_tweens.Step();
-    std::vector<Ref<ScrollRect>> scrollViews;
+    std::vector<Ref<ScrollView>> scrollViews;
     for (Canvas* canvas : RootCanvasesInOrder())
         RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, m_parts,
                       &scrollViews);
     // After layout, so the views clamp against the content's new size.
     const float dt = world.GetTime().realDelta;
     for (auto& view : scrollViews)
-        if (ScrollRect* s = view.Get()) s->LateStep(dt);
+        if (ScrollView* s = view.Get()) s->LateStep(dt);
     m_hitsDirty = true;
 }
 

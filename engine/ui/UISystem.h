@@ -23,7 +23,7 @@ class Canvas;
 class Graphic;
 class Image;
 class InputField;
-class RectTransform;
+class WidgetRect;
 class SceneObject;
 class World;
 
@@ -34,20 +34,20 @@ enum class UIKey { Backspace, Enter, Escape };
 // destroyed or the tree changes; resolve again every frame.
 struct WidgetNode {
     SceneObject* object = nullptr;
-    RectTransform* rectTransform = nullptr;  // null: the object takes its parent's rectangle
+    WidgetRect* rectTransform = nullptr;  // null: the object takes its parent's rectangle
     Rect rect;                               // screen pixels (world-space canvas: canvas units)
     glm::vec2 scale{1.0f};                   // pixels per canvas unit here (font sizes scale by it)
     Rect clip;                               // meaningful when clipped
     bool clipped = false;                    // a Mask above limits drawing and hits to `clip`
-    float alpha = 1.0f;                      // opacity groups above, multiplied
-    bool interactable = true;                // opacity groups above allow selectables to respond
-    bool blocksRaycasts = true;              // opacity groups above let the widget be hit
+    float opacity = 1.0f;                      // opacity groups above, multiplied
+    bool sensitive = true;                // opacity groups above allow selectables to respond
+    bool blocksPointer = true;              // opacity groups above let the widget be hit
     Graphic* graphic = nullptr;              // the enabled Image or Text of the object, if any
     Image* image = nullptr;
     Text* text = nullptr;
     bool drawGraphic = true;  // false for a Mask that hides its own picture
     glm::vec4 tint{1.0f};     // a selectable's state tint for this graphic
-    glm::vec4 color{1.0f};    // graphic colour times tint (alpha groups not included)
+    glm::vec4 color{1.0f};    // graphic colour times tint (opacity groups not included)
     int depth = 0;            // 0 for the canvas object
     int parent = -1;          // index of the parent node in the same layer
 };
@@ -69,7 +69,7 @@ struct CanvasLayer {
 // to the topmost graphic under the pointer on the screen-space canvases
 // (higher sortOrder first, then later in the hierarchy) that is switched on,
 // inside its mask, and not under an opacity group that lets hits through; the
-// nearest IPointerHandler at or above that graphic takes the press and
+// nearest PointerListener at or above that graphic takes the press and
 // captures the pointer until its release. Several pointers are routed
 // independently, each to the widget it pressed.
 class UISystem : public Subsystem {
@@ -115,7 +115,7 @@ public:
     SceneObject* PressTarget(int pointerId) const;
 
     // The one text field with the keyboard focus. Changing it ends the edit
-    // of the field that had it (its onEndEdit runs).
+    // of the field that had it (its editingFinished runs).
     InputField* FocusedField() const { return m_focus.Get(); }
     void SetFocus(InputField* field);
     // Tells the platform to show or hide the on-screen keyboard / start SDL
@@ -160,8 +160,8 @@ private:
         glm::vec2 position{0.0f};
         glm::vec2 pressPosition{0.0f};
         glm::vec2 delta{0.0f};
-        Ref<SceneObject> pressTarget;  // has IPointerHandlers
-        Ref<SceneObject> dragTarget;   // has IDragHandlers
+        Ref<SceneObject> pressTarget;  // has PointerListeners
+        Ref<SceneObject> dragTarget;   // has DragListeners
         bool dragging = false;
         bool eligibleForClick = true;
     };
@@ -173,12 +173,12 @@ private:
     void OnDown(int id, glm::vec2 position);
     void OnMove(int id, glm::vec2 position);
     void OnUp(int id, glm::vec2 position, bool cancelled);
-    void OnScroll(glm::vec2 position, glm::vec2 steps);
+    void OnWheel(glm::vec2 position, glm::vec2 steps);
     void OnText(const std::string& utf8);
     void OnKey(UIKey key);
     PointerState* FindPointer(int id);
     const PointerState* FindPointer(int id) const;
-    PointerEventData MakeData(const PointerState& state, SceneObject* hit);
+    PointerEvent MakeData(const PointerState& state, SceneObject* hit);
     void ScanForCanvases();
 
     World& m_world;

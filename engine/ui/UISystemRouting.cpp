@@ -112,7 +112,7 @@ void UISystem::Route(const QueuedEvent& e) {
             if (const PointerState* s = FindPointer(e.pointerId)) OnUp(e.pointerId, s->position, true);
             break;
         case QueuedEvent::Kind::Scroll:
-            OnScroll(e.position, e.steps);
+            OnWheel(e.position, e.steps);
             break;
         case QueuedEvent::Kind::Text:
             OnText(e.text);
@@ -130,7 +130,7 @@ SceneObject* UISystem::HitTest(glm::vec2 p) {
     for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
         if (layer->worldSpace) continue;
         for (auto n = layer->nodes.rbegin(); n != layer->nodes.rend(); ++n) {
-            if (!n->graphic || !n->graphic->raycastTarget || !n->blocksRaycasts) continue;
+            if (!n->graphic || !n->graphic->takesPointer || !n->blocksPointer) continue;
             if (!n->rect.Contains(p) || (n->clipped && !n->clip.Contains(p))) continue;
             return n->object;
         }
@@ -164,8 +164,8 @@ SceneObject* UISystem::PressTarget(int id) const {
     return s ? s->pressTarget.Get() : nullptr;
 }
 
-PointerEventData UISystem::MakeData(const PointerState& s, SceneObject* hit) {
-    PointerEventData d;
+PointerEvent UISystem::MakeData(const PointerState& s, SceneObject* hit) {
+    PointerEvent d;
     d.pointerId = s.id;
     d.position = s.position;
     d.pressPosition = s.pressPosition;
@@ -184,16 +184,16 @@ void UISystem::OnDown(int id, glm::vec2 p) {
     state.id = id;
     state.position = p;
     state.pressPosition = p;
-    SceneObject* press = NearestHandler<IPointerHandler>(hit);
-    SceneObject* drag = NearestHandler<IDragHandler>(hit);
+    SceneObject* press = NearestHandler<PointerListener>(hit);
+    SceneObject* drag = NearestHandler<DragListener>(hit);
     state.pressTarget.Reset(press);
     state.dragTarget.Reset(drag);
     // A press anywhere but on the focused field leaves that field.
     if (InputField* focused = m_focus.Get(); focused && &focused->Object() != press) SetFocus(nullptr);
     m_pointers.push_back(state);
-    const PointerEventData data = MakeData(state, hit);
-    Deliver<IDragHandler>(drag, [&](IDragHandler& h) { h.OnInitializePotentialDrag(data); });
-    Deliver<IPointerHandler>(state.pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerDown(data); });
+    const PointerEvent data = MakeData(state, hit);
+    Deliver<DragListener>(drag, [&](DragListener& h) { h.OnPressBeforeDrag(data); });
+    Deliver<PointerListener>(state.pressTarget.Get(), [&](PointerListener& h) { h.OnPointerPressed(data); });
 }
 
 void UISystem::OnMove(int id, glm::vec2 p) {
@@ -201,8 +201,8 @@ void UISystem::OnMove(int id, glm::vec2 p) {
     if (!s) return;  // a hovering mouse: nothing is pressed
     s->delta = p - s->position;
     s->position = p;
-    PointerEventData data = MakeData(*s, nullptr);
-    Deliver<IPointerHandler>(s->pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerMove(data); });
+    PointerEvent data = MakeData(*s, nullptr);
+    Deliver<PointerListener>(s->pressTarget.Get(), [&](PointerListener& h) { h.OnPointerMoved(data); });
 
     // Handlers only queue input, but they may load a scene that drops every pointer.
     s = FindPointer(id);
@@ -212,19 +212,19 @@ void UISystem::OnMove(int id, glm::vec2 p) {
     if (!s->dragging && glm::length(p - s->pressPosition) >= dragThreshold) {
         s->dragging = true;
         data.dragging = true;
-        Deliver<IDragHandler>(drag, [&](IDragHandler& h) { h.OnBeginDrag(data); });
+        Deliver<DragListener>(drag, [&](DragListener& h) { h.OnDragStarted(data); });
         s = FindPointer(id);
         if (!s) return;
         // A drag taken over by another widget (a list under a button) ends the press there.
         if (SceneObject* press = s->pressTarget.Get(); press && press != drag) {
             s->pressTarget.Reset();
             s->eligibleForClick = false;
-            Deliver<IPointerHandler>(press, [&](IPointerHandler& h) { h.OnPointerUp(data); });
+            Deliver<PointerListener>(press, [&](PointerListener& h) { h.OnPointerReleased(data); });
             s = FindPointer(id);
             if (!s) return;
         }
     }
-    if (s->dragging) Deliver<IDragHandler>(s->dragTarget.Get(), [&](IDragHandler& h) { h.OnDrag(data); });
+    if (s->dragging) Deliver<DragListener>(s->dragTarget.Get(), [&](DragListener& h) { h.OnDragged(data); });
 }
 
 void UISystem::OnUp(int id, glm::vec2 p, bool cancelled) {
@@ -236,35 +236,35 @@ void UISystem::OnUp(int id, glm::vec2 p, bool cancelled) {
     state.delta = p - state.position;
     state.position = p;
     SceneObject* hit = cancelled ? nullptr : HitTest(p);
-    const PointerEventData data = MakeData(state, hit);
+    const PointerEvent data = MakeData(state, hit);
     // A click needs the release on the very widget that took the press.
     // Decided before any handler runs: one may load a scene at once.
     const bool clicks = !cancelled && state.eligibleForClick && state.pressTarget.Get() &&
-                        NearestHandler<IPointerHandler>(hit) == state.pressTarget.Get();
-    Deliver<IPointerHandler>(state.pressTarget.Get(), [&](IPointerHandler& h) { h.OnPointerUp(data); });
+                        NearestHandler<PointerListener>(hit) == state.pressTarget.Get();
+    Deliver<PointerListener>(state.pressTarget.Get(), [&](PointerListener& h) { h.OnPointerReleased(data); });
     if (clicks)
-        Deliver<IPointerHandler>(state.pressTarget.Get(),
-                                 [&](IPointerHandler& h) { h.OnPointerClick(data); });
+        Deliver<PointerListener>(state.pressTarget.Get(),
+                                 [&](PointerListener& h) { h.OnPointerClicked(data); });
     if (state.dragging)
-        Deliver<IDragHandler>(state.dragTarget.Get(), [&](IDragHandler& h) { h.OnEndDrag(data); });
+        Deliver<DragListener>(state.dragTarget.Get(), [&](DragListener& h) { h.OnDragEnded(data); });
 }
 
-void UISystem::OnScroll(glm::vec2 p, glm::vec2 steps) {
+void UISystem::OnWheel(glm::vec2 p, glm::vec2 steps) {
     SceneObject* hit = HitTest(p);
-    PointerEventData data;
+    PointerEvent data;
     data.position = p;
     data.pressPosition = p;
     data.scrollDelta = steps;
     data.hit = hit;
     data.system = this;
-    Deliver<IScrollHandler>(NearestHandler<IScrollHandler>(hit),
-                            [&](IScrollHandler& h) { h.OnScroll(data); });
+    Deliver<WheelListener>(NearestHandler<WheelListener>(hit),
+                            [&](WheelListener& h) { h.OnWheel(data); });
 }
 
 void UISystem::OnText(const std::string& utf8) {
     InputField* field = m_focus.Get();
     if (!field) return;
-    if (!field->IsInteractable()) {
+    if (!field->IsSensitive()) {
         SetFocus(nullptr);
         return;
     }
@@ -276,7 +276,7 @@ void UISystem::OnKey(UIKey key) {
     if (!field) return;
     switch (key) {
         case UIKey::Backspace:
-            if (field->IsInteractable())
+            if (field->IsSensitive())
                 field->Backspace();
             else
                 SetFocus(nullptr);

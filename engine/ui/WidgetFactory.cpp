@@ -4,44 +4,44 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/WidgetRect.h"
+#include "engine/ui/ScrollView.h"
 
 namespace rv {
 
-Canvas& CreateCanvas(World& world, std::string name, glm::vec2 referenceResolution, int sortOrder) {
+Canvas& CreateCanvas(World& world, std::string name, glm::vec2 designSize, int sortOrder) {
     SceneObject& object = world.CreateObject(std::move(name));
-    object.Add<RectTransform>().Stretch();
+    object.Add<WidgetRect>().Stretch();
     Canvas& canvas = object.Add<Canvas>();
-    canvas.referenceResolution = referenceResolution;
+    canvas.designSize = designSize;
     canvas.sortOrder = sortOrder;
     return canvas;
 }
 
-RectTransform& CreateWidget(SceneObject& parent, std::string name, glm::vec2 size) {
-    RectTransform& rect = parent.CreateChild(std::move(name)).Add<RectTransform>();
-    rect.sizeDelta = size;
+WidgetRect& CreateWidget(SceneObject& parent, std::string name, glm::vec2 size) {
+    WidgetRect& rect = parent.CreateChild(std::move(name)).Add<WidgetRect>();
+    rect.sizeOffset = size;
     return rect;
 }
 
-ScrollView CreateScrollView(SceneObject& parent, std::string name, glm::vec2 size) {
-    ScrollView view;
-    RectTransform& root = CreateWidget(parent, std::move(name), size);
-    view.scroll = &root.Object().Add<ScrollRect>();
+ScrollViewParts CreateScrollView(SceneObject& parent, std::string name, glm::vec2 size) {
+    ScrollViewParts view;
+    WidgetRect& root = CreateWidget(parent, std::move(name), size);
+    view.scroll = &root.Object().Add<ScrollView>();
     view.scroll->horizontal = false;
 
-    RectTransform& viewport = CreateWidget(root.Object(), "Viewport");
+    WidgetRect& viewport = CreateWidget(root.Object(), "Viewport");
     viewport.Stretch();
     // The viewport's picture is what catches presses between rows.
     viewport.Object().Add<Image>().color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
     viewport.Object().Add<Mask>().showMaskGraphic = false;
 
-    RectTransform& content = CreateWidget(viewport.Object(), "Content");
-    content.anchorMin = glm::vec2(0.0f, 1.0f);
-    content.anchorMax = glm::vec2(1.0f, 1.0f);
-    content.pivot = glm::vec2(0.5f, 1.0f);
+    WidgetRect& content = CreateWidget(viewport.Object(), "Content");
+    content.anchorBottomLeft = glm::vec2(0.0f, 1.0f);
+    content.anchorTopRight = glm::vec2(1.0f, 1.0f);
+    content.placementPoint = glm::vec2(0.5f, 1.0f);
     content.anchoredPosition = glm::vec2(0.0f);
-    content.sizeDelta = glm::vec2(0.0f, size.y);
+    content.sizeOffset = glm::vec2(0.0f, size.y);
 
     view.scroll->viewport.Reset(&viewport);
     view.scroll->content.Reset(&content);

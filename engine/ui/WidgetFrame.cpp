@@ -4,7 +4,7 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 
 namespace rv {
@@ -23,16 +23,16 @@ WidgetFrame CanvasRootFrame(const Canvas& canvas, const ScreenInfo& screen) {
 }
 
 WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child) {
-    return ChildFrame(parent, child, child.Get<RectTransform>());
+    return ChildFrame(parent, child, child.Get<WidgetRect>());
 }
 
-WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child, const RectTransform* rect) {
+WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child, const WidgetRect* rect) {
     WidgetFrame frame;
     frame.local = rect ? rect->RectIn(parent.local) : parent.local;
-    const glm::vec2 pivot = rect ? rect->pivot : glm::vec2(0.5f);
+    const glm::vec2 placementPoint = rect ? rect->placementPoint : glm::vec2(0.5f);
     const glm::vec2 s(child.localScale.x, child.localScale.y);
-    // The child's units are the parent's, scaled about the child's pivot point.
-    const glm::vec2 pivotPoint = frame.local.min + frame.local.Size() * pivot;
+    // The child's units are the parent's, scaled about the child's placementPoint point.
+    const glm::vec2 pivotPoint = frame.local.min + frame.local.Size() * placementPoint;
     frame.scale = parent.scale * s;
     frame.offset = parent.offset + parent.scale * (pivotPoint - s * pivotPoint);
     return frame;

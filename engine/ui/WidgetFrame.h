@@ -6,7 +6,7 @@
 namespace rv {
 
 class Canvas;
-class RectTransform;
+class WidgetRect;
 class SceneObject;
 class World;
 
@@ -33,9 +33,9 @@ struct WidgetFrame {
 // The frame of a canvas's root: the whole screen, in canvas units.
 WidgetFrame CanvasRootFrame(const Canvas& canvas, const ScreenInfo& screen);
 // The frame of `child` inside its parent's frame; `rect` is the child's
-// RectTransform, when the caller already has it (or knows it has none).
+// WidgetRect, when the caller already has it (or knows it has none).
 WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child);
-WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child, const RectTransform* rect);
+WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child, const WidgetRect* rect);
 // The outermost enabled canvas at or above the object, or null.
 Canvas* RootCanvasOf(const SceneObject& object);
 // Resolves an object's frame by walking up to its root canvas. Outside any

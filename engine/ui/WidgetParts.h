@@ -8,33 +8,33 @@
 namespace rv {
 
 class Canvas;
-class CanvasGroup;
-class ContentSizeFitter;
+class OpacityGroup;
+class FitToContent;
 class Graphic;
 class Image;
-class LayoutElement;
-class LayoutGroup;
+class SizeHints;
+class ContainerLayout;
 class Mask;
-class RectTransform;
+class WidgetRect;
 class SceneObject;
-class ScrollRect;
+class ScrollView;
 class Selectable;
 class Text;
 
 // The widget components of one object (the first of each kind), whether
 // enabled or not; users check enabled() themselves.
 struct WidgetParts {
-    RectTransform* rect = nullptr;
+    WidgetRect* rect = nullptr;
     Canvas* canvas = nullptr;
-    CanvasGroup* group = nullptr;
+    OpacityGroup* group = nullptr;
     Graphic* graphic = nullptr;
     Image* image = nullptr;
     Text* text = nullptr;
     Mask* mask = nullptr;
-    LayoutGroup* layoutGroup = nullptr;
-    LayoutElement* layoutElement = nullptr;
-    ContentSizeFitter* fitter = nullptr;
-    ScrollRect* scroll = nullptr;
+    ContainerLayout* layoutGroup = nullptr;
+    SizeHints* layoutElement = nullptr;
+    FitToContent* fitter = nullptr;
+    ScrollView* scroll = nullptr;
     Selectable* selectable = nullptr;
 };
 

@@ -4,7 +4,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "engine/physics/RaycastHit.h"
+#include "engine/physics/RayHit.h"
 
 namespace rv {
 class PhysicsWorld;
@@ -19,7 +19,7 @@ glm::vec3 RandomInCone(const glm::vec3& direction, float halfAngleDegrees, rv::R
 
 // The nearest hit along the ray that is not part of `ignore`'s object tree
 // (a shooter never hits its own body parts).
-std::optional<rv::RaycastHit> RaycastIgnoring(rv::PhysicsWorld& physics, const glm::vec3& origin,
+std::optional<rv::RayHit> RaycastIgnoring(rv::PhysicsWorld& physics, const glm::vec3& origin,
                                               const glm::vec3& direction, float maxDistance, uint32_t mask,
                                               const rv::SceneObject* ignore);
 

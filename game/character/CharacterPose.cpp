@@ -46,8 +46,8 @@ void CharacterPose::OnFrame() {
     if (!animator) return;
     if (animator->ConsumeTrigger(kFire)) m_kick = 1.0f;
     const float dt2 = dt * animator->speed;
-    Pose(dt2, animator->GetFloat(kSpeed), animator->GetBool(kAiming), animator->GetBool(kCrouching),
-         animator->GetBool(kDying), CarryFor(animator->Controller()));
+    Pose(dt2, animator->Number(kSpeed), animator->Flag(kAiming), animator->Flag(kCrouching),
+         animator->Flag(kDying), CarryFor(animator->Controller()));
 }
 
 void CharacterPose::Pose(float dt, float moveSpeed, bool aiming, bool crouching, bool dying, CarryStyle carry) {

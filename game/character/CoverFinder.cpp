@@ -24,7 +24,7 @@ std::optional<glm::vec3> FindCoverSpot(rv::PhysicsWorld* physics, const rv::NavM
     if (!physics || q.samples <= 0) return std::nullopt;
     std::optional<glm::vec3> best;
     float bestScore = 1e9f;
-    const float start = random.Range(0.0f, glm::two_pi<float>());
+    const float start = random.Between(0.0f, glm::two_pi<float>());
     for (int i = 0; i < q.samples; ++i) {
         const float angle = start + glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(q.samples);
         const float radius = q.minRadius + (q.maxRadius - q.minRadius) * (static_cast<float>(i % 3) / 2.0f);

@@ -16,7 +16,7 @@ void PlayClipDetached(rv::World& world, const std::string& clip, const glm::vec3
     rv::AudioSource& source = holder.Add<rv::AudioSource>();
     source.clip = clip;
     source.volume = settings.volume;
-    source.spatialBlend = settings.spatialBlend;
+    source.spatialMix = settings.spatialMix;
     source.pitch = settings.pitch;
     source.minDistance = settings.minDistance;
     source.maxDistance = settings.maxDistance;

@@ -11,7 +11,7 @@ namespace game {
 
 struct ClipSettings {
     float volume = 1.0f;
-    float spatialBlend = 1.0f;
+    float spatialMix = 1.0f;
     float pitch = 1.0f;
     float minDistance = 1.0f;
     float maxDistance = 500.0f;

@@ -134,10 +134,10 @@ void FPSWalker::OnFrame() {
     }
     m_landDip = std::max(0.0f, m_landDip - dt * 4.0f);
 
-    if (rv::SceneObject* pivot = cameraPivot.Get()) {
-        glm::vec3 lp = pivot->localPosition;
+    if (rv::SceneObject* cameraMount = cameraPivot.Get()) {
+        glm::vec3 lp = cameraMount->localPosition;
         lp.y = EyeHeight() - m_landDip * 0.12f;
-        pivot->localPosition = lp;
+        cameraMount->localPosition = lp;
     }
     Footsteps(dt);
 }
@@ -155,7 +155,7 @@ void FPSWalker::Footsteps(float dt) {
     m_stepDistance = 0.0f;
     if (rv::AudioSource* source = footstepSource.Get()) {
         const float volume = m_crouch > 0.5f ? 0.25f : (m_sprinting ? 0.8f : 0.5f);
-        source->PlayOneShot(kFootsteps[m_footstep++ % 4], volume);
+        source->PlayLayered(kFootsteps[m_footstep++ % 4], volume);
     }
 }
 

@@ -6,7 +6,7 @@
 
 #include "engine/render/Billboard.h"
 #include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/ModelBuilder.h"
 #include "game/character/MathUtil.h"
 

@@ -8,7 +8,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/render/Billboard.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/runtime/World.h"
 #include "game/character/MathUtil.h"
 
@@ -41,7 +41,7 @@ ImpactEffects::Mark& ImpactEffects::Take(std::vector<Mark>& pool, int max, int k
         rv::SceneObject& o = Object().CreateChild("Effect");
         o.layer = kEffectsLayer;
         if (kind == kHole || kind == kTracer) {
-            rv::MeshRenderer& r = o.Add<rv::MeshRenderer>();
+            rv::MeshInstance& r = o.Add<rv::MeshInstance>();
             r.castShadows = false;
             if (kind == kHole) {
                 r.mesh = rv::MeshKind::Quad;
@@ -115,7 +115,7 @@ void ImpactEffects::Tracer(const glm::vec3& from, const glm::vec3& to) {
     const float streak = std::min(6.0f, length * 0.5f);
     o.SetPosition(from + d * (1.0f - streak * 0.5f / length) * 0.85f);
     o.SetRotation(RotationFromTo(glm::vec3(0.0f, 0.0f, 1.0f), d / length));
-    if (rv::MeshRenderer* r = o.Get<rv::MeshRenderer>()) r->size = glm::vec3(0.012f, 0.012f, streak);
+    if (rv::MeshInstance* r = o.Get<rv::MeshInstance>()) r->size = glm::vec3(0.012f, 0.012f, streak);
     o.SetOn(true);
     m.age = 0.0f;
     m.life = tracerLifetime;
@@ -161,7 +161,7 @@ void ImpactEffects::OnFrame() {
                 b->size = glm::vec2(m.size * (0.3f + 0.9f * t));
                 b->colour.a = (1.0f - t) * (m.kind == kBlast ? 1.0f : 0.9f);
             } else if (m.kind == kHole) {
-                if (rv::MeshRenderer* r = o->Get<rv::MeshRenderer>()) r->material.colour.a = 0.85f * std::min(1.0f, (1.0f - t) * 4.0f);
+                if (rv::MeshInstance* r = o->Get<rv::MeshInstance>()) r->material.colour.a = 0.85f * std::min(1.0f, (1.0f - t) * 4.0f);
             }
         }
     }

@@ -151,8 +151,8 @@ NpcIntent NpcBrain::Think(const NpcSenses& s, float /*dt*/, rv::Random& random) 
                 // At the last place the target was seen: look around, then give up.
                 intent.gait = NpcGait::Stop;
                 if (now >= m_nextGlance) {
-                    m_lookAround = s.position + Rotated(s.forward, random.Range(-120.0f, 120.0f)) * 5.0f;
-                    m_nextGlance = now + random.Range(0.8f, 1.6f);
+                    m_lookAround = s.position + Rotated(s.forward, random.Between(-120.0f, 120.0f)) * 5.0f;
+                    m_nextGlance = now + random.Between(0.8f, 1.6f);
                 }
                 intent.hasLook = true;
                 intent.lookAt = m_lookAround;
@@ -173,8 +173,8 @@ NpcIntent NpcBrain::Think(const NpcSenses& s, float /*dt*/, rv::Random& random) 
                 intent.gait = NpcGait::Stop;
                 if (m_waitUntil < 0.0) m_waitUntil = now + investigateTime;
                 if (now >= m_nextGlance) {
-                    m_lookAround = s.position + Rotated(s.forward, random.Range(-150.0f, 150.0f)) * 5.0f;
-                    m_nextGlance = now + random.Range(0.7f, 1.5f);
+                    m_lookAround = s.position + Rotated(s.forward, random.Between(-150.0f, 150.0f)) * 5.0f;
+                    m_nextGlance = now + random.Between(0.7f, 1.5f);
                 }
                 intent.hasLook = true;
                 intent.lookAt = m_lookAround;
@@ -206,8 +206,8 @@ NpcIntent NpcBrain::Rest(const NpcSenses& s, rv::Random& random) {
                 return intent;
             }
             if (m_waitUntil < 0.0) {
-                m_waitUntil = now + random.Range(patrolPauseMin, patrolPauseMax);
-                m_lookAround = s.position + Rotated(s.forward, random.Range(-60.0f, 60.0f)) * 5.0f;
+                m_waitUntil = now + random.Between(patrolPauseMin, patrolPauseMax);
+                m_lookAround = s.position + Rotated(s.forward, random.Between(-60.0f, 60.0f)) * 5.0f;
             }
             intent.hasLook = true;
             intent.lookAt = m_lookAround;
@@ -237,9 +237,9 @@ NpcIntent NpcBrain::Rest(const NpcSenses& s, rv::Random& random) {
         return intent;
     }
     if (now >= m_nextGlance) {
-        const float angle = random.Range(0.0f, 1.0f) < 0.5f ? 0.0f : random.Range(-45.0f, 45.0f);
+        const float angle = random.Between(0.0f, 1.0f) < 0.5f ? 0.0f : random.Between(-45.0f, 45.0f);
         m_lookAround = s.position + Rotated(m_orders.homeForward, angle) * 5.0f;
-        m_nextGlance = now + random.Range(2.5f, 5.0f);
+        m_nextGlance = now + random.Between(2.5f, 5.0f);
     }
     intent.hasLook = true;
     intent.lookAt = m_lookAround;
@@ -259,7 +259,7 @@ NpcIntent NpcBrain::Fight(const NpcSenses& s, rv::Random& random) {
             Enter(NpcState::Engage, now);
         } else if (s.inCoverSpot || FlatDistance(s.position, *m_coverSpot) < 0.6f) {
             Enter(NpcState::InCover, now);
-            m_waitUntil = now + random.Range(coverMin, coverMax);
+            m_waitUntil = now + random.Between(coverMin, coverMax);
         } else {
             intent.gait = NpcGait::Run;
             intent.destination = *m_coverSpot;
@@ -277,7 +277,7 @@ NpcIntent NpcBrain::Fight(const NpcSenses& s, rv::Random& random) {
             return intent;
         } else {
             Enter(NpcState::Engage, now);
-            m_waitUntil = now + random.Range(peekMin, peekMax);  // the peek
+            m_waitUntil = now + random.Between(peekMin, peekMax);  // the peek
         }
     }
 
@@ -287,7 +287,7 @@ NpcIntent NpcBrain::Fight(const NpcSenses& s, rv::Random& random) {
     if (m_coverSpot) {
         if (m_waitUntil >= 0.0 && now >= m_waitUntil) {
             Enter(NpcState::InCover, now);
-            m_waitUntil = now + random.Range(coverMin, coverMax);
+            m_waitUntil = now + random.Between(coverMin, coverMax);
             intent.crouch = true;
             intent.fire = false;
             return intent;
@@ -312,7 +312,7 @@ NpcIntent NpcBrain::Fight(const NpcSenses& s, rv::Random& random) {
     const bool restless = now - m_stateSince > 5.0;
     if (!m_coverAsked && (s.hurtRecently || restless)) {
         m_coverAsked = true;
-        if (random.Value() <= (s.hurtRecently ? coverChance : coverChance * 0.5f)) intent.wantCover = true;
+        if (random.Fraction() <= (s.hurtRecently ? coverChance : coverChance * 0.5f)) intent.wantCover = true;
     }
     if (!s.hurtRecently && restless && m_coverAsked && now - m_stateSince > 9.0) {
         m_coverAsked = false;  // allow another try later

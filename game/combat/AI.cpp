@@ -104,7 +104,7 @@ void AI::BeginBehaviour() {
         PlayerWeaponsComponent = player->PlayerWeaponsComponent;
     }
 
-    if (world.GetRandom().Value() > randomSpawnChance) {
+    if (world.GetRandom().Fraction() > randomSpawnChance) {
         Object().Destroy();
         return;
     }
@@ -126,7 +126,7 @@ void AI::BeginBehaviour() {
 
     m_brain.Configure(BuildOrders());
     m_started = true;
-    m_senseTimer = world.GetRandom().Range(0.0f, 0.2f);  // spreads the sight checks over frames
+    m_senseTimer = world.GetRandom().Between(0.0f, 0.2f);  // spreads the sight checks over frames
 }
 
 NpcOrders AI::BuildOrders() const {

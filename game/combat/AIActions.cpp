@@ -100,11 +100,11 @@ void AI::UpdateAnimation(const NpcIntent& intent) {
     if (!animator) return;
     const NpcMover* mover = Mover();
     const float speed = mover ? mover->Speed() : 0.0f;
-    animator->SetFloat(CharacterPose::kSpeed, speed);
-    animator->SetBool(CharacterPose::kWalking, speed > 0.3f);
-    animator->SetBool(CharacterPose::kAiming, intent.aim || intent.fire);
-    animator->SetBool(CharacterPose::kCrouching, intent.crouch);
-    if (m_firing) animator->SetTrigger(CharacterPose::kFire);
+    animator->SetNumber(CharacterPose::kSpeed, speed);
+    animator->SetFlag(CharacterPose::kWalking, speed > 0.3f);
+    animator->SetFlag(CharacterPose::kAiming, intent.aim || intent.fire);
+    animator->SetFlag(CharacterPose::kCrouching, intent.crouch);
+    if (m_firing) animator->FireTrigger(CharacterPose::kFire);
     if (mover)
         if (CharacterPose* pose = anims->Get<CharacterPose>()) pose->heightOffset = mover->GroundOffset();
 }

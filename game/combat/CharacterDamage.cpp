@@ -96,13 +96,13 @@ void CharacterDamage::ApplyDamage(float damage, const glm::vec3& attackDir, cons
 
     if (hitPoints > 0.0f) return;
 
-    onDie.Invoke();
+    onDie.Emit();
     if (!IsTeamA())
         if (rv::SceneObject* bar = hbCanvas.Get()) bar->SetOn(false);
     ReportDeath(*this, attacker, isPlayer, isExplosion);
     if (ai)
         if (rv::AudioSource* voice = ai->vocalFx.Get()) voice->Stop();
-    if (isPlayer && GetWorld().GetRandom().Value() <= sloMoDeathChance)
+    if (isPlayer && GetWorld().GetRandom().Fraction() <= sloMoDeathChance)
         if (FPSPlayer* player = FPSPlayer::Find(GetWorld())) player->ActivateBulletTime(sloMoDeathTime);
 
     if (bodies.size() > 1) {
@@ -114,7 +114,7 @@ void CharacterDamage::ApplyDamage(float damage, const glm::vec3& attackDir, cons
 
 void CharacterDamage::OnFrame() {
     if (IsTeamA()) return;
-    if (rv::Image* fill = img_HB.Get()) fill->SetFillAmount(HealthRatio());
+    if (rv::Image* fill = img_HB.Get()) fill->SetFillFraction(HealthRatio());
 }
 
 void CharacterDamage::EndLife() {
@@ -129,7 +129,7 @@ void CharacterDamage::EndLife() {
         c->Object().layer = combat_layers::kDeadBody;
     }
     if (AI* ai = AIComponent.Get(); ai && ai->objectWithAnims)
-        if (rv::Animator* animator = ai->objectWithAnims->Get<rv::Animator>()) animator->SetBool(CharacterPose::kDying, true);
+        if (rv::Animator* animator = ai->objectWithAnims->Get<rv::Animator>()) animator->SetFlag(CharacterPose::kDying, true);
     if (AI* ai = AIComponent.Get(); ai && ai->campanionAttributes.canvas)
         ai->campanionAttributes.canvas->SetOn(false);
     Object().Destroy(deadBodyTime);
@@ -141,8 +141,8 @@ void CharacterDamage::RagDollDie(rv::RigidBody* hitBody, float bodyForce) {
     for (const auto& ref : bodies) {
         rv::RigidBody* body = ref.Get();
         if (!body) continue;
-        body->isKinematic = false;
-        body->useGravity = true;
+        body->kinematic = false;
+        body->affectedByGravity = true;
     }
     if (CharacterPose* pose = Object().Find<CharacterPose>()) pose->frozen = true;
     if (isWolf || !hitBody) return;
@@ -150,7 +150,7 @@ void CharacterDamage::RagDollDie(rv::RigidBody* hitBody, float bodyForce) {
     if (explosionCheck || glm::length(dir) < 1e-4f) dir = hitBody->Object().Position() - attackerPos2;
     if (glm::length(dir) < 1e-4f) dir = glm::vec3(0.0f, 1.0f, 0.0f);
     const float force = explosionCheck ? bodyForce * 3.0f : bodyForce;
-    hitBody->AddForce(glm::normalize(dir) * force, rv::ForceMode::Impulse);
+    hitBody->ApplyCentralImpulse(glm::normalize(dir) * force);
 }
 
 void CharacterDamage::Die() {

@@ -9,7 +9,7 @@ namespace game {
 void SetUpCombatLayers(rv::World& world) {
     namespace L = combat_layers;
     rv::PhysicsWorld& physics = rv::PhysicsWorld::Ensure(world);
-    physics.SetLayerCollision(L::kPlayer, L::kIgnoreRaycast, false);
+    physics.SetLayerCollision(L::kPlayer, L::kUnshootable, false);
     physics.SetLayerCollision(L::kPlayer, L::kDeadBody, false);
     physics.SetLayerCollision(L::kNpc, L::kDeadBody, false);
     physics.SetLayerCollision(L::kDeadBody, L::kDeadBody, false);

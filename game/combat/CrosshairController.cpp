@@ -7,7 +7,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ void CrosshairController::SetSpread(float spreadDegrees, bool walking) {
 void CrosshairController::OnFrame() {
     // The crosshair animator's "isWalk" flag widens the lines while moving.
     if (const rv::Animator* animator = Get<rv::Animator>())
-        if (animator->GetBool("isWalk")) m_targetGap = std::max(m_targetGap, 16.0f);
+        if (animator->Flag("isWalk")) m_targetGap = std::max(m_targetGap, 16.0f);
     const float dt = GetTime().realDelta;
     gap += (m_targetGap - gap) * (1.0f - std::exp(-16.0f * dt));
     // The lines are laid out around the centre: left, right, up, down.
@@ -38,8 +38,8 @@ void CrosshairController::OnFrame() {
     for (size_t i = 0; i < imgsCrossHair.size() && i < 4; ++i) {
         rv::Image* image = imgsCrossHair[i].Get();
         if (!image) continue;
-        if (rv::RectTransform* rect = image->Object().Get<rv::RectTransform>()) {
-            const float extent = (i < 2 ? rect->sizeDelta.x : rect->sizeDelta.y) * 0.5f;
+        if (rv::WidgetRect* rect = image->Object().Get<rv::WidgetRect>()) {
+            const float extent = (i < 2 ? rect->sizeOffset.x : rect->sizeOffset.y) * 0.5f;
             rect->anchoredPosition = {kDirections[i][0] * (gap + extent), kDirections[i][1] * (gap + extent)};
         }
     }

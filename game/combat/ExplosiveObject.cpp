@@ -57,7 +57,7 @@ void ExplosiveObject::Explode() {
     const glm::vec3 centre = Object().Position();
     ImpactEffects::Of(world).Blast(centre, blastRadius);
     ClipSettings sound;
-    sound.spatialBlend = 1.0f;
+    sound.spatialMix = 1.0f;
     sound.minDistance = 4.0f;
     sound.maxDistance = 300.0f;
     PlayClipDetached(world, explosionClip, centre, sound);
@@ -93,7 +93,7 @@ void ExplosiveObject::Explode() {
             }
             if (FPSPlayer* player = o.Get<FPSPlayer>()) players.insert(player);
             if (ExplosiveObject* other = o.Get<ExplosiveObject>(); other && other != this) explosives.insert(other);
-            if (rv::RigidBody* body = collider->AttachedRigidBody(); body && !body->isKinematic) bodies.insert(body);
+            if (rv::RigidBody* body = collider->AttachedRigidBody(); body && !body->kinematic) bodies.insert(body);
         }
         auto strength = [&](const glm::vec3& at, float distance) {
             float s = std::clamp(1.0f - distance / std::max(0.1f, blastRadius), 0.0f, 1.0f);
@@ -128,7 +128,7 @@ void ExplosiveObject::Explode() {
         for (rv::RigidBody* body : bodies) {
             const glm::vec3 at = body->Object().Position();
             const float s = strength(at, glm::distance(centre, at));
-            body->AddForce((dirTo(at) + glm::vec3(0.0f, 0.5f, 0.0f)) * blastForce * s, rv::ForceMode::Impulse);
+            body->ApplyCentralImpulse((dirTo(at) + glm::vec3(0.0f, 0.5f, 0.0f)) * blastForce * s);
         }
         for (ExplosiveObject* other : explosives) {
             const glm::vec3 at = other->Object().Position();

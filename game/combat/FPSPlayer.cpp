@@ -82,7 +82,7 @@ void FPSPlayer::ApplyDamage(float damage, rv::SceneObject* attacker, bool /*isMe
     hitPoints -= damage;
     m_flash = std::min(0.55f, m_flash + 0.12f + damage * 0.012f);
     if (rv::AudioSource* source = effectSource.Get(); source && hitPoints >= 1.0f)
-        source->PlayOneShot(painClip, 0.6f);
+        source->PlayLayered(painClip, 0.6f);
     if (hitPoints < 1.0f) Die();
 }
 
@@ -120,7 +120,7 @@ void FPSPlayer::Die() {
     } else if (hooks) {
         hooks->MissionFailed();
     }
-    onDeath.Invoke();
+    onDeath.Emit();
 }
 
 void FPSPlayer::Revive() {
@@ -232,7 +232,7 @@ void FPSPlayer::UpdateHitMarker() {
     const bool show = within && !(weapon && weapon->InMeleeSwing());
     if (show && m_hitSoundPending) {
         m_hitSoundPending = false;
-        if (rv::AudioSource* source = effectSource.Get()) source->PlayOneShot(hitMarkerClip, 0.8f);
+        if (rv::AudioSource* source = effectSource.Get()) source->PlayLayered(hitMarkerClip, 0.8f);
     }
     if (!within) m_hitSoundPending = false;
     m_hitMarkerShown = show;

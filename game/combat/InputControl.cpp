@@ -69,10 +69,10 @@ void InputControl::ReadControls() {
         return;
     }
     namespace c = rv::controls;
-    auto held = [&](std::string_view n) { return rig->GetButton(n); };
-    auto down = [&](std::string_view n) { return rig->GetButtonDown(n); };
-    auto up = [&](std::string_view n) { return rig->GetButtonUp(n); };
-    auto axis = [&](std::string_view n) { return rig->GetAxis(n); };
+    auto held = [&](std::string_view n) { return rig->IsHeld(n); };
+    auto down = [&](std::string_view n) { return rig->WasPressed(n); };
+    auto up = [&](std::string_view n) { return rig->WasReleased(n); };
+    auto axis = [&](std::string_view n) { return rig->AxisValue(n); };
 
     xboxRTrigger = axis(c::XboxRTrigger);
     fireHold = held(c::Fire) || xboxRTrigger > kTriggerFire;
@@ -134,7 +134,7 @@ void InputControl::Sample() {
     } else if (!manual) {
         ReadControls();
     }
-    if (rv::Animator* animator = crossHair.Get()) animator->SetBool("isWalk", joystickMoveY != 0.0f);
+    if (rv::Animator* animator = crossHair.Get()) animator->SetFlag("isWalk", joystickMoveY != 0.0f);
     if (zoomPress)
         if (GamePlayHooks* hooks = GamePlayHooks::Find()) hooks->ZoomToggle();
     if (joystickMoveY >= kStickSprint) sprintHold = true;

@@ -43,12 +43,12 @@ void LocationDamage::ApplyDamage(float damage, const glm::vec3& attackDir, const
         glm::distance(here, attackerPos) < kHeadShotSoundRange && !isExplosion) {
         ClipSettings settings;
         settings.volume = 0.6f;
-        settings.spatialBlend = 0.0f;
+        settings.spatialMix = 0.0f;
         settings.pitch = 1.0f;
         settings.minDistance = 1.0f;
         settings.maxDistance = 500.0f;
         PlayClipDetached(GetWorld(), headShot, here, settings);
-        if (GetWorld().GetRandom().Value() <= sloMoKillChance)
+        if (GetWorld().GetRandom().Fraction() <= sloMoKillChance)
             if (FPSPlayer* player = FPSPlayer::Find(GetWorld())) player->ActivateBulletTime(sloMoTime);
         headShotState = true;
     }

@@ -35,14 +35,14 @@ void MyRotationTouchpad::OnPhysicsStep() {
                        o->localRotation;
 }
 
-void MyRotationTouchpad::OnPointerDown(const rv::PointerEventData& data) {
+void MyRotationTouchpad::OnPointerPressed(const rv::PointerEvent& data) {
     m_pointer = data.position;
     ActivateTouchpad();
 }
 
-void MyRotationTouchpad::OnPointerMove(const rv::PointerEventData& data) { m_pointer = data.position; }
+void MyRotationTouchpad::OnPointerMoved(const rv::PointerEvent& data) { m_pointer = data.position; }
 
-void MyRotationTouchpad::OnPointerUp(const rv::PointerEventData& data) {
+void MyRotationTouchpad::OnPointerReleased(const rv::PointerEvent& data) {
     m_pointer = data.position;
     DeactivateTouchpad();
 }

@@ -9,7 +9,7 @@ namespace game {
 
 // Drag to turn a model on show: while active, every physics step turns
 // RotatableH about its vertical axis by the horizontal pointer movement.
-class MyRotationTouchpad : public rv::Component, public rv::IPointerHandler {
+class MyRotationTouchpad : public rv::Component, public rv::PointerListener {
 public:
     rv::Ref<rv::SceneObject> RotatableH;
     float RotationSpeed = 0.1f;
@@ -26,9 +26,9 @@ public:
 
     // The touch events of the screen showing the object: a press starts the
     // drag, moves feed it, a release ends it.
-    void OnPointerDown(const rv::PointerEventData& data) override;
-    void OnPointerMove(const rv::PointerEventData& data) override;
-    void OnPointerUp(const rv::PointerEventData& data) override;
+    void OnPointerPressed(const rv::PointerEvent& data) override;
+    void OnPointerMoved(const rv::PointerEvent& data) override;
+    void OnPointerReleased(const rv::PointerEvent& data) override;
 
 private:
     glm::vec2 m_pointer{0.0f};  // the latest pointer position heard

@@ -24,10 +24,10 @@ constexpr float kShotHearing = 32.0f;
 
 void NPCAttack::OnEnabled() {
     m_burstLeft = 0;
-    m_nextShotTime = GetTime().time() + GetWorld().GetRandom().Range(0.3f, 0.9f);  // a moment to raise the gun
+    m_nextShotTime = GetTime().time() + GetWorld().GetRandom().Between(0.3f, 0.9f);  // a moment to raise the gun
 }
 
-float NPCAttack::RollShotDamage() { return GetWorld().GetRandom().Range(damage, 2.0f * damage); }
+float NPCAttack::RollShotDamage() { return GetWorld().GetRandom().Between(damage, 2.0f * damage); }
 
 float NPCAttack::SpreadAt(float distance) const { return baseSpreadDegrees + spreadPerMetre * std::max(0.0f, distance); }
 
@@ -40,10 +40,10 @@ bool NPCAttack::TryFire(const glm::vec3& aimPoint, bool moving) {
     const double now = GetTime().time();
     if (now < m_nextShotTime) return false;
     rv::Random& random = GetWorld().GetRandom();
-    if (m_burstLeft <= 0) m_burstLeft = random.Range(burstMin, std::max(burstMin + 1, burstMax));
+    if (m_burstLeft <= 0) m_burstLeft = random.Between(burstMin, std::max(burstMin + 1, burstMax));
     FireShot(aimPoint, moving);
     --m_burstLeft;
-    m_nextShotTime = now + (m_burstLeft > 0 ? fireInterval : random.Range(burstPauseMin, burstPauseMax));
+    m_nextShotTime = now + (m_burstLeft > 0 ? fireInterval : random.Between(burstPauseMin, burstPauseMax));
     return true;
 }
 
@@ -59,7 +59,7 @@ void NPCAttack::FireShot(const glm::vec3& aimPoint, bool moving) {
     const float shotDamage = RollShotDamage();
     rv::SceneObject* self = &Object();
 
-    if (rv::AudioSource* source = Get<rv::AudioSource>()) source->PlayOneShot(shotClip, 0.9f);
+    if (rv::AudioSource* source = Get<rv::AudioSource>()) source->PlayLayered(shotClip, 0.9f);
     if (rv::SceneObject* flash = muzzleFlash.Get()) {
         flash->SetOn(true);
         m_flashTimer = 0.05f;

@@ -3,7 +3,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFactory.h"
 #include "game/combat/AI.h"
@@ -19,7 +19,7 @@ rv::SceneObject& FloatingCanvas(rv::SceneObject& root, const char* name, float h
     rv::Canvas& canvas = object.Add<rv::Canvas>();
     canvas.renderMode = rv::CanvasRenderMode::WorldSpace;
     canvas.worldScale = 0.008f;
-    object.Add<rv::RectTransform>().sizeDelta = size;
+    object.Add<rv::WidgetRect>().sizeOffset = size;
     return object;
 }
 
@@ -27,13 +27,13 @@ rv::SceneObject& FloatingCanvas(rv::SceneObject& root, const char* name, float h
 
 void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height) {
     rv::SceneObject& bar = FloatingCanvas(root, "HealthBar", height, {90.0f, 11.0f});
-    rv::RectTransform& back = rv::CreateWidget(bar, "Back", {90.0f, 11.0f});
+    rv::WidgetRect& back = rv::CreateWidget(bar, "Back", {90.0f, 11.0f});
     rv::Image& backImage = back.Object().Add<rv::Image>();
     backImage.color = {0.05f, 0.05f, 0.05f, 0.75f};
-    rv::RectTransform& fill = rv::CreateWidget(bar, "Fill", {86.0f, 7.0f});
+    rv::WidgetRect& fill = rv::CreateWidget(bar, "Fill", {86.0f, 7.0f});
     rv::Image& fillImage = fill.Object().Add<rv::Image>();
     fillImage.type = rv::ImageType::Filled;
-    fillImage.fillMethod = rv::FillMethod::Horizontal;
+    fillImage.fillStyle = rv::FillStyle::Horizontal;
     fillImage.color = {0.85f, 0.18f, 0.12f, 1.0f};
     health.hbCanvas.Reset(&bar);
     health.img_HB.Reset(&fillImage);
@@ -42,15 +42,15 @@ void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height
 
 void BuildNamePlate(rv::SceneObject& root, AI& ai, float height) {
     rv::SceneObject& plate = FloatingCanvas(root, "NamePlate", height, {180.0f, 28.0f});
-    rv::RectTransform& flag = rv::CreateWidget(plate, "Flag", {30.0f, 20.0f});
+    rv::WidgetRect& flag = rv::CreateWidget(plate, "Flag", {30.0f, 20.0f});
     flag.anchoredPosition = {-70.0f, 0.0f};
     rv::Image& flagImage = flag.Object().Add<rv::Image>();
-    rv::RectTransform& name = rv::CreateWidget(plate, "Name", {130.0f, 28.0f});
+    rv::WidgetRect& name = rv::CreateWidget(plate, "Name", {130.0f, 28.0f});
     name.anchoredPosition = {20.0f, 0.0f};
     rv::Text& text = name.Object().Add<rv::Text>();
     text.fontSize = 20;
     text.bold = true;
-    text.alignment = rv::TextAnchor::MiddleLeft;
+    text.alignment = rv::Align::Left;
     text.color = {0.55f, 0.8f, 1.0f, 1.0f};
     ai.campanionAttributes.canvas.Reset(&plate);
     ai.campanionAttributes.flag.Reset(&flagImage);

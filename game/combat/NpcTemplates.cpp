@@ -119,7 +119,7 @@ void AddPart(rv::SceneObject& part, AI& ai, float multiplier, bool head, float f
 // lets them go limp (CharacterDamage::RagDollDie).
 rv::RigidBody& Limp(rv::SceneObject& part, float mass) {
     rv::RigidBody& body = part.Add<rv::RigidBody>();
-    body.isKinematic = true;
+    body.kinematic = true;
     body.mass = mass;
     body.angularDrag = 0.6f;
     body.drag = 0.05f;
@@ -145,7 +145,7 @@ void Build(rv::SceneObject& root, const KindSpec& recipe) {
     CharacterDamage& health = root.Add<CharacterDamage>();
     NPCAttack& attack = root.Add<NPCAttack>();
     rv::AudioSource& shots = root.Add<rv::AudioSource>();
-    shots.spatialBlend = 1.0f;
+    shots.spatialMix = 1.0f;
     shots.minDistance = 3.0f;
     shots.maxDistance = 120.0f;
 
@@ -187,7 +187,7 @@ void Build(rv::SceneObject& root, const KindSpec& recipe) {
     rv::SceneObject& voice = root.CreateChild("Voice");
     voice.localPosition = {0.0f, 1.6f, 0.0f};
     rv::AudioSource& vocal = voice.Add<rv::AudioSource>();
-    vocal.spatialBlend = 1.0f;
+    vocal.spatialMix = 1.0f;
     ai.vocalFx.Reset(&vocal);
 
     AddPart(*parts.head, ai, 3.0f, true, 12.0f);

@@ -92,7 +92,7 @@ PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
     FPSWalker& walker = root.Add<FPSWalker>();
     SmoothMouseLook& look = root.Add<SmoothMouseLook>();
     rv::AudioSource& effects = root.Add<rv::AudioSource>();
-    effects.spatialBlend = 0.0f;
+    effects.spatialMix = 0.0f;
     rig.player.Reset(&player);
     input.player.Reset(&player);
     player.InputComponent.Reset(&input);
@@ -105,19 +105,19 @@ PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
     look.input.Reset(&input);
     look.rotationX = options.yawDegrees;
 
-    rv::SceneObject& pivot = root.CreateChild("CameraPivot");
-    pivot.layer = L::kPlayer;
-    pivot.localPosition = {0.0f, walker.standingEye, 0.0f};
-    walker.cameraPivot.Reset(&pivot);
-    look.cameraPivot.Reset(&pivot);
+    rv::SceneObject& cameraMount = root.CreateChild("CameraPivot");
+    cameraMount.layer = L::kPlayer;
+    cameraMount.localPosition = {0.0f, walker.standingEye, 0.0f};
+    walker.cameraPivot.Reset(&cameraMount);
+    look.cameraPivot.Reset(&cameraMount);
 
-    rv::SceneObject& camObject = pivot.CreateChild("Main Camera");
+    rv::SceneObject& camObject = cameraMount.CreateChild("Main Camera");
     camObject.tag = "MainCamera";
     camObject.layer = L::kPlayer;
     rv::Camera& camera = camObject.Add<rv::Camera>();
     camera.fieldOfView = player.fieldOfView;
     camera.nearClip = 0.05f;
-    camera.cullingMask = rv::kEveryLayer & ~rv::LayerBit(L::kFirstPerson) & ~rv::LayerBit(rv::layers::kUi);
+    camera.cullingMask = rv::kEveryLayer & ~rv::LayerBit(L::kFirstPerson) & ~rv::LayerBit(rv::layers::kWorldWidgets);
     camObject.Add<rv::AudioListener>();
     player.mainCamTransform.Reset(&camObject);
     rig.camera.Reset(&camObject);
@@ -144,7 +144,7 @@ PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
         ConfigureWeapon(weapon, key);
         weapon.haveWeapon = std::find(options.held.begin(), options.held.end(), key) != options.held.end();
         rv::AudioSource& source = w.Add<rv::AudioSource>();
-        source.spatialBlend = 0.0f;
+        source.spatialMix = 0.0f;
         weapon.audioSource.Reset(&source);
         PlaceInHand(weapon.Handling(), weapon.stats.look);
         const GunModelParts model = BuildGunModel(w, weapon.stats.look);

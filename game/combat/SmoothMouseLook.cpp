@@ -79,9 +79,9 @@ void SmoothMouseLook::OnFrame() {
 void SmoothMouseLook::Apply() {
     if (rv::SceneObject* b = body.Get())
         b->SetRotation(glm::angleAxis(glm::radians(-rotationX), glm::vec3(0.0f, 1.0f, 0.0f)));
-    if (rv::SceneObject* pivot = cameraPivot.Get()) {
+    if (rv::SceneObject* placementPoint = cameraPivot.Get()) {
         const float pitch = std::clamp(rotationY + recoilOffset.x, minimumY - 5.0f, maximumY + 5.0f);
-        pivot->localRotation = glm::angleAxis(glm::radians(-recoilOffset.y), glm::vec3(0.0f, 1.0f, 0.0f)) *
+        placementPoint->localRotation = glm::angleAxis(glm::radians(-recoilOffset.y), glm::vec3(0.0f, 1.0f, 0.0f)) *
                                glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
     }
 }

@@ -103,7 +103,7 @@ void WeaponBehavior::PlayClip(const std::string& clip, float volume) {
     rv::AudioSource* source = audioSource.Get();
     if (!source)
         if (FPSPlayer* player = Player()) source = player->effectSource.Get();
-    if (source) source->PlayOneShot(clip, volume);
+    if (source) source->PlayLayered(clip, volume);
 }
 
 void WeaponBehavior::ReadInput() {

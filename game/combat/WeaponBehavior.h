@@ -12,7 +12,7 @@
 
 namespace rv {
 class AudioSource;
-struct RaycastHit;
+struct RayHit;
 }  // namespace rv
 
 namespace game {
@@ -72,7 +72,7 @@ public:
     // The shot itself: one ray per pellet from `origin` along `direction`.
     void FireShot(const glm::vec3& origin, const glm::vec3& direction);
     // What a player hit does to whatever it hit, as the damage rules say.
-    void ApplyHit(const rv::RaycastHit& hit, const glm::vec3& direction, float hitDamage);
+    void ApplyHit(const rv::RayHit& hit, const glm::vec3& direction, float hitDamage);
 
     // Switch motion, driven by the weapon set.
     void BeginRaise(float seconds);

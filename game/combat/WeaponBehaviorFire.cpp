@@ -6,7 +6,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/runtime/World.h"
 #include "game/character/Ballistics.h"
 #include "game/character/FPSWalker.h"
@@ -79,8 +79,8 @@ void WeaponBehavior::PullTrigger(bool pressedThisFrame, bool held) {
         FireShot(ShotOrigin(), ShotDirection(CurrentSpreadDegrees()));
         rv::Random& random = GetWorld().GetRandom();
         const float kickScale = (m_aiming || IsScoped()) ? 0.65f : 1.0f;
-        m_handling.Kick(stats.recoilDegrees * kickScale * random.Range(0.8f, 1.15f),
-                        stats.recoilSideDegrees * kickScale * random.Range(-1.0f, 1.0f), stats.spreadPerShot);
+        m_handling.Kick(stats.recoilDegrees * kickScale * random.Between(0.8f, 1.15f),
+                        stats.recoilSideDegrees * kickScale * random.Between(-1.0f, 1.0f), stats.spreadPerShot);
         if (!stats.automatic) break;
     }
     if (bulletsLeft == 0) StartReload();
@@ -109,7 +109,7 @@ void WeaponBehavior::FireShot(const glm::vec3& origin, const glm::vec3& directio
     }
 }
 
-void WeaponBehavior::ApplyHit(const rv::RaycastHit& hit, const glm::vec3& direction, float hitDamage) {
+void WeaponBehavior::ApplyHit(const rv::RayHit& hit, const glm::vec3& direction, float hitDamage) {
     rv::SceneObject* object = hit.object;
     if (!object) return;
     FPSPlayer* player = Player();
@@ -143,8 +143,8 @@ void WeaponBehavior::ApplyHit(const rv::RaycastHit& hit, const glm::vec3& direct
     } else if (ExplosiveObject* explosive = object->Get<ExplosiveObject>()) {
         explosive->ApplyDamage(hitDamage, player ? &player->Object() : nullptr);
     }
-    if (rv::RigidBody* body = object->Get<rv::RigidBody>(); body && !body->isKinematic)
-        body->AddForceAtPosition(glm::normalize(direction) * 1.5f, hit.point, rv::ForceMode::Impulse);
+    if (rv::RigidBody* body = object->Get<rv::RigidBody>(); body && !body->kinematic)
+        body->ApplyImpulse(glm::normalize(direction) * 1.5f, hit.point);
     effects.BulletHole(hit.point, hit.normal);
 }
 
@@ -219,14 +219,14 @@ rv::Sequence WeaponBehavior::Throw() {
     world.BeginBatch();
     rv::SceneObject& grenade = world.CreateObject("Grenade");
     grenade.SetPosition(from);
-    grenade.layer = combat_layers::kIgnoreRaycast;
+    grenade.layer = combat_layers::kUnshootable;
     grenade.Add<rv::SphereCollider>(0.08f);
     rv::RigidBody& body = grenade.Add<rv::RigidBody>();
     body.mass = 0.4f;
     body.drag = 0.05f;
     body.SetVelocity(velocity);
     body.SetAngularVelocity(glm::vec3(6.0f, 1.0f, 3.0f));
-    rv::MeshRenderer& mesh = grenade.Add<rv::MeshRenderer>(rv::MeshKind::Sphere, glm::vec3(0.13f, 0.16f, 0.13f),
+    rv::MeshInstance& mesh = grenade.Add<rv::MeshInstance>(rv::MeshKind::Sphere, glm::vec3(0.13f, 0.16f, 0.13f),
                                                            rv::Material::Coloured({0.2f, 0.27f, 0.15f, 1.0f}, 0.4f));
     (void)mesh;
     ExplosiveObject& explosive = grenade.Add<ExplosiveObject>();

@@ -90,7 +90,7 @@ void EnemySpawner::MakeRandomWayPoints(const Place& start) {
     rv::Random& random = GetWorld().GetRandom();
     for (int i = 0; waypointsCount > 0; ++i) {
         --waypointsCount;
-        const int r = random.Range(min_PointOffset, max_PointOffset);
+        const int r = random.Between(min_PointOffset, max_PointOffset);
         const glm::vec3 centre = i == 0 ? start.position : randomPoints[static_cast<size_t>(i - 1)];
         const glm::vec3 p = RandomNavmeshLocation(static_cast<float>(r), centre);
         randomPoints.push_back(p);
@@ -108,7 +108,7 @@ void EnemySpawner::InitMoveToTargetBehaviour(const EnemyAttributes& a) {
 }
 
 glm::vec3 EnemySpawner::RandomNavmeshLocation(float radius, const glm::vec3& centre) {
-    const glm::vec3 candidate = centre + radius * GetWorld().GetRandom().InsideUnitSphere();
+    const glm::vec3 candidate = centre + radius * GetWorld().GetRandom().InUnitBall();
     const rv::NavigationSystem* navigation = GetWorld().GetSubsystem<rv::NavigationSystem>();
     const rv::NavMesh* mesh = navigation ? navigation->Mesh() : nullptr;
     // Area 0 only (mask 1); no mesh within reach gives the origin.

@@ -19,8 +19,8 @@ void GamePlayController::OnCreated() {
     // Deliberately not the singleton's creation step: the controller belongs
     // to its scene and must not survive a scene load.
     audioSource.Reset(Get<rv::AudioSource>());
-    if (rv::Button* b = btn_MedicalKit.Get()) b->onClick.AddListener([this] { OnMedicalKit(); });
-    if (rv::Button* b = btn_AutoShoot.Get()) b->onClick.AddListener([this] { OnAutoShoot(); });
+    if (rv::Button* b = btn_MedicalKit.Get()) b->clicked.Connect([this] { OnMedicalKit(); });
+    if (rv::Button* b = btn_AutoShoot.Get()) b->clicked.Connect([this] { OnAutoShoot(); });
     BindPlayer();
 
     RegisterCall("PlaySoundOnEnemyDeath", [this] { PlaySoundOnEnemyDeath(); });
@@ -168,7 +168,7 @@ void GamePlayController::InitLevelStats() {
     if (player) PlacePlayer(currentLevel->startPosition.position);
     UpdateEnemiesText();
     if (rv::Text* t = txt_levelIndex.Get()) t->text = "Level: " + std::to_string(currentLevelIndex);
-    const float t = GetWorld().GetRandom().Range(0, 2) == 0 ? 1.0f : 2.0f;
+    const float t = GetWorld().GetRandom().Between(0, 2) == 0 ? 1.0f : 2.0f;
     StartSequence(TypeText(pnl_Message, txt_LevelMessage, currentLevel->levelShortDescription, t));
 }
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/runtime/Log.h"
-#include "engine/runtime/SmoothDamp.h"
+#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -35,8 +35,8 @@ void GamePlayController::UpdateDisplay() {
     if (const FPSPlayer* character = fps.Get()) {
         const float max = character->maximumHitPoints;
         const float ratio = max > 0.0f ? character->hitPoints / max : 0.0f;
-        if (rv::Image* bar = img_HealthBar.Get()) bar->SetFillAmount(ratio);
-        if (rv::Image* icon = img_HealthIcon.Get()) icon->SetFillAmount(ratio);
+        if (rv::Image* bar = img_HealthBar.Get()) bar->SetFillFraction(ratio);
+        if (rv::Image* icon = img_HealthIcon.Get()) icon->SetFillFraction(ratio);
         if (rv::Text* t = txt_healthPercentage.Get()) {
             const float percent = ratio * 100.0f;
             // Truncated towards zero, kept within what an int holds.
@@ -63,14 +63,14 @@ void GamePlayController::InitPlayerSuperPower() {
     useSuperPower = true;
     if (rv::Button* b = btnSuperPower.Get()) {
         b->Object().SetOn(true);
-        b->onClick.AddListener([this] { StartSequence(InitSuperPower()); });
+        b->clicked.Connect([this] { StartSequence(InitSuperPower()); });
     }
 }
 
 rv::Sequence GamePlayController::InitSuperPower() {
     if (!useSuperPower || !currentSuperPower) co_return;
     useSuperPower = false;
-    if (rv::Button* b = btnSuperPower.Get()) b->interactable = false;
+    if (rv::Button* b = btnSuperPower.Get()) b->sensitive = false;
     co_await rv::Wait(0.0f);
 
     if (PlayerWeapons* set = WeaponSet()) set->StartSelectWeapon(0, false, false);
@@ -94,7 +94,7 @@ rv::Sequence GamePlayController::InitSuperPower() {
 
 void GamePlayController::StartRefillingCurrentSuperPower() {
     if (rv::Image* fill = img_superPowerFill.Get()) {
-        fill->SetFillAmount(0.0f);
+        fill->SetFillFraction(0.0f);
         fill->Object().SetOn(true);
     }
     targetValue = 1.0f;
@@ -103,19 +103,19 @@ void GamePlayController::StartRefillingCurrentSuperPower() {
 
 void GamePlayController::RefillingAnimation() {
     rv::Image* fill = img_superPowerFill.Get();
-    const float from = fill ? fill->GetFillAmount() : currentValue;
+    const float from = fill ? fill->GetFillFraction() : currentValue;
     const float smoothing = currentSuperPower ? currentSuperPower->timeRefill : 0.0f;
-    const float value = rv::SmoothDamp(from, targetValue, currentVelocity, smoothing, GetTime().delta);
-    if (fill) fill->SetFillAmount(value);
+    const float value = rv::DampedApproach(from, targetValue, currentVelocity, smoothing, GetTime().delta);
+    if (fill) fill->SetFillFraction(value);
     currentValue = value;
     if (IsApproximately(value, targetValue, 0.05f)) {
         isRefilling = false;
         if (fill) {
-            fill->SetFillAmount(1.0f);
+            fill->SetFillFraction(1.0f);
             fill->Object().SetOn(false);
         }
         useSuperPower = true;
-        if (rv::Button* b = btnSuperPower.Get()) b->interactable = true;
+        if (rv::Button* b = btnSuperPower.Get()) b->sensitive = true;
     }
 }
 
@@ -136,7 +136,7 @@ void GamePlayController::OnMedicalKit() {
 void GamePlayController::ApplyMedicalKit() {
     FPSPlayer* character = fps.Get();
     if (!character) return;
-    character->hitPoints += static_cast<float>(GetWorld().GetRandom().Range(20, 30));
+    character->hitPoints += static_cast<float>(GetWorld().GetRandom().Between(20, 30));
     if (character->hitPoints > character->maximumHitPoints)
         character->hitPoints = character->maximumHitPoints;
 }
@@ -184,7 +184,7 @@ void GamePlayController::TriggerFloatingDamage(rv::SceneObject& hit, int id) {
 }
 
 int GamePlayController::RollDamage() {
-    return GetWorld().GetRandom().Range(13, 21);
+    return GetWorld().GetRandom().Between(13, 21);
 }
 
 }  // namespace game

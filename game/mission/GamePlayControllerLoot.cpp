@@ -2,7 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/mission/EnemyDeathWeapon.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/LevelRewardItem.h"
@@ -56,7 +56,7 @@ rv::Sequence GamePlayController::GiveRandomWeaponFromLootBox() {
     StopSequences(kRandomingTag);
     // The highlight of the tile the cycle stopped on stays off with the screen.
     if (WeaponItem* tile = curr.Get())
-        if (auto* group = tile->Get<rv::CanvasGroup>()) group->interactable = false;
+        if (auto* group = tile->Get<rv::OpacityGroup>()) group->sensitive = false;
     if (rv::SceneObject* screen = scrnWeapons.Get()) screen->SetOn(false);
     if (WeaponItem* tile = curr.Get()) GiveWeapon(tile->weaponAttributes.weaponKey);
 }
@@ -66,13 +66,13 @@ rv::Sequence GamePlayController::RandomingWeapons() {
     // is never handed out by the loot box.
     const int count = static_cast<int>(ref_Weapons.size());
     if (count < 2) co_return;
-    WeaponItem* tile = ref_Weapons[static_cast<size_t>(GetWorld().GetRandom().Range(0, count - 1))].Get();
+    WeaponItem* tile = ref_Weapons[static_cast<size_t>(GetWorld().GetRandom().Between(0, count - 1))].Get();
     if (!tile) co_return;
     curr.Reset(tile);
-    rv::Ref<rv::CanvasGroup> group(tile->Get<rv::CanvasGroup>());
-    if (group) group->interactable = true;
+    rv::Ref<rv::OpacityGroup> group(tile->Get<rv::OpacityGroup>());
+    if (group) group->sensitive = true;
     co_await rv::Wait(0.075f);
-    if (group) group->interactable = false;
+    if (group) group->sensitive = false;
     StartSequence(RandomingWeapons(), kRandomingTag);
 }
 

@@ -52,7 +52,7 @@ void GamePlayController::InitEnemyWaves(std::vector<int>& list, int n) {
     // Each draw is below max_offset and n is at least max_offset before it,
     // so n stays at 1 or more and the sizes always add up.
     do {
-        const int a = GetWorld().GetRandom().Range(min_offset, max_offset);
+        const int a = GetWorld().GetRandom().Between(min_offset, max_offset);
         list.push_back(a);
         n -= a;
         if (n >= 1 && n < max_offset) list.push_back(n);
@@ -66,7 +66,7 @@ rv::Sequence GamePlayController::SpawnEnemyWave() {
     rv::Random& random = GetWorld().GetRandom();
     for (int i = 0; i < currentWaveEnemiesCount; ++i) {
         EnemyAttributes a;
-        a.behaviour = random.Range(0, 6) >= 3 ? EnemyBehaviour::Patrol : EnemyBehaviour::Hunt;
+        a.behaviour = random.Between(0, 6) >= 3 ? EnemyBehaviour::Patrol : EnemyBehaviour::Hunt;
         a.wayPointCount = a.behaviour == EnemyBehaviour::Patrol ? 4 : 0;
         a.hitPoints = 100.0f;
         a.damage = 2.0f;
@@ -105,7 +105,7 @@ const Place* GamePlayController::GetRandomPoint(const std::vector<Place>& points
         return nullptr;
     }
     const size_t index =
-        free[static_cast<size_t>(GetWorld().GetRandom().Range(0, static_cast<int>(free.size())))];
+        free[static_cast<size_t>(GetWorld().GetRandom().Between(0, static_cast<int>(free.size())))];
     check_Points[index] = 1;
     return &points[index];
 }

@@ -65,7 +65,7 @@ void MissionComplete::OnCreated() {
     rv::SceneObject* first = holder ? holder->Child(0) : nullptr;
     btn_DR.Reset(first ? first->Get<rv::Button>() : nullptr);
     if (rv::Button* b = btn_DR.Get())
-        b->onClick.AddListener([this] { OnDoubleReward(); });
+        b->clicked.Connect([this] { OnDoubleReward(); });
     else
         rv::Log::Warning("[MissionComplete] No double-reward button under the double-reward holder.");
 }
@@ -80,7 +80,7 @@ void MissionComplete::InitStatsMissionComplete(int kills, int headShot, int time
     const int timeReward = ClampToInt(Product(time, offsetForTime));
     totalReward = ClampToInt(static_cast<int64_t>(killReward) + headShotReward + timeReward);
 
-    GiveRewardTreasurebank(GetWorld().GetRandom().Range(30, 50));
+    GiveRewardTreasurebank(GetWorld().GetRandom().Between(30, 50));
     GiveRewardPerkPoints(GC::GetGameIntegerGameValue(GC::gameLevelPP));
     ShowRows(killReward, headShotReward, timeReward, totalReward);
     GC::SetVariableIntegerGameValue(GC::gameGoldKey, Boosted(totalReward));
@@ -147,15 +147,15 @@ void MissionComplete::InitTreasureBankStats() {
     SetText(treasureBank.txt_TreasureBankValue, std::to_string(balance) + "/1000");
     const float fraction = static_cast<float>(balance) / 1000.0f;
     SetText(treasureBank.txt_TreasureBankFilled, FilledText(balance));
-    if (rv::Image* bar = treasureBank.img_TreasureBankFillBar.Get()) bar->SetFillAmount(fraction);
+    if (rv::Image* bar = treasureBank.img_TreasureBankFillBar.Get()) bar->SetFillFraction(fraction);
     if (rv::Button* button = treasureBank.btn_BreakTreasureBank.Get()) {
         const bool offer = fraction >= 0.8f;
         button->Object().SetOn(offer);
         // One handler, however often the panel is refreshed: a handler per
         // refresh would break the bank several times on one press, granting
         // the perk points again from an empty bank.
-        button->onClick.RemoveAllListeners();
-        if (offer) button->onClick.AddListener([this] { BreakTreasureBank(); });
+        button->clicked.DisconnectAll();
+        if (offer) button->clicked.Connect([this] { BreakTreasureBank(); });
     }
 }
 
@@ -189,7 +189,7 @@ void MissionComplete::InitPlayerProfileStats() {
     SetText(playerProfile.txt_PlayerName, GC::GetStringGameKeyValue(GC::gamePlayerNameKey));
     SetText(playerProfile.txt_PlayerPerkPoints, std::to_string(points) + "/" + std::to_string(threshold));
     if (rv::Image* bar = playerProfile.img_PlayerLevelBar.Get())
-        bar->SetFillAmount(threshold != 0 ? static_cast<float>(points) / static_cast<float>(threshold)
+        bar->SetFillFraction(threshold != 0 ? static_cast<float>(points) / static_cast<float>(threshold)
                                           : 0.0f);
 }
 

@@ -26,16 +26,16 @@ void MissionInput::OnFrame() {
 
     const bool paused = c->scrnPaused && c->scrnPaused->IsOn();
     const bool resultShown = c->scrnMissionComplete && c->scrnMissionComplete->Object().IsOn();
-    if (!resultShown && (rig->BackKeyReleased() || rig->GetButtonDown(rv::controls::Pause))) {
+    if (!resultShown && (rig->BackKeyReleased() || rig->WasPressed(rv::controls::Pause))) {
         if (paused)
             c->OnResume();
         else if (!c->IsMissionOver())
             c->OnPause();
     }
     if (PlayerIsPlaying()) {
-        if (rig->GetKeyDown(SDLK_i)) c->OnMedicalKit();
-        if (rig->GetKeyDown(SDLK_o)) c->OnAutoShoot();
-        if (rig->GetKeyDown(SDLK_u))
+        if (rig->WasKeyPressed(SDLK_i)) c->OnMedicalKit();
+        if (rig->WasKeyPressed(SDLK_o)) c->OnAutoShoot();
+        if (rig->WasKeyPressed(SDLK_u))
             if (rv::Button* power = c->btnSuperPower.Get()) power->Click();
     }
 

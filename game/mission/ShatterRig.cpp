@@ -4,7 +4,7 @@
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/runtime/World.h"
 
 namespace game {
@@ -16,7 +16,7 @@ ShatterRig* ShatterRig::Find(const rv::World& world) {
 int ShatterRig::Shatter(rv::SceneObject& model) {
     // The look comes from the model's first shape; a model without one breaks
     // into plain crates of a metre.
-    const rv::MeshRenderer* shape = model.Find<rv::MeshRenderer>();
+    const rv::MeshInstance* shape = model.Find<rv::MeshInstance>();
     const glm::vec3 size = shape ? shape->size * model.localScale : glm::vec3(1.0f);
     const glm::vec3 centre = model.Position() + (shape ? shape->offset : glm::vec3(0.0f));
     const int n = std::clamp(piecesPerSide, 1, 4);
@@ -31,7 +31,7 @@ int ShatterRig::Shatter(rv::SceneObject& model) {
                 rv::SceneObject& fragment = GetWorld().CreateObject("Fragment");
                 fragment.SetPosition(centre + cell * size);
                 fragment.SetRotation(model.Rotation());
-                auto& renderer = fragment.Add<rv::MeshRenderer>();
+                auto& renderer = fragment.Add<rv::MeshInstance>();
                 renderer.mesh = rv::MeshKind::Box;
                 renderer.size = piece * 0.92f;
                 if (shape) renderer.material = shape->material;
@@ -40,10 +40,10 @@ int ShatterRig::Shatter(rv::SceneObject& model) {
                 body.mass = 0.4f;
                 const glm::vec3 outward =
                     cell == glm::vec3(0.0f) ? glm::vec3(0.0f, 1.0f, 0.0f) : glm::normalize(cell);
-                body.SetVelocity((outward + 0.35f * random.InsideUnitSphere() + glm::vec3(0.0f, 0.6f, 0.0f)) *
+                body.SetVelocity((outward + 0.35f * random.InUnitBall() + glm::vec3(0.0f, 0.6f, 0.0f)) *
                                  blastSpeed);
-                body.SetAngularVelocity(random.InsideUnitSphere() * 8.0f);
-                fragment.Destroy(fragmentLifetime + random.Range(0.0f, 0.5f));
+                body.SetAngularVelocity(random.InUnitBall() * 8.0f);
+                fragment.Destroy(fragmentLifetime + random.Between(0.0f, 0.5f));
                 ++thrown;
             }
     model.SetOn(false);

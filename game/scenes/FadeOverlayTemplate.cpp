@@ -3,7 +3,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/ui/LevelLoadFade.h"
 
 namespace game {
@@ -12,11 +12,11 @@ rv::Template MakeFadeOverlayTemplate() {
     return {"LevelLoadFade", [](rv::SceneObject& root) {
                 rv::Canvas& canvas = root.Add<rv::Canvas>();
                 canvas.sortOrder = 100;  // over the HUD and the touch controls
-                rv::RectTransform& rect = root.Add<rv::RectTransform>();
+                rv::WidgetRect& rect = root.Add<rv::WidgetRect>();
                 rect.Stretch();
                 rv::Image& image = root.Add<rv::Image>();
                 image.color = {0.0f, 0.0f, 0.0f, 1.0f};
-                image.raycastTarget = false;
+                image.takesPointer = false;
                 LevelLoadFade& fade = root.Add<LevelLoadFade>();
                 fade.LevelLoadFadeobj.Reset(&root);
                 fade.fadeImage.Reset(&image);

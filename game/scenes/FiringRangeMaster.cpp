@@ -25,7 +25,7 @@ namespace game {
 
 void FiringRangeMaster::OnFirstFrame() {
     if (rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>()) rig->SetPointerLocked(true);
-    if (FPSPlayer* p = player.Get()) p->onDeath.AddListener([this] {
+    if (FPSPlayer* p = player.Get()) p->onDeath.Connect([this] {
         if (!m_respawning) StartSequence(RespawnPlayer());
     });
     StartSequence(NextWave());
@@ -71,7 +71,7 @@ rv::Sequence FiringRangeMaster::NextWave() {
     }
     // Hunters come looking for the player from the second wave on.
     for (int i = 0; i < m_wave - 1 && !huntStarts.empty(); ++i) {
-        const glm::vec3 at = huntStarts[static_cast<size_t>(random.Range(0, static_cast<int>(huntStarts.size())))];
+        const glm::vec3 at = huntStarts[static_cast<size_t>(random.Between(0, static_cast<int>(huntStarts.size())))];
         AI& ai = SpawnEnemy(enemy, at, 180.0f);
         ai.SetMyReady(nullptr, false, false, true, false, 100.0f, 2.0f, "genericShooter", EnemyType::Simple);
     }

@@ -14,7 +14,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Log.h"
 #include "game/combat/AI.h"
@@ -45,7 +45,7 @@ struct Builder {
         const glm::quat rotation = glm::angleAxis(glm::radians(yawDegrees), glm::vec3(0.0f, 1.0f, 0.0f));
         o.SetPosition(centre);
         o.SetRotation(rotation);
-        o.Add<rv::MeshRenderer>(rv::MeshKind::Box, size, material);
+        o.Add<rv::MeshInstance>(rv::MeshKind::Box, size, material);
         o.Add<rv::BoxCollider>(size);
         nav.AddBox(centre, size, rotation);
         return o;
@@ -70,12 +70,12 @@ struct Builder {
     void Barrel(const glm::vec3& at) {
         rv::SceneObject& o = world.CreateObject("Barrel");
         o.SetPosition(at + glm::vec3(0.0f, 0.5f, 0.0f));
-        rv::MeshRenderer& drum =
-            o.Add<rv::MeshRenderer>(rv::MeshKind::Cylinder, glm::vec3(0.6f, 1.0f, 0.6f),
+        rv::MeshInstance& drum =
+            o.Add<rv::MeshInstance>(rv::MeshKind::Cylinder, glm::vec3(0.6f, 1.0f, 0.6f),
                                     rv::Material::Coloured({0.7f, 0.12f, 0.08f, 1.0f}, 0.5f));
         (void)drum;
         rv::SceneObject& band = o.CreateChild("Band");
-        band.Add<rv::MeshRenderer>(rv::MeshKind::Cylinder, glm::vec3(0.62f, 0.08f, 0.62f),
+        band.Add<rv::MeshInstance>(rv::MeshKind::Cylinder, glm::vec3(0.62f, 0.08f, 0.62f),
                                    rv::Material::Coloured({0.9f, 0.85f, 0.2f, 1.0f}, 0.4f));
         o.Add<rv::BoxCollider>(glm::vec3(0.6f, 1.0f, 0.6f));
         ExplosiveObject& e = o.Add<ExplosiveObject>();
@@ -89,7 +89,7 @@ struct Builder {
         Block("Post", at + glm::vec3(0.0f, 0.4f, 0.0f), {0.12f, 0.8f, 0.12f}, rv::Material::Metal({0.3f, 0.3f, 0.3f, 1.0f}));
         rv::SceneObject& plate = world.CreateObject("Plate");
         plate.SetPosition(at + glm::vec3(0.0f, 1.15f, 0.1f));
-        plate.Add<rv::MeshRenderer>(rv::MeshKind::Box, glm::vec3(0.5f, 0.7f, 0.05f),
+        plate.Add<rv::MeshInstance>(rv::MeshKind::Box, glm::vec3(0.5f, 0.7f, 0.05f),
                                     rv::Material::Metal({0.85f, 0.82f, 0.75f, 1.0f}));
         plate.Add<rv::BoxCollider>(glm::vec3(0.5f, 0.7f, 0.05f));
         rv::RigidBody& body = plate.Add<rv::RigidBody>();
@@ -206,7 +206,7 @@ void BuildFiringRange(rv::World& world) {
     // A companion at the player's side.
     world.Spawn(MakeNpcTemplate(NpcKind::Companion), {2.5f, 0.0f, 8.0f});
 
-    rv::SceneObject& masterObject = world.CreateObject("Range Master");
+    rv::SceneObject& masterObject = world.CreateObject("FiringRange Master");
     FiringRangeMaster& master = masterObject.Add<FiringRangeMaster>();
     master.player = rig.player;
     master.playerStart = options.position;

@@ -1,8 +1,8 @@
 #include "game/scenes/GameplayHud.h"
 
 #include "engine/input/TouchControlSet.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/GridLayout.h"
 #include "game/core/GameContent.h"
 #include "game/mission/FloatingCombatText.h"
 #include "game/mission/GamePlayController.h"
@@ -36,7 +36,7 @@ rv::SceneObject& Overlay(rv::SceneObject& canvas, const std::string& name, const
 rv::Text& Title(rv::SceneObject& parent, const std::string& text, glm::vec2 position, int size,
                 const glm::vec4& colour = palette::kAccent) {
     return Label(Widget(parent, "Title", kCentre, position, {900.0f, size * 1.4f}).Object(), text, size,
-                 rv::TextAnchor::MiddleCenter, colour, true);
+                 rv::Align::Center, colour, true);
 }
 
 // A round aid button with an icon and, optionally, a count under it.
@@ -54,7 +54,7 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
         Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {42.0f, 42.0f}).Object();
     rv::Image& heartFill = Paint(heart, kDanger, "spr_Heart");
     heartFill.type = rv::ImageType::Filled;
-    heartFill.fillMethod = rv::FillMethod::Vertical;
+    heartFill.fillStyle = rv::FillStyle::Vertical;
     rv::SceneObject& groove =
         Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
     Frame(groove, pictures::kBarBack);
@@ -62,7 +62,7 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
     bar.type = rv::ImageType::Filled;
     rv::Text& percent =
         Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
-              "100 %", 20, rv::TextAnchor::MiddleCenter, palette::kText, true);
+              "100 %", 20, rv::Align::Center, palette::kText, true);
     percent.wrap = false;
     c.img_HealthIcon.Reset(&heartFill);
     c.img_HealthBar.Reset(&bar);
@@ -75,9 +75,9 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
               palette::kWhite, c.spr_Skull);
     rv::Text& kills =
         Label(Widget(counter, "txt_TotalEnemies", {0.0f, 0.5f}, {130.0f, 0.0f}, {140.0f, 44.0f}).Object(), "",
-              30, rv::TextAnchor::MiddleCenter, palette::kText, true);
+              30, rv::Align::Center, palette::kText, true);
     rv::Text& level = Label(Widget(hud, "txt_levelIndex", kTop, {0.0f, -92.0f}, {220.0f, 30.0f}).Object(), "",
-                            20, rv::TextAnchor::MiddleCenter, palette::kMuted);
+                            20, rv::Align::Center, palette::kMuted);
     c.img_EnemiesIcon.Reset(&icon);
     c.txt_TotalEnemies.Reset(&kills);
     c.txt_levelIndex.Reset(&level);
@@ -92,7 +92,7 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     kit.Object().Add<PulseAnimation>().SetEnabled(false);
     rv::Text& kits =
         Label(Widget(kit.Object(), "txt_MediKit", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0",
-              22, rv::TextAnchor::MiddleCenter, palette::kText, true);
+              22, rv::Align::Center, palette::kText, true);
     c.btn_MedicalKit.Reset(&kit);
     c.txt_MediKit.Reset(&kits);
 
@@ -101,7 +101,7 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     Paint(grenades, palette::kWhite, "spr_Grenade");
     rv::Text& count =
         Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,
-              rv::TextAnchor::MiddleCenter, palette::kText, true);
+              rv::Align::Center, palette::kText, true);
     c.txt_Grenades.Reset(&count);
 
     rv::Button& power = AidButton(hud, "btnSuperPower", "spr_Star", {-470.0f, -56.0f});
@@ -109,28 +109,28 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     rv::Image& fill =
         Paint(Filling(power.Object(), "img_superPowerFill").Object(), {0.0f, 0.0f, 0.0f, 0.55f});
     fill.type = rv::ImageType::Filled;
-    fill.fillMethod = rv::FillMethod::Radial360;
-    fill.raycastTarget = false;
+    fill.fillStyle = rv::FillStyle::Radial;
+    fill.takesPointer = false;
     fill.Object().SetOn(false);
     c.btnSuperPower.Reset(&power);
     c.img_superPowerFill.Reset(&fill);
 
     rv::Button& pause = AidButton(hud, "btn_Pause", "spr_Pause", {-70.0f, -56.0f});
-    pause.onClick.AddListener([&c] { c.OnPause(); });
+    pause.clicked.Connect([&c] { c.OnPause(); });
 }
 
 // The crosshair and hit marker are the player rig's; the scene adds its
 // crosshair to the objects the scope hides.
 void BuildCentre(rv::SceneObject& hud, GamePlayController& c) {
     rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 130.0f}, {340.0f, 60.0f}).Object();
-    Label(headShot, "HEADSHOT!", 40, rv::TextAnchor::MiddleCenter, kDanger, true);
+    Label(headShot, "HEADSHOT!", 40, rv::Align::Center, kDanger, true);
     headShot.SetOn(false);
     c.headShot.Reset(&headShot);
 
     rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
     rv::Text& text =
-        Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::TextAnchor::MiddleCenter);
+        Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
     message.SetOn(false);
     c.pnl_Message.Reset(&message);
     c.txt_LevelMessage.Reset(&text);
@@ -140,16 +140,16 @@ void BuildScope(rv::SceneObject& canvas, GamePlayController& c) {
     rv::SceneObject& scope = Overlay(canvas, "scrnScope", {0.0f, 0.0f, 0.0f, 0.0f});
     // The lens keeps its shape on any screen; black bands fill the sides.
     rv::SceneObject& lens = Widget(scope, "Lens", kCentre, {0.0f, 0.0f}, {720.0f, 720.0f}).Object();
-    Paint(lens, palette::kWhite, "spr_Scope").raycastTarget = false;
+    Paint(lens, palette::kWhite, "spr_Scope").takesPointer = false;
     for (int side = 0; side < 2; ++side) {
         rv::SceneObject& o = scope.CreateChild(side == 0 ? "Left" : "Right");
-        auto& band = o.Add<rv::RectTransform>();
-        band.anchorMin = {side == 0 ? 0.0f : 0.5f, 0.0f};
-        band.anchorMax = {side == 0 ? 0.5f : 1.0f, 1.0f};
-        band.pivot = {side == 0 ? 0.0f : 1.0f, 0.5f};
+        auto& band = o.Add<rv::WidgetRect>();
+        band.anchorBottomLeft = {side == 0 ? 0.0f : 0.5f, 0.0f};
+        band.anchorTopRight = {side == 0 ? 0.5f : 1.0f, 1.0f};
+        band.placementPoint = {side == 0 ? 0.0f : 1.0f, 0.5f};
         band.anchoredPosition = {0.0f, 0.0f};
-        band.sizeDelta = {-360.0f, 0.0f};
-        Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).raycastTarget = false;
+        band.sizeOffset = {-360.0f, 0.0f};
+        Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
     }
     c.scrnScope.Reset(&scope);
 }
@@ -165,13 +165,13 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
 
     rv::SceneObject& paused = Overlay(canvas, "scrnPaused", palette::kShade);
     Title(paused, "PAUSED", {0.0f, 170.0f}, 64);
-    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, {320.0f, 76.0f}).onClick.AddListener([&c] {
+    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, {320.0f, 76.0f}).clicked.Connect([&c] {
         c.OnResume();
     });
     Button(paused, "btn_Replay", "RESTART", kCentre, {0.0f, -50.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
-        .onClick.AddListener([&c] { c.OnReplay(); });
+        .clicked.Connect([&c] { c.OnReplay(); });
     Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
-        .onClick.AddListener([&c] { c.OnHome(); });
+        .clicked.Connect([&c] { c.OnHome(); });
     c.scrnPaused.Reset(&paused);
 }
 
@@ -183,7 +183,7 @@ void BuildLoading(rv::SceneObject& canvas, GamePlayController& c) {
     rv::Image& fill =
         Paint(Filling(groove, "img_Filler", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
     fill.type = rv::ImageType::Filled;
-    fill.SetFillAmount(0.0f);
+    fill.SetFillFraction(0.0f);
     loading.Add<UILoading>().img_Filler.Reset(&fill);
     c.scrnLoading.Reset(&loading);
 }
@@ -194,7 +194,7 @@ void BuildWeaponScreen(rv::SceneObject& canvas, GamePlayController& c) {
     Frame(panel, pictures::kPanel);
     Title(panel, "LOOT BOX", {0.0f, 236.0f}, 44);
     rv::SceneObject& grid = Widget(panel, "pnl_Weapons", kCentre, {0.0f, -30.0f}, {1020.0f, 440.0f}).Object();
-    auto& layout = grid.Add<rv::GridLayoutGroup>();
+    auto& layout = grid.Add<rv::GridLayout>();
     layout.cellSize = {190.0f, 96.0f};
     layout.spacing = {10.0f, 10.0f};
     c.scrnWeapons.Reset(&screen);
@@ -231,7 +231,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     if (touch.pause) touch.pause->Object().SetOn(false);
     if (rv::SceneObject* root = touch.root.Get()) {
         rv::SceneObject& free = root->CreateChild("FreeMovement");
-        free.Add<rv::RectTransform>().Stretch();
+        free.Add<rv::WidgetRect>().Stretch();
         if (touch.move) touch.move->Object().SetParent(&free, /*keepWorld=*/false);
         parts.freeMovement = &free;
     }

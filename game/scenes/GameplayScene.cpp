@@ -5,12 +5,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/WidgetFactory.h"
 #include "game/character/FPSWalker.h"
 #include "game/combat/CharacterDamage.h"
@@ -78,7 +78,7 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
     };
     for (const MapShape& box : map.boxes)
         if (rv::SceneObject* o = root.FindChild(box.name))
-            o->Add<rv::MeshRenderer>(rv::MeshKind::Box, box.size, material(box.material));
+            o->Add<rv::MeshInstance>(rv::MeshKind::Box, box.size, material(box.material));
     for (const MapShape& ramp : map.ramps) {
         rv::SceneObject* o = root.FindChild(ramp.name);
         if (!o) continue;
@@ -86,7 +86,7 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
         const float length = std::sqrt(ramp.size.y * ramp.size.y + ramp.size.z * ramp.size.z);
         rv::SceneObject& top = o->CreateChild("Slope");
         top.localRotation = glm::angleAxis(pitch, glm::vec3(-1.0f, 0.0f, 0.0f));
-        top.Add<rv::MeshRenderer>(rv::MeshKind::Box, glm::vec3(ramp.size.x, 0.12f, length),
+        top.Add<rv::MeshInstance>(rv::MeshKind::Box, glm::vec3(ramp.size.x, 0.12f, length),
                                   material(ramp.material));
     }
 }
@@ -111,11 +111,11 @@ rv::Template FadeTemplate() {
     return {"LevelLoadFade", [](rv::SceneObject& root) {
                 auto& canvas = root.Add<rv::Canvas>();
                 canvas.sortOrder = 40;
-                rv::RectTransform& full = rv::CreateWidget(root, "Fade", {1280.0f, 720.0f});
+                rv::WidgetRect& full = rv::CreateWidget(root, "Fade", {1280.0f, 720.0f});
                 full.Stretch();
                 auto& image = full.Object().Add<rv::Image>();
                 image.color = {0.0f, 0.0f, 0.0f, 1.0f};
-                image.raycastTarget = false;
+                image.takesPointer = false;
                 auto& fade = root.Add<LevelLoadFade>();
                 fade.LevelLoadFadeobj.Reset(&root);
                 fade.fadeImage.Reset(&image);

@@ -3,11 +3,11 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/SphereCollider.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AutoSpin.h"
 #include "game/combat/CombatLayers.h"
@@ -26,7 +26,7 @@ rv::SceneObject& Shape(rv::SceneObject& parent, const std::string& name, rv::Mes
                        glm::vec3 at, const rv::Material& material) {
     rv::SceneObject& o = parent.CreateChild(name);
     o.localPosition = at;
-    o.Add<rv::MeshRenderer>(kind, size, material);
+    o.Add<rv::MeshInstance>(kind, size, material);
     return o;
 }
 
@@ -34,7 +34,7 @@ rv::ParticleSystem& Effect(rv::SceneObject& parent, const std::string& name, glm
                            float speed, float size) {
     rv::SceneObject& o = parent.CreateChild(name);
     o.localPosition = {0.0f, 0.3f, 0.0f};
-    o.layer = combat_layers::kIgnoreRaycast;
+    o.layer = combat_layers::kUnshootable;
     auto& p = o.Add<rv::ParticleSystem>();
     p.startColor = colour;
     p.endColor = glm::vec4(glm::vec3(colour), 0.0f);
@@ -156,31 +156,31 @@ GameplayTemplates MakeGameplayTemplates(const MissionTable& tuning, const std::v
         }};
 
     t.weaponTile = {"WeaponItem", [](rv::SceneObject& root) {
-                        auto& rect = root.Add<rv::RectTransform>();
-                        rect.sizeDelta = {190.0f, 96.0f};
-                        // Highlighted while its group is interactable: the
+                        auto& rect = root.Add<rv::WidgetRect>();
+                        rect.sizeOffset = {190.0f, 96.0f};
+                        // Highlighted while its group is sensitive: the
                         // button's tint follows the group.
-                        root.Add<rv::CanvasGroup>().interactable = false;
+                        root.Add<rv::OpacityGroup>().sensitive = false;
                         auto& frame = root.Add<rv::Image>();
                         frame.sprite = "spr_Panel_Light";
                         frame.type = rv::ImageType::Sliced;
                         root.Add<rv::Button>().colors.disabledColor = {0.45f, 0.45f, 0.5f, 0.6f};
                         auto& tile = root.Add<WeaponItem>();
                         rv::SceneObject& picture = root.CreateChild("img_Weapon");
-                        auto& pr = picture.Add<rv::RectTransform>();
+                        auto& pr = picture.Add<rv::WidgetRect>();
                         pr.Stretch(8.0f, 8.0f, 6.0f, 26.0f);
                         auto& image = picture.Add<rv::Image>();
                         image.preserveAspect = true;
                         tile.img_Weapon.Reset(&image);
                         rv::SceneObject& label = picture.CreateChild("Name");
-                        auto& lr = label.Add<rv::RectTransform>();
-                        lr.anchorMin = {0.0f, 0.0f};
-                        lr.anchorMax = {1.0f, 0.0f};
-                        lr.pivot = {0.5f, 1.0f};
-                        lr.sizeDelta = {0.0f, 22.0f};
+                        auto& lr = label.Add<rv::WidgetRect>();
+                        lr.anchorBottomLeft = {0.0f, 0.0f};
+                        lr.anchorTopRight = {1.0f, 0.0f};
+                        lr.placementPoint = {0.5f, 1.0f};
+                        lr.sizeOffset = {0.0f, 22.0f};
                         auto& text = label.Add<rv::Text>();
                         text.fontSize = 18;
-                        text.alignment = rv::TextAnchor::MiddleCenter;
+                        text.alignment = rv::Align::Center;
                     }};
     return t;
 }

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/HBoxLayout.h"
 #include "game/core/GameConfiguration.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/ui/RandomBgImages.h"
@@ -34,10 +34,10 @@ void BuildBackground(rv::World& world) {
 // A screen under the manager: full size, with its opacity group.
 UIScreen& Screen(rv::SceneObject& root, const std::string& name, UIScreenType id, bool shown) {
     rv::SceneObject& object = Filling(root, name).Object();
-    auto& group = object.Add<rv::CanvasGroup>();
-    group.alpha = shown ? 1.0f : 0.0f;
-    group.interactable = shown;
-    group.blocksRaycasts = shown;
+    auto& group = object.Add<rv::OpacityGroup>();
+    group.opacity = shown ? 1.0f : 0.0f;
+    group.sensitive = shown;
+    group.blocksPointer = shown;
     auto& screen = object.Add<UIScreen>();
     screen.screenID = id;
     screen.canvasGroup = &group;
@@ -48,19 +48,19 @@ void BuildMainScreen(rv::SceneObject& root) {
     UIScreen& screen = Screen(root, "MainMenuScreen", UIScreenType::MainMenu, true);
     rv::SceneObject& object = screen.Object();
     Headline(object, "Title", "RAVELIN", 88, {0.0f, 1.0f}, {340.0f, -86.0f}, {600.0f, 110.0f},
-             rv::TextAnchor::MiddleLeft);
+             rv::Align::Left);
 
     rv::SceneObject& strip =
         Widget(object, "PlayerStrip", {0.0f, 1.0f}, {340.0f, -200.0f}, {600.0f, 104.0f}).Object();
     Frame(strip, pictures::kPanel);
     rv::Text& name =
         Label(Widget(strip, "txt_PlayerName", {0.0f, 0.5f}, {250.0f, 17.0f}, {420.0f, 44.0f}).Object(), "",
-              34, rv::TextAnchor::MiddleLeft, palette::kText, true);
+              34, rv::Align::Left, palette::kText, true);
     rv::Text& level =
         Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -22.0f}, {420.0f, 30.0f}).Object(), "",
-              24, rv::TextAnchor::MiddleLeft, palette::kMuted);
+              24, rv::Align::Left, palette::kMuted);
     rv::Text& gold = Label(Widget(strip, "txt_gold", {1.0f, 0.5f}, {-152.0f, 0.0f}, {160.0f, 44.0f}).Object(),
-                           "", 32, rv::TextAnchor::MiddleRight, palette::kAccent, true);
+                           "", 32, rv::Align::Right, palette::kAccent, true);
     Paint(Widget(strip, "img_Coin", {1.0f, 0.5f}, {-44.0f, 0.0f}, {40.0f, 40.0f}).Object(), palette::kWhite,
           pictures::kCoin);
 
@@ -76,7 +76,7 @@ void BuildMainScreen(rv::SceneObject& root) {
                 std::to_string(GameConfiguration::GetGameIntegerGameValue(GameConfiguration::gameGoldKey));
     };
     refresh();
-    screen.OnShow.AddListener(refresh);
+    screen.OnShow.Connect(refresh);
 
     screen.backButton = &Button(object, "btn_Exit", "EXIT", {0.0f, 0.0f}, {170.0f, 76.0f}, {220.0f, 68.0f},
                                 pictures::kButtonGrey);
@@ -88,13 +88,13 @@ void BuildLoadingScreen(rv::SceneObject& root) {
     Paint(object, palette::kWhite, pictures::kUiBackground);
     auto& loading = object.Add<UILoading>();
     Label(Widget(object, "txt_Loading", {0.5f, 0.5f}, {0.0f, 44.0f}, {800.0f, 64.0f}).Object(), "Loading...",
-          48, rv::TextAnchor::MiddleCenter, palette::kText, true);
+          48, rv::Align::Center, palette::kText, true);
     rv::SceneObject& bar = Widget(object, "FillBar", {0.5f, 0.5f}, {0.0f, -30.0f}, {660.0f, 30.0f}).Object();
     Frame(bar, pictures::kBarBack);
     rv::Image& filler = Paint(Filling(bar, "img_Filler").Object(), palette::kAccent, pictures::kBarFill);
     filler.type = rv::ImageType::Filled;
-    filler.fillMethod = rv::FillMethod::Horizontal;
-    filler.SetFillAmount(0.0f);
+    filler.fillStyle = rv::FillStyle::Horizontal;
+    filler.SetFillFraction(0.0f);
     loading.img_Filler = &filler;
 }
 
@@ -107,8 +107,8 @@ rv::SceneObject& BuildFader(rv::SceneObject& root) {
 
 void BuildPopup(rv::SceneObject& root) {
     rv::SceneObject& object = Widget(root, "Popup", {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 380.0f}).Object();
-    auto& group = object.Add<rv::CanvasGroup>();
-    group.alpha = 0.0f;
+    auto& group = object.Add<rv::OpacityGroup>();
+    group.opacity = 0.0f;
     object.localScale = glm::vec3(0.0f);
     auto& sound = object.Add<rv::AudioSource>();
     sound.clip = "sfx_Popup";
@@ -123,16 +123,16 @@ void BuildPopup(rv::SceneObject& root) {
     Frame(frame, pictures::kPanel);
     rv::SceneObject& header = Widget(frame, "Header", {0.5f, 1.0f}, {0.0f, -46.0f}, {660.0f, 68.0f}).Object();
     Frame(header, pictures::kHeader);
-    Label(Filling(header, "Title", 10.0f).Object(), "", 34, rv::TextAnchor::MiddleCenter, palette::kWhite,
+    Label(Filling(header, "Title", 10.0f).Object(), "", 34, rv::Align::Center, palette::kWhite,
           true);
 
     Label(Widget(object, "Description", {0.5f, 0.5f}, {0.0f, 14.0f}, {620.0f, 140.0f}).Object(), "", 28,
-          rv::TextAnchor::MiddleCenter, palette::kText);
+          rv::Align::Center, palette::kText);
 
     rv::SceneObject& row = Widget(object, "Buttons", {0.5f, 0.0f}, {0.0f, 66.0f}, {640.0f, 68.0f}).Object();
-    auto& layout = row.Add<rv::HorizontalLayoutGroup>();
+    auto& layout = row.Add<rv::HBoxLayout>();
     layout.spacing = 28.0f;
-    layout.childAlignment = rv::TextAnchor::MiddleCenter;
+    layout.childAlign = rv::Align::Center;
     for (int i = 1; i <= 3; ++i)
         Button(row, "Button" + std::to_string(i), "", {0.5f, 0.5f}, {0.0f, 0.0f}, {190.0f, 68.0f});
 

@@ -7,7 +7,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Log.h"
 #include "game/core/MapGeometry.h"
@@ -51,7 +51,7 @@ void Marker(SceneObject& parent, const char* name, const glm::vec3& at, const gl
     o.localPosition = at + glm::vec3(0, height * 0.5f, 0);
     Material m = Material::Coloured(colour, 0.0f);
     m.emission = glm::vec3(colour) * 0.35f;
-    o.Add<rv::MeshRenderer>(MeshKind::Cylinder, glm::vec3(0.6f, height, 0.6f), m).castShadows = false;
+    o.Add<rv::MeshInstance>(MeshKind::Cylinder, glm::vec3(0.6f, height, 0.6f), m).castShadows = false;
 }
 
 void Markers(SceneObject& parent, const char* name, const std::vector<Place>& places,
@@ -101,12 +101,12 @@ void BuildMapViewScene(rv::World& world, const MapContent& map) {
         land.localPosition = {0, -0.3f, 0};
         Material m = Surface(map, map.boxes.front().material);
         m.colour = glm::vec4(glm::vec3(m.colour) * 0.85f, 1.0f);
-        land.Add<rv::MeshRenderer>(MeshKind::Plane, glm::vec3(2000, 1, 2000), m).castShadows = false;
+        land.Add<rv::MeshInstance>(MeshKind::Plane, glm::vec3(2000, 1, 2000), m).castShadows = false;
     }
     // The shapes BuildMapObjects made, in the map's order: boxes, then ramps.
     size_t child = 0;
     for (const MapShape& box : map.boxes)
-        objects->root->Child(child++)->Add<rv::MeshRenderer>(MeshKind::Box, box.size,
+        objects->root->Child(child++)->Add<rv::MeshInstance>(MeshKind::Box, box.size,
                                                              Surface(map, box.material));
     for (const MapShape& ramp : map.ramps) {
         SceneObject& o = *objects->root->Child(child++);
@@ -117,11 +117,11 @@ void BuildMapViewScene(rv::World& world, const MapContent& map) {
         SceneObject& top = o.CreateChild(ramp.name + "_slope");
         top.localRotation = glm::angleAxis(-slope, glm::vec3(1, 0, 0));
         top.localPosition = top.localRotation * glm::vec3(0, -thickness * 0.5f, 0);
-        top.Add<rv::MeshRenderer>(MeshKind::Box, glm::vec3(ramp.size.x, thickness, length),
+        top.Add<rv::MeshInstance>(MeshKind::Box, glm::vec3(ramp.size.x, thickness, length),
                                   Surface(map, ramp.material));
         SceneObject& end = o.CreateChild(ramp.name + "_end");
         end.localPosition = {0, 0, ramp.size.z * 0.5f - thickness * 0.5f};
-        end.Add<rv::MeshRenderer>(MeshKind::Box, glm::vec3(ramp.size.x, ramp.size.y, thickness),
+        end.Add<rv::MeshInstance>(MeshKind::Box, glm::vec3(ramp.size.x, ramp.size.y, thickness),
                                   Surface(map, ramp.material));
     }
     for (SceneObject* spot : objects->guardedSpots) {
@@ -131,7 +131,7 @@ void BuildMapViewScene(rv::World& world, const MapContent& map) {
         if (!g) continue;
         Material m = Material::Coloured({0.2f, 0.9f, 0.3f, 0.3f}, 0.0f);
         m.transparent = true;
-        spot->Add<rv::MeshRenderer>(MeshKind::Box, g->size, m).castShadows = false;
+        spot->Add<rv::MeshInstance>(MeshKind::Box, g->size, m).castShadows = false;
     }
 
     SceneObject& places = world.CreateObject("Places");

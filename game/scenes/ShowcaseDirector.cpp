@@ -26,11 +26,11 @@ void ShowcaseDirector::OnFrame() {
             m_weaponRest + glm::vec3(std::sin(t * 1.7f) * 0.004f, std::sin(t * 3.4f) * 0.003f, 0.0f);
 
     const float health = 0.62f + 0.25f * std::sin(t * 1.3f);
-    if (rv::Image* fill = hud.healthFill.Get()) fill->SetFillAmount(health);
+    if (rv::Image* fill = hud.healthFill.Get()) fill->SetFillFraction(health);
     if (rv::Text* text = hud.healthText.Get())
         text->text = std::to_string(static_cast<int>(health * 100.0f)) + " %";
     if (rv::Image* power = hud.powerFill.Get())
-        power->SetFillAmount(0.2f + 0.8f * std::fmod(t * 0.35f, 1.0f));
+        power->SetFillFraction(0.2f + 0.8f * std::fmod(t * 0.35f, 1.0f));
 
     // Damage numbers in the game's range, drawn rather than dealt.
     m_untilNumber -= dt;
@@ -38,8 +38,8 @@ void ShowcaseDirector::OnFrame() {
     if (head && m_untilNumber <= 0.0f) {
         m_untilNumber = numberEvery;
         rv::Random& random = GetWorld().GetRandom();
-        const int damage = random.Range(13, 21);
-        const glm::vec3 at = head->Position() + glm::vec3(random.Range(-0.6f, 0.6f), 0.75f, 0.0f);
+        const int damage = random.Between(13, 21);
+        const glm::vec3 at = head->Position() + glm::vec3(random.Between(-0.6f, 0.6f), 0.75f, 0.0f);
         const bool critical = random.Chance(0.3f);
         rv::FloatingText::Spawn(
             GetWorld(), at, std::to_string(damage),
@@ -47,7 +47,7 @@ void ShowcaseDirector::OnFrame() {
             critical ? 40.0f : 32.0f);
         m_plate -= damage / 400.0f;
         if (m_plate < 0.15f) m_plate = 1.0f;
-        if (rv::Image* plate = hud.plateFill.Get()) plate->SetFillAmount(m_plate);
+        if (rv::Image* plate = hud.plateFill.Get()) plate->SetFillFraction(m_plate);
     }
 }
 

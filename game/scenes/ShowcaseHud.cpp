@@ -3,15 +3,15 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/HBoxLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/RectTransform.h"
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/SizeHints.h"
+#include "engine/ui/WidgetRect.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VBoxLayout.h"
 #include "engine/ui/WidgetFactory.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/FlagArt.h"
@@ -21,19 +21,19 @@ namespace game {
 namespace {
 
 namespace pics = rv::art::pictures;
-using rv::RectTransform;
+using rv::WidgetRect;
 using rv::SceneObject;
 
-// Anchors, pivot and place in one go; `corner` is both the anchor and the
-// pivot, (0, 1) for the top left.
-RectTransform& Place(SceneObject& parent, const char* name, glm::vec2 corner, glm::vec2 at, glm::vec2 size) {
-    RectTransform& r = rv::CreateWidget(parent, name, size);
-    r.anchorMin = r.anchorMax = r.pivot = corner;
+// Anchors, placementPoint and place in one go; `corner` is both the anchor and the
+// placementPoint, (0, 1) for the top left.
+WidgetRect& Place(SceneObject& parent, const char* name, glm::vec2 corner, glm::vec2 at, glm::vec2 size) {
+    WidgetRect& r = rv::CreateWidget(parent, name, size);
+    r.anchorBottomLeft = r.anchorTopRight = r.placementPoint = corner;
     r.anchoredPosition = at;
     return r;
 }
 
-rv::Image& Picture(RectTransform& r, const char* sprite, rv::ImageType type = rv::ImageType::Simple,
+rv::Image& Picture(WidgetRect& r, const char* sprite, rv::ImageType type = rv::ImageType::Simple,
                    glm::vec4 colour = glm::vec4(1.0f)) {
     auto& image = r.Object().Add<rv::Image>();
     image.sprite = sprite;
@@ -42,8 +42,8 @@ rv::Image& Picture(RectTransform& r, const char* sprite, rv::ImageType type = rv
     return image;
 }
 
-rv::Text& Label(RectTransform& r, std::string text, int size, bool bold,
-                rv::TextAnchor alignment = rv::TextAnchor::MiddleLeft, glm::vec4 colour = glm::vec4(1.0f)) {
+rv::Text& Label(WidgetRect& r, std::string text, int size, bool bold,
+                rv::Align alignment = rv::Align::Left, glm::vec4 colour = glm::vec4(1.0f)) {
     auto& t = r.Object().Add<rv::Text>();
     t.text = std::move(text);
     t.fontSize = size;
@@ -54,86 +54,86 @@ rv::Text& Label(RectTransform& r, std::string text, int size, bool bold,
 }
 
 void TitlePanel(SceneObject& canvas) {
-    RectTransform& panel = Place(canvas, "TitlePanel", {0, 1}, {16, -16}, {340, 196});
+    WidgetRect& panel = Place(canvas, "TitlePanel", {0, 1}, {16, -16}, {340, 196});
     Picture(panel, pics::kPanel, rv::ImageType::Sliced);
-    RectTransform& header = Place(panel.Object(), "Header", {0, 1}, {0, 0}, {340, 54});
+    WidgetRect& header = Place(panel.Object(), "Header", {0, 1}, {0, 0}, {340, 54});
     Picture(header, pics::kPanelHeader, rv::ImageType::Sliced);
     Label(Place(header.Object(), "Title", {0, 0.5f}, {16, 0}, {220, 50}), "RAVELIN", 34, true,
-          rv::TextAnchor::MiddleLeft, {1.0f, 0.8f, 0.3f, 1.0f});
+          rv::Align::Left, {1.0f, 0.8f, 0.3f, 1.0f});
     Label(Place(header.Object(), "Scene", {1, 0.5f}, {-14, 0}, {140, 50}), "Showcase", 18, false,
-          rv::TextAnchor::MiddleRight);
+          rv::Align::Right);
     Label(Place(panel.Object(), "Headline", {0, 1}, {16, -62}, {310, 34}), "Headline 26", 26, true);
     Label(Place(panel.Object(), "Body", {0, 1}, {16, -96}, {310, 26}), "Body text at 18, regular", 18, false);
     Label(Place(panel.Object(), "Small", {0, 1}, {16, -122}, {310, 22}), "Small print at 14: 0123456789 %",
-          14, false, rv::TextAnchor::MiddleLeft, {0.75f, 0.85f, 1.0f, 1.0f});
+          14, false, rv::Align::Left, {0.75f, 0.85f, 1.0f, 1.0f});
     Label(Place(panel.Object(), "Kills", {0, 1}, {16, -148}, {250, 34}), "Kills 12 / 20", 22, true,
-          rv::TextAnchor::MiddleLeft, {0.6f, 1.0f, 0.55f, 1.0f});
+          rv::Align::Left, {0.6f, 1.0f, 0.55f, 1.0f});
     Picture(Place(panel.Object(), "Skull", {0, 1}, {272, -146}, {40, 40}), pics::kSkull);
 }
 
 void StatusPanel(SceneObject& canvas, ShowcaseHud& hud) {
-    RectTransform& panel = Place(canvas, "Status", {1, 1}, {-84, -16}, {330, 124});
+    WidgetRect& panel = Place(canvas, "Status", {1, 1}, {-84, -16}, {330, 124});
     Picture(panel, pics::kPanel, rv::ImageType::Sliced);
     Picture(Place(panel.Object(), "Heart", {0, 1}, {12, -14}, {40, 40}), pics::kHeart);
-    RectTransform& bar = Place(panel.Object(), "HealthBar", {0, 1}, {60, -22}, {200, 24});
+    WidgetRect& bar = Place(panel.Object(), "HealthBar", {0, 1}, {60, -22}, {200, 24});
     Picture(bar, pics::kBarBack, rv::ImageType::Sliced);
-    RectTransform& fill = Place(bar.Object(), "Fill", {0, 0}, {0, 0}, {0, 0});
+    WidgetRect& fill = Place(bar.Object(), "Fill", {0, 0}, {0, 0}, {0, 0});
     fill.Stretch();
     auto& fillImage = Picture(fill, pics::kBarFill, rv::ImageType::Filled, {0.35f, 0.9f, 0.3f, 1.0f});
-    fillImage.SetFillAmount(0.8f);
+    fillImage.SetFillFraction(0.8f);
     hud.healthFill = &fillImage;
     hud.healthText = &Label(Place(panel.Object(), "HealthText", {1, 1}, {-10, -14}, {60, 40}), "80 %", 18,
-                            true, rv::TextAnchor::MiddleRight);
+                            true, rv::Align::Right);
     Picture(Place(panel.Object(), "Coin", {0, 1}, {12, -70}, {40, 40}), pics::kCoin);
     Label(Place(panel.Object(), "Coins", {0, 1}, {60, -70}, {120, 40}), "1500", 24, true,
-          rv::TextAnchor::MiddleLeft, {1.0f, 0.85f, 0.3f, 1.0f});
+          rv::Align::Left, {1.0f, 0.85f, 0.3f, 1.0f});
     // The power gauge: a dim disc with the charged part filling round over it.
-    RectTransform& gauge = Place(panel.Object(), "Power", {0, 1}, {214, -66}, {48, 48});
+    WidgetRect& gauge = Place(panel.Object(), "Power", {0, 1}, {214, -66}, {48, 48});
     Picture(gauge, pics::kButtonRound, rv::ImageType::Simple, {0.3f, 0.3f, 0.3f, 0.8f});
-    RectTransform& charge = Place(gauge.Object(), "Charge", {0, 0}, {0, 0}, {0, 0});
+    WidgetRect& charge = Place(gauge.Object(), "Charge", {0, 0}, {0, 0}, {0, 0});
     charge.Stretch();
     auto& powerImage = Picture(charge, pics::kButtonRound, rv::ImageType::Filled);
-    powerImage.fillMethod = rv::FillMethod::Radial360;
+    powerImage.fillStyle = rv::FillStyle::Radial;
     powerImage.fillOrigin = 2;  // from the top
     hud.powerFill = &powerImage;
     Picture(Place(panel.Object(), "MedKit", {1, 1}, {-12, -70}, {40, 40}), pics::kMedKit);
 }
 
 void KillFeed(SceneObject& canvas) {
-    RectTransform& holder = Place(canvas, "KillFeed", {1, 1}, {-84, -150}, {260, 118});
-    auto& group = holder.Object().Add<rv::CanvasGroup>();
-    group.alpha = 0.9f;
-    group.blocksRaycasts = false;
+    WidgetRect& holder = Place(canvas, "KillFeed", {1, 1}, {-84, -150}, {260, 118});
+    auto& group = holder.Object().Add<rv::OpacityGroup>();
+    group.opacity = 0.9f;
+    group.blocksPointer = false;
     Picture(holder, pics::kPanel, rv::ImageType::Sliced);
-    rv::ScrollView view = rv::CreateScrollView(holder.Object(), "Feed", {236, 96});
-    auto& list = view.content->Object().Add<rv::VerticalLayoutGroup>();
+    rv::ScrollViewParts view = rv::CreateScrollView(holder.Object(), "Feed", {236, 96});
+    auto& list = view.content->Object().Add<rv::VBoxLayout>();
     list.spacing = 4;
-    list.childControlWidth = true;
-    list.childControlHeight = true;
+    list.sizeChildWidth = true;
+    list.sizeChildHeight = true;
     list.padding = {4, 4, 2, 2};
-    auto& fitter = view.content->Object().Add<rv::ContentSizeFitter>();
+    auto& fitter = view.content->Object().Add<rv::FitToContent>();
     fitter.verticalFit = rv::FitMode::PreferredSize;
     const char* lines[] = {"Raven  >  Sgt. Dummy", "Ghost  >  Viper",  "You  >  Dummy  (head)",
                            "Falcon  >  Ghost",     "Viper  >  Falcon", "You  >  Raven"};
     int i = 0;
     for (const char* line : lines) {
-        RectTransform& row =
+        WidgetRect& row =
             rv::CreateWidget(view.content->Object(), "Line" + std::to_string(i++), {228, 24});
-        row.Object().Add<rv::LayoutElement>().preferredHeight = 24;
-        Label(row, line, 15, i % 3 == 0, rv::TextAnchor::MiddleLeft,
+        row.Object().Add<rv::SizeHints>().heightHint = 24;
+        Label(row, line, 15, i % 3 == 0, rv::Align::Left,
               i % 3 == 0 ? glm::vec4(1.0f, 0.85f, 0.3f, 1.0f) : glm::vec4(0.92f, 0.94f, 1.0f, 1.0f))
             .wrap = false;
     }
 }
 
 void PictureRows(SceneObject& canvas) {
-    RectTransform& strip = Place(canvas, "Pictures", {0.5f, 0}, {0, 10}, {540, 98});
+    WidgetRect& strip = Place(canvas, "Pictures", {0.5f, 0}, {0, 10}, {540, 98});
     Picture(strip, pics::kPanel, rv::ImageType::Sliced, {1, 1, 1, 0.9f});
     const auto row = [&](const char* name, float y, float height) -> SceneObject& {
-        RectTransform& r = Place(strip.Object(), name, {0.5f, 1}, {0, y}, {516, height});
-        auto& layout = r.Object().Add<rv::HorizontalLayoutGroup>();
+        WidgetRect& r = Place(strip.Object(), name, {0.5f, 1}, {0, y}, {516, height});
+        auto& layout = r.Object().Add<rv::HBoxLayout>();
         layout.spacing = 6;
-        layout.childAlignment = rv::TextAnchor::MiddleCenter;
+        layout.childAlign = rv::Align::Center;
         return r.Object();
     };
     SceneObject& avatars = row("Avatars", -8, 46);
@@ -149,19 +149,19 @@ void PictureRows(SceneObject& canvas) {
 void NamePlate(rv::World& world, SceneObject& owner, ShowcaseHud& hud) {
     SceneObject& plate = world.CreateObject("NamePlate", &owner);
     plate.localPosition = {0, 2.35f, 0};
-    RectTransform& root = plate.Add<RectTransform>();
-    root.sizeDelta = {150, 44};
+    WidgetRect& root = plate.Add<WidgetRect>();
+    root.sizeOffset = {150, 44};
     auto& canvas = plate.Add<rv::Canvas>();
     canvas.renderMode = rv::CanvasRenderMode::WorldSpace;
     canvas.worldScale = 0.016f;
     Picture(Place(plate, "Flag", {0, 1}, {0, 0}, {30, 20}), rv::art::FlagPictureName("Canada").c_str());
     Label(Place(plate, "Name", {0, 1}, {36, 2}, {120, 24}), "Sgt. Dummy", 18, true).wrap = false;
-    RectTransform& back = Place(plate, "Bar", {0, 0}, {10, 4}, {130, 12});
+    WidgetRect& back = Place(plate, "Bar", {0, 0}, {10, 4}, {130, 12});
     Picture(back, pics::kWhite, rv::ImageType::Simple, {0.05f, 0.05f, 0.05f, 0.75f});
-    RectTransform& fill = Place(back.Object(), "Fill", {0, 0}, {0, 0}, {0, 0});
+    WidgetRect& fill = Place(back.Object(), "Fill", {0, 0}, {0, 0}, {0, 0});
     fill.Stretch(2, 2, 2, 2);
     auto& image = Picture(fill, pics::kWhite, rv::ImageType::Filled, {0.35f, 0.85f, 0.3f, 1.0f});
-    image.SetFillAmount(0.8f);
+    image.SetFillFraction(0.8f);
     hud.plateFill = &image;
 }
 

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/ModelBuilder.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/RenderSettings.h"
@@ -33,7 +33,7 @@ SceneObject& Prop(rv::World& world, const char* name, MeshKind kind, glm::vec3 s
     SceneObject& o = world.CreateObject(name);
     o.localPosition = at;
     o.localRotation = glm::quat(glm::radians(euler));
-    o.Add<rv::MeshRenderer>(kind, size, material);
+    o.Add<rv::MeshInstance>(kind, size, material);
     return o;
 }
 
@@ -129,7 +129,7 @@ void BuildShowcaseScene(rv::World& world) {
     cameraObject.localRotation = Euler(-9, 0);
     auto& camera = cameraObject.Add<rv::Camera>();
     camera.fieldOfView = 62.0f;
-    camera.cullingMask = rv::kEveryLayer & ~rv::LayerMaskOf({rv::layers::kFirstPerson, rv::layers::kUi});
+    camera.cullingMask = rv::kEveryLayer & ~rv::LayerMaskOf({rv::layers::kFirstPerson, rv::layers::kWorldWidgets});
 
     SceneObject& weaponCameraObject = world.CreateObject("Weapon Camera", &cameraObject);
     auto& weaponCamera = weaponCameraObject.Add<rv::Camera>();

@@ -8,26 +8,26 @@ namespace game::kit {
 
 rv::SceneObject& Canvas(rv::World& world, const std::string& name, int sortOrder) {
     rv::Canvas& canvas = rv::CreateCanvas(world, name, kReferenceResolution, sortOrder);
-    canvas.scaleMode = rv::CanvasScaleMode::ScaleWithScreenSize;
-    canvas.matchWidthOrHeight = 0.5f;
+    canvas.scaleMode = rv::CanvasScaleMode::FitDesignSize;
+    canvas.widthHeightBalance = 0.5f;
     return canvas.Object();
 }
 
-rv::RectTransform& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+rv::WidgetRect& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size) {
     rv::SceneObject& object = parent.CreateChild(name);
-    auto& rect = object.Add<rv::RectTransform>();
-    rect.anchorMin = anchor;
-    rect.anchorMax = anchor;
-    rect.pivot = {0.5f, 0.5f};
+    auto& rect = object.Add<rv::WidgetRect>();
+    rect.anchorBottomLeft = anchor;
+    rect.anchorTopRight = anchor;
+    rect.placementPoint = {0.5f, 0.5f};
     rect.anchoredPosition = position;
-    rect.sizeDelta = size;
+    rect.sizeOffset = size;
     return rect;
 }
 
-rv::RectTransform& Filling(rv::SceneObject& parent, const std::string& name, float inset) {
+rv::WidgetRect& Filling(rv::SceneObject& parent, const std::string& name, float inset) {
     rv::SceneObject& object = parent.CreateChild(name);
-    auto& rect = object.Add<rv::RectTransform>();
+    auto& rect = object.Add<rv::WidgetRect>();
     rect.Stretch(inset, inset, inset, inset);
     return rect;
 }
@@ -45,7 +45,7 @@ rv::Image& Frame(rv::SceneObject& object, const std::string& sprite, const glm::
     return image;
 }
 
-rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize, rv::TextAnchor alignment,
+rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize, rv::Align alignment,
                 const glm::vec4& color, bool bold) {
     auto& label = object.Add<rv::Text>();
     label.text = text;
@@ -57,7 +57,7 @@ rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize, 
 }
 
 rv::Text& Headline(rv::SceneObject& parent, const std::string& name, const std::string& text, int fontSize,
-                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, rv::TextAnchor alignment,
+                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, rv::Align alignment,
                    const glm::vec4& color) {
     const float drop = static_cast<float>(fontSize) * 0.05f;
     Label(Widget(parent, name + "Shadow", anchor, position + glm::vec2(drop, -drop), size).Object(), text,
@@ -68,31 +68,31 @@ rv::Text& Headline(rv::SceneObject& parent, const std::string& name, const std::
 
 rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::string& caption,
                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size, const std::string& face) {
-    rv::RectTransform& rect = Widget(parent, name, anchor, position, size);
+    rv::WidgetRect& rect = Widget(parent, name, anchor, position, size);
     rv::SceneObject& object = rect.Object();
     Frame(object, face);
     auto& button = object.Add<rv::Button>();
-    rv::RectTransform& captionRect = Filling(object, "Text", 6.0f);
-    Label(captionRect.Object(), caption, static_cast<int>(size.y * 0.44f), rv::TextAnchor::MiddleCenter,
+    rv::WidgetRect& captionRect = Filling(object, "Text", 6.0f);
+    Label(captionRect.Object(), caption, static_cast<int>(size.y * 0.44f), rv::Align::Center,
           palette::kWhite, true);
     return button;
 }
 
 rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, const std::string& placeholder,
                           int characterLimit, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
-    rv::RectTransform& rect = Widget(parent, name, anchor, position, size);
+    rv::WidgetRect& rect = Widget(parent, name, anchor, position, size);
     rv::SceneObject& object = rect.Object();
     Frame(object, pictures::kBarBack);
     auto& field = object.Add<rv::InputField>();
     const int fontSize = static_cast<int>(size.y * 0.46f);
     const float inset = size.y * 0.35f;
-    rv::RectTransform& textRect = Filling(object, "Text");
+    rv::WidgetRect& textRect = Filling(object, "Text");
     textRect.Stretch(inset, inset, 4.0f, 4.0f);
-    field.textComponent = &Label(textRect.Object(), "", fontSize, rv::TextAnchor::MiddleLeft, palette::kText);
-    rv::RectTransform& hintRect = Filling(object, "Placeholder");
+    field.textComponent = &Label(textRect.Object(), "", fontSize, rv::Align::Left, palette::kText);
+    rv::WidgetRect& hintRect = Filling(object, "Placeholder");
     hintRect.Stretch(inset, inset, 4.0f, 4.0f);
     field.placeholder =
-        &Label(hintRect.Object(), placeholder, fontSize, rv::TextAnchor::MiddleLeft, palette::kMuted);
+        &Label(hintRect.Object(), placeholder, fontSize, rv::Align::Left, palette::kMuted);
     field.SetPlaceholderText(placeholder);
     field.SetCharacterLimit(characterLimit);
     return field;

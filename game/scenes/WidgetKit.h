@@ -7,9 +7,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/TextAnchor.h"
+#include "engine/ui/Align.h"
 
 namespace rv {
 class World;
@@ -47,12 +47,12 @@ inline constexpr glm::vec2 kReferenceResolution{1280.0f, 720.0f};
 rv::SceneObject& Canvas(rv::World& world, const std::string& name, int sortOrder);
 
 // A widget child. The rectangle is placed by anchor point: `anchor` is a
-// fraction of the parent (0,0 bottom left), the widget's pivot sits there
+// fraction of the parent (0,0 bottom left), the widget's placementPoint sits there
 // offset by `position`, and it is `size` large.
-rv::RectTransform& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+rv::WidgetRect& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
                           glm::vec2 position, glm::vec2 size);
 // A widget child that fills its parent, less the insets.
-rv::RectTransform& Filling(rv::SceneObject& parent, const std::string& name, float inset = 0.0f);
+rv::WidgetRect& Filling(rv::SceneObject& parent, const std::string& name, float inset = 0.0f);
 
 // A plain coloured rectangle, or a picture tinted by the colour.
 rv::Image& Paint(rv::SceneObject& object, const glm::vec4& color, const std::string& sprite = {});
@@ -60,12 +60,12 @@ rv::Image& Paint(rv::SceneObject& object, const glm::vec4& color, const std::str
 rv::Image& Frame(rv::SceneObject& object, const std::string& sprite,
                  const glm::vec4& color = palette::kWhite);
 rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize,
-                rv::TextAnchor alignment = rv::TextAnchor::MiddleCenter,
+                rv::Align alignment = rv::Align::Center,
                 const glm::vec4& color = palette::kText, bool bold = false);
 
 // Large bold text over a soft drop shadow, readable on any background.
 rv::Text& Headline(rv::SceneObject& parent, const std::string& name, const std::string& text, int fontSize,
-                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, rv::TextAnchor alignment,
+                   glm::vec2 anchor, glm::vec2 position, glm::vec2 size, rv::Align alignment,
                    const glm::vec4& color = palette::kAccent);
 
 // A button with a sliced face and a caption on its first child.

@@ -9,7 +9,7 @@
 namespace game {
 
 void WeaponItem::OnCreated() {
-    if (rv::Button* b = btn_weapon.Get()) b->onClick.AddListener([this] { OnWeapon(); });
+    if (rv::Button* b = btn_weapon.Get()) b->clicked.Connect([this] { OnWeapon(); });
 }
 
 void WeaponItem::InitWeapon(Weapon w) {

@@ -4,7 +4,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 #include "game/ui/InitialScene.h"
 
@@ -34,7 +34,7 @@ rv::Sequence FirstRunBot::AnswerPrompt() {
         co_return;
     }
     rv::UISystem* ui = GetWorld().GetSubsystem<rv::UISystem>();
-    const rv::RectTransform* rect = confirm->Get<rv::RectTransform>();
+    const rv::WidgetRect* rect = confirm->Get<rv::WidgetRect>();
     if (ui && rect) {
         ui->Tap(rect->ScreenRect().Center());
     } else {

@@ -64,8 +64,8 @@ rv::Sequence LevelLoadFade::DoFadeOut(float fadeLength) {
     HideOverlay();
 }
 
-void LevelLoadFade::SetOpacity(float alpha) {
-    if (rv::Image* image = fadeImage.Get()) image->color.a = alpha;
+void LevelLoadFade::SetOpacity(float opacity) {
+    if (rv::Image* image = fadeImage.Get()) image->color.a = opacity;
 }
 
 void LevelLoadFade::HideOverlay() {

@@ -30,7 +30,7 @@ class LevelLoadFade : public rv::Component, public ScreenFade {
     rv::Sequence DoFadeOut(float fadeLength);
 
   private:
-    void SetOpacity(float alpha);
+    void SetOpacity(float opacity);
     void HideOverlay();
 };
 

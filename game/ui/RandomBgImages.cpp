@@ -2,7 +2,7 @@
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace game {
 
@@ -11,13 +11,13 @@ namespace {
 // The figure is a widget on the menu canvas, or a plain object in front of a
 // camera; either way its place is what it is moved back to.
 glm::vec3 PlaceOf(const rv::SceneObject& figure) {
-    if (const auto* rect = figure.Get<rv::RectTransform>())
+    if (const auto* rect = figure.Get<rv::WidgetRect>())
         return {rect->anchoredPosition.x, rect->anchoredPosition.y, figure.localPosition.z};
     return figure.localPosition;
 }
 
 void PutBack(rv::SceneObject& figure, const glm::vec3& place) {
-    if (auto* rect = figure.Get<rv::RectTransform>()) {
+    if (auto* rect = figure.Get<rv::WidgetRect>()) {
         rect->anchoredPosition = {place.x, place.y};
         figure.localPosition.z = place.z;
     } else {
@@ -33,7 +33,7 @@ void RandomBgImages::OnFirstFrame() {
         startPos = PlaceOf(*figure);
         m_recorded = true;
     }
-    lobbyBgIndex = GetWorld().GetRandom().Range(0, static_cast<int>(spr_BGs.size()));
+    lobbyBgIndex = GetWorld().GetRandom().Between(0, static_cast<int>(spr_BGs.size()));
     SetLobbyBg();
 }
 

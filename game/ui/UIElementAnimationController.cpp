@@ -4,14 +4,14 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace game {
 
 void UIElementAnimationController::OnEnabled() {
-    if (!Get<rv::RectTransform>()) {
+    if (!Get<rv::WidgetRect>()) {
         rv::Log::Warning("[UIElementAnimationController] '" + Object().name +
-                         "' is not a widget (no RectTransform); it cannot slide.");
+                         "' is not a widget (no WidgetRect); it cannot slide.");
         return;
     }
     m_sequence = StartSequence(Animate());
@@ -24,15 +24,15 @@ void UIElementAnimationController::OnDisabled() {
 
 rv::Sequence UIElementAnimationController::Animate() {
     for (;;) {
-        rv::RectTransform* rect = Get<rv::RectTransform>();
+        rv::WidgetRect* rect = Get<rv::WidgetRect>();
         if (!rect) co_return;
         rect->anchoredPosition = {startPos.x, startPos.y};
         if (startWait > 0.0f) co_await rv::Wait(startWait);
-        if ((rect = Get<rv::RectTransform>()) == nullptr) co_return;
+        if ((rect = Get<rv::WidgetRect>()) == nullptr) co_return;
         rv::TweenAnchoredPosition(*rect, {moveToPos.x, moveToPos.y}, speed, type);
         if (auto* sound = Get<rv::AudioSource>()) sound->Play();
         if (!repeat) co_return;
-        co_await rv::Wait(static_cast<float>(GetWorld().GetRandom().Range(3, 6)));
+        co_await rv::Wait(static_cast<float>(GetWorld().GetRandom().Between(3, 6)));
     }
 }
 

@@ -12,7 +12,7 @@ void UILoading::Init(const std::string& str) {
     // The wait cannot be cancelled; a second request only changes the scene.
     if (m_load != 0 && IsSequenceRunning(m_load)) return;
     m_waited = 0.0f;
-    if (rv::Image* filler = img_Filler.Get()) filler->SetFillAmount(0.0f);
+    if (rv::Image* filler = img_Filler.Get()) filler->SetFillFraction(0.0f);
     m_load = StartSequence(LoadAfterWait());
 }
 
@@ -25,7 +25,7 @@ void UILoading::OnFrame() {
     if (m_load == 0 || !IsSequenceRunning(m_load)) return;
     m_waited += GetTime().delta;
     if (rv::Image* filler = img_Filler.Get())
-        filler->SetFillAmount(std::min(1.0f, m_waited / kLoadDelaySeconds));
+        filler->SetFillFraction(std::min(1.0f, m_waited / kLoadDelaySeconds));
 }
 
 }  // namespace game

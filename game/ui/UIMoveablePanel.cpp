@@ -3,15 +3,15 @@
 #include <cmath>
 
 #include "engine/runtime/SceneObject.h"
-#include "engine/runtime/SmoothDamp.h"
+#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/SizeHints.h"
 
 namespace game {
 
 void UIMoveablePanel::OnFirstFrame() {
-    movingObject.Reset(Get<rv::RectTransform>());
+    movingObject.Reset(Get<rv::WidgetRect>());
     steps = static_cast<int>(Object().ChildCount());
     offset = PageSize();
     if (steps > 0 && movingObject) StartSequence(Cycle());
@@ -19,11 +19,11 @@ void UIMoveablePanel::OnFirstFrame() {
 
 float UIMoveablePanel::PageSize() const {
     if (axis == MovingAxis::z) return 0.0f;
-    const rv::LayoutElement* element = nullptr;
+    const rv::SizeHints* element = nullptr;
     for (size_t i = 0; i < Object().ChildCount() && !element; ++i)
-        element = Object().Child(i)->Find<rv::LayoutElement>();
+        element = Object().Child(i)->Find<rv::SizeHints>();
     if (!element) return 0.0f;
-    const float preferred = axis == MovingAxis::x ? element->preferredWidth : element->preferredHeight;
+    const float preferred = axis == MovingAxis::x ? element->widthHint : element->heightHint;
     // An unset preferred size (negative) gives no page width rather than a backwards step.
     return preferred > 0.0f ? preferred : 0.0f;
 }
@@ -34,14 +34,14 @@ rv::Sequence UIMoveablePanel::Cycle() {
         m_page = i;
         targetVal = -offset * static_cast<float>(i);
         startMoving = true;
-        co_await rv::Wait(GetWorld().GetRandom().Range(2.0f, 5.0f));
+        co_await rv::Wait(GetWorld().GetRandom().Between(2.0f, 5.0f));
     }
 }
 
 void UIMoveablePanel::OnFrame() {
-    rv::RectTransform* rect = movingObject.Get();
+    rv::WidgetRect* rect = movingObject.Get();
     if (!startMoving || !rect) return;
-    float x = rv::SmoothDamp(rect->anchoredPosition.x, targetVal, currentVelocity, speed, GetTime().delta);
+    float x = rv::DampedApproach(rect->anchoredPosition.x, targetVal, currentVelocity, speed, GetTime().delta);
     if (std::fabs(x - targetVal) < kSnapDistance) {
         x = targetVal;
         startMoving = false;

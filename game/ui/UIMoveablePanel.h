@@ -4,7 +4,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Sequence.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ class UIMoveablePanel : public rv::Component {
     MovingAxis axis = MovingAxis::x;
     float speed = 0.3f;  // smoothing time in seconds
 
-    rv::Ref<rv::RectTransform> movingObject;
+    rv::Ref<rv::WidgetRect> movingObject;
     int steps = 0;
     float offset = 0.0f;
     float targetVal = 0.0f;

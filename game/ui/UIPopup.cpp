@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/runtime/SmoothDamp.h"
+#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
@@ -32,7 +32,7 @@ glm::vec2 SurfaceSize(const rv::SceneObject& object) {
 }  // namespace
 
 void UIPopup::OnCreated() {
-    canvasGroup.Reset(Get<rv::CanvasGroup>());
+    canvasGroup.Reset(Get<rv::OpacityGroup>());
     uiCom.Reset(Get<UIElementAnimationController>());
     audioSource.Reset(Get<rv::AudioSource>());
     FindLayout();
@@ -83,7 +83,7 @@ rv::Text* UIPopup::CaptionAt(int i) const {
 
 void UIPopup::Show(UIPopupType type, const std::string& titleText, const std::string& descriptionText,
                    PopupButtonParams buttonparams) {
-    m_entryEdge = static_cast<PopupInEffects>(GetWorld().GetRandom().Range(0, kPopupInEffectsCount));
+    m_entryEdge = static_cast<PopupInEffects>(GetWorld().GetRandom().Between(0, kPopupInEffectsCount));
     // A request that arrives while the last popup is still shrinking takes
     // over: the shrink would otherwise reset the new buttons when it ends.
     isScaling = false;
@@ -155,7 +155,7 @@ void UIPopup::BindButton(int i) {
     rv::Button* button = ButtonAt(i);
     if (!button) return;
     rv::Ref<UIPopup> self(this);
-    button->onClick.AddListener([self, i] {
+    button->clicked.Connect([self, i] {
         UIPopup* popup = self.Get();
         if (!popup || i >= static_cast<int>(popup->m_buttonparams.size())) return;
         // The action may open the next popup, which replaces the list it
@@ -176,7 +176,7 @@ void UIPopup::ResetPopup() {
     for (int i = 0; i < 3; ++i) {
         if (rv::Button* button = ButtonAt(i)) {
             button->Object().SetOn(true);
-            button->onClick.RemoveAllListeners();
+            button->clicked.DisconnectAll();
         }
     }
 }
@@ -194,7 +194,7 @@ bool UIPopup::IsApproximately(float a, float b, float tolerance) {
 void UIPopup::SetScale(float s) {
     currentScale = s;
     Object().localScale = glm::vec3(s);
-    if (rv::CanvasGroup* group = canvasGroup.Get()) group->alpha = s;
+    if (rv::OpacityGroup* group = canvasGroup.Get()) group->opacity = s;
 }
 
 void UIPopup::OnFrame() {
@@ -203,7 +203,7 @@ void UIPopup::OnFrame() {
 
 void UIPopup::ScaleAnimation() {
     const float s =
-        rv::SmoothDamp(Object().localScale.x, targetScale, currentVelocity, timeToScale, GetTime().delta);
+        rv::DampedApproach(Object().localScale.x, targetScale, currentVelocity, timeToScale, GetTime().delta);
     SetScale(s);
     if (!IsApproximately(s, targetScale, kScaleTolerance)) return;
     SetScale(targetScale);

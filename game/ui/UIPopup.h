@@ -6,7 +6,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "game/ui/PopupRequest.h"
 #include "game/ui/UIElementAnimationController.h"
@@ -27,7 +27,7 @@ class UIPopup : public rv::Component {
     float currentScale = 1.0f;
     float currentVelocity = 0.0f;
     float timeToScale = 0.15f;
-    rv::Ref<rv::CanvasGroup> canvasGroup;
+    rv::Ref<rv::OpacityGroup> canvasGroup;
     rv::Ref<rv::Text> title;
     rv::Ref<rv::Text> description;
     rv::Ref<rv::Text> button1Text;

@@ -4,7 +4,7 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/runtime/SmoothDamp.h"
+#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Time.h"
 #include "game/core/GameConfiguration.h"
 #include "game/ui/UIManager.h"
@@ -16,7 +16,7 @@ constexpr float kFadeTolerance = 0.01f;
 }
 
 void UIScreen::OnCreated() {
-    canvasGroup.Reset(Get<rv::CanvasGroup>());
+    canvasGroup.Reset(Get<rv::OpacityGroup>());
     if (!canvasGroup)
         rv::Log::Warning("[UIScreen] '" + Object().name + "' (" + MemberName(screenID) +
                          ") has no opacity group on its object; it cannot fade or block touches.");
@@ -29,13 +29,13 @@ void UIScreen::BindButtonsToScreens() {
         if (!button) continue;
         // The target is taken now, as the pair stands when the screen is set up.
         const UIScreenType target = pair.screen;
-        button->onClick.AddListener([target] {
+        button->clicked.Connect([target] {
             if (UIManager* manager = UIManager::Instance()) manager->GoToScreen(target);
             GameConfiguration::PlayButtonSound();
         });
     }
     if (rv::Button* back = backButton.Get()) {
-        back->onClick.AddListener([] {
+        back->clicked.Connect([] {
             if (UIManager* manager = UIManager::Instance()) manager->GoBack();
             GameConfiguration::PlayButtonSound();
         });
@@ -48,7 +48,7 @@ void UIScreen::Show(std::function<void()> callback) {
     isFading = true;
     ToggleInteractivity(true);
     _postFadeAction = std::move(callback);
-    OnShow.Invoke();
+    OnShow.Emit();
 }
 
 void UIScreen::Hide(std::function<void()> callback) {
@@ -57,7 +57,7 @@ void UIScreen::Hide(std::function<void()> callback) {
     isFading = true;
     ToggleInteractivity(false);
     _postFadeAction = std::move(callback);
-    OnHide.Invoke();
+    OnHide.Emit();
 }
 
 void UIScreen::isVisible(bool on) {
@@ -67,9 +67,9 @@ void UIScreen::isVisible(bool on) {
 }
 
 void UIScreen::ToggleInteractivity(bool on) {
-    if (rv::CanvasGroup* group = canvasGroup.Get()) {
-        group->interactable = on;
-        group->blocksRaycasts = on;
+    if (rv::OpacityGroup* group = canvasGroup.Get()) {
+        group->sensitive = on;
+        group->blocksPointer = on;
     }
 }
 
@@ -78,12 +78,12 @@ bool UIScreen::IsApproximately(float a, float b, float tolerance) {
 }
 
 float UIScreen::Opacity() const {
-    const rv::CanvasGroup* group = canvasGroup.Get();
-    return group ? group->alpha : targetAlpha;
+    const rv::OpacityGroup* group = canvasGroup.Get();
+    return group ? group->opacity : targetAlpha;
 }
 
-void UIScreen::SetOpacity(float alpha) {
-    if (rv::CanvasGroup* group = canvasGroup.Get()) group->alpha = alpha;
+void UIScreen::SetOpacity(float opacity) {
+    if (rv::OpacityGroup* group = canvasGroup.Get()) group->opacity = opacity;
 }
 
 void UIScreen::OnFrame() {
@@ -91,7 +91,7 @@ void UIScreen::OnFrame() {
 }
 
 void UIScreen::FadeAnimation() {
-    const float next = rv::SmoothDamp(Opacity(), targetAlpha, currentVelocity, timeToFade, GetTime().delta);
+    const float next = rv::DampedApproach(Opacity(), targetAlpha, currentVelocity, timeToFade, GetTime().delta);
     SetOpacity(next);
     if (!IsApproximately(next, targetAlpha, kFadeTolerance)) return;
     SetOpacity(targetAlpha);

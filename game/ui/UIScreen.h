@@ -6,7 +6,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/ui/NavigationPair.h"
 #include "game/ui/UIScreenType.h"
 
@@ -22,7 +22,7 @@ class UIScreen : public rv::Component {
     float currentVelocity = 0.0f;
     float timeToFade = 0.15f;
     std::function<void()> _postFadeAction;
-    rv::Ref<rv::CanvasGroup> canvasGroup;  // the opacity group on the same object
+    rv::Ref<rv::OpacityGroup> canvasGroup;  // the opacity group on the same object
 
     // Wired in the scene.
     UIScreenType screenID = UIScreenType::MainMenu;
@@ -50,7 +50,7 @@ class UIScreen : public rv::Component {
     void OnFrame() override;
 
   private:
-    void SetOpacity(float alpha);
+    void SetOpacity(float opacity);
 };
 
 }  // namespace game

@@ -12,40 +12,40 @@ struct AnimatorTest : ::testing::Test {
 };
 
 TEST_F(AnimatorTest, ATriggerIsConsumedOnceAndCanBeTakenBack) {
-    animator.SetTrigger("Die");
+    animator.FireTrigger("Die");
     EXPECT_TRUE(animator.IsTriggerSet("Die"));
     EXPECT_TRUE(animator.ConsumeTrigger("Die"));
     EXPECT_FALSE(animator.ConsumeTrigger("Die"));
-    animator.SetTrigger("Shoot");
+    animator.FireTrigger("Shoot");
     animator.ResetTrigger("Shoot");
     EXPECT_FALSE(animator.ConsumeTrigger("Shoot"));
     EXPECT_FALSE(animator.ConsumeTrigger("Never"));
 }
 
 TEST_F(AnimatorTest, ParametersReadAsSetAndZeroOtherwise) {
-    animator.SetBool("isRunning", true);
-    animator.SetFloat("speed", 2.5f);
-    animator.SetInteger("weapon", 3);
-    EXPECT_TRUE(animator.GetBool("isRunning"));
-    EXPECT_FLOAT_EQ(animator.GetFloat("speed"), 2.5f);
-    EXPECT_EQ(animator.GetInteger("weapon"), 3);
-    EXPECT_FALSE(animator.GetBool("isCrouching"));
-    EXPECT_EQ(animator.GetInteger("speed"), 0);  // kinds are kept apart
+    animator.SetFlag("isRunning", true);
+    animator.SetNumber("speed", 2.5f);
+    animator.SetWhole("weapon", 3);
+    EXPECT_TRUE(animator.Flag("isRunning"));
+    EXPECT_FLOAT_EQ(animator.Number("speed"), 2.5f);
+    EXPECT_EQ(animator.Whole("weapon"), 3);
+    EXPECT_FALSE(animator.Flag("isCrouching"));
+    EXPECT_EQ(animator.Whole("speed"), 0);  // kinds are kept apart
 
     // Another controller starts from nothing.
-    animator.SetTrigger("Hit");
+    animator.FireTrigger("Hit");
     animator.SetController("GatlingController");
     EXPECT_EQ(animator.Controller(), "GatlingController");
-    EXPECT_FALSE(animator.GetBool("isRunning"));
+    EXPECT_FALSE(animator.Flag("isRunning"));
     EXPECT_FALSE(animator.IsTriggerSet("Hit"));
 }
 
 TEST_F(AnimatorTest, TheHistoryKeepsTheRecentChangesInOrder) {
     world.Frame(0.02f);
-    animator.SetTrigger("Fire");
-    animator.SetBool("aim", false);
+    animator.FireTrigger("Fire");
+    animator.SetFlag("aim", false);
     animator.Play("Idle");
-    animator.SetTrigger("Fire");
+    animator.FireTrigger("Fire");
     const auto& h = animator.History();
     ASSERT_EQ(h.size(), 4u);
     EXPECT_EQ(h[0].kind, Animator::Change::Kind::Trigger);
@@ -56,7 +56,7 @@ TEST_F(AnimatorTest, TheHistoryKeepsTheRecentChangesInOrder) {
     EXPECT_EQ(animator.CountTriggers("Fire"), 2);
 
     // A character setting its speed every frame does not grow it without end.
-    for (int i = 0; i < 10000; ++i) animator.SetFloat("speed", static_cast<float>(i));
+    for (int i = 0; i < 10000; ++i) animator.SetNumber("speed", static_cast<float>(i));
     EXPECT_EQ(animator.History().size(), Animator::kHistoryLimit);
     EXPECT_FLOAT_EQ(animator.History().back().value, 9999.0f);
 }

@@ -17,7 +17,7 @@ TEST_F(AudioTest, TheNullBackendRecordsWhichClipPlayedOnWhichSource) {
     auto& source = world.CreateObject("controller").Add<AudioSource>();
     source.clip = "sfx_Coins";
     source.Play();
-    source.PlayOneShot("sfx_Pickup");
+    source.PlayLayered("sfx_Pickup");
     ASSERT_EQ(backend.History().size(), 2u);
     EXPECT_EQ(backend.History()[0].request.sourceName, "controller");
     EXPECT_EQ(backend.CountPlays("sfx_Coins", true), 1);

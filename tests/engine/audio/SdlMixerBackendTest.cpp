@@ -111,7 +111,7 @@ TEST_F(Mixer, PositionedVoicesFadeWithDistanceAndPanToTheirSide) {
     uint64_t source = 10;
     for (const Case& c : cases) {
         PlayRequest r = Request(++source, "long");
-        r.spatialBlend = c.blend;
+        r.spatialMix = c.blend;
         r.position = c.at;
         r.minDistance = 1.0f;
         r.maxDistance = 50.0f;
@@ -169,7 +169,7 @@ TEST_F(Mixer, SourcesAndTheListenerOfAWorldDriveTheDevice) {
     auto& music = speaker.Add<AudioSource>();
     music.clip = "music";
     music.loop = true;
-    music.spatialBlend = 1.0f;
+    music.spatialMix = 1.0f;
     music.Play();
     world.Frame(0.02f);
     EXPECT_TRUE(music.IsPlaying());

@@ -40,17 +40,17 @@ TEST_F(Desktop, KeysHoldTheirControlsAndMoveKeysPushTheMoveAxes) {
     for (const Case& k : cases) {
         Send(KeyEvent(k.key, true));
         Frame();
-        EXPECT_TRUE(rig.GetButton(k.button)) << k.button;
-        EXPECT_TRUE(rig.GetButtonDown(k.button)) << k.button;
+        EXPECT_TRUE(rig.IsHeld(k.button)) << k.button;
+        EXPECT_TRUE(rig.WasPressed(k.button)) << k.button;
         if (!k.axis.empty()) {
-            EXPECT_FLOAT_EQ(rig.GetAxis(k.axis), k.value) << k.button;
+            EXPECT_FLOAT_EQ(rig.AxisValue(k.axis), k.value) << k.button;
         }
         Send(KeyEvent(k.key, false));
         Frame();
-        EXPECT_FALSE(rig.GetButton(k.button)) << k.button;
-        EXPECT_TRUE(rig.GetButtonUp(k.button)) << k.button;
+        EXPECT_FALSE(rig.IsHeld(k.button)) << k.button;
+        EXPECT_TRUE(rig.WasReleased(k.button)) << k.button;
         if (!k.axis.empty()) {
-            EXPECT_FLOAT_EQ(rig.GetAxis(k.axis), 0.0f) << k.button;
+            EXPECT_FLOAT_EQ(rig.AxisValue(k.axis), 0.0f) << k.button;
         }
     }
 }
@@ -59,36 +59,36 @@ TEST_F(Desktop, OppositeKeysCancelAndKeyRepeatIsNotANewPress) {
     Send(KeyEvent(SDL_SCANCODE_W, true));
     Send(KeyEvent(SDL_SCANCODE_S, true));
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveY), 0.0f);
-    EXPECT_TRUE(rig.GetButton(c::Forward) && rig.GetButton(c::Back));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveY), 0.0f);
+    EXPECT_TRUE(rig.IsHeld(c::Forward) && rig.IsHeld(c::Back));
     Send(KeyEvent(SDL_SCANCODE_W, true, true));
     Frame();
-    EXPECT_FALSE(rig.GetButtonDown(c::Forward));
-    EXPECT_TRUE(rig.GetButton(c::Forward));
+    EXPECT_FALSE(rig.WasPressed(c::Forward));
+    EXPECT_TRUE(rig.IsHeld(c::Forward));
 }
 
 TEST_F(Desktop, EscapeIsTheBackKeyReadWhenReleased) {
     Send(KeyEvent(SDL_SCANCODE_ESCAPE, true));
     Frame();
     EXPECT_FALSE(rig.BackKeyReleased());
-    EXPECT_TRUE(rig.GetKeyDown(SDLK_ESCAPE));
+    EXPECT_TRUE(rig.WasKeyPressed(SDLK_ESCAPE));
     Frame();
     EXPECT_FALSE(rig.BackKeyReleased());
     Send(KeyEvent(SDL_SCANCODE_ESCAPE, false));
     Frame();
     EXPECT_TRUE(rig.BackKeyReleased());
-    EXPECT_TRUE(rig.GetKeyUp(SDLK_ESCAPE));
+    EXPECT_TRUE(rig.WasKeyReleased(SDLK_ESCAPE));
     Frame();
     EXPECT_FALSE(rig.BackKeyReleased());
-    EXPECT_FALSE(rig.GetKeyUp(SDLK_ESCAPE));
+    EXPECT_FALSE(rig.WasKeyReleased(SDLK_ESCAPE));
 }
 
 TEST_F(Desktop, TheMouseLooksAndFiresOnlyWhileThePointerIsLocked) {
     Send(test::MouseMotion(40, 20));
     Send(test::MouseButton(SDL_BUTTON_LEFT, true));
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::MouseX), 0.0f);
-    EXPECT_FALSE(rig.GetButton(c::Fire));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::MouseX), 0.0f);
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
     Send(test::MouseButton(SDL_BUTTON_LEFT, false));
 
     rig.SetPointerLocked(true);
@@ -97,36 +97,36 @@ TEST_F(Desktop, TheMouseLooksAndFiresOnlyWhileThePointerIsLocked) {
     Send(test::MouseButton(SDL_BUTTON_LEFT, true));
     Send(test::MouseButton(SDL_BUTTON_RIGHT, true));
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::MouseX), 3.0f);
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::MouseY), -2.0f);  // the mouse moved down
-    EXPECT_TRUE(rig.GetButton(c::Fire) && rig.GetButtonDown(c::Fire));
-    EXPECT_TRUE(rig.GetButton(c::Zoom) && rig.GetButtonDown(c::Zoom));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::MouseX), 3.0f);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::MouseY), -2.0f);  // the mouse moved down
+    EXPECT_TRUE(rig.IsHeld(c::Fire) && rig.WasPressed(c::Fire));
+    EXPECT_TRUE(rig.IsHeld(c::Zoom) && rig.WasPressed(c::Zoom));
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::MouseX), 0.0f);
-    EXPECT_TRUE(rig.GetButton(c::Fire));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::MouseX), 0.0f);
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
 
     // A menu taking the pointer back must not leave the gun firing.
     rig.SetPointerLocked(false);
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::Fire));
-    EXPECT_TRUE(rig.GetButtonUp(c::Fire));
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
+    EXPECT_TRUE(rig.WasReleased(c::Fire));
 }
 
 TEST_F(Desktop, TheWheelScrollsAndWhileLockedSwitchesWeapons) {
     Send(test::MouseWheel(1.0f));
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::MouseScrollWheel), 0.1f);
-    EXPECT_FALSE(rig.GetButtonDown(c::SelectNextWeapon));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::MouseScrollWheel), 0.1f);
+    EXPECT_FALSE(rig.WasPressed(c::SelectNextWeapon));
     rig.SetPointerLocked(true);
     Send(test::MouseWheel(1.0f));
     Frame();
-    EXPECT_TRUE(rig.GetButtonDown(c::SelectNextWeapon));
+    EXPECT_TRUE(rig.WasPressed(c::SelectNextWeapon));
     Send(test::MouseWheel(1.0f, true));
     Frame();
-    EXPECT_TRUE(rig.GetButtonDown(c::SelectPreviousWeapon));
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::MouseScrollWheel), -0.1f);
+    EXPECT_TRUE(rig.WasPressed(c::SelectPreviousWeapon));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::MouseScrollWheel), -0.1f);
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::SelectPreviousWeapon));
+    EXPECT_FALSE(rig.IsHeld(c::SelectPreviousWeapon));
 }
 
 TEST_F(Desktop, LosingFocusLetsGoOfEveryKeyAndButton) {
@@ -136,13 +136,13 @@ TEST_F(Desktop, LosingFocusLetsGoOfEveryKeyAndButton) {
     Frame();
     Send(test::WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST));
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::Forward));
-    EXPECT_FALSE(rig.GetButton(c::Fire));
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveY), 0.0f);
+    EXPECT_FALSE(rig.IsHeld(c::Forward));
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveY), 0.0f);
     // The late key-up of a key let go elsewhere changes nothing.
     Send(KeyEvent(SDL_SCANCODE_W, false));
     Frame();
-    EXPECT_FALSE(rig.GetButtonUp(c::Forward));
+    EXPECT_FALSE(rig.WasReleased(c::Forward));
 }
 
 TEST_F(Desktop, TheRigKeepsTheWindowSizeFromWindowEvents) {

@@ -17,48 +17,48 @@ struct Gamepad : test::RigFixture, ::testing::Test {};
 TEST_F(Gamepad, TheLeftStickMovesPastItsDeadZone) {
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTY, -1.0f));  // pushed fully up
     Frame();
-    EXPECT_NEAR(rig.GetAxis(c::JoystickMoveY), 1.0f, 1e-4f);
-    EXPECT_TRUE(rig.GetButton(c::Forward));
+    EXPECT_NEAR(rig.AxisValue(c::JoystickMoveY), 1.0f, 1e-4f);
+    EXPECT_TRUE(rig.IsHeld(c::Forward));
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTY, 0.0f));
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 0.1f));  // resting slightly off centre
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveX), 0.0f);
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveY), 0.0f);
-    EXPECT_TRUE(rig.GetButtonUp(c::Forward));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveX), 0.0f);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveY), 0.0f);
+    EXPECT_TRUE(rig.WasReleased(c::Forward));
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_LEFTX, 0.6f));
     Frame();
-    EXPECT_NEAR(rig.GetAxis(c::JoystickMoveX), 0.5f, 1e-3f);  // (0.6 - 0.2) / 0.8
+    EXPECT_NEAR(rig.AxisValue(c::JoystickMoveX), 0.5f, 1e-3f);  // (0.6 - 0.2) / 0.8
 }
 
 TEST_F(Gamepad, TheRightStickTurnsTheViewAtARate) {
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTX, 1.0f));
     Frame(0.1f);
-    EXPECT_NEAR(rig.GetAxis(c::JoystickLookX), 15.0f, 0.01f);
+    EXPECT_NEAR(rig.AxisValue(c::JoystickLookX), 15.0f, 0.01f);
     Frame(0.05f);
-    EXPECT_NEAR(rig.GetAxis(c::JoystickLookX), 7.5f, 0.01f);
+    EXPECT_NEAR(rig.AxisValue(c::JoystickLookX), 7.5f, 0.01f);
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_RIGHTX, 0.0f));
     Frame(0.1f);
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickLookX), 0.0f);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickLookX), 0.0f);
 }
 
 TEST_F(Gamepad, TriggersReadAsAxesAndFullyPulledHoldFireAndZoom) {
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.2f));
     Frame();
-    EXPECT_GT(rig.GetAxis(c::XboxRTrigger), 0.1f);  // how the game reads a gentle pull as firing
-    EXPECT_FALSE(rig.GetButton(c::Fire));
+    EXPECT_GT(rig.AxisValue(c::XboxRTrigger), 0.1f);  // how the game reads a gentle pull as firing
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.9f));
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERLEFT, 0.9f));
     Frame();
-    EXPECT_TRUE(rig.GetButtonDown(c::Fire));
-    EXPECT_TRUE(rig.GetButtonDown(c::Zoom));
-    EXPECT_NEAR(rig.GetAxis(c::XboxLTrigger), 0.9f, 1e-3f);
+    EXPECT_TRUE(rig.WasPressed(c::Fire));
+    EXPECT_TRUE(rig.WasPressed(c::Zoom));
+    EXPECT_NEAR(rig.AxisValue(c::XboxLTrigger), 0.9f, 1e-3f);
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.45f));  // eased a little: still firing
     Frame();
-    EXPECT_TRUE(rig.GetButton(c::Fire));
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
     Send(PadAxis(kPad, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, 0.0f));
     Frame();
-    EXPECT_TRUE(rig.GetButtonUp(c::Fire));
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::XboxRTrigger), 0.0f);
+    EXPECT_TRUE(rig.WasReleased(c::Fire));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::XboxRTrigger), 0.0f);
 }
 
 TEST_F(Gamepad, FaceButtonsAndThePadFollowTheUsualLayout) {
@@ -71,16 +71,16 @@ TEST_F(Gamepad, FaceButtonsAndThePadFollowTheUsualLayout) {
     for (const auto& [button, control] : cases) {
         Send(PadButton(kPad, button, true));
         Frame();
-        EXPECT_TRUE(rig.GetButtonDown(control)) << control;
+        EXPECT_TRUE(rig.WasPressed(control)) << control;
         Send(PadButton(kPad, button, false));
         Frame();
-        EXPECT_TRUE(rig.GetButtonUp(control)) << control;
+        EXPECT_TRUE(rig.WasReleased(control)) << control;
     }
     Send(PadButton(kPad, SDL_CONTROLLER_BUTTON_DPAD_LEFT, true));
     Send(PadButton(kPad, SDL_CONTROLLER_BUTTON_DPAD_UP, true));
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::XboxDpadX), -1.0f);
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::XboxDpadY), 1.0f);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::XboxDpadX), -1.0f);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::XboxDpadY), 1.0f);
 }
 
 TEST_F(Gamepad, BackIsTheDeviceBackKey) {
@@ -102,11 +102,11 @@ TEST_F(Gamepad, UnpluggingAPadLetsGoOfWhatItHeld) {
     removed.cdevice.which = kPad;
     Send(removed);
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveX), 0.0f);
-    EXPECT_TRUE(rig.GetButton(c::Jump));  // the other pad still holds it
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveX), 0.0f);
+    EXPECT_TRUE(rig.IsHeld(c::Jump));  // the other pad still holds it
     Send(PadButton(kPad + 1, SDL_CONTROLLER_BUTTON_A, false));
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::Jump));
+    EXPECT_FALSE(rig.IsHeld(c::Jump));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
@@ -31,7 +31,7 @@ TEST(InputRigWithWidgets, ATouchCountsInItsOwnFrameWhicheverSubsystemCameFirst) 
         const glm::vec2 fire = controls.fire->TouchArea().Center();
         rig->HandleEvent(test::Finger(SDL_FINGERDOWN, 1, fire.x / 1000.0f, 1.0f - fire.y / 500.0f));
         world.Frame(0.02f);
-        EXPECT_TRUE(rig->GetButtonDown(c::Fire)) << (rigFirst ? "rig first" : "widgets first");
+        EXPECT_TRUE(rig->WasPressed(c::Fire)) << (rigFirst ? "rig first" : "widgets first");
     }
 }
 
@@ -45,7 +45,7 @@ struct EditingAName : ::testing::Test {
         world.RegisterScene("Menu", 0, [](World&) {});
         world.LoadSceneNow("Menu");
         Canvas& canvas = CreateCanvas(world, "Canvas", {1000.0f, 500.0f});
-        RectTransform& rect = CreateWidget(canvas.Object(), "Name", {300.0f, 60.0f});
+        WidgetRect& rect = CreateWidget(canvas.Object(), "Name", {300.0f, 60.0f});
         Text& label = rect.Object().CreateChild("Label").Add<Text>();
         field = &rect.Object().Add<InputField>();
         field->textComponent.Reset(&label);
@@ -66,7 +66,7 @@ TEST_F(EditingAName, TypedTextGoesToTheFieldAndLettersAreNotMoves) {
     rig.HandleEvent(text);
     world.Frame(0.02f);
     EXPECT_EQ(field->GetText(), "Wasp");
-    EXPECT_FALSE(rig.GetButton(c::Forward));
+    EXPECT_FALSE(rig.IsHeld(c::Forward));
     Type(SDL_SCANCODE_BACKSPACE);
     world.Frame(0.02f);
     EXPECT_EQ(field->GetText(), "Was");

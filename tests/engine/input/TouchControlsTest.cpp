@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
 #include "tests/engine/input/InputTestSupport.h"
@@ -31,10 +31,10 @@ struct Touch : ::testing::Test {
         world.RegisterScene("Hud", 0, [](World&) {});
         world.LoadSceneNow("Hud");
         Canvas& menu = CreateCanvas(world, "Menu", {1000.0f, 500.0f}, 0);
-        RectTransform& background = CreateWidget(menu.Object(), "Background");
+        WidgetRect& background = CreateWidget(menu.Object(), "Background");
         background.Stretch();
         background.Object().Add<Image>();
-        background.Object().Add<Button>().onClick.AddListener([this] { ++backgroundClicks; });
+        background.Object().Add<Button>().clicked.Connect([this] { ++backgroundClicks; });
         controls = TouchControlSet::BuildOnCanvas(world);
         Frame();
     }
@@ -56,16 +56,16 @@ struct Touch : ::testing::Test {
 TEST_F(Touch, AFingerOnTheFireButtonHoldsFireUntilItLifts) {
     Down(1, Centre(controls.fire));
     Frame();
-    EXPECT_TRUE(rig.GetButton(c::Fire));
-    EXPECT_TRUE(rig.GetButtonDown(c::Fire));
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
+    EXPECT_TRUE(rig.WasPressed(c::Fire));
     EXPECT_TRUE(controls.fire->IsPressed());
     Frame();
-    EXPECT_TRUE(rig.GetButton(c::Fire));
-    EXPECT_FALSE(rig.GetButtonDown(c::Fire));
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
+    EXPECT_FALSE(rig.WasPressed(c::Fire));
     Up(1, Centre(controls.fire));
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::Fire));
-    EXPECT_TRUE(rig.GetButtonUp(c::Fire));
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
+    EXPECT_TRUE(rig.WasReleased(c::Fire));
     EXPECT_EQ(backgroundClicks, 0);
 }
 
@@ -83,10 +83,10 @@ TEST_F(Touch, EveryButtonHoldsItsOwnControl) {
     for (const auto& [button, control] : cases) {
         Down(++id, Centre(button));
         Frame();
-        EXPECT_TRUE(rig.GetButtonDown(control)) << control;
+        EXPECT_TRUE(rig.WasPressed(control)) << control;
         Up(id, Centre(button));
         Frame();
-        EXPECT_TRUE(rig.GetButtonUp(control)) << control;
+        EXPECT_TRUE(rig.WasReleased(control)) << control;
     }
 }
 
@@ -98,10 +98,10 @@ TEST_F(Touch, MovingLookingAndFiringAtOnce) {
     Move(2, {716, 350});  // a tenth of an inch to the right
     Down(3, Centre(controls.fire));
     Frame();
-    EXPECT_NEAR(rig.GetAxis(c::JoystickMoveY), 1.0f, 1e-4f);
-    EXPECT_TRUE(rig.GetButton(c::Forward));
-    EXPECT_NEAR(rig.GetAxis(c::JoystickLookX), 4.0f, 1e-3f);
-    EXPECT_TRUE(rig.GetButton(c::Fire));
+    EXPECT_NEAR(rig.AxisValue(c::JoystickMoveY), 1.0f, 1e-4f);
+    EXPECT_TRUE(rig.IsHeld(c::Forward));
+    EXPECT_NEAR(rig.AxisValue(c::JoystickLookX), 4.0f, 1e-3f);
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
     EXPECT_EQ(rig.FingersDown(), 3u);
 }
 
@@ -111,21 +111,21 @@ TEST_F(Touch, ASecondFingerOnTheLookPadDoesNotDisturbTheMoveStick) {
     Move(1, stick + glm::vec2(StickRadius() * 0.5f, 0.0f));
     Down(2, {700, 300});
     Frame();
-    const float moveX = rig.GetAxis(c::JoystickMoveX);
+    const float moveX = rig.AxisValue(c::JoystickMoveX);
     EXPECT_NEAR(moveX, 0.5f, 1e-4f);
 
     Down(3, {800, 250});  // another finger on the pad
     Move(3, {960, 400});
     Move(2, {708, 300});
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveX), moveX);
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveY), 0.0f);
-    EXPECT_NEAR(rig.GetAxis(c::JoystickLookX), 2.0f, 1e-3f);  // only the pad's own finger looks
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickLookY), 0.0f);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveX), moveX);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveY), 0.0f);
+    EXPECT_NEAR(rig.AxisValue(c::JoystickLookX), 2.0f, 1e-3f);  // only the pad's own finger looks
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickLookY), 0.0f);
     Up(2, {708, 300});
     Up(3, {960, 400});
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveX), moveX);
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveX), moveX);
     EXPECT_TRUE(controls.move->IsHeld());
 }
 
@@ -134,16 +134,16 @@ TEST_F(Touch, AThumbSlidingOffTheStickKeepsSteeringIt) {
     Down(1, stick);
     Move(1, {900, stick.y});  // far to the right, over the look pad
     Frame();
-    EXPECT_NEAR(rig.GetAxis(c::JoystickMoveX), 1.0f, 1e-4f);
-    EXPECT_TRUE(rig.GetButton(c::Right));
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickLookX), 0.0f);
+    EXPECT_NEAR(rig.AxisValue(c::JoystickMoveX), 1.0f, 1e-4f);
+    EXPECT_TRUE(rig.IsHeld(c::Right));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickLookX), 0.0f);
     // The knob is drawn where the thumb pushes it, at the stick's rim.
-    const Rect knob = controls.move->Object().FindChild("Knob")->Get<RectTransform>()->ScreenRect();
+    const Rect knob = controls.move->Object().FindChild("Knob")->Get<WidgetRect>()->ScreenRect();
     EXPECT_NEAR(knob.Center().x, stick.x + StickRadius(), 0.5f);
     Up(1, {900, stick.y});
     Frame();
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveX), 0.0f);
-    EXPECT_TRUE(rig.GetButtonUp(c::Right));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveX), 0.0f);
+    EXPECT_TRUE(rig.WasReleased(c::Right));
 }
 
 TEST_F(Touch, FireAimsWhenDraggedAndButtonsSitAboveTheLookPad) {
@@ -152,10 +152,10 @@ TEST_F(Touch, FireAimsWhenDraggedAndButtonsSitAboveTheLookPad) {
     Down(1, fire);
     Move(1, fire + glm::vec2(-16.0f, -32.0f));
     Frame();
-    EXPECT_TRUE(rig.GetButton(c::Fire));
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
     EXPECT_FALSE(controls.look->IsHeld());
-    EXPECT_NEAR(rig.GetAxis(c::JoystickLookX), -4.0f, 1e-3f);
-    EXPECT_NEAR(rig.GetAxis(c::JoystickLookY), -8.0f, 1e-3f);
+    EXPECT_NEAR(rig.AxisValue(c::JoystickLookX), -4.0f, 1e-3f);
+    EXPECT_NEAR(rig.AxisValue(c::JoystickLookY), -8.0f, 1e-3f);
 }
 
 TEST_F(Touch, HiddenControlsLetGoAndTheTouchesGoToTheWidgetsBeneath) {
@@ -166,21 +166,21 @@ TEST_F(Touch, HiddenControlsLetGoAndTheTouchesGoToTheWidgetsBeneath) {
     Frame();
     controls.root->SetOn(false);  // a screen hides its controls (the pause menu opens)
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::Fire));
-    EXPECT_TRUE(rig.GetButtonUp(c::Fire));
-    EXPECT_FLOAT_EQ(rig.GetAxis(c::JoystickMoveY), 0.0f);
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
+    EXPECT_TRUE(rig.WasReleased(c::Fire));
+    EXPECT_FLOAT_EQ(rig.AxisValue(c::JoystickMoveY), 0.0f);
     Up(1, Centre(controls.fire));
     Up(2, stick);
     Down(3, Centre(controls.fire));
     Up(3, Centre(controls.fire));
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::Fire));
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
     EXPECT_EQ(backgroundClicks, 1);
 
     controls.root->SetOn(true);
     Down(4, Centre(controls.fire));
     Frame();
-    EXPECT_TRUE(rig.GetButton(c::Fire));
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
 }
 
 TEST_F(Touch, ControlsKeepTheirPhysicalSizeOnEveryScreen) {
@@ -197,7 +197,7 @@ TEST_F(Touch, ControlsKeepTheirPhysicalSizeOnEveryScreen) {
     for (const Case& k : cases) {
         ui.SetScreen(k.screen.size, k.screen.dpi);
         Frame();
-        const Rect drawn = controls.fire->Get<RectTransform>()->ScreenRect();
+        const Rect drawn = controls.fire->Get<WidgetRect>()->ScreenRect();
         EXPECT_NEAR(drawn.Width(), k.fireEdgePixels, 0.05f) << k.screen.size.x;
         EXPECT_NEAR(drawn.Height(), k.fireEdgePixels, 0.05f) << k.screen.size.x;
         EXPECT_GE(drawn.min.x, -0.01f);
@@ -223,7 +223,7 @@ TEST_F(Touch, TouchesOffTheControlsAndTheFreeMouseReachTheWidgets) {
     rig.HandleEvent(test::MouseButton(SDL_BUTTON_LEFT, false, 200, 40));
     Frame();
     EXPECT_EQ(backgroundClicks, 2);
-    EXPECT_TRUE(rig.GetButtonDown(c::Fire));
+    EXPECT_TRUE(rig.WasPressed(c::Fire));
 
     // SDL's copies of mouse clicks as touches, and of touches as mouse clicks, are not counted twice.
     rig.SetPointerLocked(false);
@@ -243,10 +243,10 @@ TEST_F(Touch, AFreeMouseCanPressTheOnScreenControls) {
     const int x = static_cast<int>(fire.x / 2.0f), y = static_cast<int>((500.0f - fire.y) / 2.0f);
     rig.HandleEvent(test::MouseButton(SDL_BUTTON_LEFT, true, x, y));
     Frame();
-    EXPECT_TRUE(rig.GetButton(c::Fire));
+    EXPECT_TRUE(rig.IsHeld(c::Fire));
     rig.HandleEvent(test::MouseButton(SDL_BUTTON_LEFT, false, x, y));
     Frame();
-    EXPECT_TRUE(rig.GetButtonUp(c::Fire));
+    EXPECT_TRUE(rig.WasReleased(c::Fire));
 }
 
 TEST_F(Touch, GoingToTheBackgroundLiftsEveryFinger) {
@@ -257,7 +257,7 @@ TEST_F(Touch, GoingToTheBackgroundLiftsEveryFinger) {
     background.type = SDL_APP_WILLENTERBACKGROUND;
     rig.HandleEvent(background);
     Frame();
-    EXPECT_FALSE(rig.GetButton(c::Fire));
+    EXPECT_FALSE(rig.IsHeld(c::Fire));
     EXPECT_EQ(rig.FingersDown(), 0u);
     EXPECT_FALSE(ui.IsPointerDown(2));
     EXPECT_EQ(backgroundClicks, 0);  // a cancelled touch is no click

@@ -12,12 +12,12 @@ namespace {
 SceneObject& Block(PhysicsFixture& f, const char* name, const glm::vec3& at, bool kinematic = false) {
     SceneObject& o = f.Box(name, at, glm::vec3(0.4f));
     auto& body = o.Add<RigidBody>();
-    body.isKinematic = kinematic;
+    body.kinematic = kinematic;
     return o;
 }
 
-float TopGap(const SceneObject& o, const glm::vec3& pivot) {
-    return glm::distance(o.TransformPoint({0, 0.2f, 0}), pivot);
+float TopGap(const SceneObject& o, const glm::vec3& placementPoint) {
+    return glm::distance(o.TransformPoint({0, 0.2f, 0}), placementPoint);
 }
 
 TEST(Joint, HoldsABodyToTheWorldWhereItHangs) {
@@ -27,14 +27,14 @@ TEST(Joint, HoldsABodyToTheWorldWhereItHangs) {
     joint.anchor = {0, 0.2f, 0};  // the top face's centre, at (0, 5.2, 0)
     joint.swingLimit = 180.0f;
     EXPECT_TRUE(joint.IsAttached());
-    weight.Get<RigidBody>()->AddImpulse({1.5f, 0, 0});
+    weight.Get<RigidBody>()->ApplyCentralImpulse({1.5f, 0, 0});
     float highest = 0;
     for (int i = 0; i < 150; ++i) {
         f.StepFrames(1);
         EXPECT_LT(TopGap(weight, {0, 5.2f, 0}), 0.02f) << "step " << i;
         highest = std::max(highest, weight.Position().y);
     }
-    EXPECT_GT(highest, 5.02f);  // it swung up round the pivot instead of falling
+    EXPECT_GT(highest, 5.02f);  // it swung up round the placementPoint instead of falling
     joint.SetEnabled(false);
     f.StepFrames(25);
     EXPECT_LT(weight.Position().y, 4.0f);  // let go, it falls
@@ -53,9 +53,9 @@ TEST(Joint, ALimbStaysOnWhenItsBodiesTurnFromKinematicToDynamic) {
     EXPECT_TRUE(shoulder.IsAttached());
 
     // The character dies: its parts go limp, together.
-    torso.Get<RigidBody>()->isKinematic = false;
-    arm.Get<RigidBody>()->isKinematic = false;
-    arm.Get<RigidBody>()->AddImpulse({2, 0, 0});
+    torso.Get<RigidBody>()->kinematic = false;
+    arm.Get<RigidBody>()->kinematic = false;
+    arm.Get<RigidBody>()->ApplyCentralImpulse({2, 0, 0});
     f.StepFrames(150);
     EXPECT_TRUE(shoulder.IsAttached());
     const glm::vec3 armEnd = arm.TransformPoint({-0.3f, 0, 0});

@@ -46,36 +46,36 @@ TEST(RigidBody, StandsStillWhileTheGameIsPaused) {
 
 TEST(RigidBody, ImpulsesAndForcesMoveItByItsMass) {
     CrateScene s(0.5f);
-    s.body->useGravity = false;
+    s.body->affectedByGravity = false;
     s.body->drag = 0.0f;
-    s.body->AddImpulse({20, 0, 0});  // 10 kg: 2 m/s
+    s.body->ApplyCentralImpulse({20, 0, 0});  // 10 kg: 2 m/s
     EXPECT_NEAR(s.body->Velocity().x, 2.0f, 1e-4f);
-    s.body->AddForce({0, 0, 5}, ForceMode::VelocityChange);
+    s.body->ChangeVelocity({0, 0, 5});
     EXPECT_NEAR(s.body->Velocity().z, 5.0f, 1e-4f);
 }
 
 TEST(RigidBody, FrozenRotationStaysPutWhenPushedOffCentre) {
     CrateScene s(0.5f);
-    s.body->useGravity = false;
+    s.body->affectedByGravity = false;
     s.body->freezeRotation = glm::bvec3(true);
     s.StepFrames(1);
-    s.body->AddForceAtPosition({0, 0, 50}, s.crate->Position() + glm::vec3(0.5f, 0, 0), ForceMode::Impulse);
+    s.body->ApplyImpulse({0, 0, 50}, s.crate->Position() + glm::vec3(0.5f, 0, 0));
     s.StepFrames(20);
     EXPECT_GT(s.crate->localPosition.z, 0.5f);
     EXPECT_NEAR(glm::angle(s.crate->localRotation), 0.0f, 1e-4f);
 
     s.body->freezeRotation = glm::bvec3(false);
-    s.body->AddForceAtPosition({0, 0, 50}, s.crate->Position() + glm::vec3(0.5f, 0, 0), ForceMode::Impulse);
+    s.body->ApplyImpulse({0, 0, 50}, s.crate->Position() + glm::vec3(0.5f, 0, 0));
     s.StepFrames(5);
     EXPECT_GT(glm::angle(s.crate->localRotation), 0.05f);
 }
 
 TEST(RigidBody, KinematicFollowsItsObjectThenFallsWhenReleased) {
     CrateScene s;
-    s.body->isKinematic = true;
+    s.body->kinematic = true;
     s.StepFrames(20);
     EXPECT_FLOAT_EQ(s.crate->localPosition.y, 3.0f);
-    s.body->AddImpulse({100, 0, 0});  // ignored while kinematic
+    s.body->ApplyCentralImpulse({100, 0, 0});  // ignored while kinematic
     s.crate->localPosition.x = 2.0f;
     s.StepFrames(1);
     EXPECT_FLOAT_EQ(s.crate->localPosition.x, 2.0f);
@@ -85,8 +85,8 @@ TEST(RigidBody, KinematicFollowsItsObjectThenFallsWhenReleased) {
 
     // Released, as a ragdoll part is when its character dies: it keeps the motion
     // it had, and the push applies at once.
-    s.body->isKinematic = false;
-    s.body->AddImpulse({0, 0, 30});
+    s.body->kinematic = false;
+    s.body->ApplyCentralImpulse({0, 0, 30});
     EXPECT_NEAR(s.body->Velocity().z, 3.0f, 1e-3f);
     s.StepFrames(100);
     EXPECT_NEAR(s.crate->localPosition.y, 0.5f, 0.05f);

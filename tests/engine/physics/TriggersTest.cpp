@@ -22,7 +22,7 @@ struct TriggerScene : PhysicsFixture {
         ball->tag = "Flesh";
         ball->localPosition = {-5, 0, 0};
         ball->Add<SphereCollider>(0.25f);
-        ball->Add<RigidBody>().isKinematic = true;
+        ball->Add<RigidBody>().kinematic = true;
         ball->Add<EnterProbe>(&journal);
     }
     void MoveBallTo(float x, int frames = 1) {

@@ -70,12 +70,12 @@ TEST_F(PumpFixture, EveryEventReachesEveryListenerInOrder) {
     ASSERT_TRUE(pump->ok());
     std::vector<std::string> seen;
     int selfRemoving = 0, removingId = 0;
-    pump->AddListener([&](const SDL_Event& e) { seen.push_back(std::string("a") += std::to_string(e.type)); });
-    removingId = pump->AddListener([&](const SDL_Event&) {
+    pump->Connect([&](const SDL_Event& e) { seen.push_back(std::string("a") += std::to_string(e.type)); });
+    removingId = pump->Connect([&](const SDL_Event&) {
         ++selfRemoving;
-        pump->RemoveListener(removingId);
+        pump->Disconnect(removingId);
     });
-    pump->AddListener([&](const SDL_Event& e) { seen.push_back(std::string("b") += std::to_string(e.type)); });
+    pump->Connect([&](const SDL_Event& e) { seen.push_back(std::string("b") += std::to_string(e.type)); });
     Push(SDL_KEYDOWN);
     Push(SDL_FINGERDOWN);
     StepFrames(1);

@@ -44,9 +44,9 @@ TEST_F(CameraFixture, ScreenRaysGoThroughThePointsTheyCameFrom) {
     Camera& cam = MakeCamera("Cam", {3, 2, 1});
     cam.Object().localRotation = glm::quat(glm::radians(glm::vec3(-20, 35, 0)));
     const glm::ivec2 screen(800, 600);
-    const Ray centre = cam.ScreenPointToRay({400, 300}, screen);
+    const Ray centre = cam.RayThroughPixel({400, 300}, screen);
     EXPECT_NEAR(glm::dot(centre.direction, cam.Object().Forward()), 1.0f, 1e-4f);
-    const Ray corner = cam.ScreenPointToRay({100, 450}, screen);
+    const Ray corner = cam.RayThroughPixel({100, 450}, screen);
     const glm::vec3 world = corner.origin + corner.direction * 12.0f;
     const auto back = cam.WorldToScreen(world, screen);
     ASSERT_TRUE(back);

@@ -6,7 +6,7 @@
 #include "engine/render/FrameScene.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldSpaceLabel.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
@@ -17,12 +17,12 @@ namespace {
 struct SceneFixture : ::testing::Test, test::WorldFixture {
     FrameScene scene;
 
-    MeshRenderer& Mesh(const char* name, glm::vec3 at, int layer = layers::kDefault,
+    MeshInstance& Mesh(const char* name, glm::vec3 at, int layer = layers::kWorld,
                        SceneObject* parent = nullptr) {
         SceneObject& o = world.CreateObject(name, parent);
         o.localPosition = at;
         o.layer = layer;
-        return o.Add<MeshRenderer>(MeshKind::Box, glm::vec3(1.0f), Material());
+        return o.Add<MeshInstance>(MeshKind::Box, glm::vec3(1.0f), Material());
     }
     Camera& Cam(const char* name, int depth, uint32_t mask) {
         auto& c = world.CreateObject(name).Add<Camera>();
@@ -44,7 +44,7 @@ struct SceneFixture : ::testing::Test, test::WorldFixture {
 };
 
 TEST(Layers, MasksHaveOneBitPerLayer) {
-    const uint32_t mask = LayerMaskOf({layers::kDefault, 13});
+    const uint32_t mask = LayerMaskOf({layers::kWorld, 13});
     EXPECT_TRUE(MaskHasLayer(mask, 0));
     EXPECT_TRUE(MaskHasLayer(mask, 13));
     EXPECT_FALSE(MaskHasLayer(mask, layers::kFirstPerson));
@@ -79,7 +79,7 @@ TEST_F(SceneFixture, SwitchedOffBranchesDisabledRenderersAndThingsOutOfViewAreLe
     Mesh("FarLeft", {-60, 0, -5});
     Mesh("Disabled", {0, 0, -6}).SetEnabled(false);
     SceneObject& group = world.CreateObject("Group");
-    Mesh("InOffGroup", {0, 0, -7}, layers::kDefault, &group);
+    Mesh("InOffGroup", {0, 0, -7}, layers::kWorld, &group);
     group.SetOn(false);
     EXPECT_EQ(Visible(cam), (std::vector<std::string>{"Ahead"}));
 }
@@ -89,7 +89,7 @@ TEST_F(SceneFixture, ChildrenAreDrawnWhereTheirParentsPutThem) {
     SceneObject& parent = world.CreateObject("Parent");
     parent.localPosition = {10, 0, 0};
     parent.localScale = glm::vec3(2.0f);
-    MeshRenderer& child = Mesh("Child", {1, 0, 0}, layers::kDefault, &parent);
+    MeshInstance& child = Mesh("Child", {1, 0, 0}, layers::kWorld, &parent);
     child.size = {1, 3, 1};
     scene.Collect(world);
     const auto it = std::find_if(scene.meshes.begin(), scene.meshes.end(),

@@ -8,7 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Layers.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
@@ -58,13 +58,13 @@ struct RendererFixture : ::testing::Test {
         cam.cullingMask = mask;
         return cam;
     }
-    MeshRenderer& AddBox(glm::vec3 at, glm::vec4 colour, int layer = layers::kDefault) {
+    MeshInstance& AddBox(glm::vec3 at, glm::vec4 colour, int layer = layers::kWorld) {
         SceneObject& o = world->CreateObject("Box");
         o.localPosition = at;
         o.layer = layer;
         Material m = Material::Coloured(colour);
         m.unlit = true;
-        return o.Add<MeshRenderer>(MeshKind::Box, glm::vec3(1.0f), m);
+        return o.Add<MeshInstance>(MeshKind::Box, glm::vec3(1.0f), m);
     }
 };
 

@@ -77,18 +77,18 @@ TEST(UiBatch, NineSlicedPicturesKeepTheirCornersAtAnySize) {
 
 TEST(UiBatch, FilledPicturesCoverTheirFraction) {
     struct Case {
-        FillMethod method;
+        FillStyle method;
         float amount;
         float expectedArea;
     };
     const Case cases[] = {
-        {FillMethod::Horizontal, 0.5f, 50.0f * 20.0f},
-        {FillMethod::Vertical, 0.25f, 100.0f * 5.0f},
-        {FillMethod::Radial360, 0.25f, 100.0f * 20.0f * 0.25f},
-        {FillMethod::Radial360, 0.5f, 100.0f * 20.0f * 0.5f},
-        {FillMethod::Radial360, 1.0f, 100.0f * 20.0f},
-        {FillMethod::Horizontal, 0.0f, 0.0f},
-        {FillMethod::Horizontal, 7.0f, 100.0f * 20.0f},  // clamped
+        {FillStyle::Horizontal, 0.5f, 50.0f * 20.0f},
+        {FillStyle::Vertical, 0.25f, 100.0f * 5.0f},
+        {FillStyle::Radial, 0.25f, 100.0f * 20.0f * 0.25f},
+        {FillStyle::Radial, 0.5f, 100.0f * 20.0f * 0.5f},
+        {FillStyle::Radial, 1.0f, 100.0f * 20.0f},
+        {FillStyle::Horizontal, 0.0f, 0.0f},
+        {FillStyle::Horizontal, 7.0f, 100.0f * 20.0f},  // clamped
     };
     const AtlasPicture pic = PictureOn(0);
     for (const Case& c : cases) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/WidgetDrawer.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
@@ -40,8 +40,8 @@ struct DrawerFixture : test::UIFixture {
 
 TEST_F(DrawerFixture, WidgetsLandWhereLayoutPutsThemWithRowsCountedFromTheTop) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& corner = CreateWidget(canvas.Object(), "TopLeft", {100, 40});
-    corner.anchorMin = corner.anchorMax = corner.pivot = {0, 1};
+    WidgetRect& corner = CreateWidget(canvas.Object(), "TopLeft", {100, 40});
+    corner.anchorBottomLeft = corner.anchorTopRight = corner.placementPoint = {0, 1};
     corner.anchoredPosition = {10, -20};
     corner.Object().Add<Image>().sprite = "spr_Icon";
     Draw();
@@ -56,7 +56,7 @@ TEST_F(DrawerFixture, ImageTypesChooseStretchedSlicedOrFilled) {
     Picture(canvas.Object(), "Sliced", "spr_Panel", {0, 0}, {200, 80}).type = ImageType::Sliced;
     Image& bar = Picture(canvas.Object(), "Bar", "spr_Icon", {300, 0}, {200, 20});
     bar.type = ImageType::Filled;
-    bar.SetFillAmount(0.25f);
+    bar.SetFillFraction(0.25f);
     Draw();
     EXPECT_EQ(batch.QuadCount(), 1u + 9u + 1u);
     const UiVertex* barQuad = &batch.Vertices()[batch.Vertices().size() - 4];
@@ -66,11 +66,11 @@ TEST_F(DrawerFixture, ImageTypesChooseStretchedSlicedOrFilled) {
 
 TEST_F(DrawerFixture, OpacityGroupsFadeAndMasksClip) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& group = CreateWidget(canvas.Object(), "Faded", {400, 400});
-    group.Object().Add<CanvasGroup>().alpha = 0.5f;
+    WidgetRect& group = CreateWidget(canvas.Object(), "Faded", {400, 400});
+    group.Object().Add<OpacityGroup>().opacity = 0.5f;
     Image& inside = Picture(group.Object(), "Inside", "spr_Icon", {0, 0}, {50, 50});
     inside.color = {1, 1, 1, 0.5f};
-    RectTransform& viewport = MakePanel(canvas.Object(), "Viewport", {300, 0}, {100, 100});
+    WidgetRect& viewport = MakePanel(canvas.Object(), "Viewport", {300, 0}, {100, 100});
     viewport.Object().Add<Mask>().showMaskGraphic = false;
     Picture(viewport.Object(), "Row", "spr_Icon", {0, 0}, {300, 30});
     Draw();
@@ -89,7 +89,7 @@ TEST_F(DrawerFixture, AMenuScreenIsAHandfulOfDrawCalls) {
         Image& button =
             Picture(canvas.Object(), "Button", "spr_Panel", {-500.0f + i * 34.0f, -200}, {30, 30});
         button.type = ImageType::Sliced;
-        RectTransform& label = CreateWidget(button.Object(), "Label", {30, 30});
+        WidgetRect& label = CreateWidget(button.Object(), "Label", {30, 30});
         Text& text = label.Object().Add<Text>();
         text.text = "Play " + std::to_string(i);
         text.fontSize = 12;

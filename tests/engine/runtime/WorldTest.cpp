@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Singleton.h"
-#include "engine/runtime/SmoothDamp.h"
+#include "engine/runtime/DampedApproach.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
 
 namespace rv::test {
@@ -204,11 +204,11 @@ TEST(SingletonTest, ReturnsNothingOnceQuittingHasBegun) {
     EXPECT_TRUE(log.Contains("Manager"));
 }
 
-TEST(SmoothDampTest, ReachesTheTargetWithoutOvershootAndKeepsVelocityBetweenCalls) {
+TEST(DampedApproachTest, ReachesTheTargetWithoutOvershootAndKeepsVelocityBetweenCalls) {
     float value = 0.0f, velocity = 0.0f;
     float previous = value;
     for (int i = 0; i < 60; ++i) {
-        value = SmoothDamp(value, 1.0f, velocity, 0.15f, 1.0f / 60.0f);
+        value = DampedApproach(value, 1.0f, velocity, 0.15f, 1.0f / 60.0f);
         EXPECT_GE(value, previous);
         EXPECT_LE(value, 1.0f);
         previous = value;
@@ -216,14 +216,14 @@ TEST(SmoothDampTest, ReachesTheTargetWithoutOvershootAndKeepsVelocityBetweenCall
     EXPECT_NEAR(value, 1.0f, 0.01f);
 }
 
-TEST(SmoothDampTest, MatchesTheStandardStep) {
+TEST(DampedApproachTest, MatchesTheStandardStep) {
     float velocity = 0.0f;
     // omega = 2/0.15, x = omega*0.02; the step from 1 toward 0.
     const float omega = 2.0f / 0.15f, x = omega * 0.02f;
     const float k = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
     const float temp = (0.0f + omega * 1.0f) * 0.02f;
     const float expected = 0.0f + (1.0f + temp) * k;
-    EXPECT_FLOAT_EQ(SmoothDamp(1.0f, 0.0f, velocity, 0.15f, 0.02f), expected);
+    EXPECT_FLOAT_EQ(DampedApproach(1.0f, 0.0f, velocity, 0.15f, 0.02f), expected);
     EXPECT_FLOAT_EQ(velocity, (0.0f - omega * temp) * k);
 }
 
@@ -231,26 +231,26 @@ TEST(RandomTest, IntegerRangesAreHalfOpenAndSeedsReplay) {
     Random a(7), b(7);
     bool sawLow = false;
     for (int i = 0; i < 2000; ++i) {
-        const int v = a.Range(13, 21);
+        const int v = a.Between(13, 21);
         EXPECT_GE(v, 13);
         EXPECT_LT(v, 21);
         sawLow |= v == 13;
-        EXPECT_EQ(v, b.Range(13, 21));
+        EXPECT_EQ(v, b.Between(13, 21));
     }
     EXPECT_TRUE(sawLow);
-    EXPECT_EQ(a.Range(5, 5), 5);
-    EXPECT_EQ(a.Range(INT32_MIN, INT32_MIN + 1), INT32_MIN);
-    const int wide = a.Range(INT32_MIN, INT32_MAX);
+    EXPECT_EQ(a.Between(5, 5), 5);
+    EXPECT_EQ(a.Between(INT32_MIN, INT32_MIN + 1), INT32_MIN);
+    const int wide = a.Between(INT32_MIN, INT32_MAX);
     EXPECT_LT(wide, INT32_MAX);
 }
 
 TEST(RandomTest, RealRangesIncludeBothEndsAndSphereDrawsStayInside) {
     Random r(3);
     for (int i = 0; i < 1000; ++i) {
-        const float v = r.Range(0.5f, 2.0f);
+        const float v = r.Between(0.5f, 2.0f);
         EXPECT_GE(v, 0.5f);
         EXPECT_LE(v, 2.0f);
-        const glm::vec3 p = r.InsideUnitSphere();
+        const glm::vec3 p = r.InUnitBall();
         EXPECT_LE(p.x * p.x + p.y * p.y + p.z * p.z, 1.0f);
     }
 }
@@ -265,7 +265,7 @@ TEST(Hierarchy, ReparentingKeepsWorldPlacementAndSiblingIndexMoves) {
     EXPECT_EQ(b.Position(), glm::vec3(1, 2, 3));
     EXPECT_EQ(b.localPosition, glm::vec3(-9, 2, 3));
     SceneObject& c = a.CreateChild("c");
-    c.SetSiblingIndex(0);
+    c.SetIndexInParent(0);
     EXPECT_EQ(a.Child(0), &c);
     EXPECT_EQ(a.FindDescendant("b"), &b);
 }

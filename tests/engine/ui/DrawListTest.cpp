@@ -1,4 +1,4 @@
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
@@ -27,7 +27,7 @@ TEST_F(DrawList, CanvasesBySortOrderThenParentsBeforeChildren) {
     Canvas& plate = MakeCanvas("NamePlate", -5);
     plate.renderMode = CanvasRenderMode::WorldSpace;
     Canvas& back = MakeCanvas("Back", -1);
-    RectTransform& panel = MakePanel(hud.Object(), "panel", {0, 0}, {100, 100});
+    WidgetRect& panel = MakePanel(hud.Object(), "panel", {0, 0}, {100, 100});
     MakePanel(panel.Object(), "icon", {0, 0}, {10, 10});
     MakePanel(hud.Object(), "bar", {0, 0}, {100, 100});
     MakePanel(hud.Object(), "hidden", {0, 0}, {100, 100}).Object().SetOn(false);
@@ -48,7 +48,7 @@ TEST_F(DrawList, CanvasesBySortOrderThenParentsBeforeChildren) {
 
 TEST_F(DrawList, ComponentsAddedLaterShowUp) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& slot = CreateWidget(canvas.Object(), "slot");
+    WidgetRect& slot = CreateWidget(canvas.Object(), "slot");
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, slot.Object()).graphic, nullptr);
     Image& icon = slot.Object().Add<Image>();
@@ -61,39 +61,39 @@ TEST_F(DrawList, ComponentsAddedLaterShowUp) {
 
 TEST_F(DrawList, OpacityGroupsMultiplyDownTheTree) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& screen = MakePanel(canvas.Object(), "screen", {0, 0}, {400, 400});
-    RectTransform& card = MakePanel(screen.Object(), "card", {0, 0}, {100, 100});
-    RectTransform& badge = MakePanel(card.Object(), "badge", {0, 0}, {10, 10});
-    RectTransform& toast = MakePanel(card.Object(), "toast", {0, 0}, {10, 10});
-    auto& g1 = screen.Object().Add<CanvasGroup>();
-    g1.alpha = 0.5f;
-    g1.blocksRaycasts = false;
-    auto& g2 = card.Object().Add<CanvasGroup>();
-    g2.alpha = 0.5f;
-    g2.interactable = false;
-    auto& own = toast.Object().Add<CanvasGroup>();
-    own.ignoreParentGroups = true;
-    own.alpha = 0.9f;
+    WidgetRect& screen = MakePanel(canvas.Object(), "screen", {0, 0}, {400, 400});
+    WidgetRect& card = MakePanel(screen.Object(), "card", {0, 0}, {100, 100});
+    WidgetRect& badge = MakePanel(card.Object(), "badge", {0, 0}, {10, 10});
+    WidgetRect& toast = MakePanel(card.Object(), "toast", {0, 0}, {10, 10});
+    auto& g1 = screen.Object().Add<OpacityGroup>();
+    g1.opacity = 0.5f;
+    g1.blocksPointer = false;
+    auto& g2 = card.Object().Add<OpacityGroup>();
+    g2.opacity = 0.5f;
+    g2.sensitive = false;
+    auto& own = toast.Object().Add<OpacityGroup>();
+    own.ignoresOuterGroups = true;
+    own.opacity = 0.9f;
     ui.Resolve();
-    EXPECT_FLOAT_EQ(NodeOf(ui, badge.Object()).alpha, 0.25f);
-    EXPECT_FALSE(NodeOf(ui, badge.Object()).interactable);
-    EXPECT_FALSE(NodeOf(ui, badge.Object()).blocksRaycasts);
-    EXPECT_FLOAT_EQ(NodeOf(ui, toast.Object()).alpha, 0.9f);
-    EXPECT_TRUE(NodeOf(ui, toast.Object()).interactable);
-    EXPECT_TRUE(NodeOf(ui, toast.Object()).blocksRaycasts);
+    EXPECT_FLOAT_EQ(NodeOf(ui, badge.Object()).opacity, 0.25f);
+    EXPECT_FALSE(NodeOf(ui, badge.Object()).sensitive);
+    EXPECT_FALSE(NodeOf(ui, badge.Object()).blocksPointer);
+    EXPECT_FLOAT_EQ(NodeOf(ui, toast.Object()).opacity, 0.9f);
+    EXPECT_TRUE(NodeOf(ui, toast.Object()).sensitive);
+    EXPECT_TRUE(NodeOf(ui, toast.Object()).blocksPointer);
     // The same answer for code that asks about one object.
-    const GroupState state = CanvasGroup::Resolve(badge.Object());
-    EXPECT_FLOAT_EQ(state.alpha, 0.25f);
-    EXPECT_FALSE(state.interactable);
+    const GroupState state = OpacityGroup::Resolve(badge.Object());
+    EXPECT_FLOAT_EQ(state.opacity, 0.25f);
+    EXPECT_FALSE(state.sensitive);
 }
 
 TEST_F(DrawList, MasksClipWhatLiesBelowThemAndNest) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& outer = MakePanel(canvas.Object(), "outer", {0, 0}, {400, 200});  // 440..840, 260..460
+    WidgetRect& outer = MakePanel(canvas.Object(), "outer", {0, 0}, {400, 200});  // 440..840, 260..460
     outer.Object().Add<Mask>().showMaskGraphic = false;
-    RectTransform& inner = MakePanel(outer.Object(), "inner", {200, 0}, {200, 400});  // 740..940, 160..560
+    WidgetRect& inner = MakePanel(outer.Object(), "inner", {200, 0}, {200, 400});  // 740..940, 160..560
     inner.Object().Add<Mask>();
-    RectTransform& leaf = MakePanel(inner.Object(), "leaf", {0, 0}, {50, 50});
+    WidgetRect& leaf = MakePanel(inner.Object(), "leaf", {0, 0}, {50, 50});
     ui.Resolve();
     EXPECT_FALSE(NodeOf(ui, outer.Object()).drawGraphic);
     EXPECT_FALSE(NodeOf(ui, outer.Object()).clipped);
@@ -111,13 +111,13 @@ TEST_F(DrawList, SelectablesTintTheirGraphic) {
     button.Get<Image>()->color = {1.0f, 0.5f, 0.5f, 1.0f};
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, button.Object()).tint, glm::vec4(1.0f));
-    button.interactable = false;
+    button.sensitive = false;
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, button.Object()).tint, button.colors.disabledColor);
     EXPECT_EQ(NodeOf(ui, button.Object()).color,
               glm::vec4(1.0f, 0.5f, 0.5f, 1.0f) * button.colors.disabledColor);
 
-    button.interactable = true;
+    button.sensitive = true;
     ui.PointerDown(0, {640, 360});
     Frame();
     ui.Resolve();
@@ -134,10 +134,10 @@ TEST_F(DrawList, SelectablesTintTheirGraphic) {
 TEST_F(DrawList, WorldSpaceCanvasesAreInTheirOwnUnitsAndTakeNoHits) {
     Canvas& plate = MakeCanvas("NamePlate");
     plate.renderMode = CanvasRenderMode::WorldSpace;
-    RectTransform& rect = *plate.Get<RectTransform>();
-    rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
-    rect.sizeDelta = {200, 40};
-    RectTransform& bar = MakePanel(plate.Object(), "bar", {0, 0}, {100, 10});
+    WidgetRect& rect = *plate.Get<WidgetRect>();
+    rect.anchorBottomLeft = rect.anchorTopRight = {0.5f, 0.5f};
+    rect.sizeOffset = {200, 40};
+    WidgetRect& bar = MakePanel(plate.Object(), "bar", {0, 0}, {100, 10});
     bar.Object().Add<Button>();
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, plate.Object()).rect, (Rect{{-100, -20}, {100, 20}}));

@@ -16,15 +16,15 @@ struct InputFieldFixture : UIFixture {
 
     InputFieldFixture() {
         world.BeginBatch();
-        RectTransform& rect = MakePanel(canvas.Object(), "Name", {0, 100}, {400, 60});
+        WidgetRect& rect = MakePanel(canvas.Object(), "Name", {0, 100}, {400, 60});
         field = &rect.Object().Add<InputField>();
         label = &CreateWidget(rect.Object(), "Text").Object().Add<Text>();
         hint = &CreateWidget(rect.Object(), "Placeholder").Object().Add<Text>();
         field->textComponent.Reset(label);
         field->placeholder.Reset(hint);
-        field->onEndEdit.AddListener([this](const std::string& t) { ended.push_back(t); });
-        field->onValueChanged.AddListener([this](const std::string& t) { changed.push_back(t); });
-        ui.onTextInputWanted.AddListener([this](bool on) { focusWanted.push_back(on ? "on" : "off"); });
+        field->editingFinished.Connect([this](const std::string& t) { ended.push_back(t); });
+        field->valueChanged.Connect([this](const std::string& t) { changed.push_back(t); });
+        ui.onTextInputWanted.Connect([this](bool on) { focusWanted.push_back(on ? "on" : "off"); });
         world.EndBatch();
         Frame();
     }
@@ -120,7 +120,7 @@ TEST_F(InputFieldFixture, LoadingAnotherSceneHandsTheTextOver) {
 }
 
 TEST_F(InputFieldFixture, ANonInteractableFieldTakesNoFocus) {
-    field->interactable = false;
+    field->sensitive = false;
     Tap(FieldPoint());
     Type("x");
     EXPECT_FALSE(field->IsFocused());

@@ -1,9 +1,9 @@
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/GridLayoutGroup.h"
-#include "engine/ui/HorizontalLayoutGroup.h"
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/HBoxLayout.h"
+#include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/VBoxLayout.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 namespace rv::test {
@@ -20,30 +20,30 @@ void ExpectRect(const Rect& actual, const Rect& expected, const std::string& lab
 struct LayoutFixture : UIFixture {
     Canvas& canvas = MakeCanvas();
     // A 400x300 panel at the bottom left corner: x 0..400, y 0..300.
-    RectTransform& panel = Corner();
+    WidgetRect& panel = Corner();
 
-    RectTransform& Corner() {
-        RectTransform& r = CreateWidget(canvas.Object(), "Panel", {400, 300});
-        r.anchorMin = r.anchorMax = r.pivot = {0, 0};
+    WidgetRect& Corner() {
+        WidgetRect& r = CreateWidget(canvas.Object(), "Panel", {400, 300});
+        r.anchorBottomLeft = r.anchorTopRight = r.placementPoint = {0, 0};
         return r;
     }
-    RectTransform& Child(SceneObject& parent, const std::string& name, glm::vec2 size) {
+    WidgetRect& Child(SceneObject& parent, const std::string& name, glm::vec2 size) {
         return CreateWidget(parent, name, size);
     }
 };
 
 TEST_F(LayoutFixture, AColumnStacksChildrenWithPaddingAndSpacing) {
-    auto& column = panel.Object().Add<VerticalLayoutGroup>();
+    auto& column = panel.Object().Add<VBoxLayout>();
     column.padding = {10, 10, 20, 0};
     column.spacing = 5;
-    RectTransform& a = Child(panel.Object(), "a", {100, 50});
-    RectTransform& b = Child(panel.Object(), "b", {80, 30});
-    RectTransform& off = Child(panel.Object(), "off", {100, 999});
+    WidgetRect& a = Child(panel.Object(), "a", {100, 50});
+    WidgetRect& b = Child(panel.Object(), "b", {80, 30});
+    WidgetRect& off = Child(panel.Object(), "off", {100, 999});
     off.Object().SetOn(false);
-    RectTransform& free = Child(panel.Object(), "free", {10, 10});
-    free.Object().Add<LayoutElement>().ignoreLayout = true;
-    RectTransform& c = Child(panel.Object(), "c", {100, 40});
-    b.pivot = {0.5f, 0.5f};
+    WidgetRect& free = Child(panel.Object(), "free", {10, 10});
+    free.Object().Add<SizeHints>().outsideLayout = true;
+    WidgetRect& c = Child(panel.Object(), "c", {100, 40});
+    b.placementPoint = {0.5f, 0.5f};
     ui.RunLayout();
     ExpectRect(a.ScreenRect(), {{10, 230}, {110, 280}}, "a");
     ExpectRect(b.ScreenRect(), {{10, 195}, {90, 225}}, "b");
@@ -53,18 +53,18 @@ TEST_F(LayoutFixture, AColumnStacksChildrenWithPaddingAndSpacing) {
 }
 
 TEST_F(LayoutFixture, ARowSharesTheRoomLeftByFlexibility) {
-    auto& row = panel.Object().Add<HorizontalLayoutGroup>();
+    auto& row = panel.Object().Add<HBoxLayout>();
     row.spacing = 10;
-    row.childControlWidth = true;
-    row.childControlHeight = true;
+    row.sizeChildWidth = true;
+    row.sizeChildHeight = true;
     const struct { float preferred, flexible; } sizes[] = {{100, 0}, {50, 1}, {50, 3}};
-    std::vector<RectTransform*> cells;
+    std::vector<WidgetRect*> cells;
     for (int i = 0; i < 3; ++i) {
-        RectTransform& cell = Child(panel.Object(), "cell" + std::to_string(i), {0, 0});
-        auto& e = cell.Object().Add<LayoutElement>();
-        e.preferredWidth = sizes[i].preferred;
-        e.flexibleWidth = sizes[i].flexible;
-        e.preferredHeight = 60;
+        WidgetRect& cell = Child(panel.Object(), "cell" + std::to_string(i), {0, 0});
+        auto& e = cell.Object().Add<SizeHints>();
+        e.widthHint = sizes[i].preferred;
+        e.widthStretch = sizes[i].flexible;
+        e.heightHint = 60;
         cells.push_back(&cell);
     }
     ui.RunLayout();
@@ -74,32 +74,32 @@ TEST_F(LayoutFixture, ARowSharesTheRoomLeftByFlexibility) {
     ExpectRect(cells[2]->ScreenRect(), {{215, 240}, {400, 300}}, "flexible 3");
 
     // Short of room, each gives up the same share of its way to its minimum.
-    for (RectTransform* cell : cells) cell->Object().Get<LayoutElement>()->minWidth = 20;
-    panel.sizeDelta.x = 150;  // 130 for the cells: half-way between 60 min and 200 preferred
+    for (WidgetRect* cell : cells) cell->Object().Get<SizeHints>()->minimumWidth = 20;
+    panel.sizeOffset.x = 150;  // 130 for the cells: half-way between 60 min and 200 preferred
     ui.RunLayout();
     EXPECT_NEAR(cells[0]->Size().x, 60.0f, 1e-3f);
     EXPECT_NEAR(cells[1]->Size().x, 35.0f, 1e-3f);
 }
 
 TEST_F(LayoutFixture, AlignmentPlacesTheBlockThatDoesNotFill) {
-    auto& row = panel.Object().Add<HorizontalLayoutGroup>();
-    row.childAlignment = TextAnchor::MiddleCenter;
+    auto& row = panel.Object().Add<HBoxLayout>();
+    row.childAlign = Align::Center;
     row.spacing = 20;
-    RectTransform& a = Child(panel.Object(), "a", {100, 40});
-    RectTransform& b = Child(panel.Object(), "b", {100, 80});
+    WidgetRect& a = Child(panel.Object(), "a", {100, 40});
+    WidgetRect& b = Child(panel.Object(), "b", {100, 80});
     ui.RunLayout();
     ExpectRect(a.ScreenRect(), {{90, 130}, {190, 170}}, "a");
     ExpectRect(b.ScreenRect(), {{210, 110}, {310, 190}}, "b");
 }
 
 TEST_F(LayoutFixture, AGridFillsRowsFromTheTopLeft) {
-    auto& grid = panel.Object().Add<GridLayoutGroup>();
+    auto& grid = panel.Object().Add<GridLayout>();
     grid.cellSize = {100, 50};
     grid.spacing = {10, 5};
     grid.padding = {5, 0, 5, 0};
     grid.constraint = GridConstraint::FixedColumnCount;
     grid.constraintCount = 3;
-    std::vector<RectTransform*> tiles;
+    std::vector<WidgetRect*> tiles;
     for (int i = 0; i < 5; ++i) tiles.push_back(&Child(panel.Object(), "tile" + std::to_string(i), {1, 1}));
     ui.RunLayout();
     ExpectRect(tiles[0]->ScreenRect(), {{5, 245}, {105, 295}}, "first");
@@ -114,19 +114,19 @@ TEST_F(LayoutFixture, AGridFillsRowsFromTheTopLeft) {
 }
 
 TEST_F(LayoutFixture, AFitterGrowsTheContentToItsRows) {
-    RectTransform& content = Child(panel.Object(), "Content", {0, 0});
-    content.anchorMin = {0, 1};
-    content.anchorMax = {1, 1};
-    content.pivot = {0.5f, 1};
-    auto& list = content.Object().Add<VerticalLayoutGroup>();
-    list.childControlWidth = true;
-    list.childControlHeight = true;
-    list.childForceExpandWidth = true;  // rows as wide as the list
+    WidgetRect& content = Child(panel.Object(), "Content", {0, 0});
+    content.anchorBottomLeft = {0, 1};
+    content.anchorTopRight = {1, 1};
+    content.placementPoint = {0.5f, 1};
+    auto& list = content.Object().Add<VBoxLayout>();
+    list.sizeChildWidth = true;
+    list.sizeChildHeight = true;
+    list.expandChildWidth = true;  // rows as wide as the list
     list.spacing = 10;
-    content.Object().Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+    content.Object().Add<FitToContent>().verticalFit = FitMode::PreferredSize;
     for (int i = 0; i < 4; ++i) {
         auto& row = Child(content.Object(), "row" + std::to_string(i), {0, 0});
-        row.Object().Add<LayoutElement>().preferredHeight = 80;
+        row.Object().Add<SizeHints>().heightHint = 80;
     }
     Text& caption = Child(content.Object(), "caption", {0, 0}).Object().Add<Text>();
     caption.text = "two\nlines";
@@ -137,7 +137,7 @@ TEST_F(LayoutFixture, AFitterGrowsTheContentToItsRows) {
     EXPECT_FLOAT_EQ(content.Size().x, 400);  // rows take the width they are given
     const Rect r = content.ScreenRect();
     EXPECT_FLOAT_EQ(r.max.y, 300);  // grows downwards from the top
-    EXPECT_FLOAT_EQ(caption.Get<RectTransform>()->Size().x, 400);
+    EXPECT_FLOAT_EQ(caption.Get<WidgetRect>()->Size().x, 400);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 
@@ -44,22 +44,22 @@ TEST_F(PointerRouting, ANonInteractableGroupSwallowsPressesWithoutClicking) {
     Clicks clicks;
     Canvas& canvas = MakeCanvas();
     MakeButton(canvas.Object(), "behind", {0, 0}, {400, 400}, &clicks);
-    RectTransform& screen = MakePanel(canvas.Object(), "screen", {0, 0}, {400, 400});
-    CanvasGroup& group = screen.Object().Add<CanvasGroup>();
+    WidgetRect& screen = MakePanel(canvas.Object(), "screen", {0, 0}, {400, 400});
+    OpacityGroup& group = screen.Object().Add<OpacityGroup>();
     Button& play = MakeButton(screen.Object(), "play", {0, 0}, {200, 100}, &clicks);
-    group.interactable = false;
+    group.sensitive = false;
     Tap({640, 360});
     EXPECT_TRUE(clicks.empty());
-    EXPECT_FALSE(play.IsInteractable());
+    EXPECT_FALSE(play.IsSensitive());
     EXPECT_FALSE(play.Click());  // the direct path obeys the group too
 
     // Letting hits through sends them to what lies behind.
-    group.blocksRaycasts = false;
+    group.blocksPointer = false;
     Tap({640, 360});
     EXPECT_EQ(clicks, (Clicks{"behind"}));
 
-    group.interactable = true;
-    group.blocksRaycasts = true;
+    group.sensitive = true;
+    group.blocksPointer = true;
     Tap({640, 360});
     EXPECT_EQ(clicks, (Clicks{"behind", "play"}));
 }
@@ -95,14 +95,14 @@ TEST_F(PointerRouting, ClickCallsListenersOnlyWhenInteractableAndActive) {
     Clicks clicks;
     Canvas& canvas = MakeCanvas();
     Button& b = MakeButton(canvas.Object(), "b", {0, 0}, {100, 100}, &clicks);
-    b.interactable = false;
+    b.sensitive = false;
     EXPECT_FALSE(b.Click());
-    b.interactable = true;
+    b.sensitive = true;
     b.Object().SetOn(false);
     EXPECT_FALSE(b.Click());
     b.Object().SetOn(true);
     EXPECT_TRUE(b.Click());
-    b.onClick.RemoveAllListeners();
+    b.clicked.DisconnectAll();
     b.Click();
     EXPECT_EQ(clicks, (Clicks{"b"}));
 }
@@ -111,24 +111,24 @@ TEST_F(PointerRouting, ALabelOverAButtonDoesNotHideIt) {
     Clicks clicks;
     Canvas& canvas = MakeCanvas();
     MakeButton(canvas.Object(), "b", {0, 0}, {200, 100}, &clicks);
-    RectTransform& label = CreateWidget(canvas.Object(), "label", {400, 200});
+    WidgetRect& label = CreateWidget(canvas.Object(), "label", {400, 200});
     label.Object().Add<Text>().text = "PLAY";
     Tap({640, 360});
     EXPECT_EQ(clicks, (Clicks{"b"}));
 }
 
 // Records what a touch control hears, with the pointer id.
-class TouchProbe : public Component, public IPointerHandler {
+class TouchProbe : public Component, public PointerListener {
 public:
     std::vector<std::string> heard;
     glm::vec2 lastPosition{0.0f};
-    void OnPointerDown(const PointerEventData& d) override { Note("down", d); }
-    void OnPointerMove(const PointerEventData& d) override { Note("move", d); }
-    void OnPointerUp(const PointerEventData& d) override { Note("up", d); }
-    void OnPointerClick(const PointerEventData& d) override { Note("click", d); }
+    void OnPointerPressed(const PointerEvent& d) override { Note("down", d); }
+    void OnPointerMoved(const PointerEvent& d) override { Note("move", d); }
+    void OnPointerReleased(const PointerEvent& d) override { Note("up", d); }
+    void OnPointerClicked(const PointerEvent& d) override { Note("click", d); }
 
 private:
-    void Note(const char* what, const PointerEventData& d) {
+    void Note(const char* what, const PointerEvent& d) {
         heard.push_back(std::string(what) + ":" + std::to_string(d.pointerId));
         lastPosition = d.position;
     }
@@ -136,8 +136,8 @@ private:
 
 TEST_F(PointerRouting, EachFingerStaysWithTheWidgetItPressed) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& stickArea = MakePanel(canvas.Object(), "stick", {-400, -150}, {300, 300});
-    RectTransform& padArea = MakePanel(canvas.Object(), "pad", {300, 0}, {600, 720});
+    WidgetRect& stickArea = MakePanel(canvas.Object(), "stick", {-400, -150}, {300, 300});
+    WidgetRect& padArea = MakePanel(canvas.Object(), "pad", {300, 0}, {600, 720});
     auto& stick = stickArea.Object().Add<TouchProbe>();
     auto& pad = padArea.Object().Add<TouchProbe>();
     const glm::vec2 onStick = CenterOf(stickArea), onPad = CenterOf(padArea);
@@ -167,9 +167,9 @@ TEST_F(PointerRouting, AClickThatReplacesTheSceneAtOnceIsSafe) {
     world.RegisterScene("Gameplay1", 2, [&](World& w) {
         ++built;
         Canvas& c = CreateCanvas(w, "Hud");
-        RectTransform& r = CreateWidget(c.Object(), "pause", {300, 300});
+        WidgetRect& r = CreateWidget(c.Object(), "pause", {300, 300});
         r.Object().Add<Image>();
-        r.Object().Add<Button>().onClick.AddListener([&w] { w.LoadSceneNow("Gameplay1"); });
+        r.Object().Add<Button>().clicked.Connect([&w] { w.LoadSceneNow("Gameplay1"); });
     });
     world.LoadSceneNow("Gameplay1");
     ui.Tap({640, 360});
@@ -181,7 +181,7 @@ TEST_F(PointerRouting, AClickThatReplacesTheSceneAtOnceIsSafe) {
 
 TEST_F(PointerRouting, WhatTheInputLayerCanAsk) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& panel = MakePanel(canvas.Object(), "panel", {0, 0}, {100, 100});
+    WidgetRect& panel = MakePanel(canvas.Object(), "panel", {0, 0}, {100, 100});
     EXPECT_EQ(ui.Raycast({640, 360}), &panel.Object());
     EXPECT_FALSE(ui.IsOverWidget({10, 10}));
     // SDL's window pixels have y going down.

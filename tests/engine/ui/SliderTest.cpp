@@ -9,11 +9,11 @@ namespace {
 
 struct SliderFixture : UIFixture {
     Canvas& canvas = MakeCanvas();
-    RectTransform& track = MakePanel(canvas.Object(), "Sensitivity", {0, 0}, {400, 40});  // x 440..840
+    WidgetRect& track = MakePanel(canvas.Object(), "Sensitivity", {0, 0}, {400, 40});  // x 440..840
     Slider& slider = track.Object().Add<Slider>();
     std::vector<float> heard;
     SliderFixture() {
-        slider.onValueChanged.AddListener([this](float v) { heard.push_back(v); });
+        slider.valueChanged.Connect([this](float v) { heard.push_back(v); });
     }
 };
 
@@ -52,14 +52,14 @@ TEST_F(SliderFixture, ListenersHearChangesOnly) {
 }
 
 TEST_F(SliderFixture, PressingAndDraggingAlongTheTrackSetsTheValue) {
-    RectTransform& fill = CreateWidget(track.Object(), "Fill");
+    WidgetRect& fill = CreateWidget(track.Object(), "Fill");
     fill.Stretch();
     slider.fillRect.Reset(&fill);
     slider.SetRange(0.0f, 100.0f);
     ui.PointerDown(0, {540, 360});  // a quarter along
     Frame();
     EXPECT_NEAR(slider.GetValue(), 25.0f, 1e-3f);
-    EXPECT_NEAR(fill.anchorMax.x, 0.25f, 1e-5f);
+    EXPECT_NEAR(fill.anchorTopRight.x, 0.25f, 1e-5f);
     ui.PointerMove(0, {740, 300});  // past the threshold, off the track vertically
     ui.PointerMove(0, {900, 300});  // beyond its end
     ui.PointerUp(0, {900, 300});
@@ -70,7 +70,7 @@ TEST_F(SliderFixture, PressingAndDraggingAlongTheTrackSetsTheValue) {
     Tap({540, 360});
     EXPECT_NEAR(slider.GetValue(), 75.0f, 1e-3f);
 
-    slider.interactable = false;
+    slider.sensitive = false;
     Tap({840 - 1, 360});
     EXPECT_NEAR(slider.GetValue(), 75.0f, 1e-3f);
 }

@@ -9,7 +9,7 @@ namespace {
 
 struct TweenFixture : UIFixture {
     Canvas& canvas = MakeCanvas();
-    RectTransform& popup = CreateWidget(canvas.Object(), "Popup", {300, 200});
+    WidgetRect& popup = CreateWidget(canvas.Object(), "Popup", {300, 200});
     int completed = 0;
     uint64_t Move(glm::vec2 to, float duration, Ease ease, float delay = 0.0f) {
         return ui.Tweens().MoveAnchored(popup, to, duration, ease, delay, [this] { ++completed; });
@@ -54,7 +54,7 @@ TEST_F(TweenFixture, ScaledMovesStandStillWhileTheGameIsPaused) {
     EXPECT_EQ(completed, 0);
 
     // A realtime move runs on in the pause.
-    RectTransform& banner = CreateWidget(canvas.Object(), "Banner");
+    WidgetRect& banner = CreateWidget(canvas.Object(), "Banner");
     bool bannerDone = false;
     ui.Tweens().MoveAnchored(
         banner, {0, 50}, 0.1f, Ease::OutCubic, 0.0f, [&] { bannerDone = true; }, TweenClock::Realtime);
@@ -106,7 +106,7 @@ TEST_F(TweenFixture, ACompletionMayStartTheNextMove) {
     EXPECT_EQ(completed, 1);
 
     World bare(1);
-    RectTransform& lone = bare.CreateObject("lone").Add<RectTransform>();
+    WidgetRect& lone = bare.CreateObject("lone").Add<WidgetRect>();
     LogCapture log;
     EXPECT_EQ(TweenAnchoredPosition(lone, {1, 1}, 1.0f, Ease::Linear), 0u);
     EXPECT_TRUE(log.Contains("no UISystem"));

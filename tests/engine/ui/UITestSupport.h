@@ -9,7 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
 
@@ -32,8 +32,8 @@ struct UIFixture : ::testing::Test {
     }
 
     // A widget with an image, placed by its centre relative to the parent's centre.
-    RectTransform& MakePanel(SceneObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size) {
-        RectTransform& rect = CreateWidget(parent, name, size);
+    WidgetRect& MakePanel(SceneObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size) {
+        WidgetRect& rect = CreateWidget(parent, name, size);
         rect.anchoredPosition = center;
         rect.Object().Add<Image>();
         return rect;
@@ -41,14 +41,14 @@ struct UIFixture : ::testing::Test {
 
     Button& MakeButton(SceneObject& parent, const std::string& name, glm::vec2 center, glm::vec2 size,
                        std::vector<std::string>* clicks = nullptr) {
-        RectTransform& rect = MakePanel(parent, name, center, size);
+        WidgetRect& rect = MakePanel(parent, name, center, size);
         Button& button = rect.Object().Add<Button>();
-        if (clicks) button.onClick.AddListener([clicks, name] { clicks->push_back(name); });
+        if (clicks) button.clicked.Connect([clicks, name] { clicks->push_back(name); });
         return button;
     }
 
-    static glm::vec2 CenterOf(const RectTransform& rect) { return rect.ScreenRect().Center(); }
-    static glm::vec2 CenterOf(const Component& c) { return CenterOf(*c.Get<RectTransform>()); }
+    static glm::vec2 CenterOf(const WidgetRect& rect) { return rect.ScreenRect().Center(); }
+    static glm::vec2 CenterOf(const Component& c) { return CenterOf(*c.Get<WidgetRect>()); }
 
     void Frame(float dt = 0.02f) { world.Frame(dt); }
     void Frames(int n, float dt = 0.02f) {

@@ -122,7 +122,7 @@ TestNpc CombatFixture::MakeNpc(const NpcOptions& o) {
         if (head) l.headShot = "sfx_HeadShot";
         if (o.withBodies) {
             rv::RigidBody& body = o2.Add<rv::RigidBody>();
-            body.isKinematic = true;
+            body.kinematic = true;
         }
         return &l;
     };

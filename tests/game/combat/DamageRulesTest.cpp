@@ -316,7 +316,7 @@ TEST(Death, OneBodyIsReplacedByADeadBodyAndManyHandOverToTheRagdoll) {
     TestNpc plain = f.MakeNpc();
     TestNpc ragdoll = f.MakeNpc({.position = {4, 0, -10}, .withBodies = true});
     int died = 0;
-    plain.health->onDie.AddListener([&] { ++died; });
+    plain.health->onDie.Connect([&] { ++died; });
     f.StepFrames(1);
     ASSERT_EQ(ragdoll.health->bodies.size(), 2u);
     plain.health->ApplyDamage(500.0f, kDir, kFrom, nullptr, true, false, nullptr, 0.0f);
@@ -327,7 +327,7 @@ TEST(Death, OneBodyIsReplacedByADeadBodyAndManyHandOverToTheRagdoll) {
     rv::RigidBody* hitBody = ragdoll.head->Object().Get<rv::RigidBody>();
     ragdoll.health->ApplyDamage(500.0f, kDir, kFrom, nullptr, true, false, hitBody, 5.0f);
     EXPECT_TRUE(ragdoll.health->ragdollActive);
-    for (const auto& b : ragdoll.health->bodies) EXPECT_FALSE(b->isKinematic);
+    for (const auto& b : ragdoll.health->bodies) EXPECT_FALSE(b->kinematic);
     // The dead are removed after a while.
     f.Step(plain.health->deadBodyTime + 0.5f);
     EXPECT_EQ(f.world.FindObject("Npc"), nullptr);
@@ -341,7 +341,7 @@ TEST(CharacterHealth, TheBarFillFollowsTheHealthOfEnemiesOnly) {
     f.StepFrames(1);
     enemy.health->ApplyDamage(25.0f, kDir, kFrom, nullptr, false, false, nullptr, 0.0f);
     f.StepFrames(1);
-    EXPECT_FLOAT_EQ(fill.GetFillAmount(), 0.75f);
+    EXPECT_FLOAT_EQ(fill.GetFillFraction(), 0.75f);
 }
 
 }  // namespace

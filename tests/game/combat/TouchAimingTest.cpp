@@ -98,7 +98,7 @@ TEST(InputControl, TheMoveStickSprintsFromNineTenthsAndSetsTheWalkFlag) {
         f.input->joystickMoveY = y;
         f.StepFrames(1);
         EXPECT_EQ(f.input->sprintHold, y >= 0.9f) << y;
-        EXPECT_EQ(f.input->crossHair->GetBool("isWalk"), y != 0.0f) << y;
+        EXPECT_EQ(f.input->crossHair->Flag("isWalk"), y != 0.0f) << y;
     }
 }
 
@@ -195,18 +195,18 @@ TEST(MyRotationTouchpad, TurnsTheModelByTheDragWhileActiveAndStopsItsSpin) {
     MyRotationTouchpad& touchpad = pad.Add<MyRotationTouchpad>();
     touchpad.SetRotateableObject(&model);
     f.StepFrames(1);
-    rv::PointerEventData e;
+    rv::PointerEvent e;
     e.position = {100.0f, 100.0f};
-    touchpad.OnPointerDown(e);
+    touchpad.OnPointerPressed(e);
     EXPECT_TRUE(touchpad.istouchpadactive);
     EXPECT_FALSE(spin.enabled());
     const glm::quat before = model.localRotation;
     e.position = {200.0f, 130.0f};  // 100 pixels to the right
-    touchpad.OnPointerMove(e);
+    touchpad.OnPointerMoved(e);
     f.Step(0.1f);
     const float turned = glm::degrees(glm::angle(glm::inverse(before) * model.localRotation));
     EXPECT_NEAR(turned, 100.0f * touchpad.RotationSpeed, 0.05f);
-    touchpad.OnPointerUp(e);
+    touchpad.OnPointerReleased(e);
     EXPECT_FALSE(touchpad.istouchpadactive);
     EXPECT_TRUE(spin.enabled());
 }

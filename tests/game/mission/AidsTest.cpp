@@ -85,7 +85,7 @@ TEST(DisplayUpdate, HealthIsTruncatedAndTheKitButtonPulsesAtFifteenHitPoints) {
     f.player->hitPoints = 87.9f;
     f.StepFrames(1);
     EXPECT_EQ(f.s.health->text, "87 %");
-    EXPECT_NEAR(f.s.controller->img_HealthBar->GetFillAmount(), 0.879f, 1e-4f);
+    EXPECT_NEAR(f.s.controller->img_HealthBar->GetFillFraction(), 0.879f, 1e-4f);
     auto* pulse = f.s.medicalKit->Get<PulseAnimation>();
     EXPECT_FALSE(pulse->enabled());
     f.player->maximumHitPoints = 30.0f;
@@ -172,8 +172,8 @@ TEST(InitSuperPower, ASecondPressWhileActiveOrRefillingDoesNothing) {
     button.Click();
     f.StepFrames(2);
     EXPECT_TRUE(effect.IsOn());
-    EXPECT_FALSE(button.interactable);
-    button.Click();                       // ignored: not interactable
+    EXPECT_FALSE(button.sensitive);
+    button.Click();                       // ignored: not sensitive
     c.StartSequence(c.InitSuperPower());  // ignored: not ready
     f.Step(2.0f);
     EXPECT_FALSE(effect.IsOn());
@@ -181,9 +181,9 @@ TEST(InitSuperPower, ASecondPressWhileActiveOrRefillingDoesNothing) {
     EXPECT_TRUE(bar.IsOn());
     f.StepUntil([&] { return !c.isRefilling; }, 5.0f);
     EXPECT_TRUE(c.useSuperPower);
-    EXPECT_TRUE(button.interactable);
+    EXPECT_TRUE(button.sensitive);
     EXPECT_FALSE(bar.IsOn());
-    EXPECT_FLOAT_EQ(c.img_superPowerFill->GetFillAmount(), 1.0f);
+    EXPECT_FLOAT_EQ(c.img_superPowerFill->GetFillFraction(), 1.0f);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/mission/EnemyDeathWeapon.h"
@@ -303,7 +303,7 @@ void MissionFixture::Build(rv::World& w) {
                      box.smoke.Reset(&o.CreateChild("smoke"));
                  }};
     c.itemWeapon = {"WeaponTile", [](rv::SceneObject& o) {
-                        o.Add<rv::CanvasGroup>().interactable = false;
+                        o.Add<rv::OpacityGroup>().sensitive = false;
                         auto& tile = o.Add<WeaponItem>();
                         rv::SceneObject& picture = o.CreateChild("img_Weapon");
                         tile.img_Weapon.Reset(&picture.Add<rv::Image>());

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
 #include "game/mission/EnemyDeathWeapon.h"
 #include "game/mission/LevelRewardItem.h"

@@ -61,7 +61,7 @@ TEST_F(MainMenuScene, TheLoadingScreenShowsAndLoadsTheRequestedScene) {
     manager.screenRefs.at(UIScreenType::Loading)->Get<UILoading>()->Init(kInitialSceneName);
     game.Step(1.0f);
     EXPECT_EQ(manager.GetActiveScreen()->screenID, UIScreenType::Loading);
-    EXPECT_EQ(manager.GetActiveScreen()->canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(manager.GetActiveScreen()->canvasGroup->opacity, 1.0f);
     game.Step(2.1f);
     EXPECT_EQ(game.world.ActiveSceneName(), kInitialSceneName);
 }

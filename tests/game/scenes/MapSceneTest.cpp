@@ -78,7 +78,7 @@ TEST_F(CompoundScene, GuardedSpotsAreTriggersThatHearWhoEnters) {
     part.tag = "Flesh";
     part.localPosition = {0, 1, -40};
     part.Add<rv::SphereCollider>(0.3f);
-    part.Add<rv::RigidBody>().isKinematic = true;
+    part.Add<rv::RigidBody>().kinematic = true;
     for (float z = -40; z < -20; z += 0.5f) {
         part.localPosition.z = z;
         world.Frame(0.02f);

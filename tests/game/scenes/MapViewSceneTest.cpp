@@ -6,7 +6,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/MeshRenderer.h"
+#include "engine/render/MeshInstance.h"
 #include "game/core/GameContent.h"
 #include "game/scenes/MapViewScene.h"
 
@@ -30,7 +30,7 @@ TEST(MapView, ShowsEveryShapeOfEachMapUnderItsOwnSun) {
         rv::SceneObject* root = world.FindObject("Map");
         ASSERT_TRUE(root);
         // A box draws itself; a ramp its slope and its high end; a guarded spot its volume.
-        EXPECT_EQ(root->FindAll<rv::MeshRenderer>().size(),
+        EXPECT_EQ(root->FindAll<rv::MeshInstance>().size(),
                   map.boxes.size() + 2 * map.ramps.size() + map.guardedSpots.size());
         rv::SceneObject* places = world.FindObject("Places");
         ASSERT_TRUE(places);

@@ -6,7 +6,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
@@ -35,7 +35,7 @@ struct GameStart {
     }
     void Step(float seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
     void Tap(const rv::SceneObject& widget) {
-        ui.Tap(widget.Get<rv::RectTransform>()->ScreenRect().Center());
+        ui.Tap(widget.Get<rv::WidgetRect>()->ScreenRect().Center());
         StepFrames(1);
     }
     rv::SceneObject* Find(const std::string& name) { return world.FindObject(name, true); }

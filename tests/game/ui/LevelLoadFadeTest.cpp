@@ -128,7 +128,7 @@ TEST(UILoading, LoadsTheNamedSceneThreeSecondsLaterWithTheBarFilling) {
     loading.Init("Gameplay2");
     EXPECT_EQ(loading.sceneName, "Gameplay2");
     w.Step(1.5f);
-    EXPECT_NEAR(bar.GetFillAmount(), 0.5f, 0.02f);
+    EXPECT_NEAR(bar.GetFillFraction(), 0.5f, 0.02f);
     w.Step(1.45f);
     EXPECT_FALSE(loaded);
     w.Step(0.1f);

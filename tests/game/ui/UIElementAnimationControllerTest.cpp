@@ -9,7 +9,7 @@ namespace {
 
 struct SlideTest : test::UiWorld, ::testing::Test {
     UIElementAnimationController* slide = nullptr;
-    rv::RectTransform* rect = nullptr;
+    rv::WidgetRect* rect = nullptr;
     SlideTest() {
         world.BeginBatch();
         rv::Canvas& canvas = rv::CreateCanvas(world, "Canvas");

@@ -95,7 +95,7 @@ TEST_P(PushRules, PushTheActiveScreenUnlessItIsTheTargetOnANonEmptyStack) {
     Settle();
     EXPECT_EQ(M().GetActiveScreen()->screenID, c.target);
     EXPECT_EQ(Alpha(M().GetActiveScreen()), 1.0f);
-    EXPECT_TRUE(M().GetActiveScreen()->canvasGroup->blocksRaycasts);
+    EXPECT_TRUE(M().GetActiveScreen()->canvasGroup->blocksPointer);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -112,9 +112,9 @@ TEST_F(UIManagerTest, TheNextScreenFadesInOnlyAfterTheOldOneHasFadedOut) {
     UIScreen* settings = menu.Screen(UT::Settings);
     M().GoToScreen(UT::Settings);
     // The old screen stops taking touches at once.
-    EXPECT_FALSE(main->canvasGroup->blocksRaycasts);
+    EXPECT_FALSE(main->canvasGroup->blocksPointer);
     float mainAlphaWhenSettingsStarted = -1.0f;
-    settings->OnShow.AddListener([&] { mainAlphaWhenSettingsStarted = Alpha(main); });
+    settings->OnShow.Connect([&] { mainAlphaWhenSettingsStarted = Alpha(main); });
     StepFrames(10);
     EXPECT_EQ(mainAlphaWhenSettingsStarted, -1.0f);
     Settle();
@@ -157,7 +157,7 @@ TEST_F(UIManagerTest, BackPopsAfterTheFadeAndOnlyOnceForTwoPressesDuringIt) {
 TEST_F(UIManagerTest, OnlyTheLastRequestDuringAFadeIsShown) {
     Build();
     int storeShown = 0;
-    menu.Screen(UT::Store)->OnShow.AddListener([&] { ++storeShown; });
+    menu.Screen(UT::Store)->OnShow.Connect([&] { ++storeShown; });
     M().GoToScreen(UT::Store);
     StepFrames(3);
     M().GoToScreen(UT::Settings);
@@ -217,7 +217,7 @@ TEST_F(UIManagerTest, BackDuringTheExitOfferOpensItAgainAndNoStillWorks) {
     M().GoBack();
     Step(0.5f);
     M().GoBack();
-    EXPECT_EQ(menu.popup->button1->onClick.ListenerCount(), 1u);
+    EXPECT_EQ(menu.popup->button1->clicked.ConnectionCount(), 1u);
     menu.popup->button2->Click();
     Step(1.0f);
     EXPECT_EQ(menu.popup->Object().localScale.x, 0.0f);
@@ -261,7 +261,7 @@ TEST_F(UIManagerTest, NavigationPairsAndBackButtonsDriveTheManager) {
     rv::SceneObject& root = rv::CreateWidget(canvas.Object(), "UIRoot").Object();
     auto add = [&](UT id) -> UIScreen& {
         rv::SceneObject& o = rv::CreateWidget(root, MemberName(id)).Object();
-        o.Add<rv::CanvasGroup>();
+        o.Add<rv::OpacityGroup>();
         auto& s = o.Add<UIScreen>();
         s.screenID = id;
         return s;
@@ -345,7 +345,7 @@ TEST_F(BackKeyTest, OnAnEmptyStackTheKeyOffersToQuitAgainEachTimeAndNoCloses) {
     EXPECT_EQ(menu.popup->title->text, "Confirmation");
     Step(0.5f);
     PressBack();
-    EXPECT_EQ(menu.popup->button2->onClick.ListenerCount(), 1u);
+    EXPECT_EQ(menu.popup->button2->clicked.ConnectionCount(), 1u);
     EXPECT_EQ(menu.popup->Object().localScale.x, 1.0f);
     Tap(menu.popup->button2->Object());
     Step(1.0f);

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/LayoutElement.h"
+#include "engine/ui/SizeHints.h"
 #include "game/ui/UIMoveablePanel.h"
 #include "tests/game/ui/UiTestSupport.h"
 
@@ -11,13 +11,13 @@ struct PanelTest : test::UiWorld, ::testing::Test {
     UIMoveablePanel* Build(int children) {
         world.BeginBatch();
         rv::Canvas& canvas = rv::CreateCanvas(world, "Canvas");
-        rv::RectTransform& strip = rv::CreateWidget(canvas.Object(), "Strip");
+        rv::WidgetRect& strip = rv::CreateWidget(canvas.Object(), "Strip");
         auto& panel = strip.Object().Add<UIMoveablePanel>();
         panel.axis = MovingAxis::x;
         panel.speed = 0.2f;
         for (int i = 0; i < children; ++i) {
             rv::SceneObject& page = rv::CreateWidget(strip.Object(), "Page" + std::to_string(i)).Object();
-            page.Add<rv::LayoutElement>().preferredWidth = 400.0f;
+            page.Add<rv::SizeHints>().widthHint = 400.0f;
         }
         world.EndBatch();
         return &panel;
@@ -26,7 +26,7 @@ struct PanelTest : test::UiWorld, ::testing::Test {
 
 TEST_F(PanelTest, ThreePagesAreVisitedInTurnWithPausesOfTwoToFiveSeconds) {
     UIMoveablePanel* panel = Build(3);
-    rv::RectTransform* rect = panel->Get<rv::RectTransform>();
+    rv::WidgetRect* rect = panel->Get<rv::WidgetRect>();
     StepFrames(1);
     EXPECT_EQ(panel->steps, 3);
     EXPECT_EQ(panel->offset, 400.0f);
@@ -58,7 +58,7 @@ TEST_F(PanelTest, APanelWithoutChildrenStaysPut) {
     UIMoveablePanel* panel = Build(0);
     Step(10.0f);
     EXPECT_FALSE(panel->startMoving);
-    EXPECT_EQ(panel->Get<rv::RectTransform>()->anchoredPosition.x, 0.0f);
+    EXPECT_EQ(panel->Get<rv::WidgetRect>()->anchoredPosition.x, 0.0f);
 }
 
 }  // namespace

@@ -74,12 +74,12 @@ TEST_F(UIPopupTest, DismissShrinksToExactlyNothingAndResets) {
     const float midway = popup.Object().localScale.x;
     EXPECT_GT(midway, 0.0f);
     EXPECT_LT(midway, 1.0f);
-    EXPECT_EQ(popup.canvasGroup->alpha, midway);  // shrinking and fading together
+    EXPECT_EQ(popup.canvasGroup->opacity, midway);  // shrinking and fading together
     Step(0.6f);
     EXPECT_FALSE(popup.isScaling);
     EXPECT_EQ(popup.Object().localScale, glm::vec3(0.0f));
-    EXPECT_EQ(popup.canvasGroup->alpha, 0.0f);
-    EXPECT_EQ(popup.button1->onClick.ListenerCount(), 0u);
+    EXPECT_EQ(popup.canvasGroup->opacity, 0.0f);
+    EXPECT_EQ(popup.button1->clicked.ConnectionCount(), 0u);
     EXPECT_TRUE(popup.buttons->IsOn());
     EXPECT_TRUE(Shown(popup.button3));
 }
@@ -92,14 +92,14 @@ TEST_F(UIPopupTest, AShowDuringTheShrinkTakesOver) {
     manager.ShowPopup(UIPopupType::OneButtonPopup, "t", "d", {{"OK", Note("new")}});
     Step(1.0f);
     EXPECT_EQ(popup.Object().localScale.x, 1.0f);
-    EXPECT_EQ(popup.canvasGroup->alpha, 1.0f);
+    EXPECT_EQ(popup.canvasGroup->opacity, 1.0f);
     popup.button1->Click();
     EXPECT_EQ(ran, std::vector<std::string>{"new"});
 }
 
 TEST_F(UIPopupTest, EveryEntryEdgeOccursAndStartsOneSurfaceAway) {
     std::set<PopupInEffects> seen;
-    rv::RectTransform* rect = popup.Get<rv::RectTransform>();
+    rv::WidgetRect* rect = popup.Get<rv::WidgetRect>();
     for (int i = 0; i < 40; ++i) {
         manager.ShowPopup(UIPopupType::OneButtonPopup, "t", "d", {{"OK", {}}});
         const glm::vec2 start = rect->anchoredPosition;
@@ -131,7 +131,7 @@ TEST_F(UIPopupTest, AReplacingPopupChangesInPlaceWithoutASlide) {
     Step(0.3f);
     manager.ShowPopup(UIPopupType::OneButtonPopup, "t2", "d2", {{"OK", {}}});
     StepFrames(1);
-    EXPECT_EQ(popup.Get<rv::RectTransform>()->anchoredPosition, glm::vec2(0.0f));
+    EXPECT_EQ(popup.Get<rv::WidgetRect>()->anchoredPosition, glm::vec2(0.0f));
 }
 
 TEST_F(UIPopupTest, AnActionMayOpenTheNextPopup) {

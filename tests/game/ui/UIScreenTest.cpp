@@ -7,11 +7,11 @@ namespace {
 
 struct UIScreenTest : test::UiWorld, ::testing::Test {
     UIScreen* screen = nullptr;
-    rv::CanvasGroup* group = nullptr;
+    rv::OpacityGroup* group = nullptr;
     UIScreenTest() {
         world.BeginBatch();
         rv::SceneObject& o = world.CreateObject("Screen");
-        group = &o.Add<rv::CanvasGroup>();
+        group = &o.Add<rv::OpacityGroup>();
         screen = &o.Add<UIScreen>();
         world.EndBatch();
     }
@@ -23,7 +23,7 @@ TEST_F(UIScreenTest, FadesEndExactlyOnTheTargetAndCallBackOnceInThatFrame) {
         float alphaAtCall = -1.0f;
         auto callback = [&] {
             ++calls;
-            alphaAtCall = group->alpha;
+            alphaAtCall = group->opacity;
         };
         show ? screen->Show(callback) : screen->Hide(callback);
         const float target = show ? 1.0f : 0.0f;
@@ -34,10 +34,10 @@ TEST_F(UIScreenTest, FadesEndExactlyOnTheTargetAndCallBackOnceInThatFrame) {
             if (screen->isFading) {
                 EXPECT_EQ(calls, 0);
                 // Until the end the fade is still at least the tolerance away.
-                EXPECT_GE(std::fabs(group->alpha - target), 0.01f);
+                EXPECT_GE(std::fabs(group->opacity - target), 0.01f);
             }
         }
-        EXPECT_EQ(group->alpha, target);
+        EXPECT_EQ(group->opacity, target);
         EXPECT_EQ(alphaAtCall, target);
         EXPECT_EQ(calls, 1);
         EXPECT_LT(frames, 60) << "a fade with a smoothing time of 0.15 s lasts well under a second";
@@ -54,21 +54,21 @@ TEST_F(UIScreenTest, ToleranceIsStrict) {
 
 TEST_F(UIScreenTest, TouchesFollowShowAndHideAtOnceButNotTheVisibleFlag) {
     screen->Hide();
-    EXPECT_FALSE(group->interactable);
-    EXPECT_FALSE(group->blocksRaycasts);
+    EXPECT_FALSE(group->sensitive);
+    EXPECT_FALSE(group->blocksPointer);
     EXPECT_FALSE(screen->isVisible());
     screen->Show();
-    EXPECT_TRUE(group->interactable);
-    EXPECT_TRUE(group->blocksRaycasts);
+    EXPECT_TRUE(group->sensitive);
+    EXPECT_TRUE(group->blocksPointer);
 
     int calls = 0;
     screen->Hide([&] { ++calls; });
     screen->isVisible(true);
     EXPECT_TRUE(screen->isFading);
     EXPECT_EQ(screen->targetAlpha, 1.0f);
-    EXPECT_FALSE(group->blocksRaycasts);  // writing the flag leaves touches alone
+    EXPECT_FALSE(group->blocksPointer);  // writing the flag leaves touches alone
     StepFrames(60);
-    EXPECT_EQ(group->alpha, 1.0f);
+    EXPECT_EQ(group->opacity, 1.0f);
     EXPECT_EQ(calls, 1);  // and keeps the callback
 }
 
@@ -83,8 +83,8 @@ TEST_F(UIScreenTest, ANewRequestReplacesThePendingCallback) {
 
 TEST_F(UIScreenTest, ShowAndHideNotifyTheirHandlers) {
     std::vector<std::string> heard;
-    screen->OnShow.AddListener([&] { heard.push_back("show"); });
-    screen->OnHide.AddListener([&] { heard.push_back("hide:" + std::to_string(screen->isVisible())); });
+    screen->OnShow.Connect([&] { heard.push_back("show"); });
+    screen->OnHide.Connect([&] { heard.push_back("hide:" + std::to_string(screen->isVisible())); });
     screen->Hide();
     screen->Show();
     EXPECT_EQ(heard, (std::vector<std::string>{"hide:0", "show"}));

@@ -8,9 +8,9 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
@@ -43,16 +43,16 @@ struct UiWorld {
     // Presses a widget the way a finger does: a tap at its centre, routed in
     // the next frame.
     void Tap(const rv::SceneObject& widget) {
-        ui.Tap(widget.Get<rv::RectTransform>()->ScreenRect().Center());
+        ui.Tap(widget.Get<rv::WidgetRect>()->ScreenRect().Center());
         StepFrames(1);
     }
 };
 
 // A popup laid out as the popup expects to find its parts.
 inline UIPopup& AddPopup(rv::SceneObject& parent) {
-    rv::RectTransform& rect = rv::CreateWidget(parent, "Popup", {600.0f, 300.0f});
+    rv::WidgetRect& rect = rv::CreateWidget(parent, "Popup", {600.0f, 300.0f});
     rv::SceneObject& popup = rect.Object();
-    popup.Add<rv::CanvasGroup>().alpha = 0.0f;
+    popup.Add<rv::OpacityGroup>().opacity = 0.0f;
     popup.localScale = glm::vec3(0.0f);
     auto& animator = popup.Add<UIElementAnimationController>();
     animator.SetEnabled(false);
@@ -63,7 +63,7 @@ inline UIPopup& AddPopup(rv::SceneObject& parent) {
     rv::CreateWidget(popup, "Description", {560.0f, 120.0f}).Object().Add<rv::Text>();
     rv::SceneObject& row = rv::CreateWidget(popup, "Buttons", {600.0f, 60.0f}).Object();
     for (int i = 0; i < 3; ++i) {
-        rv::RectTransform& b = rv::CreateWidget(row, "Button" + std::to_string(i + 1), {160.0f, 60.0f});
+        rv::WidgetRect& b = rv::CreateWidget(row, "Button" + std::to_string(i + 1), {160.0f, 60.0f});
         b.anchoredPosition = {-200.0f + 200.0f * static_cast<float>(i), -100.0f};
         b.Object().Add<rv::Image>();
         b.Object().Add<rv::Button>();
@@ -91,21 +91,21 @@ inline Menu BuildMenu(rv::World& world, const std::vector<UIScreenType>& types, 
     Menu menu;
     world.BeginBatch();
     rv::Canvas& canvas = rv::CreateCanvas(world, "Canvas");
-    rv::RectTransform& root = rv::CreateWidget(canvas.Object(), "UIRoot");
+    rv::WidgetRect& root = rv::CreateWidget(canvas.Object(), "UIRoot");
     root.Stretch();
     bool first = true;
     for (UIScreenType type : types) {
-        rv::RectTransform& rect = rv::CreateWidget(root.Object(), MemberName(type) + "Screen");
+        rv::WidgetRect& rect = rv::CreateWidget(root.Object(), MemberName(type) + "Screen");
         rect.Stretch();
-        auto& group = rect.Object().Add<rv::CanvasGroup>();
-        group.alpha = first ? 1.0f : 0.0f;
-        group.interactable = group.blocksRaycasts = first;
+        auto& group = rect.Object().Add<rv::OpacityGroup>();
+        group.opacity = first ? 1.0f : 0.0f;
+        group.sensitive = group.blocksPointer = first;
         auto& screen = rect.Object().Add<UIScreen>();
         screen.screenID = type;
         menu.screens.push_back(&screen);
         first = false;
     }
-    rv::RectTransform& fader = rv::CreateWidget(root.Object(), "Fader");
+    rv::WidgetRect& fader = rv::CreateWidget(root.Object(), "Fader");
     fader.Stretch();
     fader.Object().Add<rv::Image>().color = {0.0f, 0.0f, 0.0f, 0.6f};
     fader.Object().SetOn(false);
@@ -118,7 +118,7 @@ inline Menu BuildMenu(rv::World& world, const std::vector<UIScreenType>& types, 
 }
 
 inline float Alpha(const UIScreen* screen) {
-    return screen->canvasGroup->alpha;
+    return screen->canvasGroup->opacity;
 }
 
 }  // namespace game::test

@@ -2,12 +2,12 @@
 
 #include <cmath>
 
-#include "engine/render/CanvasScaler.h"
+#include "engine/render/CanvasScaling.h"
 
 namespace rv {
 namespace {
 
-TEST(CanvasScaler, ScalesBetweenWidthAndHeightOnALogScale) {
+TEST(CanvasScaling, ScalesBetweenWidthAndHeightOnALogScale) {
     struct Case {
         glm::vec2 screen;
         float match;
@@ -24,14 +24,14 @@ TEST(CanvasScaler, ScalesBetweenWidthAndHeightOnALogScale) {
         {{0, 0}, 0.5f, 1.0f},  // a minimised window
     };
     for (const Case& c : cases) {
-        CanvasScaler scaler;
-        scaler.matchWidthOrHeight = c.match;
+        CanvasScaling scaler;
+        scaler.widthHeightBalance = c.match;
         EXPECT_NEAR(scaler.ScaleFactor(c.screen), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
     }
 }
 
-TEST(CanvasScaler, CanvasAndScreenPointsConvertBothWays) {
-    CanvasScaler scaler;
+TEST(CanvasScaling, CanvasAndScreenPointsConvertBothWays) {
+    CanvasScaling scaler;
     const glm::vec2 screen(2560, 1440);
     EXPECT_EQ(scaler.CanvasSize(screen), glm::vec2(1280, 720));
     const glm::vec2 p = scaler.CanvasToScreen({100, 50}, screen);

@@ -1,10 +1,10 @@
-#include "engine/ui/HorizontalOrVerticalLayoutGroup.h"
+#include "engine/ui/BoxLayout.h"
 
 #include <algorithm>
 
 namespace rv {
 
-LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const LayoutChild& child, Axis axis) const {
+LayoutSizes BoxLayout::ChildSizes(const LayoutChild& child, Axis axis) const {
     const int a = static_cast<int>(axis);
     LayoutSizes s;
     if (Controls(axis)) {
@@ -18,7 +18,7 @@ LayoutSizes HorizontalOrVerticalLayoutGroup::ChildSizes(const LayoutChild& child
     return s;
 }
 
-void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(Axis axis, std::span<const LayoutChild> children,
+void BoxLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children,
                                                            const Rect&) {
     const float pad = axis == Axis::Horizontal ? padding.Horizontal() : padding.Vertical();
     const bool mainAxis = (axis == Axis::Vertical) == m_vertical;
@@ -43,7 +43,7 @@ void HorizontalOrVerticalLayoutGroup::CalculateLayoutInput(Axis axis, std::span<
     SetSizes(axis, total);
 }
 
-void HorizontalOrVerticalLayoutGroup::SetLayout(Axis axis, std::span<const LayoutChild> children,
+void BoxLayout::ArrangeChildren(Axis axis, std::span<const LayoutChild> children,
                                                 const Rect& ownRect) {
     const int a = static_cast<int>(axis);
     const float size = ownRect.Size()[a];

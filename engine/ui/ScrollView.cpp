@@ -1,10 +1,10 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/ui/ScrollView.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/World.h"
-#include "engine/ui/RectTransform.h"
+#include "engine/ui/WidgetRect.h"
 #include "engine/ui/WidgetFrame.h"
 
 namespace rv {
@@ -13,24 +13,24 @@ namespace {
 constexpr float kStopSpeed = 1.0f;  // canvas units per second below which a glide ends
 }
 
-RectTransform* ScrollRect::Viewport() const {
-    if (RectTransform* v = viewport.Get()) return v;
-    return Get<RectTransform>();
+WidgetRect* ScrollView::Viewport() const {
+    if (WidgetRect* v = viewport.Get()) return v;
+    return Get<WidgetRect>();
 }
 
-glm::vec2 ScrollRect::ContentScale() const {
-    const RectTransform* c = content.Get();
+glm::vec2 ScrollView::ContentScale() const {
+    const WidgetRect* c = content.Get();
     const SceneObject* parent = c ? c->Object().Parent() : nullptr;
     if (!parent) return glm::vec2(1.0f);
     const glm::vec2 s = ResolveFrame(*parent, ScreenOf(GetWorld())).scale;
     return {s.x != 0.0f ? s.x : 1.0f, s.y != 0.0f ? s.y : 1.0f};
 }
 
-glm::vec2 ScrollRect::BoundsOffset() const {
+glm::vec2 ScrollView::BoundsOffset() const {
     glm::vec2 offset(0.0f);
-    const RectTransform* c = content.Get();
-    const RectTransform* v = Viewport();
-    if (!c || !v || movementType == ScrollMovement::Unrestricted) return offset;
+    const WidgetRect* c = content.Get();
+    const WidgetRect* v = Viewport();
+    if (!c || !v || movement == ScrollMovement::Unrestricted) return offset;
     const Rect contentRect = c->ScreenRect();
     const Rect viewRect = v->ScreenRect();
     const bool axes[2] = {horizontal, vertical};
@@ -39,10 +39,10 @@ glm::vec2 ScrollRect::BoundsOffset() const {
         float lo = contentRect.min[a];
         float hi = contentRect.max[a];
         const float excess = viewRect.Size()[a] - (hi - lo);
-        // Content smaller than the view sits where its pivot puts it.
+        // Content smaller than the view sits where its placementPoint puts it.
         if (excess > 0.0f) {
-            lo -= excess * c->pivot[a];
-            hi += excess * (1.0f - c->pivot[a]);
+            lo -= excess * c->placementPoint[a];
+            hi += excess * (1.0f - c->placementPoint[a]);
         }
         if (lo > viewRect.min[a])
             offset[a] = viewRect.min[a] - lo;
@@ -52,31 +52,31 @@ glm::vec2 ScrollRect::BoundsOffset() const {
     return offset / ContentScale();
 }
 
-void ScrollRect::MoveContentTo(glm::vec2 position) {
-    RectTransform* c = content.Get();
+void ScrollView::MoveContentTo(glm::vec2 position) {
+    WidgetRect* c = content.Get();
     if (!c) return;
     const glm::vec2 before = c->anchoredPosition;
     if (horizontal) c->anchoredPosition.x = position.x;
     if (vertical) c->anchoredPosition.y = position.y;
     c->anchoredPosition += BoundsOffset();
-    if (c->anchoredPosition != before) onValueChanged.Invoke(GetNormalizedPosition());
+    if (c->anchoredPosition != before) valueChanged.Emit(ScrollFraction());
 }
 
-void ScrollRect::SetContent(RectTransform* newContent) {
+void ScrollView::SetContent(WidgetRect* newContent) {
     content.Reset(newContent);
     StopMovement();
     m_dragging = false;
     m_hasPrevious = false;
 }
 
-void ScrollRect::StopMovement() {
+void ScrollView::StopMovement() {
     velocity = glm::vec2(0.0f);
 }
 
-glm::vec2 ScrollRect::GetNormalizedPosition() const {
+glm::vec2 ScrollView::ScrollFraction() const {
     glm::vec2 out(0.0f);
-    const RectTransform* c = content.Get();
-    const RectTransform* v = Viewport();
+    const WidgetRect* c = content.Get();
+    const WidgetRect* v = Viewport();
     if (!c || !v) return out;
     const Rect contentRect = c->ScreenRect();
     const Rect viewRect = v->ScreenRect();
@@ -90,9 +90,9 @@ glm::vec2 ScrollRect::GetNormalizedPosition() const {
     return out;
 }
 
-void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
-    RectTransform* c = content.Get();
-    const RectTransform* v = Viewport();
+void ScrollView::SetScrollFraction(glm::vec2 position) {
+    WidgetRect* c = content.Get();
+    const WidgetRect* v = Viewport();
     if (!c || !v) return;
     const Rect contentRect = c->ScreenRect();
     const Rect viewRect = v->ScreenRect();
@@ -107,8 +107,8 @@ void ScrollRect::SetNormalizedPosition(glm::vec2 position) {
     MoveContentTo(target);
 }
 
-void ScrollRect::LateStep(float dt) {
-    RectTransform* c = content.Get();
+void ScrollView::LateStep(float dt) {
+    WidgetRect* c = content.Get();
     if (!c) return;
     if (!horizontal) velocity.x = 0.0f;
     if (!vertical) velocity.y = 0.0f;
@@ -122,7 +122,7 @@ void ScrollRect::LateStep(float dt) {
         if (!inertia) {
             StopMovement();
         } else if (dt > 0.0f) {
-            const float rate = std::isnan(decelerationRate) ? 0.0f : std::clamp(decelerationRate, 0.0f, 1.0f);
+            const float rate = std::isnan(glideKept) ? 0.0f : std::clamp(glideKept, 0.0f, 1.0f);
             const float keep = std::pow(rate, dt);
             glm::vec2 position = c->anchoredPosition;
             for (int a = 0; a < 2; ++a) {
@@ -143,28 +143,28 @@ void ScrollRect::LateStep(float dt) {
     m_hasPrevious = true;
 }
 
-void ScrollRect::OnInitializePotentialDrag(const PointerEventData&) {
+void ScrollView::OnPressBeforeDrag(const PointerEvent&) {
     StopMovement();
 }
 
-void ScrollRect::OnBeginDrag(const PointerEventData& data) {
+void ScrollView::OnDragStarted(const PointerEvent& data) {
     if (!content) return;
     m_dragging = true;
     m_dragStartPointer = data.position;
     m_dragStartContent = content->anchoredPosition;
 }
 
-void ScrollRect::OnDrag(const PointerEventData& data) {
+void ScrollView::OnDragged(const PointerEvent& data) {
     if (!m_dragging || !content) return;
     MoveContentTo(m_dragStartContent + (data.position - m_dragStartPointer) / ContentScale());
 }
 
-void ScrollRect::OnEndDrag(const PointerEventData&) {
+void ScrollView::OnDragEnded(const PointerEvent&) {
     m_dragging = false;
 }
 
-void ScrollRect::OnScroll(const PointerEventData& data) {
-    RectTransform* c = content.Get();
+void ScrollView::OnWheel(const PointerEvent& data) {
+    WidgetRect* c = content.Get();
     if (!c) return;
     StopMovement();
     glm::vec2 position = c->anchoredPosition;

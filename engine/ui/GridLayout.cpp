@@ -1,4 +1,4 @@
-#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/GridLayout.h"
 
 #include <algorithm>
 #include <climits>
@@ -12,14 +12,14 @@ int CeilDiv(int a, int b) {
 }
 }  // namespace
 
-int GridLayoutGroup::ColumnsFitting(float width) const {
+int GridLayout::ColumnsFitting(float width) const {
     const float step = cellSize.x + spacing.x;
     if (!(step > 0.0f)) return INT_MAX;
     const float fit = std::floor((width - padding.Horizontal() + spacing.x + 0.001f) / step);
     return fit >= static_cast<float>(INT_MAX) ? INT_MAX : std::max(1, static_cast<int>(fit));
 }
 
-void GridLayoutGroup::CalculateLayoutInput(Axis axis, std::span<const LayoutChild> children,
+void GridLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children,
                                            const Rect& ownRect) {
     const int count = static_cast<int>(children.size());
     if (axis == Axis::Horizontal) {
@@ -49,7 +49,7 @@ void GridLayoutGroup::CalculateLayoutInput(Axis axis, std::span<const LayoutChil
     SetSizes(axis, {height, height, 0.0f});
 }
 
-void GridLayoutGroup::SetLayout(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) {
+void GridLayout::ArrangeChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) {
     const int count = static_cast<int>(children.size());
     if (count == 0) return;
     int columns = 1;

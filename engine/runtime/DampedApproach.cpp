@@ -1,10 +1,10 @@
-#include "engine/runtime/SmoothDamp.h"
+#include "engine/runtime/DampedApproach.h"
 
 #include <algorithm>
 
 namespace rv {
 
-float SmoothDamp(float current, float target, float& velocity, float smoothTime, float deltaTime) {
+float DampedApproach(float current, float target, float& velocity, float smoothTime, float deltaTime) {
     smoothTime = std::max(0.0001f, smoothTime);
     const float omega = 2.0f / smoothTime;
     const float x = omega * deltaTime;

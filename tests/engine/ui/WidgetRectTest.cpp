@@ -15,14 +15,14 @@ void ExpectRect(const Rect& actual, const Rect& expected, const std::string& lab
 
 struct Placement {
     const char* label;
-    glm::vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+    glm::vec2 anchorBottomLeft, anchorTopRight, placementPoint, anchoredPosition, sizeOffset;
     Rect at720p;   // 1280x720, one unit per pixel
     Rect at1080p;  // 1920x1080, 1.5 pixels per unit
 };
 
-using RectTransformFixture = UIFixture;
+using WidgetRectFixture = UIFixture;
 
-TEST_F(RectTransformFixture, AnchorsAndPivotPlaceTheWidgetOnTwoScreenSizes) {
+TEST_F(WidgetRectFixture, AnchorsAndPivotPlaceTheWidgetOnTwoScreenSizes) {
     const Placement cases[] = {
         {"centred, fixed size",
          {0.5f, 0.5f},
@@ -32,7 +32,7 @@ TEST_F(RectTransformFixture, AnchorsAndPivotPlaceTheWidgetOnTwoScreenSizes) {
          {200, 100},
          {{540, 310}, {740, 410}},
          {{810, 465}, {1110, 615}}},
-        {"top-left corner, pivot on its corner",
+        {"top-left corner, placementPoint on its corner",
          {0, 1},
          {0, 1},
          {0, 1},
@@ -48,7 +48,7 @@ TEST_F(RectTransformFixture, AnchorsAndPivotPlaceTheWidgetOnTwoScreenSizes) {
          {-40, 80},
          {{20, 10}, {1260, 90}},
          {{30, 15}, {1890, 135}}},
-        {"pivot bottom right on the centre",
+        {"placementPoint bottom right on the centre",
          {0.5f, 0.5f},
          {0.5f, 0.5f},
          {1, 0},
@@ -67,12 +67,12 @@ TEST_F(RectTransformFixture, AnchorsAndPivotPlaceTheWidgetOnTwoScreenSizes) {
     };
     Canvas& canvas = MakeCanvas();
     for (const Placement& c : cases) {
-        RectTransform& rect = CreateWidget(canvas.Object(), c.label);
-        rect.anchorMin = c.anchorMin;
-        rect.anchorMax = c.anchorMax;
-        rect.pivot = c.pivot;
+        WidgetRect& rect = CreateWidget(canvas.Object(), c.label);
+        rect.anchorBottomLeft = c.anchorBottomLeft;
+        rect.anchorTopRight = c.anchorTopRight;
+        rect.placementPoint = c.placementPoint;
         rect.anchoredPosition = c.anchoredPosition;
-        rect.sizeDelta = c.sizeDelta;
+        rect.sizeOffset = c.sizeOffset;
         ui.SetScreen({1280, 720}, 160);
         ExpectRect(rect.ScreenRect(), c.at720p, std::string(c.label) + " at 720p");
         ui.SetScreen({1920, 1080}, 240);
@@ -82,20 +82,20 @@ TEST_F(RectTransformFixture, AnchorsAndPivotPlaceTheWidgetOnTwoScreenSizes) {
     }
 }
 
-TEST_F(RectTransformFixture, StretchLeavesTheInsetsOnEverySide) {
+TEST_F(WidgetRectFixture, StretchLeavesTheInsetsOnEverySide) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& rect = CreateWidget(canvas.Object(), "panel");
-    rect.pivot = {0.3f, 0.8f};  // the insets do not depend on the pivot
+    WidgetRect& rect = CreateWidget(canvas.Object(), "panel");
+    rect.placementPoint = {0.3f, 0.8f};  // the insets do not depend on the placementPoint
     rect.Stretch(10, 20, 30, 40);
     ExpectRect(rect.ScreenRect(), {{10, 40}, {1260, 690}}, "720p");
     ui.SetScreen({1920, 1080}, 240);
     ExpectRect(rect.ScreenRect(), {{15, 60}, {1890, 1035}}, "1080p");
 }
 
-TEST_F(RectTransformFixture, ScaleShrinksTheWidgetAndItsChildrenAboutThePivot) {
+TEST_F(WidgetRectFixture, ScaleShrinksTheWidgetAndItsChildrenAboutThePivot) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& popup = CreateWidget(canvas.Object(), "popup", {600, 400});
-    RectTransform& button = CreateWidget(popup.Object(), "button", {100, 50});
+    WidgetRect& popup = CreateWidget(canvas.Object(), "popup", {600, 400});
+    WidgetRect& button = CreateWidget(popup.Object(), "button", {100, 50});
     button.anchoredPosition = {200, 0};
     popup.Object().localScale = glm::vec3(0.5f);
     ExpectRect(popup.ScreenRect(), {{490, 260}, {790, 460}}, "popup");
@@ -104,20 +104,20 @@ TEST_F(RectTransformFixture, ScaleShrinksTheWidgetAndItsChildrenAboutThePivot) {
     EXPECT_FLOAT_EQ(button.Size().x, 100.0f);
 }
 
-TEST_F(RectTransformFixture, AnObjectWithoutRectTransformTakesItsParentsRectangle) {
+TEST_F(WidgetRectFixture, AnObjectWithoutWidgetRectTakesItsParentsRectangle) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& panel = CreateWidget(canvas.Object(), "panel", {300, 200});
+    WidgetRect& panel = CreateWidget(canvas.Object(), "panel", {300, 200});
     SceneObject& group = panel.Object().CreateChild("group");
-    RectTransform& inner = CreateWidget(group, "inner", {0, 0});
+    WidgetRect& inner = CreateWidget(group, "inner", {0, 0});
     inner.Stretch();
     EXPECT_EQ(inner.ScreenRect(), panel.ScreenRect());
 }
 
-TEST_F(RectTransformFixture, EdgePlacementAnchorsToThatEdge) {
+TEST_F(WidgetRectFixture, EdgePlacementAnchorsToThatEdge) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& panel = CreateWidget(canvas.Object(), "panel", {400, 300});
-    RectTransform& row = CreateWidget(panel.Object(), "row");
-    row.pivot = {0.25f, 0.75f};
+    WidgetRect& panel = CreateWidget(canvas.Object(), "panel", {400, 300});
+    WidgetRect& row = CreateWidget(panel.Object(), "row");
+    row.placementPoint = {0.25f, 0.75f};
     row.SetInsetAndSizeFromParentEdge(RectEdge::Top, 20, 50);
     row.SetInsetAndSizeFromParentEdge(RectEdge::Right, 10, 80);
     // Panel spans (440,210)-(840,510).
@@ -137,19 +137,19 @@ struct ScaleCase {
 
 TEST(CanvasScaling, BlendsWidthAndHeightInLogSpace) {
     const ScaleCase cases[] = {
-        {"reference screen", CanvasScaleMode::ScaleWithScreenSize, {1280, 720}, 160, 0.5f, 1.0f},
-        {"twice the size", CanvasScaleMode::ScaleWithScreenSize, {2560, 1440}, 160, 0.5f, 2.0f},
-        {"wide, match width", CanvasScaleMode::ScaleWithScreenSize, {2560, 720}, 160, 0.0f, 2.0f},
-        {"wide, match height", CanvasScaleMode::ScaleWithScreenSize, {2560, 720}, 160, 1.0f, 1.0f},
-        {"wide, halfway", CanvasScaleMode::ScaleWithScreenSize, {2560, 720}, 160, 0.5f, std::sqrt(2.0f)},
-        {"narrow, halfway", CanvasScaleMode::ScaleWithScreenSize, {640, 720}, 160, 0.5f, std::sqrt(0.5f)},
+        {"reference screen", CanvasScaleMode::FitDesignSize, {1280, 720}, 160, 0.5f, 1.0f},
+        {"twice the size", CanvasScaleMode::FitDesignSize, {2560, 1440}, 160, 0.5f, 2.0f},
+        {"wide, match width", CanvasScaleMode::FitDesignSize, {2560, 720}, 160, 0.0f, 2.0f},
+        {"wide, match height", CanvasScaleMode::FitDesignSize, {2560, 720}, 160, 1.0f, 1.0f},
+        {"wide, halfway", CanvasScaleMode::FitDesignSize, {2560, 720}, 160, 0.5f, std::sqrt(2.0f)},
+        {"narrow, halfway", CanvasScaleMode::FitDesignSize, {640, 720}, 160, 0.5f, std::sqrt(0.5f)},
         {"match out of range is held to 0..1",
-         CanvasScaleMode::ScaleWithScreenSize,
+         CanvasScaleMode::FitDesignSize,
          {2560, 720},
          160,
          7.0f,
          1.0f},
-        {"no screen yet", CanvasScaleMode::ScaleWithScreenSize, {0, 0}, 160, 0.5f, 1.0f},
+        {"no screen yet", CanvasScaleMode::FitDesignSize, {0, 0}, 160, 0.5f, 1.0f},
         {"physical size on a dense screen",
          CanvasScaleMode::ConstantPhysicalSize,
          {1280, 720},
@@ -162,16 +162,16 @@ TEST(CanvasScaling, BlendsWidthAndHeightInLogSpace) {
     for (const ScaleCase& c : cases) {
         Canvas& canvas = world.CreateObject(c.label).Add<Canvas>();
         canvas.scaleMode = c.mode;
-        canvas.matchWidthOrHeight = c.match;
+        canvas.widthHeightBalance = c.match;
         canvas.scaleFactor = 1.25f;
         EXPECT_NEAR(canvas.ScaleFactorFor(c.screen, c.dpi), c.expected, 1e-4f) << c.label;
     }
 }
 
-TEST_F(RectTransformFixture, ARightAnchoredWidgetKeepsToTheRightEdgeOfAWideScreen) {
+TEST_F(WidgetRectFixture, ARightAnchoredWidgetKeepsToTheRightEdgeOfAWideScreen) {
     Canvas& canvas = MakeCanvas();
-    RectTransform& pause = CreateWidget(canvas.Object(), "pause", {100, 100});
-    pause.anchorMin = pause.anchorMax = pause.pivot = {1, 1};
+    WidgetRect& pause = CreateWidget(canvas.Object(), "pause", {100, 100});
+    pause.anchorBottomLeft = pause.anchorTopRight = pause.placementPoint = {1, 1};
     ui.SetScreen({2560, 1080}, 400);
     const float scale = canvas.ScaleFactorFor({2560, 1080}, 400);
     EXPECT_NEAR(scale, std::sqrt(3.0f), 1e-4f);  // 2 wide and 1.5 high, blended

@@ -12,24 +12,24 @@ enum class RectEdge { Left, Right, Top, Bottom };
 // The layout rectangle of a widget, placed inside its parent's rectangle.
 // Anchors are fractions of the parent rectangle (0,0 bottom left, 1,1 top
 // right); where both anchors of an axis agree the widget has a fixed size on
-// it, where they differ it stretches with the parent. The pivot is a fraction
+// it, where they differ it stretches with the parent. The placementPoint is a fraction
 // of the widget's own rectangle: the point anchoredPosition places (relative
 // to the anchors' reference point) and the point it scales about.
 //
-//   size        = parentSize * (anchorMax - anchorMin) + sizeDelta
-//   pivot point = parentMin + parentSize * lerp(anchorMin, anchorMax, pivot) + anchoredPosition
+//   size        = parentSize * (anchorTopRight - anchorBottomLeft) + sizeOffset
+//   placementPoint point = parentMin + parentSize * lerp(anchorBottomLeft, anchorTopRight, placementPoint) + anchoredPosition
 //
 // Values are in the canvas's units (the reference resolution of a scaled
 // canvas), not screen pixels. An object under a canvas without a
-// RectTransform simply takes its parent's rectangle. The object's localScale
-// (x, y) scales the widget and everything below it about the pivot.
-class RectTransform : public Component {
+// WidgetRect simply takes its parent's rectangle. The object's localScale
+// (x, y) scales the widget and everything below it about the placementPoint.
+class WidgetRect : public Component {
 public:
-    glm::vec2 anchorMin{0.5f};
-    glm::vec2 anchorMax{0.5f};
-    glm::vec2 pivot{0.5f};
+    glm::vec2 anchorBottomLeft{0.5f};
+    glm::vec2 anchorTopRight{0.5f};
+    glm::vec2 placementPoint{0.5f};
     glm::vec2 anchoredPosition{0.0f};
-    glm::vec2 sizeDelta{100.0f, 100.0f};
+    glm::vec2 sizeOffset{100.0f, 100.0f};
 
     // This rectangle inside a parent rectangle, both in the parent's units.
     Rect RectIn(const Rect& parentRect) const;
@@ -53,7 +53,7 @@ public:
     void SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
 };
 
-// Adds a RectTransform to the object unless it has one.
-RectTransform& EnsureRectTransform(SceneObject& object);
+// Adds a WidgetRect to the object unless it has one.
+WidgetRect& EnsureWidgetRect(SceneObject& object);
 
 }  // namespace rv

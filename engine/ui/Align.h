@@ -3,24 +3,24 @@
 namespace rv {
 
 // Where content sits inside a rectangle: text in its box, children in a layout group.
-enum class TextAnchor {
-    UpperLeft,
-    UpperCenter,
-    UpperRight,
-    MiddleLeft,
-    MiddleCenter,
-    MiddleRight,
-    LowerLeft,
-    LowerCenter,
-    LowerRight,
+enum class Align {
+    TopLeft,
+    Top,
+    TopRight,
+    Left,
+    Center,
+    Right,
+    BottomLeft,
+    Bottom,
+    BottomRight,
 };
 
 // 0 left, 0.5 centre, 1 right.
-inline float HorizontalFraction(TextAnchor a) {
+inline float HorizontalFraction(Align a) {
     return static_cast<float>(static_cast<int>(a) % 3) * 0.5f;
 }
 // 0 bottom, 0.5 middle, 1 top (widget space has y going up).
-inline float VerticalFraction(TextAnchor a) {
+inline float VerticalFraction(Align a) {
     return 1.0f - static_cast<float>(static_cast<int>(a) / 3) * 0.5f;
 }
 

@@ -8,11 +8,11 @@
 namespace rv {
 
 // Draws one primitive shape at its object's place. A model is a tree of
-// objects with a MeshRenderer each (see ModelBuilder).
-class MeshRenderer : public Component {
+// objects with a MeshInstance each (see ModelBuilder).
+class MeshInstance : public Component {
   public:
-    MeshRenderer() = default;
-    MeshRenderer(MeshKind kind, glm::vec3 size, Material material)
+    MeshInstance() = default;
+    MeshInstance(MeshKind kind, glm::vec3 size, Material material)
         : mesh(kind), size(size), material(std::move(material)) {}
 
     MeshKind mesh = MeshKind::Box;

@@ -8,7 +8,7 @@ class SceneObject;
 
 // The nearest hit of a cast. The pointers stay valid until colliders are
 // added, removed or destroyed; keep a Ref to hold on to them longer.
-struct RaycastHit {
+struct RayHit {
     Collider* collider = nullptr;
     SceneObject* object = nullptr;  // the collider's object
     glm::vec3 point{0.0f};

@@ -6,9 +6,9 @@ namespace rv {
 enum class FitMode { Unconstrained, MinSize, PreferredSize };
 
 // Sizes its own widget to its layout size, as a scroll view's content grows
-// with the rows its layout group holds. Keeps the anchors and pivot, so a
+// with the rows its layout group holds. Keeps the anchors and placementPoint, so a
 // content pivoted at its top grows downwards.
-class ContentSizeFitter : public Component {
+class FitToContent : public Component {
 public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;

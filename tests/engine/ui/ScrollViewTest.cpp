@@ -1,7 +1,7 @@
-#include "engine/ui/ContentSizeFitter.h"
-#include "engine/ui/LayoutElement.h"
-#include "engine/ui/ScrollRect.h"
-#include "engine/ui/VerticalLayoutGroup.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/SizeHints.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/VBoxLayout.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 namespace rv::test {
@@ -13,18 +13,18 @@ using Clicks = std::vector<std::string>;
 // ten rows of 100 as buttons.
 struct ScrollFixture : UIFixture {
     Canvas& canvas = MakeCanvas();
-    ScrollView view = CreateScrollView(canvas.Object(), "Leaderboard", {400, 300});
+    ScrollViewParts view = CreateScrollView(canvas.Object(), "Leaderboard", {400, 300});
     Clicks clicks;
     std::vector<Button*> rows;
 
     ScrollFixture() {
-        auto& list = view.content->Object().Add<VerticalLayoutGroup>();
-        list.childControlWidth = list.childControlHeight = list.childForceExpandWidth = true;
-        view.content->Object().Add<ContentSizeFitter>().verticalFit = FitMode::PreferredSize;
+        auto& list = view.content->Object().Add<VBoxLayout>();
+        list.sizeChildWidth = list.sizeChildHeight = list.expandChildWidth = true;
+        view.content->Object().Add<FitToContent>().verticalFit = FitMode::PreferredSize;
         for (int i = 0; i < 10; ++i) {
             Button& row =
                 MakeButton(view.content->Object(), "row" + std::to_string(i), {0, 0}, {0, 0}, &clicks);
-            row.Object().Add<LayoutElement>().preferredHeight = 100;
+            row.Object().Add<SizeHints>().heightHint = 100;
             rows.push_back(&row);
         }
         Frame();
@@ -91,17 +91,17 @@ TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsToAStop) {
 }
 
 TEST_F(ScrollFixture, NormalizedPositionAndAnotherContent) {
-    view.scroll->SetNormalizedPosition({0, 0});
+    view.scroll->SetScrollFraction({0, 0});
     EXPECT_FLOAT_EQ(Offset(), 700.0f);
-    EXPECT_NEAR(view.scroll->GetNormalizedPosition().y, 0.0f, 1e-5f);
-    view.scroll->SetNormalizedPosition({0, 1});
+    EXPECT_NEAR(view.scroll->ScrollFraction().y, 0.0f, 1e-5f);
+    view.scroll->SetScrollFraction({0, 1});
     EXPECT_FLOAT_EQ(Offset(), 0.0f);
 
     // A shorter list keeps to the top, and the wheel cannot move it.
-    RectTransform& shortList = CreateWidget(view.viewport->Object(), "Short", {0, 120});
-    shortList.anchorMin = {0, 1};
-    shortList.anchorMax = {1, 1};
-    shortList.pivot = {0.5f, 1};
+    WidgetRect& shortList = CreateWidget(view.viewport->Object(), "Short", {0, 120});
+    shortList.anchorBottomLeft = {0, 1};
+    shortList.anchorTopRight = {1, 1};
+    shortList.placementPoint = {0.5f, 1};
     view.content->Object().SetOn(false);
     view.scroll->SetContent(&shortList);
     shortList.anchoredPosition.y = 80;  // knocked off its place

@@ -7,9 +7,9 @@ namespace rv {
 // uniform scale, chosen between fitting the width (match 0) and fitting the
 // height (match 1) on a logarithmic scale, so a phone in landscape and a
 // tablet both see the whole layout at a sensible size.
-struct CanvasScaler {
-    glm::vec2 referenceResolution{1280.0f, 720.0f};
-    float matchWidthOrHeight = 0.5f;
+struct CanvasScaling {
+    glm::vec2 designSize{1280.0f, 720.0f};
+    float widthHeightBalance = 0.5f;
 
     // Screen pixels per canvas unit.
     float ScaleFactor(glm::vec2 screen) const;
