@@ -4,9 +4,9 @@
 #include <cstdio>
 
 #include "app/AppPaths.h"
-#include "app/Presentation.h"
 #include "app/AutoplayDirector.h"
 #include "app/MissionLaunch.h"
+#include "app/Presentation.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/InputRig.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -55,7 +55,8 @@ int Application::Run() {
     }
     if (m_options.autoplay) {
         // The bots play through the rig a player's hands feed, headless too.
-        if (!m_world->GetSubsystem<InputRig>()) m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
+        if (!m_world->GetSubsystem<InputRig>())
+            m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
         m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo));
     }
     if (m_options.mission) {

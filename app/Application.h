@@ -18,12 +18,12 @@ class Presentation;
 // backends and scenes, then drives the World frame by frame until a limit is
 // reached or the game quits.
 class Application {
-public:
+  public:
     explicit Application(Options options);
     ~Application();
     int Run();
 
-private:
+  private:
     int ValidateContent();
     int DumpPrefs();
     // Opens the store file; without one the game still runs, on a store in

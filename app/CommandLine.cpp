@@ -55,14 +55,34 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     using Handler = std::function<std::string(const std::string&)>;  // returns an error or ""
 
     const std::map<std::string, bool*> flags{
-        {"--headless", &o.headless},   {"--autoplay", &o.autoplay}, {"--dump-prefs", &o.dumpPrefs},
-        {"--validate-content", &o.validateContent}, {"--help", &o.help}, {"--version", &o.version},
+        {"--headless", &o.headless},
+        {"--autoplay", &o.autoplay},
+        {"--dump-prefs", &o.dumpPrefs},
+        {"--validate-content", &o.validateContent},
+        {"--help", &o.help},
+        {"--version", &o.version},
     };
     const std::map<std::string, Handler> valued{
-        {"--prefs", [&](const std::string& v) { o.prefsPath = v; return std::string(); }},
-        {"--content", [&](const std::string& v) { o.contentDir = v; return std::string(); }},
-        {"--screenshot", [&](const std::string& v) { o.screenshotPath = v; return std::string(); }},
-        {"--scene", [&](const std::string& v) { o.scene = v; return std::string(); }},
+        {"--prefs",
+         [&](const std::string& v) {
+             o.prefsPath = v;
+             return std::string();
+         }},
+        {"--content",
+         [&](const std::string& v) {
+             o.contentDir = v;
+             return std::string();
+         }},
+        {"--screenshot",
+         [&](const std::string& v) {
+             o.screenshotPath = v;
+             return std::string();
+         }},
+        {"--scene",
+         [&](const std::string& v) {
+             o.scene = v;
+             return std::string();
+         }},
         {"--mission",
          [&](const std::string& v) {
              const auto colon = v.find(':'), at = v.find('@');

@@ -15,7 +15,7 @@ struct Options {
     std::optional<float> fixedDt;
     std::optional<int64_t> frames;
     std::optional<float> seconds;
-    std::optional<std::string> scene;  // a name, or a build position in digits
+    std::optional<std::string> scene;    // a name, or a build position in digits
     std::optional<std::string> mission;  // MODE:LEVEL@MAP
     bool autoplay = false;
     std::optional<std::string> screenshotPath;

@@ -1,13 +1,12 @@
 #include "app/Presentation.h"
 
-#include "app/AppPaths.h"
-
 #include <SDL.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/AppPaths.h"
 #include "engine/input/InputRig.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/EventPump.h"

@@ -1,7 +1,6 @@
 // Start-up cost of the sounds made in code, and one frame of the input rig.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include "engine/audio/ClipRegistry.h"
 #include "engine/audio/PcmConvert.h"

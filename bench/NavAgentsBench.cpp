@@ -2,9 +2,8 @@
 // object moves that follow it.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "bench/MapBenchSupport.h"
 #include "engine/nav/NavAgent.h"

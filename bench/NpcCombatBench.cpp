@@ -6,9 +6,8 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <memory>
-
 #include <glm/gtc/quaternion.hpp>
+#include <memory>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/nav/NavMesh.h"
@@ -72,8 +71,8 @@ struct Battle {
         player.invulnerable = true;
         for (int i = 0; i < kPerSide; ++i) {
             const float a = glm::two_pi<float>() * static_cast<float>(i) / kPerSide;
-            rv::SceneObject& enemy =
-                w.Spawn(game::MakeNpcTemplate(game::NpcKind::Enemy), {std::cos(a) * 30.0f, 0.0f, std::sin(a) * 30.0f});
+            rv::SceneObject& enemy = w.Spawn(game::MakeNpcTemplate(game::NpcKind::Enemy),
+                                             {std::cos(a) * 30.0f, 0.0f, std::sin(a) * 30.0f});
             game::AI& ai = *enemy.Get<game::AI>();
             ai.SetMyReady(nullptr, false, false, true, false, 1e6f, 2.0f, "", game::EnemyType::Simple);
             npcs.push_back(&ai);
@@ -94,11 +93,12 @@ void BM_ThirtyNpcsFighting(benchmark::State& state) {
     for (game::AI* ai : battle.npcs) {
         shots += ai->NPCAttackComponent->ShotsFired();
         const game::NpcState s = ai->Brain().State();
-        engaged += (s == game::NpcState::Engage || s == game::NpcState::TakeCover || s == game::NpcState::InCover ||
-                    s == game::NpcState::Hunt);
+        engaged += (s == game::NpcState::Engage || s == game::NpcState::TakeCover ||
+                    s == game::NpcState::InCover || s == game::NpcState::Hunt);
     }
     state.counters["npcs"] = static_cast<double>(battle.npcs.size());
-    state.counters["shots/frame"] = static_cast<double>(shots - shotsBefore) / static_cast<double>(state.iterations());
+    state.counters["shots/frame"] =
+        static_cast<double>(shots - shotsBefore) / static_cast<double>(state.iterations());
     state.counters["fighting"] = engaged;
 }
 BENCHMARK(BM_ThirtyNpcsFighting)->Unit(benchmark::kMillisecond)->MinTime(3.0);

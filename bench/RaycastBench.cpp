@@ -1,9 +1,8 @@
 // Ten thousand ray casts against a whole map: shots, sight checks and aim probes.
 #include <benchmark/benchmark.h>
 
-#include <vector>
-
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "bench/MapBenchSupport.h"
 #include "engine/physics/PhysicsWorld.h"

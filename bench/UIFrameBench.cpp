@@ -9,8 +9,8 @@
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/HBoxLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SizeHints.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/VBoxLayout.h"
@@ -33,7 +33,8 @@ struct MenuWorld {
     void Build(World& w) {
         Canvas& canvas = CreateCanvas(w, "UI Root");
         for (int list = 0; list < 3; ++list) {
-            ScrollViewParts view = CreateScrollView(canvas.Object(), "List" + std::to_string(list), {400, 500});
+            ScrollViewParts view =
+                CreateScrollView(canvas.Object(), "List" + std::to_string(list), {400, 500});
             view.scroll->Get<WidgetRect>()->anchoredPosition = {-420.0f + 420.0f * list, 0};
             auto& column = view.content->Object().Add<VBoxLayout>();
             column.sizeChildWidth = column.sizeChildHeight = column.expandChildWidth = true;

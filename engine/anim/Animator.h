@@ -15,7 +15,7 @@ namespace rv {
 // as it takes their transitions; the renderer poses models from it. A
 // history of the latest changes lets tests see what was asked, in order.
 class Animator : public Component {
-public:
+  public:
     struct Change {
         enum class Kind { Controller, Trigger, ResetTrigger, Bool, Float, Int, Play };
         Kind kind;
@@ -55,7 +55,7 @@ public:
     int CountTriggers(const std::string& name) const;
     void ClearHistory() { m_history.clear(); }
 
-private:
+  private:
     void Record(Change::Kind kind, const std::string& name, float value);
 
     std::string m_controller;

@@ -1,8 +1,7 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 
@@ -28,7 +27,7 @@ struct Particle {
 // from startSize to endSize over their lifetime. Draws use the world's shared
 // generator, so a seeded world replays its effects exactly.
 class ParticleSystem : public Component {
-public:
+  public:
     glm::vec4 startColor{1.0f};
     glm::vec4 endColor{1.0f, 1.0f, 1.0f, 0.0f};
     float startSize = 0.2f;
@@ -64,7 +63,7 @@ public:
     void OnDisabled() override { Stop(true); }
     void OnAfterFrame() override;
 
-private:
+  private:
     void Spawn();
 
     std::vector<Particle> m_particles;

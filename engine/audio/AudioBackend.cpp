@@ -6,7 +6,9 @@
 
 namespace rv {
 
-double NullAudioBackend::Now() const { return m_world ? m_world->GetTime().realTime() : 0.0; }
+double NullAudioBackend::Now() const {
+    return m_world ? m_world->GetTime().realTime() : 0.0;
+}
 
 void NullAudioBackend::Play(const PlayRequest& request) {
     m_history.push_back({request, IsAudible(), Now()});
@@ -33,7 +35,9 @@ float NullAudioBackend::ClipLength(const std::string& clip) const {
     return 0.0f;
 }
 
-void NullAudioBackend::SetClipLength(const std::string& clip, float seconds) { m_lengths.emplace_back(clip, seconds); }
+void NullAudioBackend::SetClipLength(const std::string& clip, float seconds) {
+    m_lengths.emplace_back(clip, seconds);
+}
 
 int NullAudioBackend::CountPlays(const std::string& clip, bool audibleOnly) const {
     return static_cast<int>(std::count_if(m_history.begin(), m_history.end(), [&](const Played& p) {

@@ -1,9 +1,8 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/runtime/Subsystem.h"
 
@@ -17,7 +16,7 @@ struct PlayRequest {
     float volume = 1.0f;
     float pitch = 1.0f;
     bool loop = false;
-    bool oneShot = false;       // layered over what the source plays, not replacing it
+    bool oneShot = false;     // layered over what the source plays, not replacing it
     float spatialMix = 0.0f;  // 0: flat, 1: positioned
     glm::vec3 position{0.0f};
     float minDistance = 1.0f;    // full volume up to here
@@ -27,7 +26,7 @@ struct PlayRequest {
 // The sound device behind every AudioSource. Backends: the null one below
 // (headless runs and tests, records what played) and the SDL_mixer one.
 class AudioBackend : public Subsystem {
-public:
+  public:
     virtual void Play(const PlayRequest& request) = 0;
     virtual void Stop(uint64_t sourceId) = 0;
     virtual bool IsPlaying(uint64_t sourceId) const = 0;
@@ -53,10 +52,10 @@ public:
     const glm::vec3& ListenerPosition() const { return m_listenerPosition; }
     const glm::vec3& ListenerRight() const { return m_listenerRight; }
 
-protected:
+  protected:
     virtual void AudibilityChanged() {}
 
-private:
+  private:
     int m_enabledListeners = 0;
     glm::vec3 m_listenerPosition{0.0f};
     glm::vec3 m_listenerRight{1.0f, 0.0f, 0.0f};
@@ -64,7 +63,7 @@ private:
 
 // Plays nothing; remembers every request with whether it would have been heard.
 class NullAudioBackend : public AudioBackend {
-public:
+  public:
     struct Played {
         PlayRequest request;
         bool audible;
@@ -84,7 +83,7 @@ public:
     int CountPlays(const std::string& clip, bool audibleOnly = false) const;
     void ClearHistory() { m_history.clear(); }
 
-private:
+  private:
     double Now() const;
     const World* m_world;
     std::vector<Played> m_history;

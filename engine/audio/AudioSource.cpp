@@ -53,8 +53,7 @@ void AudioSource::SetVolume(float v) {
     if (auto* backend = Backend()) backend->SetVolume(Id(), v);
 }
 
-void AudioSource::PlayAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
-                                  float v) {
+void AudioSource::PlayAtPoint(World& world, const std::string& clipName, const glm::vec3& position, float v) {
     if (auto* backend = world.GetSubsystem<AudioBackend>())
         backend->Play({.sourceId = 0,
                        .sourceName = "clip at point",

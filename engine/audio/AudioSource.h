@@ -10,7 +10,7 @@ namespace rv {
 // the one before) plus one-shots layered over it. Silent when the world has
 // no audio backend.
 class AudioSource : public Component {
-public:
+  public:
     std::string clip;
     float volume = 1.0f;
     float pitch = 1.0f;
@@ -28,14 +28,14 @@ public:
 
     // A one-off clip at a point in the world, as for a sound left behind.
     static void PlayAtPoint(World& world, const std::string& clipName, const glm::vec3& position,
-                                float volume = 1.0f);
+                            float volume = 1.0f);
 
     void OnEnabled() override;
     void OnAfterFrame() override;
     void OnDisabled() override;
     void OnDestroyed() override;
 
-private:
+  private:
     AudioBackend* Backend() const;
     PlayRequest Request(const std::string& clipName, float volumeScale, bool oneShot) const;
     bool m_positionedVoice = false;  // a positioned clip was started; its place follows the object
@@ -44,12 +44,12 @@ private:
 
 // The scene's ear. While no listener is enabled, nothing is heard.
 class AudioListener : public Component {
-public:
+  public:
     void OnEnabled() override;
     void OnAfterFrame() override;
     void OnDisabled() override;
 
-private:
+  private:
     void TellPose(AudioBackend& backend) const;
 };
 

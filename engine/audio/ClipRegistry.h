@@ -13,7 +13,7 @@ namespace rv {
 // under the sounds folder (without ".wav") and the stock names of
 // StockSounds.h; a file wins over the stock sound of the same name.
 class ClipRegistry {
-public:
+  public:
     void Add(AudioClip clip);  // replaces a clip of the same name
     const AudioClip* Find(std::string_view name) const;
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
@@ -27,7 +27,7 @@ public:
     // Makes every stock sound that no file provided. Returns how many were made.
     int AddStockSounds();
 
-private:
+  private:
     std::map<std::string, AudioClip, std::less<>> m_clips;
 };
 

@@ -19,7 +19,7 @@ namespace rv {
 // place is refreshed every frame. SDL_mixer 2.6 has no pitch control, so a
 // pitched voice plays a resampled copy of its clip (kept in a small cache).
 class SdlMixerBackend : public AudioBackend {
-public:
+  public:
     struct Options {
         int frequency = 44100;
         int channels = 32;        // voices that can sound at once
@@ -61,18 +61,18 @@ public:
     int DeviceRate() const { return m_rate; }
     int DeviceChannels() const { return m_deviceChannels; }
 
-protected:
+  protected:
     void AudibilityChanged() override;
 
-private:
+  private:
     struct PassKey {
         explicit PassKey() = default;
     };
 
-public:
+  public:
     SdlMixerBackend(PassKey, int rate, int deviceChannels, int voices);
 
-private:
+  private:
     struct Chunk;
     struct Voice {
         bool active = false;

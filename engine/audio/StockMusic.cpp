@@ -18,7 +18,7 @@ namespace {
 constexpr float kMusicPeak = 0.45f;
 
 class Loop {
-public:
+  public:
     Loop(float seconds, int beats)
         : m_buffer(Silence(seconds)), m_samplesPerBeat(static_cast<double>(m_buffer.size()) / beats) {}
     float BeatSeconds() const { return static_cast<float>(m_samplesPerBeat / kSampleRate); }
@@ -41,7 +41,7 @@ public:
         return out;
     }
 
-private:
+  private:
     Buffer m_buffer;
     double m_samplesPerBeat;
 };

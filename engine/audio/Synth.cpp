@@ -241,7 +241,7 @@ void Saturate(Buffer& buffer, float drive) {
 namespace {
 
 class Comb {
-public:
+  public:
     explicit Comb(size_t length) : m_line(std::max<size_t>(length, 1), 0.0f) {}
     float Process(float x, float feedback, float damping) {
         const float out = m_line[m_pos];
@@ -251,14 +251,14 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<float> m_line;
     size_t m_pos = 0;
     float m_store = 0.0f;
 };
 
 class AllPass {
-public:
+  public:
     explicit AllPass(size_t length) : m_line(std::max<size_t>(length, 1), 0.0f) {}
     float Process(float x) {
         const float delayed = m_line[m_pos];
@@ -268,7 +268,7 @@ public:
         return out;
     }
 
-private:
+  private:
     std::vector<float> m_line;
     size_t m_pos = 0;
 };

@@ -20,14 +20,14 @@ inline float TimeOf(size_t sample) {
 float MidiToHz(float note);
 
 class Noise {
-public:
+  public:
     explicit Noise(uint32_t seed = 0x9E3779B9u) : m_state(seed ? seed : 1u) {}
     float White();  // uniform in [-1, 1]
     float Pink();   // -3 dB per octave: softer, for air and surf
     float Brown();  // -6 dB per octave: rumble
     float Uniform(float lo, float hi);
 
-private:
+  private:
     uint32_t m_state;
     float m_p0 = 0, m_p1 = 0, m_p2 = 0, m_brown = 0;
 };
@@ -37,12 +37,12 @@ enum class Wave { Sine, Triangle, Saw, Square };
 // Phase-accumulating oscillator. Saw and square are band-limited with
 // PolyBLEP, so high notes do not fold back into a harsh whine.
 class Oscillator {
-public:
+  public:
     explicit Oscillator(Wave wave, float startPhase = 0.0f) : m_wave(wave), m_phase(startPhase) {}
     float Next(float frequency);
     void SetPulseWidth(float width) { m_width = width; }
 
-private:
+  private:
     Wave m_wave;
     float m_phase;
     float m_width = 0.5f;
@@ -51,13 +51,13 @@ private:
 // The usual second-order filters (RBJ cookbook). Set() may be called every
 // sample for sweeps.
 class Biquad {
-public:
+  public:
     enum class Kind { LowPass, HighPass, BandPass };
     Biquad(Kind kind, float frequency, float q = 0.7071f) : m_kind(kind) { Set(frequency, q); }
     void Set(float frequency, float q);
     float Process(float x);
 
-private:
+  private:
     Kind m_kind;
     float m_b0 = 1, m_b1 = 0, m_b2 = 0, m_a1 = 0, m_a2 = 0;
     float m_z1 = 0, m_z2 = 0;
@@ -65,12 +65,12 @@ private:
 
 // One-pole low-pass; cheap smoothing for tone controls.
 class OnePole {
-public:
+  public:
     explicit OnePole(float frequency) { Set(frequency); }
     void Set(float frequency);
     float Process(float x) { return m_y += m_a * (x - m_y); }
 
-private:
+  private:
     float m_a = 1, m_y = 0;
 };
 

@@ -42,8 +42,8 @@ std::optional<AudioClip> LoadWav(const std::filesystem::path& path, std::string*
     }
     const Uint8 channels = std::min<Uint8>(format.channels, 2);
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, channels, format.freq) <
-        0) {
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, channels,
+                          format.freq) < 0) {
         Fail(error, path, std::string("cannot convert its sample format (") + SDL_GetError() + ")");
         return std::nullopt;
     }

@@ -17,7 +17,7 @@ namespace rv {
 // A press shorter than a frame still counts: the button reads pressed and
 // held for that frame and released in the next.
 class ControlSet {
-public:
+  public:
     ControlSet();  // every named control of ControlNames.h
 
     // Feeding. Names not known yet become new controls.
@@ -44,7 +44,7 @@ public:
     bool IsButton(std::string_view name) const { return m_buttons.count(name) > 0; }
     bool IsAxis(std::string_view name) const { return m_axes.count(name) > 0; }
 
-private:
+  private:
     struct ButtonState {
         std::vector<InputSource> holders;
         int downs = 0;  // times it went from free to held since the last latch

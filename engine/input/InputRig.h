@@ -1,11 +1,10 @@
 #pragma once
 #include <SDL.h>
 
+#include <glm/vec2.hpp>
 #include <map>
 #include <set>
 #include <string_view>
-
-#include <glm/vec2.hpp>
 
 #include "engine/input/ControlSet.h"
 #include "engine/runtime/Subsystem.h"
@@ -29,7 +28,7 @@ class World;
 // as a click or a key does. While the pointer is locked the mouse looks and
 // fires instead.
 class InputRig : public Subsystem {
-public:
+  public:
     // `world` gives the rig the UISystem for pointers and text; without one
     // (tools, tests of the devices alone) pointers go nowhere.
     explicit InputRig(World* world = nullptr);
@@ -88,7 +87,7 @@ public:
 
     size_t FingersDown() const { return m_fingers.size(); }
 
-private:
+  private:
     using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
     struct Finger {
         int pointer;

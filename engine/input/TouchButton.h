@@ -14,7 +14,7 @@ class Image;
 // steers the look as it slides, so a player can fire and aim with one thumb.
 // Needs an Image on its object (the picture, and what takes the touch).
 class TouchButton : public TouchControl {
-public:
+  public:
     std::string control = "Fire";
     TouchPlacement placement;
     bool dragLooks = false;
@@ -25,14 +25,14 @@ public:
     bool IsPressed() const { return !m_fingers.empty(); }
     Rect TouchArea() const override { return placement.Place(Screen()); }
 
-protected:
+  protected:
     void FingerDown(InputSource finger, glm::vec2 at) override;
     void FingerMoved(InputSource finger, glm::vec2 at) override;
     void FingerUp(InputSource finger) override;
     void LetGo() override;
     void Arrange() override;
 
-private:
+  private:
     struct Touch {
         InputSource finger;
         glm::vec2 last;

@@ -21,7 +21,7 @@ class InputRig;
 // inches for the screen's density. Switching the control (or its object) off
 // lets go of whatever its fingers held.
 class TouchControl : public Component, public PointerListener {
-public:
+  public:
     // Where the control takes touches now, in widget space (pixels, y up).
     virtual Rect TouchArea() const = 0;
 
@@ -33,7 +33,7 @@ public:
     void OnAfterFrame() override { Arrange(); }
     void OnDisabled() override { LetGo(); }
 
-protected:
+  protected:
     static InputSource FingerOf(int pointerId) {
         return MakeSource(SourceKind::Touch, 0, static_cast<uint32_t>(pointerId));
     }

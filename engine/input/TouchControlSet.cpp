@@ -4,8 +4,8 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/WidgetFactory.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 

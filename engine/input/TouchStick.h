@@ -18,7 +18,7 @@ class Image;
 // Image over the zone); the children "Base" and "Knob" are drawn, the knob
 // following the thumb.
 class TouchStick : public TouchControl {
-public:
+  public:
     std::string axisX = "Joystick Move X";
     std::string axisY = "Joystick Move Y";
     bool holdDirections = true;
@@ -31,14 +31,14 @@ public:
     Rect StickArea() const { return placement.Place(Screen()); }
     Rect TouchArea() const override;
 
-protected:
+  protected:
     void FingerDown(InputSource finger, glm::vec2 at) override;
     void FingerMoved(InputSource finger, glm::vec2 at) override;
     void FingerUp(InputSource finger) override;
     void LetGo() override;
     void Arrange() override;
 
-private:
+  private:
     void Update(glm::vec2 at);
 
     std::optional<InputSource> m_finger;
@@ -50,7 +50,7 @@ private:
 // dragged). Further fingers landing on the pad are kept by it and change
 // nothing. Its Image covers the pad's area of the screen.
 class TouchLookPad : public TouchControl {
-public:
+  public:
     std::string axisX = "Joystick Look X";
     std::string axisY = "Joystick Look Y";
     ScreenFraction area;  // the right half of the screen by default
@@ -59,14 +59,14 @@ public:
     bool IsHeld() const { return m_finger.has_value(); }
     Rect TouchArea() const override { return area.Place(Screen()); }
 
-protected:
+  protected:
     void FingerDown(InputSource finger, glm::vec2 at) override;
     void FingerMoved(InputSource finger, glm::vec2 at) override;
     void FingerUp(InputSource finger) override;
     void LetGo() override { m_finger.reset(); }
     void Arrange() override { PlaceWidget(Object(), TouchArea(), Screen()); }
 
-private:
+  private:
     std::optional<InputSource> m_finger;
     glm::vec2 m_last{0.0f};
 };

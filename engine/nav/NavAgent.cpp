@@ -1,13 +1,13 @@
 #include "engine/nav/NavAgent.h"
 
-#include <cmath>
-#include <limits>
-
 #include <DetourCrowd.h>
 #include <DetourNavMeshQuery.h>
+
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/Log.h"

@@ -13,7 +13,7 @@ class NavigationSystem;
 // turning to face where it goes. The object's origin is the agent's feet. A
 // component that moves the object itself teleports the agent there.
 class NavAgent : public Component {
-public:
+  public:
     NavAgent() = default;
     ~NavAgent() override;
 
@@ -52,7 +52,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     friend class NavigationSystem;
 
     struct Sent {

@@ -1,9 +1,9 @@
 #include "engine/nav/NavMesh.h"
 
-#include <cmath>
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshQuery.h>
+
+#include <cmath>
 #include <glm/geometric.hpp>
 
 namespace rv {

@@ -1,10 +1,9 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/nav/NavAreas.h"
 #include "engine/nav/NavMeshGeometry.h"
@@ -49,7 +48,7 @@ struct NavPath {
 
 // A navigation mesh built with Recast, queried with Detour.
 class NavMesh {
-public:
+  public:
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
     NavMesh& operator=(const NavMesh&) = delete;
@@ -75,7 +74,7 @@ public:
     bool NearestPolygon(const glm::vec3& point, const glm::vec3& halfExtents, NavAreaMask areaMask,
                         unsigned int& polygon, glm::vec3& nearest) const;
 
-private:
+  private:
     struct MeshDeleter {
         void operator()(dtNavMesh* m) const;
     };

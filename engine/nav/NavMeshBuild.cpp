@@ -1,10 +1,10 @@
-#include <cmath>
-#include <memory>
-
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
+
+#include <cmath>
+#include <memory>
 
 #include "engine/nav/NavMesh.h"
 

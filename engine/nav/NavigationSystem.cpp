@@ -1,8 +1,8 @@
 #include "engine/nav/NavigationSystem.h"
 
-#include <algorithm>
-
 #include <DetourCrowd.h>
+
+#include <algorithm>
 
 #include "engine/nav/NavAgent.h"
 #include "engine/runtime/Log.h"

@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/nav/NavAreas.h"
 #include "engine/nav/NavMesh.h"
@@ -21,7 +20,7 @@ class World;
 // unloads. Agents move in the physics steps, so they stand still while the game
 // is paused.
 class NavigationSystem : public Subsystem {
-public:
+  public:
     explicit NavigationSystem(World& world);
     ~NavigationSystem() override;
     NavigationSystem(const NavigationSystem&) = delete;
@@ -42,7 +41,7 @@ public:
     void PhysicsStep(World& world, float stepSeconds) override;
     void SceneUnloading(World& world) override;
 
-private:
+  private:
     friend class NavAgent;
     struct CrowdDeleter {
         void operator()(dtCrowd* crowd) const;

@@ -5,7 +5,7 @@ namespace rv {
 
 // A box centred on `center`, `size` along the object's local axes.
 class BoxCollider : public Collider {
-public:
+  public:
     BoxCollider() = default;
     explicit BoxCollider(const glm::vec3& boxSize, const glm::vec3& boxCenter = glm::vec3(0.0f))
         : size(boxSize) {
@@ -14,7 +14,7 @@ public:
 
     glm::vec3 size{1.0f};
 
-protected:
+  protected:
     std::unique_ptr<ColliderShape> CreateShape(const glm::vec3& worldScale) const override;
     ShapeSignature Signature() const override { return {Bits(size.x), Bits(size.y), Bits(size.z), 0}; }
 };

@@ -1,5 +1,6 @@
 #pragma once
 #include <LinearMath/btTransform.h>
+
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
 

@@ -1,9 +1,9 @@
 #include "engine/physics/CharacterController.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 

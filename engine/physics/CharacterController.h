@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "engine/physics/Collider.h"
@@ -23,7 +22,7 @@ enum CollisionFlag : uint32_t {
 // with colliders of its own object tree (an NPC's body parts) nor with triggers,
 // though it does enter triggers.
 class CharacterController : public Collider {
-public:
+  public:
     CharacterController() { center = glm::vec3(0.0f, 0.9f, 0.0f); }
 
     float radius = 0.4f;
@@ -42,12 +41,12 @@ public:
     // The displacement the last Move achieved.
     glm::vec3 LastMove() const { return m_lastMove; }
 
-protected:
+  protected:
     std::unique_ptr<ColliderShape> CreateShape(const glm::vec3& worldScale) const override;
     ShapeSignature Signature() const override { return {Bits(radius), Bits(height), 0, 0}; }
     bool IsController() const override { return true; }
 
-private:
+  private:
     struct Hit {
         bool hit = false;
         float travel = 0.0f;  // how far the capsule may go, a skin short of the hit

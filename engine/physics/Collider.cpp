@@ -1,10 +1,10 @@
 #include "engine/physics/Collider.h"
 
+#include <btBulletDynamicsCommon.h>
+
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/matrix.hpp>
-
-#include <btBulletDynamicsCommon.h>
 
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBody.h"

@@ -2,9 +2,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
-#include <memory>
-
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/physics/Layers.h"
 #include "engine/runtime/Component.h"
@@ -36,7 +35,7 @@ enum class BodyKind {
 // Fields may be changed at any time; the physics world picks the change up at
 // its next step or query.
 class Collider : public Component {
-public:
+  public:
     Collider();
     ~Collider() override;
 
@@ -56,7 +55,7 @@ public:
     void OnDisabled() override;
     void OnDestroyed() override;
 
-protected:
+  protected:
     // A shape's own fields as bits, so any change (even to or from NaN) is seen.
     using ShapeSignature = std::array<uint64_t, 4>;
     static uint64_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
@@ -73,7 +72,7 @@ protected:
     void Rebuild();
     PhysicsWorld* Physics() const { return m_world; }
 
-private:
+  private:
     friend class PhysicsWorld;
     friend class RigidBody;
     friend class CharacterController;

@@ -1,9 +1,9 @@
 #pragma once
-#include <memory>
-
 #include <BulletDynamics/Dynamics/btRigidBody.h>
 #include <btBulletCollisionCommon.h>
+
 #include <glm/mat4x4.hpp>
+#include <memory>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/ColliderShape.h"

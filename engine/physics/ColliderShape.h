@@ -1,7 +1,7 @@
 #pragma once
-#include <memory>
-
 #include <btBulletCollisionCommon.h>
+
+#include <memory>
 
 namespace rv {
 

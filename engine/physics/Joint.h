@@ -1,7 +1,6 @@
 #pragma once
-#include <memory>
-
 #include <glm/vec3.hpp>
+#include <memory>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -24,7 +23,7 @@ class RigidBody;
 // whenever either is rebuilt (a kinematic part made dynamic, say) or one of
 // its fields changes (picked up at the next physics step).
 class Joint : public Component {
-public:
+  public:
     Joint();
     ~Joint() override;
 
@@ -39,7 +38,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     friend class PhysicsWorld;
 
     // Makes the constraint when both bodies are in the world as rigid bodies.

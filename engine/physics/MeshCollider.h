@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/physics/Collider.h"
 
@@ -22,13 +21,13 @@ struct TriangleMesh {
 // Static triangle geometry (ramps, terrain, level meshes). A mesh never moves
 // by the simulation: with a RigidBody it is kinematic.
 class MeshCollider : public Collider {
-public:
+  public:
     MeshCollider() = default;
     explicit MeshCollider(std::shared_ptr<const TriangleMesh> triangles) : mesh(std::move(triangles)) {}
 
     std::shared_ptr<const TriangleMesh> mesh;
 
-protected:
+  protected:
     std::unique_ptr<ColliderShape> CreateShape(const glm::vec3& worldScale) const override;
     ShapeSignature Signature() const override;
     bool CanBeDynamic() const override { return false; }

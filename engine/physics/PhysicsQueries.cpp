@@ -1,7 +1,7 @@
+#include <btBulletDynamicsCommon.h>
+
 #include <algorithm>
 #include <cmath>
-
-#include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
 
 #include "engine/physics/BulletMath.h"
@@ -56,7 +56,7 @@ bool PrepareCast(const glm::vec3& origin, const glm::vec3& direction, float& max
 }
 
 RayHit MakeHit(const btCollisionObject* object, const btVector3& point, const btVector3& normal,
-                   float distance) {
+               float distance) {
     RayHit hit;
     hit.collider = static_cast<Collider*>(object->getUserPointer());
     hit.object = &hit.collider->Object();
@@ -70,7 +70,7 @@ RayHit MakeHit(const btCollisionObject* object, const btVector3& point, const bt
 }  // namespace
 
 std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                                float maxDistance, LayerMask mask, TriggerHits triggers) {
+                                            float maxDistance, LayerMask mask, TriggerHits triggers) {
     glm::vec3 unit;
     if (!PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
     SyncIfStale();
@@ -81,8 +81,8 @@ std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::
 }
 
 std::optional<RayHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
-                                                   const glm::vec3& direction, float maxDistance,
-                                                   LayerMask mask, TriggerHits triggers) {
+                                               const glm::vec3& direction, float maxDistance, LayerMask mask,
+                                               TriggerHits triggers) {
     glm::vec3 unit;
     if (!(radius > 0.0f) || !PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
     SyncIfStale();

@@ -1,12 +1,11 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/physics/Layers.h"
 #include "engine/physics/RayHit.h"
@@ -29,7 +28,7 @@ class World;
 // first query or step; a component that moves objects and casts in the same
 // frame calls SyncTransforms() between the two.
 class PhysicsWorld : public Subsystem {
-public:
+  public:
     static constexpr float kMaxCastDistance = 100000.0f;
 
     explicit PhysicsWorld(World& world);
@@ -52,15 +51,13 @@ public:
 
     // Nearest hit along the ray; direction need not be unit length.
     std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
-                                      float maxDistance = std::numeric_limits<float>::infinity(),
-                                      LayerMask mask = kAllLayers,
-                                      TriggerHits triggers = TriggerHits::Ignore);
+                                  float maxDistance = std::numeric_limits<float>::infinity(),
+                                  LayerMask mask = kAllLayers, TriggerHits triggers = TriggerHits::Ignore);
     // Nearest hit of a sphere swept along the ray. Colliders the sphere
     // already overlaps at the origin are not reported.
     std::optional<RayHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                         float maxDistance = std::numeric_limits<float>::infinity(),
-                                         LayerMask mask = kAllLayers,
-                                         TriggerHits triggers = TriggerHits::Ignore);
+                                     float maxDistance = std::numeric_limits<float>::infinity(),
+                                     LayerMask mask = kAllLayers, TriggerHits triggers = TriggerHits::Ignore);
     // Every collider that overlaps the sphere, in the order they entered the world.
     std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask mask = kAllLayers,
                                          TriggerHits triggers = TriggerHits::Ignore);
@@ -73,7 +70,7 @@ public:
 
     btDiscreteDynamicsWorld& Bullet();
 
-private:
+  private:
     friend class Collider;
     friend class CharacterController;
     friend class Joint;

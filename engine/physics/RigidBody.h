@@ -26,7 +26,7 @@ struct RigidBodySettings {
 // carry their own. A kinematic body is moved by its object and pushes dynamic
 // bodies out of its way.
 class RigidBody : public Component {
-public:
+  public:
     float mass = 1.0f;
     bool kinematic = false;
     bool affectedByGravity = true;
@@ -59,7 +59,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     friend class Collider;
     friend class Joint;
 

@@ -1,14 +1,13 @@
 #include "engine/prefs/SqlitePrefsStore.h"
 
-#include <chrono>
-#include <thread>
-
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <thread>
 
 #include "engine/runtime/Log.h"
 

@@ -6,9 +6,7 @@
 namespace rv {
 
 float CanvasScaling::ScaleFactor(glm::vec2 screen) const {
-    if (screen.x <= 0.0f || screen.y <= 0.0f || designSize.x <= 0.0f ||
-        designSize.y <= 0.0f)
-        return 1.0f;
+    if (screen.x <= 0.0f || screen.y <= 0.0f || designSize.x <= 0.0f || designSize.y <= 0.0f) return 1.0f;
     const float match = std::clamp(widthHeightBalance, 0.0f, 1.0f);
     const float logW = std::log2(screen.x / designSize.x);
     const float logH = std::log2(screen.y / designSize.y);

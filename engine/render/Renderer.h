@@ -28,8 +28,8 @@ class PictureRegistry;
 
 struct RendererSettings {
     int multisamples = 4;
-    int shadowMapSize = 2048;  // 0: no shadows
-    bool present = true;       // show each frame on the surface (off for benchmarks)
+    int shadowMapSize = 2048;   // 0: no shadows
+    bool present = true;        // show each frame on the surface (off for benchmarks)
     CanvasScaling labelCanvas;  // how world-space labels scale with the screen
 };
 

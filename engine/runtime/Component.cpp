@@ -13,10 +13,16 @@ Component::~Component() {
     m_sequences.clear();
 }
 
-World& Component::GetWorld() const { return m_object->GetWorld(); }
-const Time& Component::GetTime() const { return m_object->GetWorld().GetTime(); }
+World& Component::GetWorld() const {
+    return m_object->GetWorld();
+}
+const Time& Component::GetTime() const {
+    return m_object->GetWorld().GetTime();
+}
 
-bool Component::IsActive() const { return m_enabled && !m_destroyed && m_object->IsOnInTree(); }
+bool Component::IsActive() const {
+    return m_enabled && !m_destroyed && m_object->IsOnInTree();
+}
 
 void Component::SetEnabled(bool on) {
     if (m_enabled == on) return;
@@ -132,6 +138,8 @@ void Component::CancelAllCalls() {
     m_pendingCalls.clear();
 }
 
-bool Component::IsCallPending(const std::string& name) const { return m_pendingCalls.count(name) != 0; }
+bool Component::IsCallPending(const std::string& name) const {
+    return m_pendingCalls.count(name) != 0;
+}
 
 }  // namespace rv

@@ -19,7 +19,7 @@ struct Time;
 // enabled and its object is on in the tree, except OnCreated (once, the first
 // time the object is on) and OnDestroyed.
 class Component : public Tracked {
-public:
+  public:
     Component() = default;
     Component(const Component&) = delete;
     Component& operator=(const Component&) = delete;
@@ -71,7 +71,7 @@ public:
     virtual void OnApplicationQuitting() {}
     virtual void OnColliderEntered(Collider& /*other*/) {}
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
 
@@ -86,9 +86,9 @@ private:
 
     SceneObject* m_object = nullptr;
     bool m_enabled = true;
-    bool m_created = false;      // OnCreated has run
-    bool m_activeHooked = false; // OnEnabled ran without a matching OnDisabled
-    bool m_started = false;      // OnFirstFrame has run
+    bool m_created = false;       // OnCreated has run
+    bool m_activeHooked = false;  // OnEnabled ran without a matching OnDisabled
+    bool m_started = false;       // OnFirstFrame has run
     bool m_destroyed = false;
     size_t m_registryIndex = 0;  // slot in the World's component list
     uint64_t m_nextSequenceId = 1;

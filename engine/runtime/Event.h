@@ -12,7 +12,7 @@ namespace rv {
 // handlers of the button it came from (a popup filling itself again) is safe.
 template <class... Args>
 class Event {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
 
     uint64_t Connect(Listener listener) {
@@ -33,7 +33,7 @@ public:
         for (const Entry& e : snapshot) e.listener(args...);
     }
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Listener listener;

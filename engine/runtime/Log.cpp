@@ -19,10 +19,14 @@ LogState& State() {
 
 const char* LevelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -32,15 +36,20 @@ const char* LevelName(LogLevel level) {
 void Log::Write(LogLevel level, std::string_view message) {
     auto& state = State();
     if (level >= state.console) {
-        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()), message.data());
+        std::fprintf(stderr, "[%s] %.*s\n", LevelName(level), static_cast<int>(message.size()),
+                     message.data());
     }
     // A sink may remove itself while we call it; iterate over a copy.
     auto sinks = state.sinks;
     for (auto& [id, sink] : sinks) sink(level, message);
 }
 
-void Log::SetConsoleLevel(LogLevel level) { State().console = level; }
-LogLevel Log::ConsoleLevel() { return State().console; }
+void Log::SetConsoleLevel(LogLevel level) {
+    State().console = level;
+}
+LogLevel Log::ConsoleLevel() {
+    return State().console;
+}
 
 int Log::AddSink(Sink sink) {
     auto& state = State();
@@ -64,7 +73,9 @@ LogCapture::~LogCapture() {
     Log::SetConsoleLevel(m_previousConsole);
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+    return Count(fragment) > 0;
+}
 
 int LogCapture::Count(std::string_view fragment) const {
     int n = 0;

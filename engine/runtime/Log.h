@@ -10,7 +10,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 // The debug log. One process-wide sink list; tests capture lines with LogCapture.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view message);
@@ -29,7 +29,7 @@ public:
 
 // Records every line written while it lives; for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -40,7 +40,7 @@ public:
     int Count(std::string_view fragment) const;
     void Clear() { m_lines.clear(); }
 
-private:
+  private:
     int m_sink;
     LogLevel m_previousConsole;
     std::vector<std::string> m_lines;

@@ -5,9 +5,13 @@ namespace rv {
 Random::Random() : m_engine(std::random_device{}() ^ (uint64_t{std::random_device{}()} << 32)) {}
 Random::Random(uint64_t seed) : m_engine(seed) {}
 
-void Random::Seed(uint64_t seed) { m_engine.seed(seed); }
+void Random::Seed(uint64_t seed) {
+    m_engine.seed(seed);
+}
 
-uint64_t Random::Next64() { return m_engine(); }
+uint64_t Random::Next64() {
+    return m_engine();
+}
 
 int Random::Between(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;

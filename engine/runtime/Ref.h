@@ -6,7 +6,7 @@ namespace rv {
 // Base of everything others may point at without owning it. A Ref learns that
 // its target is gone because the target's life token flips when it dies.
 class Tracked {
-public:
+  public:
     Tracked() : m_alive(std::make_shared<bool>(true)) {}
     Tracked(const Tracked&) : m_alive(std::make_shared<bool>(true)) {}
     Tracked& operator=(const Tracked&) { return *this; }
@@ -14,14 +14,14 @@ public:
 
     const std::shared_ptr<bool>& LifeToken() const { return m_alive; }
 
-private:
+  private:
     std::shared_ptr<bool> m_alive;
 };
 
 // A non-owning handle that reads as null once its target is destroyed.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* target) { Reset(target); }
@@ -40,7 +40,7 @@ public:
     bool operator==(const Ref& other) const { return Get() == other.Get(); }
     bool operator==(const T* other) const { return Get() == other; }
 
-private:
+  private:
     template <class U>
     friend class Ref;
     T* m_ptr = nullptr;

@@ -9,7 +9,7 @@ class SceneObject;
 
 // One loaded scene: a name, its build position and the root objects it owns.
 class Scene {
-public:
+  public:
     Scene(std::string name, int buildIndex) : m_name(std::move(name)), m_buildIndex(buildIndex) {}
     ~Scene();
 
@@ -17,7 +17,7 @@ public:
     int BuildIndex() const { return m_buildIndex; }
     const std::vector<std::unique_ptr<SceneObject>>& Roots() const { return m_roots; }
 
-private:
+  private:
     friend class SceneObject;
     friend class World;
     std::string m_name;

@@ -1,7 +1,6 @@
 #include "engine/runtime/SceneObject.h"
 
 #include <algorithm>
-
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
@@ -31,7 +30,8 @@ glm::vec3 SceneObject::Position() const {
 }
 
 void SceneObject::SetPosition(const glm::vec3& world) {
-    localPosition = m_parent ? glm::vec3(glm::inverse(m_parent->WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
+    localPosition =
+        m_parent ? glm::vec3(glm::inverse(m_parent->WorldMatrix()) * glm::vec4(world, 1.0f)) : world;
 }
 
 glm::quat SceneObject::Rotation() const {
@@ -42,9 +42,15 @@ void SceneObject::SetRotation(const glm::quat& world) {
     localRotation = m_parent ? glm::inverse(m_parent->Rotation()) * world : world;
 }
 
-glm::vec3 SceneObject::Forward() const { return Rotation() * glm::vec3(0.0f, 0.0f, -1.0f); }
-glm::vec3 SceneObject::Right() const { return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f); }
-glm::vec3 SceneObject::Up() const { return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f); }
+glm::vec3 SceneObject::Forward() const {
+    return Rotation() * glm::vec3(0.0f, 0.0f, -1.0f);
+}
+glm::vec3 SceneObject::Right() const {
+    return Rotation() * glm::vec3(1.0f, 0.0f, 0.0f);
+}
+glm::vec3 SceneObject::Up() const {
+    return Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+}
 
 glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
@@ -70,7 +76,8 @@ bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
 
 std::unique_ptr<SceneObject> SceneObject::DetachFromOwner() {
     auto& siblings = m_parent ? m_parent->m_children : m_scene->m_roots;
-    auto it = std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
+    auto it =
+        std::find_if(siblings.begin(), siblings.end(), [this](const auto& p) { return p.get() == this; });
     if (it == siblings.end()) return nullptr;
     std::unique_ptr<SceneObject> self = std::move(*it);
     siblings.erase(it);
@@ -124,7 +131,9 @@ void SceneObject::SetIndexInParent(int index) {
     siblings.insert(siblings.begin() + index, std::move(self));
 }
 
-SceneObject& SceneObject::CreateChild(std::string childName) { return m_world.CreateObject(std::move(childName), this); }
+SceneObject& SceneObject::CreateChild(std::string childName) {
+    return m_world.CreateObject(std::move(childName), this);
+}
 
 SceneObject* SceneObject::FindChild(std::string_view childName) const {
     for (const auto& child : m_children)
@@ -171,7 +180,9 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     m_world.RegisterComponent(raw);
 }
 
-void SceneObject::Destroy(float delaySeconds) { m_world.RequestDestroy(*this, delaySeconds); }
+void SceneObject::Destroy(float delaySeconds) {
+    m_world.RequestDestroy(*this, delaySeconds);
+}
 
 void SceneObject::SurviveSceneLoads() {
     SceneObject* root = Root();

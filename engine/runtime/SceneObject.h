@@ -1,12 +1,11 @@
 #pragma once
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/gtc/quaternion.hpp>
-#include <glm/mat4x4.hpp>
-#include <glm/vec3.hpp>
 
 #include "engine/runtime/Ref.h"
 
@@ -20,7 +19,7 @@ class World;
 // components it owns. A scene owns its root objects; an object owns its
 // children. Everyone else holds a Ref.
 class SceneObject : public Tracked {
-public:
+  public:
     SceneObject(World& world, Scene& scene, std::string name);
     ~SceneObject() override;
     SceneObject(const SceneObject&) = delete;
@@ -90,7 +89,7 @@ public:
     World& GetWorld() const { return m_world; }
     Scene& GetScene() const { return *m_scene; }
 
-private:
+  private:
     friend class World;
     friend class Scene;
 

@@ -50,7 +50,9 @@ uint64_t Scheduler::AddCall(std::function<void()> call, int64_t delayMicros) {
     return id;
 }
 
-void Scheduler::Cancel(uint64_t id) { m_entries.erase(id); }
+void Scheduler::Cancel(uint64_t id) {
+    m_entries.erase(id);
+}
 
 void Scheduler::Resume(std::coroutine_handle<> h) {
     ++m_resumeDepth;
@@ -59,8 +61,7 @@ void Scheduler::Resume(std::coroutine_handle<> h) {
 }
 
 void Scheduler::Bury(Sequence sequence) {
-    if (IsResuming())
-        m_graveyard.push_back(std::move(sequence));
+    if (IsResuming()) m_graveyard.push_back(std::move(sequence));
     // Otherwise the sequence dies here, with nothing of it running.
 }
 

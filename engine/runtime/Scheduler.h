@@ -16,7 +16,7 @@ namespace rv {
 // nothing it wakes: a sequence frame that is destroyed takes its registration
 // out (see ~promise_type), so a tick never resumes a dead frame.
 class Scheduler {
-public:
+  public:
     explicit Scheduler(const Time& time) : m_time(time) {}
     ~Scheduler();
 
@@ -39,7 +39,7 @@ public:
 
     size_t PendingCount() const { return m_entries.size(); }
 
-private:
+  private:
     struct Entry {
         std::coroutine_handle<> handle;
         std::function<void()> call;

@@ -31,16 +31,30 @@ void WaitAwaiter::await_suspend(Sequence::Handle h) {
     auto& promise = h.promise();
     Scheduler* scheduler = promise.scheduler;
     switch (kind) {
-        case Kind::Scaled: promise.waitId = scheduler->AddScaled(h, micros); break;
-        case Kind::Realtime: promise.waitId = scheduler->AddRealtime(h, micros); break;
-        case Kind::NextFrame: promise.waitId = scheduler->AddNextFrame(h); break;
-        case Kind::Until: promise.waitId = scheduler->AddUntil(h, std::move(predicate)); break;
+        case Kind::Scaled:
+            promise.waitId = scheduler->AddScaled(h, micros);
+            break;
+        case Kind::Realtime:
+            promise.waitId = scheduler->AddRealtime(h, micros);
+            break;
+        case Kind::NextFrame:
+            promise.waitId = scheduler->AddNextFrame(h);
+            break;
+        case Kind::Until:
+            promise.waitId = scheduler->AddUntil(h, std::move(predicate));
+            break;
     }
 }
 
-WaitAwaiter Wait(float seconds) { return {WaitAwaiter::Kind::Scaled, SecondsToMicros(seconds), {}}; }
-WaitAwaiter WaitRealtime(float seconds) { return {WaitAwaiter::Kind::Realtime, SecondsToMicros(seconds), {}}; }
-WaitAwaiter NextFrame() { return {WaitAwaiter::Kind::NextFrame, 0, {}}; }
+WaitAwaiter Wait(float seconds) {
+    return {WaitAwaiter::Kind::Scaled, SecondsToMicros(seconds), {}};
+}
+WaitAwaiter WaitRealtime(float seconds) {
+    return {WaitAwaiter::Kind::Realtime, SecondsToMicros(seconds), {}};
+}
+WaitAwaiter NextFrame() {
+    return {WaitAwaiter::Kind::NextFrame, 0, {}};
+}
 WaitAwaiter WaitUntil(std::function<bool()> predicate) {
     return {WaitAwaiter::Kind::Until, 0, std::move(predicate)};
 }

@@ -14,7 +14,7 @@ class Scheduler;
 // first wait. It may wait with Wait, WaitRealtime, NextFrame, WaitUntil, or by
 // co_await-ing another Sequence, which then runs as its child.
 class [[nodiscard]] Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -71,7 +71,7 @@ public:
     ChildAwaiter operator co_await() & noexcept { return {m_handle}; }
     ChildAwaiter operator co_await() && noexcept { return {m_handle}; }
 
-private:
+  private:
     void Destroy() {
         if (m_handle) std::exchange(m_handle, {}).destroy();
     }

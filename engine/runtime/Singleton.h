@@ -15,7 +15,7 @@ namespace rv {
 // belong to one scene override OnCreated without calling it.
 template <class T>
 class Singleton : public Component {
-public:
+  public:
     static T* Instance() {
         World* world = World::Current();
         if (!world || world->IsQuitting()) {
@@ -35,7 +35,7 @@ public:
 
     static bool HasInstance() { return Registered().Get() != nullptr; }
 
-protected:
+  protected:
     void OnCreated() override {
         if (!Registered().Get()) {
             Registered().Reset(static_cast<T*>(this));
@@ -43,7 +43,7 @@ protected:
         }
     }
 
-private:
+  private:
     static Ref<T>& Registered() {
         static Ref<T> instance;
         return instance;

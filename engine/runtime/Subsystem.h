@@ -7,7 +7,7 @@ class World;
 // An engine service the World drives at its places in the frame order
 // (physics, input, pointer routing, tweens and layout, rendering).
 class Subsystem {
-public:
+  public:
     virtual ~Subsystem() = default;
     virtual void PollInput(World&) {}
     virtual void PhysicsStep(World&, float /*stepSeconds*/) {}

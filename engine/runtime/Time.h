@@ -7,14 +7,14 @@ namespace rv {
 // The World advances it once per frame; nothing reads the wall clock directly.
 // Times are kept in integer microseconds so long sessions never drift.
 struct Time {
-    float delta = 0.0f;          // scaled seconds of this frame
-    float realDelta = 0.0f;      // unscaled seconds of this frame
+    float delta = 0.0f;      // scaled seconds of this frame
+    float realDelta = 0.0f;  // unscaled seconds of this frame
     float timeScale = 1.0f;
-    float physicsStep = 0.02f;   // fixed physics step, in scaled seconds
+    float physicsStep = 0.02f;  // fixed physics step, in scaled seconds
     int64_t frameCount = 0;
     int64_t scaledMicros = 0;
     int64_t realMicros = 0;
-    int64_t sceneLoadMicros = 0; // scaled time at which the active scene loaded
+    int64_t sceneLoadMicros = 0;  // scaled time at which the active scene loaded
 
     double time() const { return static_cast<double>(scaledMicros) * 1e-6; }
     double realTime() const { return static_cast<double>(realMicros) * 1e-6; }

@@ -18,7 +18,9 @@ World::World() : m_scheduler(m_time) {
     g_current = this;
 }
 
-World::World(uint64_t seed) : World() { m_random.Seed(seed); }
+World::World(uint64_t seed) : World() {
+    m_random.Seed(seed);
+}
 
 World::~World() {
     m_quitting = true;
@@ -28,7 +30,9 @@ World::~World() {
     if (g_current == this) g_current = nullptr;
 }
 
-World* World::Current() { return g_current; }
+World* World::Current() {
+    return g_current;
+}
 
 void World::RegisterScene(std::string name, int buildIndex, SceneBuilder builder) {
     std::erase_if(m_sceneEntries, [&](const SceneEntry& e) { return e.name == name; });
@@ -41,7 +45,9 @@ const World::SceneEntry* World::FindSceneEntry(const std::string& name) const {
     return nullptr;
 }
 
-bool World::HasScene(std::string_view name) const { return FindSceneEntry(std::string(name)) != nullptr; }
+bool World::HasScene(std::string_view name) const {
+    return FindSceneEntry(std::string(name)) != nullptr;
+}
 
 std::optional<std::string> World::SceneNameAt(int buildIndex) const {
     for (const auto& e : m_sceneEntries)
@@ -191,7 +197,8 @@ size_t World::ComponentCount() const {
 void World::ActivateComponent(Component& c) {
     if (c.m_destroyed) return;
     if (!c.m_created && m_batchDepth > 0) {
-        if (std::find(m_pendingActivation.begin(), m_pendingActivation.end(), &c) == m_pendingActivation.end())
+        if (std::find(m_pendingActivation.begin(), m_pendingActivation.end(), &c) ==
+            m_pendingActivation.end())
             m_pendingActivation.push_back(&c);
         return;
     }

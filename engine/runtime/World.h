@@ -39,7 +39,7 @@ using SceneBuilder = std::function<void(World&)>;
 //  11. render (subsystems)
 //  12. deferred destruction
 class World {
-public:
+  public:
     World();                        // unseeded random generator
     explicit World(uint64_t seed);  // reproducible runs
     ~World();
@@ -72,7 +72,8 @@ public:
     // Objects.
     SceneObject& CreateObject(std::string name, SceneObject* parent = nullptr);
     SceneObject& Spawn(const Template& from, const glm::vec3& position = glm::vec3(0.0f),
-                       const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f), SceneObject* parent = nullptr);
+                       const glm::quat& rotation = glm::quat(1.0f, 0.0f, 0.0f, 0.0f),
+                       SceneObject* parent = nullptr);
     // First object with this name in the loaded scenes (persistent scene last).
     SceneObject* FindObject(std::string_view name, bool includeOff = false) const;
     template <class T>
@@ -102,7 +103,7 @@ public:
 
     size_t ComponentCount() const;
 
-private:
+  private:
     friend class SceneObject;
     friend class Component;
 

@@ -18,8 +18,7 @@ LayoutSizes BoxLayout::ChildSizes(const LayoutChild& child, Axis axis) const {
     return s;
 }
 
-void BoxLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children,
-                                                           const Rect&) {
+void BoxLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children, const Rect&) {
     const float pad = axis == Axis::Horizontal ? padding.Horizontal() : padding.Vertical();
     const bool mainAxis = (axis == Axis::Vertical) == m_vertical;
     LayoutSizes total{pad, pad, 0.0f};
@@ -43,8 +42,7 @@ void BoxLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children
     SetSizes(axis, total);
 }
 
-void BoxLayout::ArrangeChildren(Axis axis, std::span<const LayoutChild> children,
-                                                const Rect& ownRect) {
+void BoxLayout::ArrangeChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) {
     const int a = static_cast<int>(axis);
     const float size = ownRect.Size()[a];
     const bool mainAxis = (axis == Axis::Vertical) == m_vertical;

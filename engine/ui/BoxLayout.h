@@ -9,7 +9,7 @@ namespace rv {
 // without, children keep their own sizes and are only placed. Force-expand
 // counts every child as at least flexible 1.
 class BoxLayout : public ContainerLayout {
-public:
+  public:
     float spacing = 0.0f;
     bool sizeChildWidth = false;
     bool sizeChildHeight = false;
@@ -19,16 +19,12 @@ public:
     void MeasureChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
     void ArrangeChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
 
-protected:
+  protected:
     explicit BoxLayout(bool vertical) : m_vertical(vertical) {}
 
-private:
-    bool Controls(Axis axis) const {
-        return axis == Axis::Horizontal ? sizeChildWidth : sizeChildHeight;
-    }
-    bool Expands(Axis axis) const {
-        return axis == Axis::Horizontal ? expandChildWidth : expandChildHeight;
-    }
+  private:
+    bool Controls(Axis axis) const { return axis == Axis::Horizontal ? sizeChildWidth : sizeChildHeight; }
+    bool Expands(Axis axis) const { return axis == Axis::Horizontal ? expandChildWidth : expandChildHeight; }
     LayoutSizes ChildSizes(const LayoutChild& child, Axis axis) const;
     bool m_vertical;
 };

@@ -9,7 +9,7 @@ namespace rv {
 // by the UISystem; Click() runs the same listeners directly, for code and
 // tests whose point is the listener rather than the hit test.
 class Button : public Selectable, public PointerListener {
-public:
+  public:
     Event<> clicked;
 
     // Runs the listeners when the button is sensitive and active.

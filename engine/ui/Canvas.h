@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec2.hpp>
 
 #include "engine/runtime/Component.h"
@@ -15,7 +14,7 @@ enum class CanvasRenderMode {
 
 enum class CanvasScaleMode {
     ConstantPixelSize,     // one canvas unit = scaleFactor pixels
-    FitDesignSize,   // the reference resolution stretched to the screen
+    FitDesignSize,         // the reference resolution stretched to the screen
     ConstantPhysicalSize,  // one canvas unit = one pixel at referenceDpi
 };
 
@@ -24,7 +23,7 @@ enum class CanvasScaleMode {
 // canvas enabled first is drawn first. A Canvas below another one is just a
 // part of the outer tree.
 class Canvas : public Component {
-public:
+  public:
     CanvasRenderMode renderMode = CanvasRenderMode::ScreenSpace;
     CanvasScaleMode scaleMode = CanvasScaleMode::FitDesignSize;
     glm::vec2 designSize{1280.0f, 720.0f};
@@ -52,7 +51,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
 
-private:
+  private:
     friend class UISystem;
     uint64_t m_registrationOrder = 0;  // set once, so re-enabling keeps the place
 };

@@ -1,12 +1,11 @@
 #pragma once
+#include <glm/vec2.hpp>
 #include <span>
 
-#include <glm/vec2.hpp>
-
 #include "engine/runtime/Component.h"
+#include "engine/ui/Align.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/WidgetRect.h"
-#include "engine/ui/Align.h"
 
 namespace rv {
 
@@ -40,7 +39,7 @@ struct LayoutChild {
 // heights, each in two sweeps: sizes from the leaves up, then placement
 // from the root down. Children are anchored to the top left corner.
 class ContainerLayout : public Component {
-public:
+  public:
     Padding padding;
     Align childAlign = Align::TopLeft;
 
@@ -48,11 +47,10 @@ public:
     LayoutSizes Sizes(Axis axis) const { return m_sizes[static_cast<int>(axis)]; }
 
     // The two sweeps, called by the layout pass.
-    virtual void MeasureChildren(Axis axis, std::span<const LayoutChild> children,
-                                      const Rect& ownRect) = 0;
+    virtual void MeasureChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) = 0;
     virtual void ArrangeChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) = 0;
 
-protected:
+  protected:
     void SetSizes(Axis axis, LayoutSizes sizes) { m_sizes[static_cast<int>(axis)] = sizes; }
     // Where content of `required` size (padding excluded) starts along an
     // axis, measured from the left or the top edge, by childAlign.
@@ -62,7 +60,7 @@ protected:
     // Places a child `position` from the left or the top edge.
     static void PlaceChild(WidgetRect& child, Axis axis, float position, float size);
 
-private:
+  private:
     LayoutSizes m_sizes[2];
 };
 

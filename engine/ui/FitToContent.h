@@ -9,7 +9,7 @@ enum class FitMode { Unconstrained, MinSize, PreferredSize };
 // with the rows its layout group holds. Keeps the anchors and placementPoint, so a
 // content pivoted at its top grows downwards.
 class FitToContent : public Component {
-public:
+  public:
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
 };

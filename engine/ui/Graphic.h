@@ -9,7 +9,7 @@ namespace rv {
 // graphics take pointer hits (takesPointer); the press then goes to the
 // nearest handler at or above the graphic's object.
 class Graphic : public Component {
-public:
+  public:
     glm::vec4 color{1.0f};  // RGBA, 0..1
     bool takesPointer = true;
 

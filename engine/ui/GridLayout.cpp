@@ -19,8 +19,7 @@ int GridLayout::ColumnsFitting(float width) const {
     return fit >= static_cast<float>(INT_MAX) ? INT_MAX : std::max(1, static_cast<int>(fit));
 }
 
-void GridLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children,
-                                           const Rect& ownRect) {
+void GridLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) {
     const int count = static_cast<int>(children.size());
     if (axis == Axis::Horizontal) {
         int minColumns = 1;

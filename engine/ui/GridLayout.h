@@ -11,7 +11,7 @@ enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
 // flexible constraint as many columns as fit the width; otherwise the fixed
 // number of columns or rows (at least 1).
 class GridLayout : public ContainerLayout {
-public:
+  public:
     glm::vec2 cellSize{100.0f, 100.0f};
     glm::vec2 spacing{0.0f};
     GridConstraint constraint = GridConstraint::Flexible;
@@ -20,7 +20,7 @@ public:
     void MeasureChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
     void ArrangeChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
 
-private:
+  private:
     int ColumnsFitting(float width) const;
     int Count() const { return constraintCount < 1 ? 1 : constraintCount; }
 };

@@ -5,7 +5,7 @@ namespace rv {
 
 // Children left to right.
 class HBoxLayout : public BoxLayout {
-public:
+  public:
     HBoxLayout() : BoxLayout(false) {}
 };
 

@@ -17,7 +17,7 @@ enum class FillStyle { Horizontal, Vertical, Radial };
 // registry ("spr_Lock", a generated flag). An empty name draws a plain
 // rectangle of the colour.
 class Image : public Graphic {
-public:
+  public:
     std::string sprite;
     ImageType type = ImageType::Simple;
     FillStyle fillStyle = FillStyle::Horizontal;
@@ -31,7 +31,7 @@ public:
     void SetFillFraction(float amount);
     float GetFillFraction() const { return m_fillFraction; }
 
-private:
+  private:
     float m_fillFraction = 1.0f;
 };
 

@@ -18,7 +18,7 @@ class Text;
 // confirms (Enter), leaves the field (presses anywhere else, Escape, the field
 // or its scene going away) or code calls DeactivateInputField.
 class InputField : public Selectable, public PointerListener {
-public:
+  public:
     // Shows the text; the placeholder shows while the text is empty.
     Ref<Text> textComponent;
     Ref<Text> placeholder;
@@ -49,7 +49,7 @@ public:
     void OnFirstFrame() override { UpdateLabels(); }
     void OnDisabled() override;
 
-private:
+  private:
     friend class UISystem;
     void Assign(std::string text, bool notify);
     void UpdateLabels();

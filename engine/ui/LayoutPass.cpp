@@ -4,10 +4,10 @@
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/FitToContent.h"
-#include "engine/ui/SizeHints.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeHints.h"
 #include "engine/ui/WidgetParts.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 
@@ -103,7 +103,8 @@ struct Pass {
         const LayoutSizes sizes = LayoutSizesOf(parts, axis, measurer);
         const int a = static_cast<int>(axis);
         const float size = mode == FitMode::MinSize ? sizes.min : sizes.preferred;
-        rect->sizeOffset[a] = size - parentRect.Size()[a] * (rect->anchorTopRight[a] - rect->anchorBottomLeft[a]);
+        rect->sizeOffset[a] =
+            size - parentRect.Size()[a] * (rect->anchorTopRight[a] - rect->anchorBottomLeft[a]);
     }
 };
 

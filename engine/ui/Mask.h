@@ -7,7 +7,7 @@ namespace rv {
 // scroll view does. The mask's own image is drawn unless showMaskGraphic is
 // off; it still catches presses either way.
 class Mask : public Component {
-public:
+  public:
     bool showMaskGraphic = true;
 };
 

@@ -6,7 +6,7 @@ namespace rv {
 // What the opacity groups above a widget allow, combined.
 struct GroupState {
     float opacity = 1.0f;
-    bool sensitive = true;    // selectables below respond to the player
+    bool sensitive = true;      // selectables below respond to the player
     bool blocksPointer = true;  // widgets below can be hit at all
 
     // This state seen through one more group below it.
@@ -19,7 +19,7 @@ struct GroupState {
 // not fall through to what lies below; only blocksPointer = false lets them
 // through.
 class OpacityGroup : public Component {
-public:
+  public:
     float opacity = 1.0f;
     bool sensitive = true;
     bool blocksPointer = true;

@@ -29,7 +29,7 @@ struct PointerEvent {
 // the release only when the release lands on the same object that was
 // pressed and no drag elsewhere took the pointer over.
 class PointerListener {
-public:
+  public:
     virtual ~PointerListener() = default;
     virtual void OnPointerPressed(const PointerEvent&) {}
     virtual void OnPointerMoved(const PointerEvent&) {}
@@ -42,7 +42,7 @@ public:
 // the drag threshold the scroll view takes over and the button gets its
 // release without a click.
 class DragListener {
-public:
+  public:
     virtual ~DragListener() = default;
     // At the press, before any motion (a scroll view stops gliding here).
     virtual void OnPressBeforeDrag(const PointerEvent&) {}
@@ -53,7 +53,7 @@ public:
 
 // The mouse wheel over a widget.
 class WheelListener {
-public:
+  public:
     virtual ~WheelListener() = default;
     virtual void OnWheel(const PointerEvent&) = 0;
 };

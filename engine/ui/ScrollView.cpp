@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/runtime/World.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/WidgetFrame.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 

@@ -21,16 +21,16 @@ enum class ScrollMovement {
 // clip the content to it. Motion runs in unscaled time, so lists scroll in a
 // paused game too.
 class ScrollView : public Component, public DragListener, public WheelListener {
-public:
+  public:
     Ref<WidgetRect> content;
     Ref<WidgetRect> viewport;  // unset: this object's rectangle
     bool horizontal = true;
     bool vertical = true;
     ScrollMovement movement = ScrollMovement::Clamped;
     bool inertia = true;
-    float glideKept = 0.135f;  // velocity left after one second
+    float glideKept = 0.135f;         // velocity left after one second
     float scrollSensitivity = 30.0f;  // canvas units per wheel step
-    Event<glm::vec2> valueChanged;  // the normalized position
+    Event<glm::vec2> valueChanged;    // the normalized position
 
     // Canvas units per second, of the content's anchored position.
     glm::vec2 velocity{0.0f};
@@ -53,7 +53,7 @@ public:
     void OnDragEnded(const PointerEvent&) override;
     void OnWheel(const PointerEvent&) override;
 
-private:
+  private:
     WidgetRect* Viewport() const;
     // Screen pixels per unit of the content's anchored position.
     glm::vec2 ContentScale() const;

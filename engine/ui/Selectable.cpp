@@ -1,8 +1,8 @@
 #include "engine/ui/Selectable.h"
 
 #include "engine/runtime/SceneObject.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/OpacityGroup.h"
 
 namespace rv {
 

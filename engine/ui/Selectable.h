@@ -22,7 +22,7 @@ enum class SelectableTransition { None, ColorTint };
 // switch and the tint that shows it. A selectable responds only while it is
 // sensitive itself, active, and every opacity group above it allows it.
 class Selectable : public Component {
-public:
+  public:
     bool sensitive = true;
     SelectableTransition transition = SelectableTransition::ColorTint;
     StateTints colors;
@@ -40,7 +40,7 @@ public:
 
     void OnDisabled() override { m_pressed = false; }
 
-protected:
+  protected:
     bool m_pressed = false;  // held down by a pointer that pressed it
 };
 

@@ -7,7 +7,7 @@ namespace rv {
 // property to the widget itself (its own layout group, or its text).
 // Flexible sizes share out the room left after every preferred size is met.
 class SizeHints : public Component {
-public:
+  public:
     bool outsideLayout = false;  // the groups above leave this widget where it is
     float minimumWidth = -1.0f;
     float minimumHeight = -1.0f;

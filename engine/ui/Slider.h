@@ -15,7 +15,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // the range moves it inside. Listeners hear every change of the value,
 // whoever made it, and nothing when a set leaves it where it was.
 class Slider : public Selectable, public PointerListener, public DragListener {
-public:
+  public:
     Event<float> valueChanged;
     SliderDirection direction = SliderDirection::LeftToRight;
     // Optional visuals the slider keeps in step: the fill stretches from the
@@ -45,7 +45,7 @@ public:
     void OnDragged(const PointerEvent&) override;
     void OnFirstFrame() override { UpdateVisuals(); }
 
-private:
+  private:
     float Constrain(float v) const;
     void Set(float v, bool notify);
     void SetFromPointer(const PointerEvent& data);

@@ -1,11 +1,10 @@
 #pragma once
 #include <functional>
+#include <glm/vec2.hpp>
 #include <string>
 
-#include <glm/vec2.hpp>
-
-#include "engine/ui/Graphic.h"
 #include "engine/ui/Align.h"
+#include "engine/ui/Graphic.h"
 
 namespace rv {
 
@@ -14,7 +13,7 @@ namespace rv {
 // boundaries where wrap is on. A label does not catch presses unless asked
 // (takesPointer), so text over a button never hides the button.
 class Text : public Graphic {
-public:
+  public:
     std::string text;
     std::string font;  // empty: the game's default font
     int fontSize = 24;

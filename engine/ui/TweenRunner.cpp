@@ -13,8 +13,8 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <glm/vec2.hpp>
 #include <memory>
 #include <vector>
-
-#include <glm/vec2.hpp>
 
 namespace rv {
 
@@ -39,7 +38,7 @@ enum class TweenClock {
 // had. A cancelled move, or one whose widget is gone, stops where it is and
 // never calls back. Driven by the UISystem in the TweensAndLayout phase.
 class TweenRunner {
-public:
+  public:
     explicit TweenRunner(const Time& time);
     ~TweenRunner();
     TweenRunner(const TweenRunner&) = delete;
@@ -61,7 +60,7 @@ public:
     // The eased fraction at progress t (0..1), as the moves use it.
     static float Evaluate(Ease ease, float t);
 
-private:
+  private:
     struct Move;
     const Time& m_time;
     std::vector<std::unique_ptr<Move>> m_moves;

@@ -4,14 +4,14 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/LayoutPass.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/WidgetRect.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 

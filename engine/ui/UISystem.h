@@ -1,11 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec2.hpp>
-#include <glm/vec4.hpp>
 
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
@@ -35,14 +34,14 @@ enum class UIKey { Backspace, Enter, Escape };
 struct WidgetNode {
     SceneObject* object = nullptr;
     WidgetRect* rectTransform = nullptr;  // null: the object takes its parent's rectangle
-    Rect rect;                               // screen pixels (world-space canvas: canvas units)
-    glm::vec2 scale{1.0f};                   // pixels per canvas unit here (font sizes scale by it)
-    Rect clip;                               // meaningful when clipped
-    bool clipped = false;                    // a Mask above limits drawing and hits to `clip`
-    float opacity = 1.0f;                      // opacity groups above, multiplied
+    Rect rect;                            // screen pixels (world-space canvas: canvas units)
+    glm::vec2 scale{1.0f};                // pixels per canvas unit here (font sizes scale by it)
+    Rect clip;                            // meaningful when clipped
+    bool clipped = false;                 // a Mask above limits drawing and hits to `clip`
+    float opacity = 1.0f;                 // opacity groups above, multiplied
     bool sensitive = true;                // opacity groups above allow selectables to respond
-    bool blocksPointer = true;              // opacity groups above let the widget be hit
-    Graphic* graphic = nullptr;              // the enabled Image or Text of the object, if any
+    bool blocksPointer = true;            // opacity groups above let the widget be hit
+    Graphic* graphic = nullptr;           // the enabled Image or Text of the object, if any
     Image* image = nullptr;
     Text* text = nullptr;
     bool drawGraphic = true;  // false for a Mask that hides its own picture
@@ -73,7 +72,7 @@ struct CanvasLayer {
 // captures the pointer until its release. Several pointers are routed
 // independently, each to the widget it pressed.
 class UISystem : public Subsystem {
-public:
+  public:
     explicit UISystem(World& world, ScreenInfo screen = {});
     ~UISystem() override;
     UISystem(const UISystem&) = delete;
@@ -145,7 +144,7 @@ public:
     void RegisterCanvas(Canvas& canvas);
     void UnregisterCanvas(Canvas& canvas);
 
-private:
+  private:
     struct QueuedEvent {
         enum class Kind { Down, Move, Up, Cancel, Scroll, Text, Key };
         Kind kind = Kind::Down;

@@ -257,8 +257,7 @@ void UISystem::OnWheel(glm::vec2 p, glm::vec2 steps) {
     data.scrollDelta = steps;
     data.hit = hit;
     data.system = this;
-    Deliver<WheelListener>(NearestHandler<WheelListener>(hit),
-                            [&](WheelListener& h) { h.OnWheel(data); });
+    Deliver<WheelListener>(NearestHandler<WheelListener>(hit), [&](WheelListener& h) { h.OnWheel(data); });
 }
 
 void UISystem::OnText(const std::string& utf8) {

@@ -5,7 +5,7 @@ namespace rv {
 
 // Children top to bottom.
 class VBoxLayout : public BoxLayout {
-public:
+  public:
     VBoxLayout() : BoxLayout(true) {}
 };
 

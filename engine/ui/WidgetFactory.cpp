@@ -4,8 +4,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 

@@ -2,16 +2,16 @@
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/ContainerLayout.h"
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SizeHints.h"
-#include "engine/ui/ContainerLayout.h"
 #include "engine/ui/Mask.h"
-#include "engine/ui/WidgetRect.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 

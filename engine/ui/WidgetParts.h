@@ -44,14 +44,14 @@ struct WidgetParts {
 // to an object, never taken away, so an entry stays right while the object
 // lives and has as many components as when it was made.
 class WidgetPartsCache {
-public:
+  public:
     const WidgetParts& Of(const SceneObject& object);
     // Forgets objects that are gone.
     void Prune();
     void Clear() { m_entries.clear(); }
     size_t Size() const { return m_entries.size(); }
 
-private:
+  private:
     struct Entry {
         Ref<SceneObject> owner;  // tells a dead object from a new one at the same address
         size_t componentCount = 0;

@@ -9,7 +9,8 @@ Rect WidgetRect::RectIn(const Rect& parentRect) const {
     const glm::vec2 parentSize = parentRect.Size();
     const glm::vec2 size = parentSize * (anchorTopRight - anchorBottomLeft) + sizeOffset;
     const glm::vec2 anchorReference =
-        parentRect.min + parentSize * (anchorBottomLeft + (anchorTopRight - anchorBottomLeft) * placementPoint);
+        parentRect.min +
+        parentSize * (anchorBottomLeft + (anchorTopRight - anchorBottomLeft) * placementPoint);
     const glm::vec2 min = anchorReference + anchoredPosition - size * placementPoint;
     return {min, min + size};
 }
@@ -40,7 +41,8 @@ void WidgetRect::Stretch(float left, float right, float top, float bottom) {
     // With stretched anchors the insets are the rectangle's offsets from the
     // parent's edges; express them through sizeOffset and the placementPoint.
     sizeOffset = glm::vec2(-(left + right), -(top + bottom));
-    anchoredPosition = glm::vec2(left - (left + right) * placementPoint.x, bottom - (top + bottom) * placementPoint.y);
+    anchoredPosition =
+        glm::vec2(left - (left + right) * placementPoint.x, bottom - (top + bottom) * placementPoint.y);
 }
 
 void WidgetRect::SetSizeWithCurrentAnchors(Axis axis, float size) {
@@ -56,7 +58,8 @@ void WidgetRect::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float
     anchorBottomLeft[a] = anchor;
     anchorTopRight[a] = anchor;
     sizeOffset[a] = size;
-    anchoredPosition[a] = farEnd ? -inset - size * (1.0f - placementPoint[a]) : inset + size * placementPoint[a];
+    anchoredPosition[a] =
+        farEnd ? -inset - size * (1.0f - placementPoint[a]) : inset + size * placementPoint[a];
 }
 
 WidgetRect& EnsureWidgetRect(SceneObject& object) {

@@ -17,14 +17,15 @@ enum class RectEdge { Left, Right, Top, Bottom };
 // to the anchors' reference point) and the point it scales about.
 //
 //   size        = parentSize * (anchorTopRight - anchorBottomLeft) + sizeOffset
-//   placementPoint point = parentMin + parentSize * lerp(anchorBottomLeft, anchorTopRight, placementPoint) + anchoredPosition
+//   placementPoint point = parentMin + parentSize * lerp(anchorBottomLeft, anchorTopRight, placementPoint) +
+//   anchoredPosition
 //
 // Values are in the canvas's units (the reference resolution of a scaled
 // canvas), not screen pixels. An object under a canvas without a
 // WidgetRect simply takes its parent's rectangle. The object's localScale
 // (x, y) scales the widget and everything below it about the placementPoint.
 class WidgetRect : public Component {
-public:
+  public:
     glm::vec2 anchorBottomLeft{0.5f};
     glm::vec2 anchorTopRight{0.5f};
     glm::vec2 placementPoint{0.5f};

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -50,7 +49,8 @@ void CharacterPose::OnFrame() {
          animator->Flag(kDying), CarryFor(animator->Controller()));
 }
 
-void CharacterPose::Pose(float dt, float moveSpeed, bool aiming, bool crouching, bool dying, CarryStyle carry) {
+void CharacterPose::Pose(float dt, float moveSpeed, bool aiming, bool crouching, bool dying,
+                         CarryStyle carry) {
     const float speed = dying ? 0.0f : moveSpeed;
     m_walk = Approach(m_walk, std::min(1.0f, speed / 3.5f), 10.0f, dt);
     m_aim = Approach(m_aim, aiming && !dying ? 1.0f : 0.0f, 9.0f, dt);

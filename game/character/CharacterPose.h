@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 #include "game/character/HumanoidModel.h"
@@ -17,7 +16,7 @@ enum class CarryStyle { Rifle, Heavy, Unarmed };
 // trigger for each shot. The behaviour sets them; the controller's name
 // chooses how the gun is carried.
 class CharacterPose : public rv::Component {
-public:
+  public:
     static constexpr const char* kSpeed = "speed";
     static constexpr const char* kWalking = "walking";
     static constexpr const char* kAiming = "aiming";
@@ -26,7 +25,7 @@ public:
     static constexpr const char* kFire = "fire";
 
     HumanoidParts parts;
-    bool frozen = false;  // a ragdoll has taken over: no more posing
+    bool frozen = false;        // a ragdoll has taken over: no more posing
     float heightOffset = 0.0f;  // the model is drawn this much higher (negative: lower)
     glm::vec3 fallDirection{0.0f, 0.0f, 1.0f};
 
@@ -37,7 +36,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     void Pose(float dt, float moveSpeed, bool aiming, bool crouching, bool dying, CarryStyle carry);
     float m_phase = 0.0f;
     float m_walk = 0.0f;

@@ -1,7 +1,6 @@
 #include "game/character/CoverFinder.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavMesh.h"
@@ -19,14 +18,15 @@ bool Blocked(rv::PhysicsWorld& physics, const glm::vec3& from, const glm::vec3& 
 }
 }  // namespace
 
-std::optional<glm::vec3> FindCoverSpot(rv::PhysicsWorld* physics, const rv::NavMesh* mesh, const CoverQuery& q,
-                                       rv::Random& random) {
+std::optional<glm::vec3> FindCoverSpot(rv::PhysicsWorld* physics, const rv::NavMesh* mesh,
+                                       const CoverQuery& q, rv::Random& random) {
     if (!physics || q.samples <= 0) return std::nullopt;
     std::optional<glm::vec3> best;
     float bestScore = 1e9f;
     const float start = random.Between(0.0f, glm::two_pi<float>());
     for (int i = 0; i < q.samples; ++i) {
-        const float angle = start + glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(q.samples);
+        const float angle =
+            start + glm::two_pi<float>() * static_cast<float>(i) / static_cast<float>(q.samples);
         const float radius = q.minRadius + (q.maxRadius - q.minRadius) * (static_cast<float>(i % 3) / 2.0f);
         glm::vec3 p = q.self + glm::vec3(std::cos(angle), 0.0f, std::sin(angle)) * radius;
         if (mesh) {
@@ -37,10 +37,12 @@ std::optional<glm::vec3> FindCoverSpot(rv::PhysicsWorld* physics, const rv::NavM
         const glm::vec3 flat(p.x - q.threat.x, 0.0f, p.z - q.threat.z);
         if (glm::length(flat) < q.minThreatDistance) continue;
         // The way there must not lead through a wall.
-        if (Blocked(*physics, q.self + glm::vec3(0.0f, 0.5f, 0.0f), p + glm::vec3(0.0f, 0.5f, 0.0f), q.blockMask))
+        if (Blocked(*physics, q.self + glm::vec3(0.0f, 0.5f, 0.0f), p + glm::vec3(0.0f, 0.5f, 0.0f),
+                    q.blockMask))
             continue;
         if (!Blocked(*physics, q.threat, p + glm::vec3(0.0f, q.crouchHeight, 0.0f), q.blockMask)) continue;
-        const bool canShoot = !Blocked(*physics, q.threat, p + glm::vec3(0.0f, q.standHeight, 0.0f), q.blockMask);
+        const bool canShoot =
+            !Blocked(*physics, q.threat, p + glm::vec3(0.0f, q.standHeight, 0.0f), q.blockMask);
         const float score = glm::distance(q.self, p) + (canShoot ? 0.0f : 6.0f);
         if (score < bestScore) {
             bestScore = score;

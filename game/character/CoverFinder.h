@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <optional>
-
 #include <glm/vec3.hpp>
+#include <optional>
 
 namespace rv {
 class NavMesh;
@@ -27,7 +26,7 @@ struct CoverQuery {
 // A spot near the NPC where the threat cannot see it crouched, on the
 // navigation mesh when there is one; preferring spots it can shoot from
 // standing, then nearer ones. Nothing when no spot hides it.
-std::optional<glm::vec3> FindCoverSpot(rv::PhysicsWorld* physics, const rv::NavMesh* mesh, const CoverQuery& query,
-                                       rv::Random& random);
+std::optional<glm::vec3> FindCoverSpot(rv::PhysicsWorld* physics, const rv::NavMesh* mesh,
+                                       const CoverQuery& query, rv::Random& random);
 
 }  // namespace game

@@ -22,7 +22,8 @@ void PlayClipDetached(rv::World& world, const std::string& clip, const glm::vec3
     source.maxDistance = settings.maxDistance;
     source.Play();
     float length = 0.0f;
-    if (const rv::AudioBackend* backend = world.GetSubsystem<rv::AudioBackend>()) length = backend->ClipLength(clip);
+    if (const rv::AudioBackend* backend = world.GetSubsystem<rv::AudioBackend>())
+        length = backend->ClipLength(clip);
     holder.Destroy(std::max(0.5f, length + 0.1f));
 }
 

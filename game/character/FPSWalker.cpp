@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -30,7 +29,9 @@ void FPSWalker::OnCreated() {
     }
 }
 
-rv::CharacterController* FPSWalker::Controller() const { return Get<rv::CharacterController>(); }
+rv::CharacterController* FPSWalker::Controller() const {
+    return Get<rv::CharacterController>();
+}
 
 void FPSWalker::ZeroInput() {
     inputX = inputY = 0.0f;
@@ -43,16 +44,22 @@ void FPSWalker::Teleport(const glm::vec3& position) {
     m_velocity = glm::vec3(0.0f);
 }
 
-float FPSWalker::HorizontalSpeed() const { return std::sqrt(m_velocity.x * m_velocity.x + m_velocity.z * m_velocity.z); }
+float FPSWalker::HorizontalSpeed() const {
+    return std::sqrt(m_velocity.x * m_velocity.x + m_velocity.z * m_velocity.z);
+}
 
-float FPSWalker::Speed01() const { return walkSpeed > 0.0f ? HorizontalSpeed() / walkSpeed : 0.0f; }
+float FPSWalker::Speed01() const {
+    return walkSpeed > 0.0f ? HorizontalSpeed() / walkSpeed : 0.0f;
+}
 
 float FPSWalker::CapsuleHeight() const {
     if (const rv::CharacterController* cc = Controller()) return cc->height;
     return standingHeight + (crouchingHeight - standingHeight) * m_crouch;
 }
 
-float FPSWalker::EyeHeight() const { return standingEye + (crouchingEye - standingEye) * m_crouch; }
+float FPSWalker::EyeHeight() const {
+    return standingEye + (crouchingEye - standingEye) * m_crouch;
+}
 
 void FPSWalker::UpdateCrouch(float dt) {
     const float wanted = crouchInput ? 1.0f : 0.0f;

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -18,7 +17,7 @@ namespace game {
 // weight, footsteps and the eye height the camera follows. The object's
 // origin is the middle of the standing capsule.
 class FPSWalker : public rv::Component {
-public:
+  public:
     float walkSpeed = 4.4f;
     float sprintSpeed = 7.0f;
     float crouchSpeed = 2.2f;
@@ -30,11 +29,11 @@ public:
     float gravity = 19.0f;
     float standingHeight = 1.8f;
     float crouchingHeight = 1.15f;
-    float standingEye = 0.72f;   // above the origin
+    float standingEye = 0.72f;  // above the origin
     float crouchingEye = 0.05f;
-    float crouchTransition = 9.0f;  // per second
-    float stepLength = 2.1f;        // metres between footsteps when walking
-    float speedFactor = 1.0f;       // set by the weapon in hand (heavy guns slow the player)
+    float crouchTransition = 9.0f;         // per second
+    float stepLength = 2.1f;               // metres between footsteps when walking
+    float speedFactor = 1.0f;              // set by the weapon in hand (heavy guns slow the player)
     rv::Ref<rv::SceneObject> cameraPivot;  // raised and lowered with the eye height
     rv::Ref<rv::AudioSource> footstepSource;
 
@@ -66,7 +65,7 @@ public:
     void OnCreated() override;
     void OnFrame() override;
 
-private:
+  private:
     rv::CharacterController* Controller() const;
     void UpdateCrouch(float dt);
     void Footsteps(float dt);

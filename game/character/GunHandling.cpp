@@ -2,14 +2,15 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/common.hpp>
 
 namespace game {
 
 namespace {
 // Frame-rate independent approach: the fraction of the way covered in dt.
-float Approach(float rate, float dt) { return 1.0f - std::exp(-rate * dt); }
+float Approach(float rate, float dt) {
+    return 1.0f - std::exp(-rate * dt);
+}
 }  // namespace
 
 void GunHandling::Kick(float pitchDegrees, float sideDegrees, float bloomDegrees) {

@@ -13,8 +13,8 @@ struct GunMotion {
     bool crouching = false;
     bool aiming = false;
     bool reloading = false;
-    float raise = 1.0f;         // 0 put away, 1 in hand
-    float melee = 0.0f;         // 0..1 through a melee swing, 0 when none
+    float raise = 1.0f;  // 0 put away, 1 in hand
+    float melee = 0.0f;  // 0..1 through a melee swing, 0 when none
 };
 
 // The weight of a gun in hand: the view kick of each shot and its recovery,
@@ -22,7 +22,7 @@ struct GunMotion {
 // lags the look, bob with the steps, the sprint carry, the sights when
 // aiming, the dip of a reload). Plain maths, so it can be tested alone.
 class GunHandling {
-public:
+  public:
     glm::vec3 hipPosition{0.15f, -0.16f, -0.32f};
     glm::vec3 aimPosition{0.0f, -0.085f, -0.24f};
     float kickRecovery = 7.0f;   // how fast the view kick fades, per second
@@ -40,7 +40,7 @@ public:
     glm::vec3 Position() const { return m_position; }
     glm::vec3 EulerDegrees() const { return m_euler; }
 
-private:
+  private:
     glm::vec2 m_kickTarget{0.0f};
     glm::vec2 m_kick{0.0f};
     float m_bloom = 0.0f;

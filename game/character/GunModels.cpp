@@ -1,7 +1,6 @@
 #include "game/character/GunModels.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/Billboard.h"
@@ -19,7 +18,8 @@ struct Kit {
     rv::ModelBuilder& b;
     rv::SceneObject& root;
     rv::Material metal, furniture, sleeve, glove, dark;
-    void Box(const char* n, glm::vec3 size, glm::vec3 at, const rv::Material& m, glm::vec3 euler = glm::vec3(0.0f)) {
+    void Box(const char* n, glm::vec3 size, glm::vec3 at, const rv::Material& m,
+             glm::vec3 euler = glm::vec3(0.0f)) {
         b.Part(root, n, K::Box, size, at, m, euler);
     }
     void Tube(const char* n, float diameter, float length, glm::vec3 at, const rv::Material& m) {
@@ -37,7 +37,8 @@ struct Kit {
     // view toward the elbow.
     void Arm(const char* n, glm::vec3 hand, glm::vec3 elbow) {
         b.Part(root, n, K::Box, {0.075f, 0.085f, 0.11f}, hand, glove);
-        Limb(n, hand + glm::normalize(elbow - hand) * 0.05f, hand + glm::normalize(elbow - hand) * 0.14f, 0.07f, glove);
+        Limb(n, hand + glm::normalize(elbow - hand) * 0.05f, hand + glm::normalize(elbow - hand) * 0.14f,
+             0.07f, glove);
         Limb(n, hand + glm::normalize(elbow - hand) * 0.12f, elbow, 0.09f, sleeve);
     }
 };
@@ -84,7 +85,8 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
         case WeaponLook::Rifle:
         case WeaponLook::Carbine:
         case WeaponLook::Lmg:
-            Rifle(k, look == WeaponLook::Carbine ? 0.2f : 0.3f, look == WeaponLook::Rifle, look == WeaponLook::Rifle ? 18.0f : 5.0f);
+            Rifle(k, look == WeaponLook::Carbine ? 0.2f : 0.3f, look == WeaponLook::Rifle,
+                  look == WeaponLook::Rifle ? 18.0f : 5.0f);
             if (look == WeaponLook::Lmg) {
                 k.Box("BoxMag", {0.09f, 0.1f, 0.1f}, {-0.06f, -0.09f, -0.05f}, k.dark);
                 k.Box("Handle", {0.02f, 0.05f, 0.12f}, {0.0f, 0.07f, -0.12f}, k.dark);

@@ -10,10 +10,10 @@ namespace game {
 enum class WeaponLook { Pistol, Rifle, Carbine, Smg, Shotgun, Sniper, Minigun, Lmg, Grenade };
 
 struct GunModelParts {
-    rv::Ref<rv::SceneObject> model;   // the whole model: hidden while a scope is up
-    rv::Ref<rv::SceneObject> muzzle;  // where shots and tracers leave
-    rv::Ref<rv::SceneObject> flash;   // the muzzle flash, switched off between shots
-    rv::Ref<rv::SceneObject> spinner; // the barrels of a rotary gun, or none
+    rv::Ref<rv::SceneObject> model;    // the whole model: hidden while a scope is up
+    rv::Ref<rv::SceneObject> muzzle;   // where shots and tracers leave
+    rv::Ref<rv::SceneObject> flash;    // the muzzle flash, switched off between shots
+    rv::Ref<rv::SceneObject> spinner;  // the barrels of a rotary gun, or none
 };
 
 struct GunModelColours {

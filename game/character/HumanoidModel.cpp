@@ -1,7 +1,6 @@
 #include "game/character/HumanoidModel.h"
 
 #include <cmath>
-
 #include <glm/gtc/constants.hpp>
 
 #include "engine/render/Material.h"
@@ -10,7 +9,9 @@
 namespace game {
 
 namespace {
-rv::Material Cloth(const glm::vec4& c) { return rv::Material::Coloured(c, 0.08f); }
+rv::Material Cloth(const glm::vec4& c) {
+    return rv::Material::Coloured(c, 0.08f);
+}
 
 // A joint: an empty object the pose turns, with the visible parts below it.
 rv::SceneObject& Joint(rv::SceneObject& parent, const char* name, const glm::vec3& position) {
@@ -63,8 +64,7 @@ HumanoidParts BuildHumanoid(rv::SceneObject& root, const HumanoidLook& look) {
 
     for (int side = 0; side < 2; ++side) {
         const float x = side == 0 ? -0.27f : 0.27f;
-        rv::SceneObject& arm =
-            Joint(torso, side == 0 ? "ArmL" : "ArmR", {x, 0.2f, 0.0f});
+        rv::SceneObject& arm = Joint(torso, side == 0 ? "ArmL" : "ArmR", {x, 0.2f, 0.0f});
         b.Part(arm, "Upper", K::Capsule, {0.13f, 0.34f, 0.13f}, {0.0f, -0.14f, 0.0f}, uniform);
         rv::SceneObject& fore = Joint(arm, "Fore", {0.0f, -0.28f, 0.0f});
         b.Part(fore, "Forearm", K::Capsule, {0.11f, 0.3f, 0.11f}, {0.0f, -0.12f, 0.0f}, uniform);
@@ -89,7 +89,8 @@ HumanoidParts BuildHumanoid(rv::SceneObject& root, const HumanoidLook& look) {
             b.Part(gun, "Receiver", K::Box, {0.06f, 0.1f, 0.42f}, {0.0f, 0.0f, 0.0f}, metal);
             b.Part(gun, "Barrel", K::Cylinder, {0.03f, 0.34f, 0.03f}, {0.0f, 0.02f, -0.36f}, metal,
                    {90.0f, 0.0f, 0.0f});
-            b.Part(gun, "Magazine", K::Box, {0.05f, 0.16f, 0.07f}, {0.0f, -0.1f, -0.06f}, metal, {-12.0f, 0.0f, 0.0f});
+            b.Part(gun, "Magazine", K::Box, {0.05f, 0.16f, 0.07f}, {0.0f, -0.1f, -0.06f}, metal,
+                   {-12.0f, 0.0f, 0.0f});
             b.Part(gun, "Stock", K::Box, {0.05f, 0.09f, 0.2f}, {0.0f, -0.02f, 0.28f},
                    rv::Material::Coloured({0.3f, 0.2f, 0.12f, 1.0f}));
         }

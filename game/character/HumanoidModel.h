@@ -14,7 +14,7 @@ struct HumanoidLook {
     glm::vec4 helmet{0.25f, 0.27f, 0.2f, 1.0f};
     glm::vec4 boots{0.12f, 0.1f, 0.08f, 1.0f};
     glm::vec4 gunMetal{0.13f, 0.13f, 0.14f, 1.0f};
-    float scale = 1.0f;   // a boss is bigger
+    float scale = 1.0f;  // a boss is bigger
     bool armed = true;
     bool heavyGun = false;  // a rotary gun instead of a rifle
     bool mask = false;      // a balaclava instead of a bare face
@@ -23,8 +23,8 @@ struct HumanoidLook {
 // The joints of a built soldier, for posing and for hanging body-part
 // colliders on. `model` is the posed root (the animator's object).
 struct HumanoidParts {
-    rv::Ref<rv::SceneObject> model, hips, torso, head, armL, armR, foreL, foreR, legL, legR, shinL, shinR, gun, muzzle,
-        assistPoint;
+    rv::Ref<rv::SceneObject> model, hips, torso, head, armL, armR, foreL, foreR, legL, legR, shinL, shinR,
+        gun, muzzle, assistPoint;
 };
 
 // Builds the soldier under `root` (whose origin is the feet), facing -Z.

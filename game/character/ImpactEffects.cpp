@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -47,7 +46,8 @@ ImpactEffects::Mark& ImpactEffects::Take(std::vector<Mark>& pool, int max, int k
                 r.mesh = rv::MeshKind::Quad;
                 r.size = glm::vec3(0.08f, 0.08f, 1.0f);
                 // A round dark mark: the soft blob picture, darkened.
-                r.material = rv::Material::Textured("spr_BlobShadow", glm::vec2(1.0f), {0.1f, 0.09f, 0.08f, 0.9f});
+                r.material =
+                    rv::Material::Textured("spr_BlobShadow", glm::vec2(1.0f), {0.1f, 0.09f, 0.08f, 0.9f});
                 r.material.specular = 0.0f;
                 r.material.transparent = true;
             } else {
@@ -66,7 +66,8 @@ ImpactEffects::Mark& ImpactEffects::Take(std::vector<Mark>& pool, int max, int k
         return pool.back();
     }
     // Full: reuse the oldest.
-    return *std::max_element(pool.begin(), pool.end(), [](const Mark& a, const Mark& b) { return a.age < b.age; });
+    return *std::max_element(pool.begin(), pool.end(),
+                             [](const Mark& a, const Mark& b) { return a.age < b.age; });
 }
 
 void ImpactEffects::BulletHole(const glm::vec3& point, const glm::vec3& normal) {
@@ -161,7 +162,8 @@ void ImpactEffects::OnFrame() {
                 b->size = glm::vec2(m.size * (0.3f + 0.9f * t));
                 b->colour.a = (1.0f - t) * (m.kind == kBlast ? 1.0f : 0.9f);
             } else if (m.kind == kHole) {
-                if (rv::MeshInstance* r = o->Get<rv::MeshInstance>()) r->material.colour.a = 0.85f * std::min(1.0f, (1.0f - t) * 4.0f);
+                if (rv::MeshInstance* r = o->Get<rv::MeshInstance>())
+                    r->material.colour.a = 0.85f * std::min(1.0f, (1.0f - t) * 4.0f);
             }
         }
     }

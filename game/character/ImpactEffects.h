@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -16,7 +15,7 @@ namespace game {
 // on bodies, tracers and blasts. One per scene, made on first use; every
 // kind is a small pool, so a long fight never piles up objects.
 class ImpactEffects : public rv::Component {
-public:
+  public:
     int maxHoles = 64;
     int maxPuffs = 16;
     int maxTracers = 24;
@@ -34,7 +33,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     struct Mark {
         rv::Ref<rv::SceneObject> object;
         float age = 0.0f;

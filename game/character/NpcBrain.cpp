@@ -1,7 +1,6 @@
 #include "game/character/NpcBrain.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
 #include <glm/vec2.hpp>
@@ -12,17 +11,28 @@ namespace game {
 
 std::string_view NpcStateName(NpcState state) {
     switch (state) {
-        case NpcState::Watch: return "Watch";
-        case NpcState::Patrol: return "Patrol";
-        case NpcState::Investigate: return "Investigate";
-        case NpcState::Hunt: return "Hunt";
-        case NpcState::Engage: return "Engage";
-        case NpcState::TakeCover: return "TakeCover";
-        case NpcState::InCover: return "InCover";
-        case NpcState::Follow: return "Follow";
-        case NpcState::Lead: return "Lead";
-        case NpcState::OrderedMove: return "OrderedMove";
-        case NpcState::Dead: return "Dead";
+        case NpcState::Watch:
+            return "Watch";
+        case NpcState::Patrol:
+            return "Patrol";
+        case NpcState::Investigate:
+            return "Investigate";
+        case NpcState::Hunt:
+            return "Hunt";
+        case NpcState::Engage:
+            return "Engage";
+        case NpcState::TakeCover:
+            return "TakeCover";
+        case NpcState::InCover:
+            return "InCover";
+        case NpcState::Follow:
+            return "Follow";
+        case NpcState::Lead:
+            return "Lead";
+        case NpcState::OrderedMove:
+            return "OrderedMove";
+        case NpcState::Dead:
+            return "Dead";
     }
     return "?";
 }
@@ -59,11 +69,16 @@ void NpcBrain::Configure(const NpcOrders& orders) {
 
 NpcState NpcBrain::Resting() const {
     switch (m_orders.mode) {
-        case NpcMode::Patrol: return (m_orders.route.empty() || m_routeDone) ? NpcState::Watch : NpcState::Patrol;
-        case NpcMode::Hunt: return NpcState::Hunt;
-        case NpcMode::Follow: return NpcState::Follow;
-        case NpcMode::Lead: return NpcState::Lead;
-        case NpcMode::Watch: break;
+        case NpcMode::Patrol:
+            return (m_orders.route.empty() || m_routeDone) ? NpcState::Watch : NpcState::Patrol;
+        case NpcMode::Hunt:
+            return NpcState::Hunt;
+        case NpcMode::Follow:
+            return NpcState::Follow;
+        case NpcMode::Lead:
+            return NpcState::Lead;
+        case NpcMode::Watch:
+            break;
     }
     return NpcState::Watch;
 }
@@ -124,8 +139,9 @@ NpcIntent NpcBrain::Think(const NpcSenses& s, float /*dt*/, rv::Random& random) 
             Enter(s.hasTarget ? NpcState::Hunt : Resting(), now);
         }
     }
-    if (s.heardNoise && !companion && (m_state == NpcState::Watch || m_state == NpcState::Patrol ||
-                                       m_state == NpcState::Investigate || (m_state == NpcState::Hunt && !s.hasTarget))) {
+    if (s.heardNoise && !companion &&
+        (m_state == NpcState::Watch || m_state == NpcState::Patrol || m_state == NpcState::Investigate ||
+         (m_state == NpcState::Hunt && !s.hasTarget))) {
         m_searchPoint = s.noisePosition;
         Enter(NpcState::Investigate, now);
         m_waitUntil = -1.0;
@@ -185,7 +201,8 @@ NpcIntent NpcBrain::Think(const NpcSenses& s, float /*dt*/, rv::Random& random) 
             }
             return intent;
         }
-        default: return Rest(s, random);
+        default:
+            return Rest(s, random);
     }
 }
 

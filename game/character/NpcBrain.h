@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 namespace rv {
 class Random;
@@ -20,9 +19,9 @@ struct NpcOrders {
     bool routeOnce = false;        // walk the route once, then watch
     glm::vec3 home{0.0f};          // where a watcher stands
     glm::vec3 homeForward{0.0f, 0.0f, -1.0f};
-    bool orderedMove = false;      // go to orderedDestination at once
+    bool orderedMove = false;  // go to orderedDestination at once
     glm::vec3 orderedDestination{0.0f};
-    bool fights = true;            // a companion that only follows does not
+    bool fights = true;  // a companion that only follows does not
 };
 
 // What the NPC's body knows this frame.
@@ -35,15 +34,15 @@ struct NpcSenses {
     bool targetKnown = false;    // its place is known without sight (hunting)
     glm::vec3 targetPosition{0.0f};
     float targetDistance = 0.0f;
-    bool heardNoise = false;     // a new noise this frame
+    bool heardNoise = false;  // a new noise this frame
     glm::vec3 noisePosition{0.0f};
     bool hurtRecently = false;
     float healthRatio = 1.0f;
-    bool hasLeader = false;      // the player, for a companion
+    bool hasLeader = false;  // the player, for a companion
     glm::vec3 leaderPosition{0.0f};
     glm::vec3 leaderForward{0.0f, 0.0f, -1.0f};
-    bool arrived = false;        // the mover reached its destination
-    bool inCoverSpot = false;    // standing on the chosen cover spot
+    bool arrived = false;      // the mover reached its destination
+    bool inCoverSpot = false;  // standing on the chosen cover spot
 };
 
 enum class NpcGait { Stop, Walk, Run };
@@ -60,7 +59,19 @@ struct NpcIntent {
     bool wantCover = false;  // asks the body for a cover spot (SetCoverSpot)
 };
 
-enum class NpcState { Watch, Patrol, Investigate, Hunt, Engage, TakeCover, InCover, Follow, Lead, OrderedMove, Dead };
+enum class NpcState {
+    Watch,
+    Patrol,
+    Investigate,
+    Hunt,
+    Engage,
+    TakeCover,
+    InCover,
+    Follow,
+    Lead,
+    OrderedMove,
+    Dead
+};
 std::string_view NpcStateName(NpcState state);
 
 // The decisions of one NPC, free of physics and scenes so they can be tested
@@ -68,19 +79,19 @@ std::string_view NpcStateName(NpcState state);
 // hunt, fight from cover in bursts, and fall back to the orders when the
 // threat is gone.
 class NpcBrain {
-public:
+  public:
     // Tuning.
     float patrolPauseMin = 1.0f, patrolPauseMax = 2.5f;
-    float investigateTime = 4.0f;      // looking around where a noise came from
-    float searchTime = 6.0f;           // looking for a target that was lost
-    float loseSightAfter = 1.2f;       // unseen this long: go after it
-    float coverChance = 0.6f;          // chance to seek cover when hurt while fighting
-    float coverMin = 1.2f, coverMax = 2.6f;   // time crouched behind cover
-    float peekMin = 1.4f, peekMax = 3.0f;     // time up and shooting from cover
-    float preferredRangeMax = 30.0f;   // closer than this, a fighter stops to shoot
-    float followDistance = 4.0f;       // a companion keeps this close to the player
+    float investigateTime = 4.0f;            // looking around where a noise came from
+    float searchTime = 6.0f;                 // looking for a target that was lost
+    float loseSightAfter = 1.2f;             // unseen this long: go after it
+    float coverChance = 0.6f;                // chance to seek cover when hurt while fighting
+    float coverMin = 1.2f, coverMax = 2.6f;  // time crouched behind cover
+    float peekMin = 1.4f, peekMax = 3.0f;    // time up and shooting from cover
+    float preferredRangeMax = 30.0f;         // closer than this, a fighter stops to shoot
+    float followDistance = 4.0f;             // a companion keeps this close to the player
     float leadDistance = 6.0f;
-    float leashDistance = 18.0f;       // a companion never fights farther from the player
+    float leashDistance = 18.0f;  // a companion never fights farther from the player
 
     void Configure(const NpcOrders& orders);
     const NpcOrders& Orders() const { return m_orders; }
@@ -95,7 +106,7 @@ public:
     int RouteIndex() const { return m_routeIndex; }
     bool Alerted() const { return m_alerted; }
 
-private:
+  private:
     NpcState Resting() const;
     void Enter(NpcState state, double now);
     NpcIntent Rest(const NpcSenses& s, rv::Random& random);

@@ -2,24 +2,29 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavAgent.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/runtime/World.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
 
 namespace game {
 
 namespace {
-float Flat(const glm::vec3& v) { return std::sqrt(v.x * v.x + v.z * v.z); }
+float Flat(const glm::vec3& v) {
+    return std::sqrt(v.x * v.x + v.z * v.z);
+}
 }  // namespace
 
-void NpcMover::OnCreated() { m_lastPosition = Object().Position(); }
+void NpcMover::OnCreated() {
+    m_lastPosition = Object().Position();
+}
 
-rv::NavAgent* NpcMover::Agent() const { return Get<rv::NavAgent>(); }
+rv::NavAgent* NpcMover::Agent() const {
+    return Get<rv::NavAgent>();
+}
 
 bool NpcMover::OnNavMesh() const {
     const rv::NavAgent* agent = Agent();
@@ -60,7 +65,8 @@ void NpcMover::OnDisabled() {
 
 bool NpcMover::Arrived() const {
     if (!m_moving) return true;
-    if (const rv::NavAgent* agent = Agent(); agent && OnNavMesh() && agent->HasDestination() && !agent->PathPending())
+    if (const rv::NavAgent* agent = Agent();
+        agent && OnNavMesh() && agent->HasDestination() && !agent->PathPending())
         return agent->RemainingDistance() <= arriveDistance;
     return Flat(m_destination - Object().Position()) <= arriveDistance;
 }
@@ -72,7 +78,9 @@ glm::vec3 NpcMover::Velocity() const {
     return m_velocity;
 }
 
-float NpcMover::Speed() const { return Flat(Velocity()); }
+float NpcMover::Speed() const {
+    return Flat(Velocity());
+}
 
 void NpcMover::OnFrame() {
     const float dt = GetTime().delta;
@@ -96,8 +104,8 @@ void NpcMover::OnFrame() {
         m_groundTimer = 0.25f;
         if (rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>()) {
             const glm::vec3 p = o.Position();
-            const auto hit = physics->Raycast(p + glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f), 1.4f,
-                                              groundMask);
+            const auto hit = physics->Raycast(p + glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f),
+                                              1.4f, groundMask);
             m_groundOffset = hit ? std::clamp(hit->point.y - p.y, -0.5f, 0.5f) : 0.0f;
         }
     }

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
@@ -17,10 +16,10 @@ namespace game {
 // fixture, a map still without a mesh). It never turns the NPC; the
 // behaviour decides which way the NPC faces.
 class NpcMover : public rv::Component {
-public:
+  public:
     float arriveDistance = 0.45f;
-    float repathDistance = 0.6f;   // a destination moved this far is sent again
-    float repathInterval = 0.4f;   // and not more often than this
+    float repathDistance = 0.6f;  // a destination moved this far is sent again
+    float repathInterval = 0.4f;  // and not more often than this
 
     void MoveTo(const glm::vec3& destination, float speed);
     void Stop();
@@ -40,7 +39,7 @@ public:
     void OnFrame() override;
     void OnDisabled() override;
 
-private:
+  private:
     rv::NavAgent* Agent() const;
 
     glm::vec3 m_destination{0.0f};

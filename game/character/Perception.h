@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-
 #include <glm/vec3.hpp>
 
 namespace rv {
@@ -15,7 +14,7 @@ struct SightCheck {
     glm::vec3 forward{0.0f, 0.0f, -1.0f};
     float fieldOfViewDegrees = 120.0f;
     float range = 45.0f;
-    float nearSense = 2.5f;   // this close, a character is noticed behind the back too
+    float nearSense = 2.5f;  // this close, a character is noticed behind the back too
     uint32_t blockMask = 0xFFFFFFFFu;
 };
 

@@ -25,8 +25,8 @@ void AI::OnCreated() {
     if (!objectWithAnims) objectWithAnims.Reset(&Object());
 }
 
-void AI::SetMyReady(WaypointGroup* wp, bool walkPatrol, bool stand, bool hunt, bool patrol, float hitP, float dam,
-                    const std::string& anim, EnemyType type) {
+void AI::SetMyReady(WaypointGroup* wp, bool walkPatrol, bool stand, bool hunt, bool patrol, float hitP,
+                    float dam, const std::string& anim, EnemyType type) {
     waypointGroup.Reset(wp);
     walkOnPatrol = walkPatrol;
     huntPlayer = hunt;
@@ -73,9 +73,13 @@ bool AI::IsAlive() const {
     return !m_dead && (!health || health->hitPoints > 0.0f);
 }
 
-glm::vec3 AI::AimPoint() const { return Object().Position() + glm::vec3(0.0f, eyeHeight, 0.0f); }
+glm::vec3 AI::AimPoint() const {
+    return Object().Position() + glm::vec3(0.0f, eyeHeight, 0.0f);
+}
 
-NpcMover* AI::Mover() const { return Get<NpcMover>(); }
+NpcMover* AI::Mover() const {
+    return Get<NpcMover>();
+}
 
 void AI::OnEnabled() {
     if (NpcMover* mover = Mover()) mover->SetEnabled(true);
@@ -92,7 +96,9 @@ void AI::OnDestroyed() {
     if (NPCRegistry* registry = m_registry.Get()) registry->Unregister(*this);
 }
 
-void AI::OnFirstFrame() { BeginBehaviour(); }
+void AI::OnFirstFrame() {
+    BeginBehaviour();
+}
 
 void AI::BeginBehaviour() {
     rv::World& world = GetWorld();
@@ -135,7 +141,8 @@ NpcOrders AI::BuildOrders() const {
     orders.home = self.Position();
     glm::vec3 forward = self.Forward();
     forward.y = 0.0f;
-    orders.homeForward = glm::length(forward) > 1e-4f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, -1.0f);
+    orders.homeForward =
+        glm::length(forward) > 1e-4f ? glm::normalize(forward) : glm::vec3(0.0f, 0.0f, -1.0f);
     const bool teamMatch = IsTeamDeathMatch() || IsTeamsUp();
     if (isPlayerCampanion && !teamMatch) {
         orders.mode = leadPlayer ? NpcMode::Lead : NpcMode::Follow;

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -28,7 +27,7 @@ class WaypointGroup;
 // patrols, watches, notices, hunts, takes cover and shoots on its own, or
 // follows and leads the player when it is the companion.
 class AI : public rv::Component {
-public:
+  public:
     // Set-up by the game.
     rv::Ref<WaypointGroup> waypointGroup;
     bool walkOnPatrol = false;
@@ -73,8 +72,8 @@ public:
     float turnSpeedDegrees = 300.0f;
     std::string animatorController;  // what SetMyReady gave, for the record
 
-    void SetMyReady(WaypointGroup* wp, bool walkPatrol, bool stand, bool hunt, bool patrol, float hitP, float dam,
-                    const std::string& anim, EnemyType type);
+    void SetMyReady(WaypointGroup* wp, bool walkPatrol, bool stand, bool hunt, bool patrol, float hitP,
+                    float dam, const std::string& anim, EnemyType type);
     void AssignTarget(rv::SceneObject* t);
 
     // Someone fired or something exploded at `position`, heard within
@@ -99,7 +98,7 @@ public:
     void OnDisabled() override;
     void OnDestroyed() override;
 
-private:
+  private:
     // Behaviour start (first frame after the NPC is switched on).
     void BeginBehaviour();
     void NoticePlayer();

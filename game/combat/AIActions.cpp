@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -20,7 +19,9 @@ namespace game {
 namespace {
 constexpr float kFireConeDegrees = 14.0f;  // facing this close to the target is enough to shoot
 
-float YawOf(const glm::vec3& v) { return std::atan2(-v.x, -v.z); }
+float YawOf(const glm::vec3& v) {
+    return std::atan2(-v.x, -v.z);
+}
 
 float WrapRadians(float a) {
     while (a > glm::pi<float>()) a -= glm::two_pi<float>();
@@ -51,8 +52,8 @@ void AI::FindCover() {
     query.blockMask = combat_layers::kSightBlockMask;
     rv::World& world = GetWorld();
     const rv::NavigationSystem* nav = world.GetSubsystem<rv::NavigationSystem>();
-    m_brain.SetCoverSpot(FindCoverSpot(world.GetSubsystem<rv::PhysicsWorld>(), nav ? nav->Mesh() : nullptr, query,
-                                       world.GetRandom()));
+    m_brain.SetCoverSpot(FindCoverSpot(world.GetSubsystem<rv::PhysicsWorld>(), nav ? nav->Mesh() : nullptr,
+                                       query, world.GetRandom()));
 }
 
 void AI::Act(const NpcIntent& intent, float dt) {
@@ -86,9 +87,9 @@ void AI::Act(const NpcIntent& intent, float dt) {
         to.y = 0.0f;
         glm::vec3 forward = Object().Forward();
         forward.y = 0.0f;
-        const bool facing = glm::length(to) < 1e-3f || glm::length(forward) < 1e-3f ||
-                            glm::dot(glm::normalize(to), glm::normalize(forward)) >
-                                std::cos(glm::radians(kFireConeDegrees));
+        const bool facing =
+            glm::length(to) < 1e-3f || glm::length(forward) < 1e-3f ||
+            glm::dot(glm::normalize(to), glm::normalize(forward)) > std::cos(glm::radians(kFireConeDegrees));
         if (attack && attack->IsActive() && facing) m_firing = attack->TryFire(TargetAimPoint(), moving);
     }
     UpdateAnimation(intent);

@@ -1,5 +1,4 @@
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -75,7 +74,8 @@ void AI::ChooseTarget() {
     }
     if (NPCRegistry* registry = m_registry.Get()) {
         for (AI* other : registry->Members()) {
-            if (other == this || other->factionNum == factionNum || !other->IsAlive() || !other->Started()) continue;
+            if (other == this || other->factionNum == factionNum || !other->IsAlive() || !other->Started())
+                continue;
             const float d = glm::distance(here, other->Object().Position());
             if (d >= best) continue;
             if (!CanSee(other->AimPoint(), &other->Object())) continue;

@@ -13,7 +13,9 @@ void AimAssist::SetTarget(rv::SceneObject* t) {
     isAimAssist = true;
 }
 
-void AimAssist::OnFirstFrame() { GameConfiguration::SetintegerGameValue(GameConfiguration::gameAimAsistKey, 1); }
+void AimAssist::OnFirstFrame() {
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameAimAsistKey, 1);
+}
 
 void AimAssist::OnAfterFrame() {
     rv::SceneObject* t = target.Get();
@@ -24,7 +26,8 @@ void AimAssist::OnAfterFrame() {
     if (glm::length(to) < 1e-5f) return;
     // Face the target: our forward (-Z) along the line to it.
     const glm::vec3 forward = glm::normalize(to);
-    const glm::vec3 up = std::abs(forward.y) > 0.999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
+    const glm::vec3 up =
+        std::abs(forward.y) > 0.999f ? glm::vec3(0.0f, 0.0f, 1.0f) : glm::vec3(0.0f, 1.0f, 0.0f);
     self.SetRotation(glm::quatLookAt(forward, up));
 }
 

@@ -7,7 +7,7 @@ namespace game {
 // Turns its object to face a target while aim assist is on. Starting it
 // stores "on" for aim assist, over the player's choice in the settings.
 class AimAssist : public rv::Component {
-public:
+  public:
     rv::Ref<rv::SceneObject> target;
     bool isAimAssist = false;
 

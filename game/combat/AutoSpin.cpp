@@ -10,7 +10,8 @@ namespace game {
 void AutoSpin::OnFrame() {
     rv::SceneObject& o = Object();
     o.localRotation =
-        glm::angleAxis(glm::radians(degreesPerSecond * GetTime().delta), glm::vec3(0.0f, 1.0f, 0.0f)) * o.localRotation;
+        glm::angleAxis(glm::radians(degreesPerSecond * GetTime().delta), glm::vec3(0.0f, 1.0f, 0.0f)) *
+        o.localRotation;
 }
 
 }  // namespace game

@@ -5,7 +5,7 @@ namespace game {
 
 // Spins its object about its vertical axis: a model on show in a store.
 class AutoSpin : public rv::Component {
-public:
+  public:
     float degreesPerSecond = 30.0f;
     void OnFrame() override;
 };

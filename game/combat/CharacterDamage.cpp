@@ -9,6 +9,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Image.h"
+#include "game/character/CharacterPose.h"
 #include "game/combat/AI.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/DeathReport.h"
@@ -16,7 +17,6 @@
 #include "game/combat/NPCAttack.h"
 #include "game/combat/PlayerWeapons.h"
 #include "game/combat/WeaponBehavior.h"
-#include "game/character/CharacterPose.h"
 
 namespace game {
 
@@ -42,8 +42,8 @@ bool CharacterDamage::IsTeamA() const {
 }
 
 void CharacterDamage::ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos,
-                                  rv::SceneObject* attacker, bool isPlayer, bool isExplosion, rv::RigidBody* hitBody,
-                                  float bodyForce) {
+                                  rv::SceneObject* attacker, bool isPlayer, bool isExplosion,
+                                  rv::RigidBody* hitBody, float bodyForce) {
     if (hitPoints <= 0.0f) return;
     AI* ai = AIComponent.Get();
     if (isPlayer) {
@@ -54,7 +54,8 @@ void CharacterDamage::ApplyDamage(float damage, const glm::vec3& attackDir, cons
     // Retaliation looks at the health before this hit, so a first hit that
     // nearly kills does not turn the character; the next one does.
     const float ratioBefore = HealthRatio();
-    if (ai && !ai->damaged && !ai->huntPlayer && ratioBefore < kRetaliationRatio && attacker && !isExplosion) {
+    if (ai && !ai->damaged && !ai->huntPlayer && ratioBefore < kRetaliationRatio && attacker &&
+        !isExplosion) {
         if (isPlayer) {
             if (!ai->ignoreFriendlyFire) {
                 ai->target = ai->playerObj;
@@ -80,7 +81,8 @@ void CharacterDamage::ApplyDamage(float damage, const glm::vec3& attackDir, cons
         if (ai && ai->playerIsBehind && weapon && weapon->InMeleeSwing()) {
             hitPoints -= kBackstabFactor * damage;
             if (sloMoBackstab)
-                if (FPSPlayer* player = FPSPlayer::Find(GetWorld())) player->ActivateBulletTime(sloMoBackstabTime);
+                if (FPSPlayer* player = FPSPlayer::Find(GetWorld()))
+                    player->ActivateBulletTime(sloMoBackstabTime);
         } else {
             hitPoints -= damage;
         }
@@ -129,7 +131,8 @@ void CharacterDamage::EndLife() {
         c->Object().layer = combat_layers::kDeadBody;
     }
     if (AI* ai = AIComponent.Get(); ai && ai->objectWithAnims)
-        if (rv::Animator* animator = ai->objectWithAnims->Get<rv::Animator>()) animator->SetFlag(CharacterPose::kDying, true);
+        if (rv::Animator* animator = ai->objectWithAnims->Get<rv::Animator>())
+            animator->SetFlag(CharacterPose::kDying, true);
     if (AI* ai = AIComponent.Get(); ai && ai->campanionAttributes.canvas)
         ai->campanionAttributes.canvas->SetOn(false);
     Object().Destroy(deadBodyTime);

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
@@ -20,7 +19,7 @@ class AI;
 // character ends here, directly or through a body part (LocationDamage);
 // its death is reported to the mission controller or the team handlers.
 class CharacterDamage : public rv::Component {
-public:
+  public:
     float hitPoints = 100.0f;
     float initialHitPoints = 100.0f;
     rv::Event<> onDie;
@@ -28,7 +27,7 @@ public:
     rv::Ref<rv::SceneObject> hbCanvas;  // overhead health bar, optional
     rv::Ref<rv::Image> img_HB;          // its fill, optional
     rv::Ref<rv::SceneObject> coinsExplosion;
-    rv::Ref<rv::SceneObject> gunObj;    // the NPC's gun model; the spawner hides it for Custom enemies
+    rv::Ref<rv::SceneObject> gunObj;  // the NPC's gun model; the spawner hides it for Custom enemies
     float sloMoDeathChance = 0.0f;
     float sloMoDeathTime = 0.9f;
     bool sloMoBackstab = false;
@@ -43,8 +42,9 @@ public:
     // How long a dead body stays before it is removed.
     float deadBodyTime = 8.0f;
 
-    void ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos, rv::SceneObject* attacker,
-                     bool isPlayer, bool isExplosion, rv::RigidBody* hitBody, float bodyForce);
+    void ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos,
+                     rv::SceneObject* attacker, bool isPlayer, bool isExplosion, rv::RigidBody* hitBody,
+                     float bodyForce);
 
     bool IsDead() const { return hitPoints <= 0.0f; }
     float HealthRatio() const;
@@ -59,7 +59,7 @@ public:
     void OnEnabled() override;
     void OnFrame() override;
 
-private:
+  private:
     bool IsTeamA() const;
     void EndLife();
 };

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec4.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -14,7 +13,7 @@ namespace game {
 
 // The crosshair images and their two colours: normal, and aimed at an enemy.
 class CrosshairController : public rv::Component {
-public:
+  public:
     std::vector<rv::Ref<rv::Image>> imgsCrossHair;
     glm::vec4 normalcolor{1.0f, 1.0f, 1.0f, 0.9f};
     glm::vec4 aimedColor{1.0f, 0.2f, 0.15f, 1.0f};
@@ -30,7 +29,7 @@ public:
 
     void OnFrame() override;
 
-private:
+  private:
     bool m_aimed = false;
     float m_targetGap = 10.0f;
 };

@@ -23,7 +23,8 @@ int IdOf(const rv::SceneObject& o) {
 // Who really dealt a hit: a blast is credited to whoever set it off.
 rv::SceneObject* Instigator(rv::SceneObject* attacker, bool isExplosion) {
     if (!attacker || !isExplosion) return attacker;
-    if (const ExplosiveObject* explosive = attacker->Get<ExplosiveObject>()) return explosive->instigator.Get();
+    if (const ExplosiveObject* explosive = attacker->Get<ExplosiveObject>())
+        return explosive->instigator.Get();
     return attacker;
 }
 
@@ -35,7 +36,9 @@ void CreditPlayerKill(CharacterDamage& victim, GamePlayHooks* hooks) {
 
 }  // namespace
 
-bool IsTeamDeathMatch() { return GameConfiguration::isTDM; }
+bool IsTeamDeathMatch() {
+    return GameConfiguration::isTDM;
+}
 
 bool IsTeamsUp() {
     return !GameConfiguration::isTDM &&
@@ -74,7 +77,8 @@ void ReportDeath(CharacterDamage& victim, rv::SceneObject* attacker, bool isPlay
             else
                 hooks->TeamsBMemberKilled(killerId, victimId);
         } else if (tdm) {
-            if (victimAI && victimAI->campanionAttributes.canvas) victimAI->campanionAttributes.canvas->SetOn(false);
+            if (victimAI && victimAI->campanionAttributes.canvas)
+                victimAI->campanionAttributes.canvas->SetOn(false);
             hooks->TDMCampanionKilledByB(killerId, victimId);
         } else {
             hooks->TeamsAMemberKilled(killerId, victimId);

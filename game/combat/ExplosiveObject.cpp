@@ -1,10 +1,9 @@
 #include "game/combat/ExplosiveObject.h"
 
 #include <algorithm>
+#include <glm/geometric.hpp>
 #include <map>
 #include <set>
-
-#include <glm/geometric.hpp>
 
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -12,11 +11,11 @@
 #include "engine/runtime/World.h"
 #include "game/character/Effects.h"
 #include "game/character/ImpactEffects.h"
+#include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/LocationDamage.h"
-#include "game/combat/AI.h"
 #include "game/combat/NPCRegistry.h"
 
 namespace game {
@@ -30,7 +29,9 @@ void ExplosiveObject::OnEnabled() {
     if (fuseTime > 0.0f && !detonated) StartSequence(Fuse());
 }
 
-void ExplosiveObject::ApplyDamage(float damage) { ApplyDamage(damage, nullptr); }
+void ExplosiveObject::ApplyDamage(float damage) {
+    ApplyDamage(damage, nullptr);
+}
 
 void ExplosiveObject::ApplyDamage(float damage, rv::SceneObject* by) {
     hitPoints -= damage;
@@ -82,7 +83,8 @@ void ExplosiveObject::Explode() {
             const float d = glm::distance(centre, o.Position());
             places[&o] = d;
             if (LocationDamage* part = o.Get<LocationDamage>()) {
-                CharacterDamage* owner = part->AIComponent ? part->AIComponent->CharacterDamageComponent.Get() : nullptr;
+                CharacterDamage* owner =
+                    part->AIComponent ? part->AIComponent->CharacterDamageComponent.Get() : nullptr;
                 if (owner) {
                     Victim& v = characters[owner];
                     if (d < v.distance) v = {part, d, &o};
@@ -92,8 +94,10 @@ void ExplosiveObject::Explode() {
                 if (d < v.distance) v = {nullptr, d, &o};
             }
             if (FPSPlayer* player = o.Get<FPSPlayer>()) players.insert(player);
-            if (ExplosiveObject* other = o.Get<ExplosiveObject>(); other && other != this) explosives.insert(other);
-            if (rv::RigidBody* body = collider->AttachedRigidBody(); body && !body->kinematic) bodies.insert(body);
+            if (ExplosiveObject* other = o.Get<ExplosiveObject>(); other && other != this)
+                explosives.insert(other);
+            if (rv::RigidBody* body = collider->AttachedRigidBody(); body && !body->kinematic)
+                bodies.insert(body);
         }
         auto strength = [&](const glm::vec3& at, float distance) {
             float s = std::clamp(1.0f - distance / std::max(0.1f, blastRadius), 0.0f, 1.0f);
@@ -116,7 +120,8 @@ void ExplosiveObject::Explode() {
             if (v.part)
                 v.part->ApplyDamage(damage, dirTo(at), centre, &Object(), false, true);
             else
-                character->ApplyDamage(damage, dirTo(at), centre, &Object(), false, true, nullptr, blastForce);
+                character->ApplyDamage(damage, dirTo(at), centre, &Object(), false, true, nullptr,
+                                       blastForce);
         }
         for (FPSPlayer* player : players) {
             const glm::vec3 at = player->Object().Position();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -33,10 +32,14 @@ constexpr float kStartFadeLength = 1.5f;
 constexpr float kDeathFadeLength = 2.0f;
 const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
-bool SettingOn(const std::string& key) { return GameConfiguration::GetGameIntegerGameValue(key) == 1; }
+bool SettingOn(const std::string& key) {
+    return GameConfiguration::GetGameIntegerGameValue(key) == 1;
+}
 }  // namespace
 
-FPSPlayer* FPSPlayer::Find(const rv::World& world) { return world.FindComponent<FPSPlayer>(); }
+FPSPlayer* FPSPlayer::Find(const rv::World& world) {
+    return world.FindComponent<FPSPlayer>();
+}
 
 float FPSPlayer::CapsuleHeight() const {
     if (const FPSWalker* walker = FPSWalkerComponent.Get()) return walker->CapsuleHeight();
@@ -260,7 +263,8 @@ void FPSPlayer::SteerTowardAssistTarget() {
     // gentle drift, and never onto a friend.
     SmoothMouseLook* look = MouseLookComponent.Get();
     const rv::SceneObject* point = targetAssistObject.Get();
-    if (m_dead || !look || !look->IsActive() || !point || !SettingOn(GameConfiguration::gameAimAsistKey)) return;
+    if (m_dead || !look || !look->IsActive() || !point || !SettingOn(GameConfiguration::gameAimAsistKey))
+        return;
     const rv::SceneObject* root = point;
     while (root->Parent()) root = root->Parent();
     const AI* owner = root->Get<AI>();
@@ -275,7 +279,8 @@ void FPSPlayer::SteerTowardAssistTarget() {
     const bool engaged = (weapon && weapon->IsAiming()) || (input && input->fireHold);
     const float dt = GetTime().realDelta;
     const float closeness = 1.0f - angle / aimAssistAngleDegrees;
-    const float fraction = (1.0f - std::exp(-aimAssistRate * (engaged ? 2.0f : 1.0f) * dt)) * (0.4f + 0.6f * closeness);
+    const float fraction =
+        (1.0f - std::exp(-aimAssistRate * (engaged ? 2.0f : 1.0f) * dt)) * (0.4f + 0.6f * closeness);
     look->EaseToward(glm::normalize(to), fraction, 25.0f * dt);
 }
 

@@ -1,8 +1,7 @@
 #pragma once
 #include <cstdint>
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
@@ -30,7 +29,7 @@ class WeaponBehavior;
 // auto-shoot and crosshair rule and the aim-assist probe. Movement is the
 // walker's, the view the look control's, the guns the weapon set's.
 class FPSPlayer : public rv::Component {
-public:
+  public:
     float hitPoints = 100.0f;
     float maximumHitPoints = 100.0f;
     bool invulnerable = false;
@@ -48,7 +47,7 @@ public:
     bool thirdPersonActive = false;         // there is no third-person camera yet
     // The layer's own scope picture, shown when no mission controller runs the scope.
     rv::Ref<rv::SceneObject> scopeOverlay;
-    float fieldOfView = 65.0f;  // the main camera's, when nothing narrows it
+    float fieldOfView = 65.0f;       // the main camera's, when nothing narrows it
     rv::Ref<rv::Image> damageFlash;  // a red veil over the screen when hurt
 
     std::string hitMarkerClip = "sfx_HitMarker";
@@ -90,7 +89,7 @@ public:
     void OnFrame() override;
     void OnAfterFrame() override;
 
-private:
+  private:
     void DriveWalker();
     void AutoShootAndCrosshair();
     void UpdateHitMarker();

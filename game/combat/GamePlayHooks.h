@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/runtime/World.h"
 #include "game/core/GameEnums.h"
@@ -21,7 +20,7 @@ class WeaponBehavior;
 // use a recording stand-in. Combat code never includes the mission folder:
 // the mission builds on combat, and combat reports back through this.
 class GamePlayHooks {
-public:
+  public:
     virtual ~GamePlayHooks() = default;
 
     // The implementation in the loaded scene, or null (a firing range, a test

@@ -19,17 +19,28 @@ constexpr float kStickSprint = 0.9f;
 
 bool InputControl::SelectWeaponPress(int n) const {
     switch (n) {
-        case 0: return selectWeap0Press;
-        case 1: return selectWeap1Press;
-        case 2: return selectWeap2Press;
-        case 3: return selectWeap3Press;
-        case 4: return selectWeap4Press;
-        case 5: return selectWeap5Press;
-        case 6: return selectWeap6Press;
-        case 7: return selectWeap7Press;
-        case 8: return selectWeap8Press;
-        case 9: return selectWeap9Press;
-        default: return false;
+        case 0:
+            return selectWeap0Press;
+        case 1:
+            return selectWeap1Press;
+        case 2:
+            return selectWeap2Press;
+        case 3:
+            return selectWeap3Press;
+        case 4:
+            return selectWeap4Press;
+        case 5:
+            return selectWeap5Press;
+        case 6:
+            return selectWeap6Press;
+        case 7:
+            return selectWeap7Press;
+        case 8:
+            return selectWeap8Press;
+        case 9:
+            return selectWeap9Press;
+        default:
+            return false;
     }
 }
 
@@ -47,9 +58,11 @@ void InputControl::Clear() {
     const rv::Ref<rv::Animator> keepCrossHair = crossHair;
     // Reset every flag and value to its default by hand: the component
     // itself cannot be copied.
-    fireHold = firePress = zoomHold = zoomPress = reloadPress = fireModePress = meleePress = flashlightPress = false;
+    fireHold = firePress = zoomHold = zoomPress = reloadPress = fireModePress = meleePress = flashlightPress =
+        false;
     holsterPress = dropPress = bulletTimePress = deadzonePress = helpPress = menuPress = pausePress = false;
-    jumpHold = jumpPress = crouchHold = proneHold = sprintHold = leanLeftHold = leanRightHold = grenadeHold = false;
+    jumpHold = jumpPress = crouchHold = proneHold = sprintHold = leanLeftHold = leanRightHold = grenadeHold =
+        false;
     useHold = usePress = usePressUp = toggleCameraHold = toggleCameraDown = false;
     selectNextPress = selectPrevPress = selectGrenPress = false;
     selectWeap1Press = selectWeap2Press = selectWeap3Press = selectWeap4Press = selectWeap5Press = false;
@@ -140,6 +153,8 @@ void InputControl::Sample() {
     if (joystickMoveY >= kStickSprint) sprintHold = true;
 }
 
-void InputControl::OnFrame() { Sample(); }
+void InputControl::OnFrame() {
+    Sample();
+}
 
 }  // namespace game

@@ -15,7 +15,7 @@ class FPSPlayer;
 // map to the same names). It must be created before the player's other
 // components: they read these fields in their own per-frame work.
 class InputControl : public rv::Component {
-public:
+  public:
     rv::Ref<FPSPlayer> player;
     rv::Ref<rv::Animator> crossHair;
 
@@ -54,7 +54,7 @@ public:
     void Sample();
     void OnFrame() override;
 
-private:
+  private:
     void ReadControls();
     void Clear();
 };

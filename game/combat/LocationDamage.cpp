@@ -18,7 +18,9 @@ namespace {
 constexpr float kHeadShotSoundRange = 15.0f;
 }  // namespace
 
-void LocationDamage::OnEnabled() { headShotState = false; }
+void LocationDamage::OnEnabled() {
+    headShotState = false;
+}
 
 void LocationDamage::ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos,
                                  rv::SceneObject* attacker, bool isPlayer, bool isExplosion) {

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -13,7 +12,7 @@ class AI;
 // One body-part collider of an NPC (head, torso, a limb) on the NPC layer,
 // tagged "Flesh". Player hits are multiplied here and heads count headshots.
 class LocationDamage : public rv::Component {
-public:
+  public:
     rv::Ref<AI> AIComponent;
     float damageMultiplier = 1.0f;
     float damageForce = 2.0f;
@@ -23,8 +22,8 @@ public:
     float sloMoKillChance = 0.0f;
     float sloMoTime = 0.9f;
 
-    void ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos, rv::SceneObject* attacker,
-                     bool isPlayer, bool isExplosion);
+    void ApplyDamage(float damage, const glm::vec3& attackDir, const glm::vec3& attackerPos,
+                     rv::SceneObject* attacker, bool isPlayer, bool isExplosion);
 
     void OnEnabled() override;
 };

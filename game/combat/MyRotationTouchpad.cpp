@@ -7,7 +7,9 @@
 
 namespace game {
 
-void MyRotationTouchpad::SetRotateableObject(rv::SceneObject* obj) { RotatableH.Reset(obj); }
+void MyRotationTouchpad::SetRotateableObject(rv::SceneObject* obj) {
+    RotatableH.Reset(obj);
+}
 
 void MyRotationTouchpad::ActivateTouchpad() {
     lastPosition = currentPosition = m_pointer;
@@ -31,8 +33,9 @@ void MyRotationTouchpad::OnPhysicsStep() {
     rv::SceneObject* o = RotatableH.Get();
     if (!o || deltaPosition.x == 0.0f) return;
     // A drag to the right turns the front of the model to the right.
-    o->localRotation = glm::angleAxis(glm::radians(-deltaPosition.x * RotationSpeed), glm::vec3(0.0f, 1.0f, 0.0f)) *
-                       o->localRotation;
+    o->localRotation =
+        glm::angleAxis(glm::radians(-deltaPosition.x * RotationSpeed), glm::vec3(0.0f, 1.0f, 0.0f)) *
+        o->localRotation;
 }
 
 void MyRotationTouchpad::OnPointerPressed(const rv::PointerEvent& data) {
@@ -40,7 +43,9 @@ void MyRotationTouchpad::OnPointerPressed(const rv::PointerEvent& data) {
     ActivateTouchpad();
 }
 
-void MyRotationTouchpad::OnPointerMoved(const rv::PointerEvent& data) { m_pointer = data.position; }
+void MyRotationTouchpad::OnPointerMoved(const rv::PointerEvent& data) {
+    m_pointer = data.position;
+}
 
 void MyRotationTouchpad::OnPointerReleased(const rv::PointerEvent& data) {
     m_pointer = data.position;

@@ -10,7 +10,7 @@ namespace game {
 // Drag to turn a model on show: while active, every physics step turns
 // RotatableH about its vertical axis by the horizontal pointer movement.
 class MyRotationTouchpad : public rv::Component, public rv::PointerListener {
-public:
+  public:
     rv::Ref<rv::SceneObject> RotatableH;
     float RotationSpeed = 0.1f;
     bool istouchpadactive = false;
@@ -30,7 +30,7 @@ public:
     void OnPointerMoved(const rv::PointerEvent& data) override;
     void OnPointerReleased(const rv::PointerEvent& data) override;
 
-private:
+  private:
     glm::vec2 m_pointer{0.0f};  // the latest pointer position heard
 };
 

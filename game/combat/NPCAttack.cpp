@@ -24,12 +24,17 @@ constexpr float kShotHearing = 32.0f;
 
 void NPCAttack::OnEnabled() {
     m_burstLeft = 0;
-    m_nextShotTime = GetTime().time() + GetWorld().GetRandom().Between(0.3f, 0.9f);  // a moment to raise the gun
+    m_nextShotTime =
+        GetTime().time() + GetWorld().GetRandom().Between(0.3f, 0.9f);  // a moment to raise the gun
 }
 
-float NPCAttack::RollShotDamage() { return GetWorld().GetRandom().Between(damage, 2.0f * damage); }
+float NPCAttack::RollShotDamage() {
+    return GetWorld().GetRandom().Between(damage, 2.0f * damage);
+}
 
-float NPCAttack::SpreadAt(float distance) const { return baseSpreadDegrees + spreadPerMetre * std::max(0.0f, distance); }
+float NPCAttack::SpreadAt(float distance) const {
+    return baseSpreadDegrees + spreadPerMetre * std::max(0.0f, distance);
+}
 
 glm::vec3 NPCAttack::MuzzlePosition() const {
     if (const rv::SceneObject* m = muzzle.Get()) return m->Position();
@@ -84,7 +89,8 @@ void NPCAttack::FireShot(const glm::vec3& aimPoint, bool moving) {
     } else if (FPSPlayer* player = object.Get<FPSPlayer>()) {
         player->ApplyDamage(shotDamage, self, false);
     } else {
-        if (ExplosiveObject* explosive = object.Get<ExplosiveObject>()) explosive->ApplyDamage(shotDamage, self);
+        if (ExplosiveObject* explosive = object.Get<ExplosiveObject>())
+            explosive->ApplyDamage(shotDamage, self);
         effects.BulletHole(hit->point, hit->normal);
     }
 }

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -15,12 +14,12 @@ class AI;
 // often. The AI decides when to pull the trigger; this decides whether a
 // shot is ready and where it lands.
 class NPCAttack : public rv::Component {
-public:
+  public:
     float damage = 2.0f;
     int id = 0;  // member index in a team list; 0 outside the team modes
 
-    float fireInterval = 0.16f;     // seconds between shots of a burst
-    int burstMin = 3, burstMax = 7; // shots per burst, [min, max)
+    float fireInterval = 0.16f;      // seconds between shots of a burst
+    int burstMin = 3, burstMax = 7;  // shots per burst, [min, max)
     float burstPauseMin = 0.6f, burstPauseMax = 1.4f;
     float baseSpreadDegrees = 1.2f;  // cone half-angle at point-blank range
     float spreadPerMetre = 0.06f;    // extra half-angle per metre of distance
@@ -47,7 +46,7 @@ public:
     void OnEnabled() override;
     void OnFrame() override;
 
-private:
+  private:
     glm::vec3 MuzzlePosition() const;
     double m_nextShotTime = 0.0;
     int m_burstLeft = 0;

@@ -27,7 +27,8 @@ std::vector<AI*> NPCRegistry::Members() const {
 }
 
 size_t NPCRegistry::Count() const {
-    return static_cast<size_t>(std::count_if(m_members.begin(), m_members.end(), [](const auto& m) { return bool(m); }));
+    return static_cast<size_t>(
+        std::count_if(m_members.begin(), m_members.end(), [](const auto& m) { return bool(m); }));
 }
 
 void NPCRegistry::ReportNoise(const glm::vec3& position, float radius, int sourceFaction, bool byPlayer) {

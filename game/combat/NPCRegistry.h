@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -18,7 +17,7 @@ class AI;
 // registers when it starts. Noises (shots, blasts) are told to every NPC in
 // earshot through it, and the NPCs look for opponents among each other here.
 class NPCRegistry : public rv::Component {
-public:
+  public:
     void Register(AI& ai);
     void Unregister(AI& ai);
     // Live, registered NPCs.
@@ -33,7 +32,7 @@ public:
     static NPCRegistry& Of(rv::World& world);
     static NPCRegistry* Find(const rv::World& world);
 
-private:
+  private:
     std::vector<rv::Ref<AI>> m_members;
 };
 

@@ -3,9 +3,9 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetFactory.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 

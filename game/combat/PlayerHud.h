@@ -3,7 +3,7 @@
 namespace rv {
 class SceneObject;
 class World;
-}
+}  // namespace rv
 
 namespace game {
 

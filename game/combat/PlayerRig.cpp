@@ -1,7 +1,6 @@
 #include "game/combat/PlayerRig.h"
 
 #include <algorithm>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -117,7 +116,8 @@ PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
     rv::Camera& camera = camObject.Add<rv::Camera>();
     camera.fieldOfView = player.fieldOfView;
     camera.nearClip = 0.05f;
-    camera.cullingMask = rv::kEveryLayer & ~rv::LayerBit(L::kFirstPerson) & ~rv::LayerBit(rv::layers::kWorldWidgets);
+    camera.cullingMask =
+        rv::kEveryLayer & ~rv::LayerBit(L::kFirstPerson) & ~rv::LayerBit(rv::layers::kWorldWidgets);
     camObject.Add<rv::AudioListener>();
     player.mainCamTransform.Reset(&camObject);
     rig.camera.Reset(&camObject);
@@ -155,7 +155,8 @@ PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
         w.SetOn(false);
         weapons.weaponOrder.emplace_back(&w);
     }
-    weapons.firstWeapon = std::clamp(options.firstWeapon, 0, std::max(0, static_cast<int>(options.weapons.size()) - 1));
+    weapons.firstWeapon =
+        std::clamp(options.firstWeapon, 0, std::max(0, static_cast<int>(options.weapons.size()) - 1));
 
     if (options.hud) BuildHud(world, player, input, rig);
     world.EndBatch();

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Template.h"
@@ -23,22 +22,33 @@ struct PlayerRigOptions {
     glm::vec3 position{0.0f, 0.9f, 0.0f};  // the middle of the standing capsule
     float yawDegrees = 0.0f;               // 0 looks down -Z
     // The weapon set in selection order; weapon index i is entry i.
-    std::vector<GameWeapons> weapons{GameWeapons::pistol_M1911,       GameWeapons::assault_MP5,
-                                     GameWeapons::assault_AK47,       GameWeapons::assault_M4,
-                                     GameWeapons::sniper_Blaser_R93,  GameWeapons::heavy_M134_GAU_17,
-                                     GameWeapons::sniper_Barrett_M82, GameWeapons::sniper_MacMillan_TAC50,
-                                     GameWeapons::assault_Carbine,    GameWeapons::assault_CQ16,
-                                     GameWeapons::assault_M64,        GameWeapons::assault_Magpul_PDR,
-                                     GameWeapons::assault_QK_Rifle,   GameWeapons::assault_SC_Rifle,
-                                     GameWeapons::assault_Armsel_Striker, GameWeapons::assault_Benelli_Nova,
-                                     GameWeapons::assault_Browning_Citori, GameWeapons::assault_Slugger,
-                                     GameWeapons::assault_Agram_2000, GameWeapons::assault_Armaguerra_OG_43,
-                                     GameWeapons::heavy_IMI_Negev,    GameWeapons::misc_Grenades};
+    std::vector<GameWeapons> weapons{GameWeapons::pistol_M1911,
+                                     GameWeapons::assault_MP5,
+                                     GameWeapons::assault_AK47,
+                                     GameWeapons::assault_M4,
+                                     GameWeapons::sniper_Blaser_R93,
+                                     GameWeapons::heavy_M134_GAU_17,
+                                     GameWeapons::sniper_Barrett_M82,
+                                     GameWeapons::sniper_MacMillan_TAC50,
+                                     GameWeapons::assault_Carbine,
+                                     GameWeapons::assault_CQ16,
+                                     GameWeapons::assault_M64,
+                                     GameWeapons::assault_Magpul_PDR,
+                                     GameWeapons::assault_QK_Rifle,
+                                     GameWeapons::assault_SC_Rifle,
+                                     GameWeapons::assault_Armsel_Striker,
+                                     GameWeapons::assault_Benelli_Nova,
+                                     GameWeapons::assault_Browning_Citori,
+                                     GameWeapons::assault_Slugger,
+                                     GameWeapons::assault_Agram_2000,
+                                     GameWeapons::assault_Armaguerra_OG_43,
+                                     GameWeapons::heavy_IMI_Negev,
+                                     GameWeapons::misc_Grenades};
     int firstWeapon = 1;
     // Weapons marked as carried from the start; a mission leaves this empty
     // and lets its controller decide.
     std::vector<GameWeapons> held;
-    bool hud = true;              // crosshair, hit marker and the range's own scope picture
+    bool hud = true;                // crosshair, hit marker and the range's own scope picture
     rv::Template levelLoadFadeObj;  // the fade overlay template, if the scene has one
 };
 

@@ -2,9 +2,9 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
+#include "game/combat/FPSPlayer.h"
 #include "game/combat/GamePlayHooks.h"
 #include "game/combat/InputControl.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/combat/WeaponBehavior.h"
 
 namespace game {
@@ -13,7 +13,8 @@ void PlayerWeapons::Gather() {
     weaponBehaviors.clear();
     // Depth first below the set, switched-off weapons included: child order.
     for (size_t i = 0; i < Object().ChildCount(); ++i)
-        for (WeaponBehavior* w : Object().Child(i)->FindAll<WeaponBehavior>(true)) weaponBehaviors.push_back(w);
+        for (WeaponBehavior* w : Object().Child(i)->FindAll<WeaponBehavior>(true))
+            weaponBehaviors.push_back(w);
 }
 
 void PlayerWeapons::OnCreated() {
@@ -31,11 +32,14 @@ void PlayerWeapons::OnFirstFrame() {
     // first frame; the set's default choice must not undo that.
     if (m_selectionRequested || weaponBehaviors.empty()) return;
     const int count = static_cast<int>(weaponBehaviors.size());
-    const bool firstHeld = firstWeapon >= 0 && firstWeapon < count && weaponBehaviors[firstWeapon]->haveWeapon;
+    const bool firstHeld =
+        firstWeapon >= 0 && firstWeapon < count && weaponBehaviors[firstWeapon]->haveWeapon;
     StartSelectWeapon(firstHeld ? firstWeapon : 0);
 }
 
-void PlayerWeapons::OnDestroyed() { ++m_selectGeneration; }
+void PlayerWeapons::OnDestroyed() {
+    ++m_selectGeneration;
+}
 
 int PlayerWeapons::GetWeaponIndex(GameWeapons w) const {
     for (size_t i = 0; i < weaponBehaviors.size(); ++i)
@@ -100,7 +104,8 @@ rv::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool en
     }
     CurrentWeaponBehaviorComponent = chosen;
     m_switching = false;
-    if (!isOffhandThrow && !endOffhandThrow && previousIndex >= 0 && previous != chosen) m_previousIndex = previousIndex;
+    if (!isOffhandThrow && !endOffhandThrow && previousIndex >= 0 && previous != chosen)
+        m_previousIndex = previousIndex;
     if (GamePlayHooks* hooks = GamePlayHooks::Find()) hooks->SetCurrentWeapon(chosen);
 
     if (isOffhandThrow) {
@@ -116,7 +121,8 @@ rv::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool en
 void PlayerWeapons::InitWeapon() {
     StartSelectWeapon(firstWeapon);
     if (CurrentWeaponBehaviorComponent)
-        if (GamePlayHooks* hooks = GamePlayHooks::Find()) hooks->SetCurrentWeapon(CurrentWeaponBehaviorComponent);
+        if (GamePlayHooks* hooks = GamePlayHooks::Find())
+            hooks->SetCurrentWeapon(CurrentWeaponBehaviorComponent);
 }
 
 void PlayerWeapons::SelectNextHeld(int direction) {

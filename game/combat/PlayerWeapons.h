@@ -14,7 +14,7 @@ class WeaponBehavior;
 // weaponOrder is weapon index i. It hands its weapons to the mission
 // controller when created and reports the weapon in hand after every switch.
 class PlayerWeapons : public rv::Component {
-public:
+  public:
     std::vector<rv::Ref<rv::SceneObject>> weaponOrder;
     std::vector<WeaponBehavior*> weaponBehaviors;
     int firstWeapon = 0;
@@ -45,7 +45,7 @@ public:
     void OnFrame() override;
     void OnDestroyed() override;
 
-private:
+  private:
     void Gather();
     void Holster(WeaponBehavior* weapon);
     void Draw(WeaponBehavior* weapon);

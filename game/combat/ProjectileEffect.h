@@ -10,7 +10,7 @@ namespace game {
 // power): it flies along its forward and, at its first collision, deals 500
 // to the body part it hit as the player's hit.
 class ProjectileEffect : public rv::Component {
-public:
+  public:
     bool damageAllObjects = false;
     float speed = 40.0f;
     float radius = 0.25f;
@@ -24,7 +24,7 @@ public:
     // What the first collision does; public so a fixture can call it.
     void HitCollider(rv::SceneObject& hitObject);
 
-private:
+  private:
     glm::vec3 m_lastPosition{0.0f};
     float m_age = 0.0f;
 };

@@ -6,7 +6,7 @@ namespace game {
 // LevelRewardItem implements it (combat never includes the mission); the
 // weapon looks for it on the hit collider's object.
 class RewardBoxTarget {
-public:
+  public:
     virtual ~RewardBoxTarget() = default;
     virtual void ApplyDamage(int damage) = 0;
 };

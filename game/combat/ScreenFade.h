@@ -7,7 +7,7 @@ namespace game {
 // (game/ui) implements it; FPSPlayer spawns its levelLoadFadeObj template and
 // drives the copy through this, so combat never includes the screens folder.
 class ScreenFade {
-public:
+  public:
     virtual ~ScreenFade() = default;
     // Shows the overlay in `color` and fades it in (from the colour to clear)
     // when fadeIn is set, else out (from clear to the colour).

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -27,7 +26,8 @@ float SmoothMouseLook::SensitivityFromSetting(float stored) {
 }
 
 void SmoothMouseLook::ReadSensitivity() {
-    sensitivity = SensitivityFromSetting(GameConfiguration::GetFloatGameKeyValue(GameConfiguration::gameSensitivityKey));
+    sensitivity = SensitivityFromSetting(
+        GameConfiguration::GetFloatGameKeyValue(GameConfiguration::gameSensitivityKey));
 }
 
 void SmoothMouseLook::OnEnabled() {
@@ -49,7 +49,8 @@ void SmoothMouseLook::EaseToward(const glm::vec3& direction, float fraction, flo
     const float yawError = WrapDegrees(yaw - (rotationX + recoilOffset.y));
     const float pitchError = pitch - (rotationY + recoilOffset.x);
     const float f = std::clamp(fraction, 0.0f, 1.0f);
-    Turn(std::clamp(yawError * f, -maxDegrees, maxDegrees), std::clamp(pitchError * f, -maxDegrees, maxDegrees));
+    Turn(std::clamp(yawError * f, -maxDegrees, maxDegrees),
+         std::clamp(pitchError * f, -maxDegrees, maxDegrees));
     Apply();
 }
 
@@ -81,8 +82,9 @@ void SmoothMouseLook::Apply() {
         b->SetRotation(glm::angleAxis(glm::radians(-rotationX), glm::vec3(0.0f, 1.0f, 0.0f)));
     if (rv::SceneObject* placementPoint = cameraPivot.Get()) {
         const float pitch = std::clamp(rotationY + recoilOffset.x, minimumY - 5.0f, maximumY + 5.0f);
-        placementPoint->localRotation = glm::angleAxis(glm::radians(-recoilOffset.y), glm::vec3(0.0f, 1.0f, 0.0f)) *
-                               glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
+        placementPoint->localRotation =
+            glm::angleAxis(glm::radians(-recoilOffset.y), glm::vec3(0.0f, 1.0f, 0.0f)) *
+            glm::angleAxis(glm::radians(pitch), glm::vec3(1.0f, 0.0f, 0.0f));
     }
 }
 

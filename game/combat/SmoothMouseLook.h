@@ -13,20 +13,20 @@ class InputControl;
 // the camera. Mouse deltas and the look stick or touch pad both feed it,
 // lightly smoothed so a finger's drag is steady without feeling late.
 class SmoothMouseLook : public rv::Component {
-public:
+  public:
     float rotationX = 0.0f;  // yaw, degrees
     float rotationY = 0.0f;  // pitch, degrees, up positive
     float minimumY = -80.0f;
     float maximumY = 80.0f;
-    float sensitivity = 1.0f;             // from the stored setting, see ReadSensitivity
+    float sensitivity = 1.0f;  // from the stored setting, see ReadSensitivity
     // The rig's look axes are this frame's deltas, already in degrees at
     // its own scales (0.1 per mouse pixel, about 40 per inch on the look
     // pad, 150 per second of full stick); these scale them further.
     float mouseScale = 1.0f;
     float padScale = 1.0f;
-    float smoothing = 0.035f;             // seconds; 0 turns smoothing off
-    rv::Ref<rv::SceneObject> body;        // turned by yaw
-    rv::Ref<rv::SceneObject> cameraPivot; // tilted by pitch
+    float smoothing = 0.035f;              // seconds; 0 turns smoothing off
+    rv::Ref<rv::SceneObject> body;         // turned by yaw
+    rv::Ref<rv::SceneObject> cameraPivot;  // tilted by pitch
     rv::Ref<InputControl> input;
 
     // Adds to the view from outside: recoil (kept separate, it springs back)
@@ -55,7 +55,7 @@ public:
     void OnEnabled() override;
     void OnFrame() override;
 
-private:
+  private:
     glm::vec2 m_smoothed{0.0f};
     glm::vec2 m_lastDelta{0.0f};
 };

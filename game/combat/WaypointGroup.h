@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -11,7 +10,7 @@ namespace game {
 // A patrol route: an ordered list of way-point objects. The enemy spawner
 // spawns one per enemy and appends its markers; an NPC's AI walks them.
 class WaypointGroup : public rv::Component {
-public:
+  public:
     std::vector<rv::Ref<rv::SceneObject>> wayPoints;
 
     // The way points that still exist, as world positions, in route order.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
@@ -47,7 +46,9 @@ GamePlayHooks* WeaponBehavior::Hooks() const {
     return m_hooks;
 }
 
-bool WeaponBehavior::IsBusy() const { return reloading || meleeActive || m_throwing; }
+bool WeaponBehavior::IsBusy() const {
+    return reloading || meleeActive || m_throwing;
+}
 
 bool WeaponBehavior::IsScoped() const {
     if (!IsSniper()) return false;
@@ -158,9 +159,11 @@ void WeaponBehavior::UpdatePose(float dt) {
     const FPSPlayer* player = Player();
     GunMotion motion;
     if (player) {
-        if (const SmoothMouseLook* look = player->MouseLookComponent.Get()) motion.lookDelta = look->LastDelta();
+        if (const SmoothMouseLook* look = player->MouseLookComponent.Get())
+            motion.lookDelta = look->LastDelta();
         if (const FPSWalker* walker = player->FPSWalkerComponent.Get()) {
-            motion.moveSpeed01 = walker->sprintSpeed > 0.0f ? walker->HorizontalSpeed() / walker->walkSpeed : 0.0f;
+            motion.moveSpeed01 =
+                walker->sprintSpeed > 0.0f ? walker->HorizontalSpeed() / walker->walkSpeed : 0.0f;
             motion.sprinting = walker->IsSprinting();
             motion.grounded = walker->IsGrounded();
             motion.crouching = walker->IsCrouching();
@@ -193,7 +196,9 @@ void WeaponBehavior::UpdateView(float dt) {
     else if (m_aiming && !IsSniper())
         wanted = stats.aimFov;
     // The scope snaps, the sights glide.
-    camera->fieldOfView = scoped ? wanted : camera->fieldOfView + (wanted - camera->fieldOfView) * (1.0f - std::exp(-14.0f * dt));
+    camera->fieldOfView =
+        scoped ? wanted
+               : camera->fieldOfView + (wanted - camera->fieldOfView) * (1.0f - std::exp(-14.0f * dt));
     if (look) look->zoomScale = camera->fieldOfView / baseFov;
     if (!Hooks()) {
         if (rv::SceneObject* mesh = weaponMesh.Get()) mesh->SetOn(!scoped);

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
-
 #include <glm/vec3.hpp>
+#include <string>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -26,7 +25,7 @@ class PlayerWeapons;
 // hitscan shots from the main camera along weaponLookDirection, with spread,
 // recoil and a clip to reload; any weapon can swing an off-hand melee blow.
 class WeaponBehavior : public rv::Component {
-public:
+  public:
     GameWeapons weaponKey = GameWeapons::none;
     WeaponType type = WeaponType::none;
     std::string name;
@@ -98,7 +97,7 @@ public:
     void OnDisabled() override;
     void OnFrame() override;
 
-private:
+  private:
     rv::Sequence Reload();
     rv::Sequence MeleeSwing();
     rv::Sequence Throw();

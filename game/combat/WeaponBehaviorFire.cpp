@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/physics/PhysicsWorld.h"
@@ -80,7 +79,8 @@ void WeaponBehavior::PullTrigger(bool pressedThisFrame, bool held) {
         rv::Random& random = GetWorld().GetRandom();
         const float kickScale = (m_aiming || IsScoped()) ? 0.65f : 1.0f;
         m_handling.Kick(stats.recoilDegrees * kickScale * random.Between(0.8f, 1.15f),
-                        stats.recoilSideDegrees * kickScale * random.Between(-1.0f, 1.0f), stats.spreadPerShot);
+                        stats.recoilSideDegrees * kickScale * random.Between(-1.0f, 1.0f),
+                        stats.spreadPerShot);
         if (!stats.automatic) break;
     }
     if (bulletsLeft == 0) StartReload();
@@ -101,8 +101,9 @@ void WeaponBehavior::FireShot(const glm::vec3& origin, const glm::vec3& directio
     const glm::vec3 muzzle = muzzlePoint ? muzzlePoint->Position() : origin;
     ImpactEffects& effects = ImpactEffects::Of(world);
     for (int pellet = 0; pellet < std::max(1, stats.pellets); ++pellet) {
-        const glm::vec3 dir =
-            stats.pellets > 1 ? RandomInCone(direction, stats.hipSpreadDegrees * 0.8f, world.GetRandom()) : direction;
+        const glm::vec3 dir = stats.pellets > 1
+                                  ? RandomInCone(direction, stats.hipSpreadDegrees * 0.8f, world.GetRandom())
+                                  : direction;
         const auto hit = physics->Raycast(origin, dir, stats.range, player->bulletMask);
         if (pellet == 0 || pellet % 3 == 0) effects.Tracer(muzzle, hit ? hit->point : origin + dir * 80.0f);
         if (hit) ApplyHit(*hit, dir, static_cast<float>(damage));
@@ -181,7 +182,8 @@ rv::Sequence WeaponBehavior::MeleeSwing() {
         if (rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>()) {
             const glm::vec3 from = player->CameraPosition();
             auto hit = physics->Raycast(from, weaponLookDirection, meleeRange, player->bulletMask);
-            if (!hit) hit = physics->SphereCast(from, 0.3f, weaponLookDirection, meleeRange, player->bulletMask);
+            if (!hit)
+                hit = physics->SphereCast(from, 0.3f, weaponLookDirection, meleeRange, player->bulletMask);
             if (hit) ApplyHit(*hit, weaponLookDirection, offhandMeleeDamage);
         }
     }
@@ -226,8 +228,9 @@ rv::Sequence WeaponBehavior::Throw() {
     body.drag = 0.05f;
     body.SetVelocity(velocity);
     body.SetAngularVelocity(glm::vec3(6.0f, 1.0f, 3.0f));
-    rv::MeshInstance& mesh = grenade.Add<rv::MeshInstance>(rv::MeshKind::Sphere, glm::vec3(0.13f, 0.16f, 0.13f),
-                                                           rv::Material::Coloured({0.2f, 0.27f, 0.15f, 1.0f}, 0.4f));
+    rv::MeshInstance& mesh =
+        grenade.Add<rv::MeshInstance>(rv::MeshKind::Sphere, glm::vec3(0.13f, 0.16f, 0.13f),
+                                      rv::Material::Coloured({0.2f, 0.27f, 0.15f, 1.0f}, 0.4f));
     (void)mesh;
     ExplosiveObject& explosive = grenade.Add<ExplosiveObject>();
     explosive.hitPoints = 1.0f;

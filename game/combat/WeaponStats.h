@@ -13,9 +13,9 @@ struct WeaponStats {
     WeaponLook look = WeaponLook::Rifle;
     int damage = 20;
     float offhandMeleeDamage = 50.0f;
-    float fireInterval = 0.1f;    // seconds between shots
+    float fireInterval = 0.1f;  // seconds between shots
     bool automatic = true;
-    int pellets = 1;              // shotguns fire several
+    int pellets = 1;  // shotguns fire several
     int clipSize = 30;
     float reloadTime = 1.8f;
     float hipSpreadDegrees = 1.6f;   // cone half-angle from the hip
@@ -23,12 +23,12 @@ struct WeaponStats {
     float moveSpreadDegrees = 1.4f;  // added at full running speed
     float recoilDegrees = 0.9f;      // view kick per shot
     float recoilSideDegrees = 0.35f;
-    float spreadPerShot = 0.25f;     // bloom per shot, recovers over time
+    float spreadPerShot = 0.25f;  // bloom per shot, recovers over time
     float range = 250.0f;
-    float spinUp = 0.0f;             // rotary guns wind up before firing
-    float scopeFov = 0.0f;           // > 0: has a scope with this field of view
-    float aimFov = 48.0f;            // aiming down the sights
-    float moveSpeedFactor = 1.0f;    // heavy weapons slow the player
+    float spinUp = 0.0f;           // rotary guns wind up before firing
+    float scopeFov = 0.0f;         // > 0: has a scope with this field of view
+    float aimFov = 48.0f;          // aiming down the sights
+    float moveSpeedFactor = 1.0f;  // heavy weapons slow the player
     std::string shotClip;
 };
 

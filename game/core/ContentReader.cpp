@@ -10,15 +10,23 @@ namespace {
 
 std::string KindOf(const nlohmann::json& j) {
     switch (j.type()) {
-        case nlohmann::json::value_t::null: return "null";
-        case nlohmann::json::value_t::boolean: return "a flag";
+        case nlohmann::json::value_t::null:
+            return "null";
+        case nlohmann::json::value_t::boolean:
+            return "a flag";
         case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned: return "an integer";
-        case nlohmann::json::value_t::number_float: return "a real number";
-        case nlohmann::json::value_t::string: return "a string";
-        case nlohmann::json::value_t::array: return "an array";
-        case nlohmann::json::value_t::object: return "an object";
-        default: return "something else";
+        case nlohmann::json::value_t::number_unsigned:
+            return "an integer";
+        case nlohmann::json::value_t::number_float:
+            return "a real number";
+        case nlohmann::json::value_t::string:
+            return "a string";
+        case nlohmann::json::value_t::array:
+            return "an array";
+        case nlohmann::json::value_t::object:
+            return "an object";
+        default:
+            return "something else";
     }
 }
 
@@ -33,7 +41,7 @@ namespace {
 // with a field written twice is almost always a mistake, so it is a fault.
 // Follows the parse events to name the path of the first repeated field.
 class RepeatedFieldFinder {
-public:
+  public:
     bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
         using Event = nlohmann::json::parse_event_t;
         switch (event) {
@@ -44,7 +52,8 @@ public:
             case Event::key: {
                 Frame& top = m_stack.back();
                 top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second && m_repeated.empty()) m_repeated = top.path + "." + top.key;
+                if (!top.keys.insert(top.key).second && m_repeated.empty())
+                    m_repeated = top.path + "." + top.key;
                 break;
             }
             case Event::object_end:
@@ -52,13 +61,15 @@ public:
                 m_stack.pop_back();
                 ElementDone();
                 break;
-            case Event::value: ElementDone(); break;
+            case Event::value:
+                ElementDone();
+                break;
         }
         return true;
     }
     const std::string& Repeated() const { return m_repeated; }
 
-private:
+  private:
     struct Frame {
         bool array;
         std::string path;
@@ -108,7 +119,9 @@ void ContentReader::Fail(const std::string& path, const std::string& fault) {
     if (m_error.empty()) m_error = m_file + ": " + path + ": " + fault;
 }
 
-ContentReader::Object ContentReader::Root() { return Object(*this, &m_document, "$"); }
+ContentReader::Object ContentReader::Root() {
+    return Object(*this, &m_document, "$");
+}
 
 ContentReader::Object::Object(ContentReader& reader, const nlohmann::json* json, std::string path)
     : m_reader(reader), m_json(json), m_path(std::move(path)) {
@@ -118,9 +131,13 @@ ContentReader::Object::Object(ContentReader& reader, const nlohmann::json* json,
     }
 }
 
-std::string ContentReader::Object::PathOf(const char* key) const { return m_path + "." + key; }
+std::string ContentReader::Object::PathOf(const char* key) const {
+    return m_path + "." + key;
+}
 
-void ContentReader::Object::Fail(const char* key, const std::string& fault) { m_reader.Fail(PathOf(key), fault); }
+void ContentReader::Object::Fail(const char* key, const std::string& fault) {
+    m_reader.Fail(PathOf(key), fault);
+}
 
 const nlohmann::json* ContentReader::Object::Take(const char* key, bool required) {
     if (!m_json || !m_reader.ok()) return nullptr;
@@ -133,50 +150,75 @@ const nlohmann::json* ContentReader::Object::Take(const char* key, bool required
     return &*it;
 }
 
-#define RV_READ_INT(REQ)                                                                          \
-    if (auto* j = Take(key, REQ)) {                                                               \
-        if (!j->is_number_integer()) {                                                            \
-            Fail(key, "expected an integer, found " + KindOf(*j));                                \
-        } else {                                                                                  \
-            const long long v = j->get<long long>();                                              \
-            if (v < INT_MIN || v > INT_MAX) Fail(key, "integer out of the 32-bit range");         \
-            else out = static_cast<int>(v);                                                        \
-        }                                                                                         \
+#define RV_READ_INT(REQ)                                           \
+    if (auto* j = Take(key, REQ)) {                                \
+        if (!j->is_number_integer()) {                             \
+            Fail(key, "expected an integer, found " + KindOf(*j)); \
+        } else {                                                   \
+            const long long v = j->get<long long>();               \
+            if (v < INT_MIN || v > INT_MAX)                        \
+                Fail(key, "integer out of the 32-bit range");      \
+            else                                                   \
+                out = static_cast<int>(v);                         \
+        }                                                          \
     }
 
-void ContentReader::Object::Required(const char* key, int& out) { RV_READ_INT(true) }
-void ContentReader::Object::Optional(const char* key, int& out) { RV_READ_INT(false) }
+void ContentReader::Object::Required(const char* key, int& out) {
+    RV_READ_INT(true)
+}
+void ContentReader::Object::Optional(const char* key, int& out) {
+    RV_READ_INT(false)
+}
 #undef RV_READ_INT
 
-#define RV_READ_REAL(REQ)                                                                         \
-    if (auto* j = Take(key, REQ)) {                                                               \
-        if (!j->is_number()) Fail(key, "expected a number, found " + KindOf(*j));                 \
-        else if (!std::isfinite(j->get<double>())) Fail(key, "expected a finite number");         \
-        else out = j->get<float>();                                                               \
+#define RV_READ_REAL(REQ)                                        \
+    if (auto* j = Take(key, REQ)) {                              \
+        if (!j->is_number())                                     \
+            Fail(key, "expected a number, found " + KindOf(*j)); \
+        else if (!std::isfinite(j->get<double>()))               \
+            Fail(key, "expected a finite number");               \
+        else                                                     \
+            out = j->get<float>();                               \
     }
 
-void ContentReader::Object::Required(const char* key, float& out) { RV_READ_REAL(true) }
-void ContentReader::Object::Optional(const char* key, float& out) { RV_READ_REAL(false) }
+void ContentReader::Object::Required(const char* key, float& out) {
+    RV_READ_REAL(true)
+}
+void ContentReader::Object::Optional(const char* key, float& out) {
+    RV_READ_REAL(false)
+}
 #undef RV_READ_REAL
 
-#define RV_READ_FLAG(REQ)                                                                         \
-    if (auto* j = Take(key, REQ)) {                                                               \
-        if (!j->is_boolean()) Fail(key, "expected true or false, found " + KindOf(*j));           \
-        else out = j->get<bool>();                                                                \
+#define RV_READ_FLAG(REQ)                                             \
+    if (auto* j = Take(key, REQ)) {                                   \
+        if (!j->is_boolean())                                         \
+            Fail(key, "expected true or false, found " + KindOf(*j)); \
+        else                                                          \
+            out = j->get<bool>();                                     \
     }
 
-void ContentReader::Object::Required(const char* key, bool& out) { RV_READ_FLAG(true) }
-void ContentReader::Object::Optional(const char* key, bool& out) { RV_READ_FLAG(false) }
+void ContentReader::Object::Required(const char* key, bool& out) {
+    RV_READ_FLAG(true)
+}
+void ContentReader::Object::Optional(const char* key, bool& out) {
+    RV_READ_FLAG(false)
+}
 #undef RV_READ_FLAG
 
-#define RV_READ_TEXT(REQ)                                                                         \
-    if (auto* j = Take(key, REQ)) {                                                               \
-        if (!j->is_string()) Fail(key, "expected a string, found " + KindOf(*j));                 \
-        else out = j->get<std::string>();                                                         \
+#define RV_READ_TEXT(REQ)                                        \
+    if (auto* j = Take(key, REQ)) {                              \
+        if (!j->is_string())                                     \
+            Fail(key, "expected a string, found " + KindOf(*j)); \
+        else                                                     \
+            out = j->get<std::string>();                         \
     }
 
-void ContentReader::Object::Required(const char* key, std::string& out) { RV_READ_TEXT(true) }
-void ContentReader::Object::Optional(const char* key, std::string& out) { RV_READ_TEXT(false) }
+void ContentReader::Object::Required(const char* key, std::string& out) {
+    RV_READ_TEXT(true)
+}
+void ContentReader::Object::Optional(const char* key, std::string& out) {
+    RV_READ_TEXT(false)
+}
 #undef RV_READ_TEXT
 
 namespace {
@@ -262,7 +304,8 @@ void ContentReader::Object::OptionalArray(const char* key, const std::function<v
     ReadArray(key, false, each);
 }
 
-void ContentReader::Object::ReadObject(const char* key, bool required, const std::function<void(Object&)>& read) {
+void ContentReader::Object::ReadObject(const char* key, bool required,
+                                       const std::function<void(Object&)>& read) {
     auto* j = Take(key, required);
     if (!j) return;
     Object child(m_reader, j, PathOf(key));

@@ -1,13 +1,12 @@
 #pragma once
 #include <functional>
+#include <glm/vec3.hpp>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include <glm/vec3.hpp>
-#include <nlohmann/json.hpp>
 
 namespace game {
 
@@ -16,7 +15,7 @@ namespace game {
 //   content/weapons.json: $.weapons[3].weaponPrice: expected an integer, found a string
 // Every later read is a no-op, so a loader reads on and checks ok() at the end.
 class ContentReader {
-public:
+  public:
     ContentReader(std::string file, const nlohmann::json& document);
     // Parses the file; a missing or malformed file is the first fault.
     static std::optional<nlohmann::json> ParseFile(const std::string& path, std::string& error);
@@ -29,7 +28,7 @@ public:
     class Object;
     Object Root();
 
-private:
+  private:
     std::string m_file;
     const nlohmann::json& m_document;
     std::string m_error;
@@ -38,7 +37,7 @@ private:
 // One JSON object being read. Fields not read by the time Finish() runs are
 // reported as unknown, so a typo in content never passes silently.
 class ContentReader::Object {
-public:
+  public:
     Object(ContentReader& reader, const nlohmann::json* json, std::string path);
 
     void Required(const char* key, int& out);
@@ -84,7 +83,7 @@ public:
     bool ok() const { return m_reader.ok(); }
     ContentReader& Reader() { return m_reader; }
 
-private:
+  private:
     const nlohmann::json* Take(const char* key, bool required);
     bool ReadEnum(const char* key, const std::vector<std::string>& names, int& out, bool required);
     void ReadArray(const char* key, bool required, const std::function<void(Object&, size_t)>& each);

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "game/core/ContentReader.h"
 #include "game/core/CompanionTable.h"
+#include "game/core/ContentReader.h"
 #include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
 #include "game/core/WeaponTable.h"
@@ -19,8 +19,8 @@ struct TableFile {
 const TableFile kTables[] = {
     {"weapons.json", [](ContentReader::Object& root, GameContent& c) { ReadWeaponTable(root, c.weapons); }},
     {"modes.json", [](ContentReader::Object& root, GameContent& c) { ReadModeTable(root, c.modes); }},
-    {"mission.json",
-     [](ContentReader::Object& root, GameContent& c) { ReadMissionTable(root, c.weapons, c.modes, c.mission); }},
+    {"mission.json", [](ContentReader::Object& root,
+                        GameContent& c) { ReadMissionTable(root, c.weapons, c.modes, c.mission); }},
     {"companions.json",
      [](ContentReader::Object& root, GameContent& c) { ReadCompanionTable(root, c.companions); }},
 };

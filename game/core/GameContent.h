@@ -17,7 +17,7 @@ struct GameContent {
     std::vector<ModeEntry> modes;  // position = mode index
     MissionTable mission;
     std::vector<Campanion> companions;  // position = index
-    std::vector<MapContent> maps;  // position = map (episode) index, content/maps/map<N>.json
+    std::vector<MapContent> maps;       // position = map (episode) index, content/maps/map<N>.json
 };
 
 // Loads every table from `contentDir` in turn. The first fault stops the

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
-#include <regex>
-#include <set>
-
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <regex>
+#include <set>
 
 #include "game/core/ContentReader.h"
 
@@ -164,7 +163,8 @@ std::optional<MapContent> LoadMap(const std::string& path, std::string& error) {
     return map;
 }
 
-bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std::string& error, int expectedMaps) {
+bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std::string& error,
+              int expectedMaps) {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(contentDir) / "maps";
     std::set<int> found;

@@ -1,10 +1,9 @@
 #pragma once
 #include <cstdint>
-#include <string>
-#include <vector>
-
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec3.hpp>
+#include <string>
+#include <vector>
 
 #include "engine/nav/NavMeshGeometry.h"
 #include "game/core/MapContent.h"
@@ -24,7 +23,7 @@ rv::NavMeshGeometry NavGeometryOf(const MapContent& map);
 // The map's solid shapes as convex volumes, for content checks that need no
 // physics world: what a standing person overlaps and what blocks a line of sight.
 class MapSolids {
-public:
+  public:
     explicit MapSolids(const MapContent& map);
 
     // The first shape a sphere overlaps, or null.
@@ -32,7 +31,7 @@ public:
     // The first shape the segment passes through, or null.
     const std::string* Blocking(const glm::vec3& from, const glm::vec3& to) const;
 
-private:
+  private:
     struct Plane {
         glm::vec3 normal;  // outward
         float offset;      // dot(normal, p) = offset on the plane

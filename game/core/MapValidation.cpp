@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <functional>
-
 #include <glm/geometric.hpp>
 
 #include "game/core/MapGeometry.h"
@@ -29,7 +28,7 @@ struct PlaceRef {
 };
 
 class Checker {
-public:
+  public:
     Checker(const MapContent& map, const rv::NavMesh& mesh, const std::string& file, const MapRules& rules)
         : m_map(map), m_mesh(mesh), m_file(file), m_rules(rules), m_solids(map) {}
 
@@ -45,7 +44,7 @@ public:
         return false;
     }
 
-private:
+  private:
     void Fail(const std::string& path, const std::string& fault) {
         if (m_error.empty()) m_error = m_file + ": " + path + ": " + fault;
     }

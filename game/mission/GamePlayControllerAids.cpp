@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/Log.h"
 #include "engine/runtime/DampedApproach.h"
+#include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

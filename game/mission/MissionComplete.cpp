@@ -190,7 +190,7 @@ void MissionComplete::InitPlayerProfileStats() {
     SetText(playerProfile.txt_PlayerPerkPoints, std::to_string(points) + "/" + std::to_string(threshold));
     if (rv::Image* bar = playerProfile.img_PlayerLevelBar.Get())
         bar->SetFillFraction(threshold != 0 ? static_cast<float>(points) / static_cast<float>(threshold)
-                                          : 0.0f);
+                                            : 0.0f);
 }
 
 }  // namespace game

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/geometric.hpp>
 
 #include "engine/nav/NavigationSystem.h"
@@ -113,7 +112,8 @@ void FiringRangeBot::OnFrame() {
         }
         return;
     }
-    const glm::vec2 error = turnToward(target->Object().Position() + glm::vec3(0.0f, kChest, 0.0f), turnRate * dt);
+    const glm::vec2 error =
+        turnToward(target->Object().Position() + glm::vec3(0.0f, kChest, 0.0f), turnRate * dt);
     if (std::abs(error.x) < onTargetDegrees && std::abs(error.y) < onTargetDegrees) {
         in->fireHold = true;
         // Pull again and again, so a semi-automatic keeps firing too.

@@ -1,7 +1,6 @@
 #pragma once
-#include <vector>
-
 #include <glm/vec3.hpp>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -22,7 +21,7 @@ class FPSPlayer;
 // enemies it cannot see, throwing a grenade at close groups and trying
 // other guns now and then.
 class FiringRangeBot : public rv::Component {
-public:
+  public:
     rv::Ref<FPSPlayer> player;
     float turnRate = 240.0f;       // degrees per second
     float onTargetDegrees = 1.5f;  // close enough to squeeze
@@ -38,7 +37,7 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     AI* NearestEnemy(bool visibleOnly) const;
 
     glm::vec3 WalkTarget(const glm::vec3& goal);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdio>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/input/InputRig.h"
@@ -25,9 +24,10 @@ namespace game {
 
 void FiringRangeMaster::OnFirstFrame() {
     if (rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>()) rig->SetPointerLocked(true);
-    if (FPSPlayer* p = player.Get()) p->onDeath.Connect([this] {
-        if (!m_respawning) StartSequence(RespawnPlayer());
-    });
+    if (FPSPlayer* p = player.Get())
+        p->onDeath.Connect([this] {
+            if (!m_respawning) StartSequence(RespawnPlayer());
+        });
     StartSequence(NextWave());
 }
 
@@ -40,7 +40,8 @@ int FiringRangeMaster::EnemiesLeft() const {
 
 AI& FiringRangeMaster::SpawnEnemy(const rv::Template& kind, const glm::vec3& at, float yawDegrees) {
     rv::World& world = GetWorld();
-    rv::SceneObject& npc = world.Spawn(kind, at, glm::angleAxis(glm::radians(-yawDegrees), glm::vec3(0, 1, 0)));
+    rv::SceneObject& npc =
+        world.Spawn(kind, at, glm::angleAxis(glm::radians(-yawDegrees), glm::vec3(0, 1, 0)));
     npc.name += " " + std::to_string(++m_spawnCount);
     AI& ai = *npc.Get<AI>();
     m_enemies.emplace_back(&ai);
@@ -71,7 +72,8 @@ rv::Sequence FiringRangeMaster::NextWave() {
     }
     // Hunters come looking for the player from the second wave on.
     for (int i = 0; i < m_wave - 1 && !huntStarts.empty(); ++i) {
-        const glm::vec3 at = huntStarts[static_cast<size_t>(random.Between(0, static_cast<int>(huntStarts.size())))];
+        const glm::vec3 at =
+            huntStarts[static_cast<size_t>(random.Between(0, static_cast<int>(huntStarts.size())))];
         AI& ai = SpawnEnemy(enemy, at, 180.0f);
         ai.SetMyReady(nullptr, false, false, true, false, 100.0f, 2.0f, "genericShooter", EnemyType::Simple);
     }
@@ -126,7 +128,8 @@ void FiringRangeMaster::UpdateHud() {
     if (!p) return;
     char line[160];
     if (rv::Text* status = txt_Status.Get()) {
-        std::snprintf(line, sizeof line, "Health %d   Grenades %d   Kills %d", static_cast<int>(std::max(0.0f, p->hitPoints)),
+        std::snprintf(line, sizeof line, "Health %d   Grenades %d   Kills %d",
+                      static_cast<int>(std::max(0.0f, p->hitPoints)),
                       GameConfiguration::GetGameIntegerGameValue(GameConfiguration::gameGrenade), m_kills);
         status->text = p->IsDead() ? std::string("Down - back in a moment") : std::string(line);
     }
@@ -138,8 +141,8 @@ void FiringRangeMaster::UpdateHud() {
             std::snprintf(line, sizeof line, "%s  %d", w->name.c_str(), w->ammo);
             weaponText->text = line;
         } else {
-            std::snprintf(line, sizeof line, "%s  %d / %d%s", w->name.c_str(), w->bulletsLeft, w->stats.clipSize,
-                          w->reloading ? "  reloading" : "");
+            std::snprintf(line, sizeof line, "%s  %d / %d%s", w->name.c_str(), w->bulletsLeft,
+                          w->stats.clipSize, w->reloading ? "  reloading" : "");
             weaponText->text = line;
         }
     }

@@ -1,8 +1,7 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -22,7 +21,7 @@ class WaypointGroup;
 // behind cover, hunters, a boss every third wave), brings the player back
 // after a death, keeps the range's small HUD and the mouse captured.
 class FiringRangeMaster : public rv::Component {
-public:
+  public:
     struct Post {
         glm::vec3 position;
         float yawDegrees;
@@ -46,7 +45,7 @@ public:
     void OnFirstFrame() override;
     void OnFrame() override;
 
-private:
+  private:
     rv::Sequence NextWave();
     rv::Sequence RespawnPlayer();
     AI& SpawnEnemy(const rv::Template& kind, const glm::vec3& at, float yawDegrees);

@@ -1,9 +1,8 @@
 #include "game/scenes/FiringRangeScene.h"
 
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
-
-#include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/nav/NavMesh.h"
@@ -50,18 +49,20 @@ struct Builder {
         nav.AddBox(centre, size, rotation);
         return o;
     }
-    static rv::Material Surface(const char* texture, glm::vec4 tint = glm::vec4(1.0f), float perMetre = 0.5f) {
+    static rv::Material Surface(const char* texture, glm::vec4 tint = glm::vec4(1.0f),
+                                float perMetre = 0.5f) {
         rv::Material m = rv::Material::Textured(texture, glm::vec2(1.0f), tint);
         m.tilesPerMetre = perMetre;
         m.specular = 0.05f;
         return m;
     }
     void Crate(const glm::vec3& at, float size = 1.2f, float yaw = 0.0f) {
-        Block("Crate", at + glm::vec3(0.0f, size * 0.5f, 0.0f), glm::vec3(size), Surface("tex_Crate", glm::vec4(1.0f), 1.0f / size),
-              yaw);
+        Block("Crate", at + glm::vec3(0.0f, size * 0.5f, 0.0f), glm::vec3(size),
+              Surface("tex_Crate", glm::vec4(1.0f), 1.0f / size), yaw);
     }
     void Barrier(const glm::vec3& at, float length, float yaw) {
-        Block("Barrier", at + glm::vec3(0.0f, 0.55f, 0.0f), {length, 1.1f, 0.5f}, Surface("tex_Concrete"), yaw);
+        Block("Barrier", at + glm::vec3(0.0f, 0.55f, 0.0f), {length, 1.1f, 0.5f}, Surface("tex_Concrete"),
+              yaw);
     }
     void Sandbags(const glm::vec3& at, float length, float yaw) {
         rv::Material m = rv::Material::Coloured({0.55f, 0.5f, 0.36f, 1.0f}, 0.03f);
@@ -86,7 +87,8 @@ struct Builder {
     }
     void SteelPlate(const glm::vec3& at) {
         // A plate on a post that falls over when shot.
-        Block("Post", at + glm::vec3(0.0f, 0.4f, 0.0f), {0.12f, 0.8f, 0.12f}, rv::Material::Metal({0.3f, 0.3f, 0.3f, 1.0f}));
+        Block("Post", at + glm::vec3(0.0f, 0.4f, 0.0f), {0.12f, 0.8f, 0.12f},
+              rv::Material::Metal({0.3f, 0.3f, 0.3f, 1.0f}));
         rv::SceneObject& plate = world.CreateObject("Plate");
         plate.SetPosition(at + glm::vec3(0.0f, 1.15f, 0.1f));
         plate.Add<rv::MeshInstance>(rv::MeshKind::Box, glm::vec3(0.5f, 0.7f, 0.05f),
@@ -144,8 +146,10 @@ void BuildFiringRange(rv::World& world) {
     b.Block("WallSouth", {0.0f, 2.0f, 15.0f}, {64.0f, 4.0f, 1.0f}, wall);
     b.Block("WallWest", {-32.0f, 2.0f, -33.0f}, {1.0f, 4.0f, 96.0f}, wall);
     b.Block("WallEast", {32.0f, 2.0f, -33.0f}, {1.0f, 4.0f, 96.0f}, wall);
-    b.Block("Bench", {-6.0f, 0.5f, 2.6f}, {5.0f, 1.0f, 0.8f}, Builder::Surface("tex_Crate", {0.8f, 0.7f, 0.6f, 1.0f}));
-    b.Block("Bench", {6.0f, 0.5f, 2.6f}, {5.0f, 1.0f, 0.8f}, Builder::Surface("tex_Crate", {0.8f, 0.7f, 0.6f, 1.0f}));
+    b.Block("Bench", {-6.0f, 0.5f, 2.6f}, {5.0f, 1.0f, 0.8f},
+            Builder::Surface("tex_Crate", {0.8f, 0.7f, 0.6f, 1.0f}));
+    b.Block("Bench", {6.0f, 0.5f, 2.6f}, {5.0f, 1.0f, 0.8f},
+            Builder::Surface("tex_Crate", {0.8f, 0.7f, 0.6f, 1.0f}));
 
     // Near: plates to ring, crates and barriers to hide behind, barrels.
     for (float x : {-7.5f, -4.5f, -1.5f, 1.5f, 4.5f, 7.5f}) b.SteelPlate({x, 0.0f, -9.0f});
@@ -194,10 +198,11 @@ void BuildFiringRange(rv::World& world) {
 
     PlayerRigOptions options;
     options.position = {0.0f, 1.0f, 7.0f};
-    options.weapons = {GameWeapons::pistol_M1911,       GameWeapons::assault_MP5,     GameWeapons::assault_AK47,
-                       GameWeapons::assault_M4,         GameWeapons::sniper_Blaser_R93, GameWeapons::sniper_Barrett_M82,
-                       GameWeapons::heavy_M134_GAU_17,  GameWeapons::assault_Benelli_Nova, GameWeapons::heavy_IMI_Negev,
-                       GameWeapons::misc_Grenades};
+    options.weapons = {GameWeapons::pistol_M1911,      GameWeapons::assault_MP5,
+                       GameWeapons::assault_AK47,      GameWeapons::assault_M4,
+                       GameWeapons::sniper_Blaser_R93, GameWeapons::sniper_Barrett_M82,
+                       GameWeapons::heavy_M134_GAU_17, GameWeapons::assault_Benelli_Nova,
+                       GameWeapons::heavy_IMI_Negev,   GameWeapons::misc_Grenades};
     options.held = options.weapons;
     options.firstWeapon = 2;
     options.levelLoadFadeObj = MakeFadeOverlayTemplate();
@@ -210,8 +215,10 @@ void BuildFiringRange(rv::World& world) {
     FiringRangeMaster& master = masterObject.Add<FiringRangeMaster>();
     master.player = rig.player;
     master.playerStart = options.position;
-    master.routes.emplace_back(&b.Route("RouteNear", {{-14, 0, -24}, {-3, 0, -26}, {9, 0, -25}, {14, 0, -31}}));
-    master.routes.emplace_back(&b.Route("RouteHouse", {{-9, 0, -44}, {-9, 0, -31}, {9, 0, -31}, {9, 0, -44}}));
+    master.routes.emplace_back(
+        &b.Route("RouteNear", {{-14, 0, -24}, {-3, 0, -26}, {9, 0, -25}, {14, 0, -31}}));
+    master.routes.emplace_back(
+        &b.Route("RouteHouse", {{-9, 0, -44}, {-9, 0, -31}, {9, 0, -31}, {9, 0, -44}}));
     master.routes.emplace_back(&b.Route("RouteFar", {{-24, 0, -60}, {0, 0, -61}, {24, 0, -62}}));
     // Watch posts behind cover, facing the firing line (yaw 180 looks toward +Z).
     master.watchPosts = {{{-12.0f, 0.0f, -57.2f}, 180.0f}, {{10.0f, 0.0f, -59.2f}, 180.0f},

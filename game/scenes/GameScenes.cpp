@@ -3,9 +3,9 @@
 #include "game/scenes/FiringRangeScene.h"
 #include "game/scenes/GameplayScene.h"
 #include "game/scenes/InitialScene.h"
-#include "game/scenes/ShowcaseScene.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/scenes/MapViewScene.h"
+#include "game/scenes/ShowcaseScene.h"
 
 namespace game {
 
@@ -15,7 +15,8 @@ void RegisterGameScenes(rv::World& world, const GameContent& content) {
     world.RegisterScene(kMainMenuSceneName, kMainMenuBuildIndex, [](rv::World& w) { BuildMainMenuScene(w); });
     RegisterGameplayScenes(world, content);
     RegisterMapViewScenes(world, content);
-    world.RegisterScene(kFiringRangeSceneName, kFiringRangeBuildIndex, [](rv::World& w) { BuildFiringRange(w); });
+    world.RegisterScene(kFiringRangeSceneName, kFiringRangeBuildIndex,
+                        [](rv::World& w) { BuildFiringRange(w); });
 }
 
 }  // namespace game

@@ -1,8 +1,8 @@
 #include "game/scenes/GameplayHud.h"
 
 #include "engine/input/TouchControlSet.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/GridLayout.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/core/GameContent.h"
 #include "game/mission/FloatingCombatText.h"
 #include "game/mission/GamePlayController.h"
@@ -129,8 +129,7 @@ void BuildCentre(rv::SceneObject& hud, GamePlayController& c) {
 
     rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
-    rv::Text& text =
-        Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
+    rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
     message.SetOn(false);
     c.pnl_Message.Reset(&message);
     c.txt_LevelMessage.Reset(&text);

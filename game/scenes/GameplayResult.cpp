@@ -16,8 +16,7 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 rv::Text& Cell(rv::SceneObject& row, const std::string& name, float x, float width, const std::string& text,
-               int size, rv::Align alignment, const glm::vec4& colour = palette::kText,
-               bool bold = false) {
+               int size, rv::Align alignment, const glm::vec4& colour = palette::kText, bool bold = false) {
     return Label(Widget(row, name, {0.0f, 0.5f}, {x + width * 0.5f, 0.0f}, {width, 40.0f}).Object(), text,
                  size, alignment, colour, bold);
 }
@@ -35,10 +34,9 @@ void BuildRows(rv::SceneObject& panel, MissionComplete& result) {
         MissionCompleteReward& r = result.missionCompleteRewards[i];
         r.name = labels[i];
         Cell(row, "name", 12.0f, 200.0f, labels[i], 26, rv::Align::Left, palette::kText, i == 3);
-        r.txt_BaseReward.Reset(
-            &Cell(row, "txt_BaseReward", 220.0f, 140.0f, "0", 26, rv::Align::Right));
-        r.txt_BoostedReward.Reset(&Cell(row, "txt_BoostedReward", 380.0f, 150.0f, "0", 28,
-                                        rv::Align::Right, kGold, true));
+        r.txt_BaseReward.Reset(&Cell(row, "txt_BaseReward", 220.0f, 140.0f, "0", 26, rv::Align::Right));
+        r.txt_BoostedReward.Reset(
+            &Cell(row, "txt_BoostedReward", 380.0f, 150.0f, "0", 28, rv::Align::Right, kGold, true));
     }
 }
 

@@ -4,8 +4,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/HBoxLayout.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/core/GameConfiguration.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/ui/RandomBgImages.h"
@@ -123,8 +123,7 @@ void BuildPopup(rv::SceneObject& root) {
     Frame(frame, pictures::kPanel);
     rv::SceneObject& header = Widget(frame, "Header", {0.5f, 1.0f}, {0.0f, -46.0f}, {660.0f, 68.0f}).Object();
     Frame(header, pictures::kHeader);
-    Label(Filling(header, "Title", 10.0f).Object(), "", 34, rv::Align::Center, palette::kWhite,
-          true);
+    Label(Filling(header, "Title", 10.0f).Object(), "", 34, rv::Align::Center, palette::kWhite, true);
 
     Label(Widget(object, "Description", {0.5f, 0.5f}, {0.0f, 14.0f}, {620.0f, 140.0f}).Object(), "", 28,
           rv::Align::Center, palette::kText);

@@ -1,7 +1,6 @@
 #include "game/scenes/MapViewScene.h"
 
 #include <cmath>
-
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -22,7 +21,7 @@ using rv::SceneObject;
 
 // Circles the map's middle, looking down at it, a full turn a minute.
 class OrbitCamera : public rv::Component {
-public:
+  public:
     OrbitCamera(float radius, float height) : m_radius(radius), m_height(height) {}
     void OnFirstFrame() override { Place(); }
     void OnFrame() override {
@@ -30,7 +29,7 @@ public:
         Place();
     }
 
-private:
+  private:
     void Place() {
         const glm::vec3 eye(std::sin(m_angle) * m_radius, m_height, std::cos(m_angle) * m_radius);
         Object().localPosition = eye;

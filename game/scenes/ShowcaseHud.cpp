@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/ui/Canvas.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/HBoxLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/SizeHints.h"
-#include "engine/ui/WidgetRect.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/VBoxLayout.h"
 #include "engine/ui/WidgetFactory.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/FlagArt.h"
 #include "game/art/PictureNames.h"
@@ -21,8 +21,8 @@ namespace game {
 namespace {
 
 namespace pics = rv::art::pictures;
-using rv::WidgetRect;
 using rv::SceneObject;
+using rv::WidgetRect;
 
 // Anchors, placementPoint and place in one go; `corner` is both the anchor and the
 // placementPoint, (0, 1) for the top left.
@@ -42,8 +42,8 @@ rv::Image& Picture(WidgetRect& r, const char* sprite, rv::ImageType type = rv::I
     return image;
 }
 
-rv::Text& Label(WidgetRect& r, std::string text, int size, bool bold,
-                rv::Align alignment = rv::Align::Left, glm::vec4 colour = glm::vec4(1.0f)) {
+rv::Text& Label(WidgetRect& r, std::string text, int size, bool bold, rv::Align alignment = rv::Align::Left,
+                glm::vec4 colour = glm::vec4(1.0f)) {
     auto& t = r.Object().Add<rv::Text>();
     t.text = std::move(text);
     t.fontSize = size;
@@ -85,8 +85,8 @@ void StatusPanel(SceneObject& canvas, ShowcaseHud& hud) {
     hud.healthText = &Label(Place(panel.Object(), "HealthText", {1, 1}, {-10, -14}, {60, 40}), "80 %", 18,
                             true, rv::Align::Right);
     Picture(Place(panel.Object(), "Coin", {0, 1}, {12, -70}, {40, 40}), pics::kCoin);
-    Label(Place(panel.Object(), "Coins", {0, 1}, {60, -70}, {120, 40}), "1500", 24, true,
-          rv::Align::Left, {1.0f, 0.85f, 0.3f, 1.0f});
+    Label(Place(panel.Object(), "Coins", {0, 1}, {60, -70}, {120, 40}), "1500", 24, true, rv::Align::Left,
+          {1.0f, 0.85f, 0.3f, 1.0f});
     // The power gauge: a dim disc with the charged part filling round over it.
     WidgetRect& gauge = Place(panel.Object(), "Power", {0, 1}, {214, -66}, {48, 48});
     Picture(gauge, pics::kButtonRound, rv::ImageType::Simple, {0.3f, 0.3f, 0.3f, 0.8f});
@@ -117,8 +117,7 @@ void KillFeed(SceneObject& canvas) {
                            "Falcon  >  Ghost",     "Viper  >  Falcon", "You  >  Raven"};
     int i = 0;
     for (const char* line : lines) {
-        WidgetRect& row =
-            rv::CreateWidget(view.content->Object(), "Line" + std::to_string(i++), {228, 24});
+        WidgetRect& row = rv::CreateWidget(view.content->Object(), "Line" + std::to_string(i++), {228, 24});
         row.Object().Add<rv::SizeHints>().heightHint = 24;
         Label(row, line, 15, i % 3 == 0, rv::Align::Left,
               i % 3 == 0 ? glm::vec4(1.0f, 0.85f, 0.3f, 1.0f) : glm::vec4(0.92f, 0.94f, 1.0f, 1.0f))

@@ -129,7 +129,8 @@ void BuildShowcaseScene(rv::World& world) {
     cameraObject.localRotation = Euler(-9, 0);
     auto& camera = cameraObject.Add<rv::Camera>();
     camera.fieldOfView = 62.0f;
-    camera.cullingMask = rv::kEveryLayer & ~rv::LayerMaskOf({rv::layers::kFirstPerson, rv::layers::kWorldWidgets});
+    camera.cullingMask =
+        rv::kEveryLayer & ~rv::LayerMaskOf({rv::layers::kFirstPerson, rv::layers::kWorldWidgets});
 
     SceneObject& weaponCameraObject = world.CreateObject("Weapon Camera", &cameraObject);
     auto& weaponCamera = weaponCameraObject.Add<rv::Camera>();

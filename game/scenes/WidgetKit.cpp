@@ -13,8 +13,8 @@ rv::SceneObject& Canvas(rv::World& world, const std::string& name, int sortOrder
     return canvas.Object();
 }
 
-rv::WidgetRect& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size) {
+rv::WidgetRect& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size) {
     rv::SceneObject& object = parent.CreateChild(name);
     auto& rect = object.Add<rv::WidgetRect>();
     rect.anchorBottomLeft = anchor;
@@ -73,8 +73,8 @@ rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::
     Frame(object, face);
     auto& button = object.Add<rv::Button>();
     rv::WidgetRect& captionRect = Filling(object, "Text", 6.0f);
-    Label(captionRect.Object(), caption, static_cast<int>(size.y * 0.44f), rv::Align::Center,
-          palette::kWhite, true);
+    Label(captionRect.Object(), caption, static_cast<int>(size.y * 0.44f), rv::Align::Center, palette::kWhite,
+          true);
     return button;
 }
 
@@ -91,8 +91,7 @@ rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, cons
     field.textComponent = &Label(textRect.Object(), "", fontSize, rv::Align::Left, palette::kText);
     rv::WidgetRect& hintRect = Filling(object, "Placeholder");
     hintRect.Stretch(inset, inset, 4.0f, 4.0f);
-    field.placeholder =
-        &Label(hintRect.Object(), placeholder, fontSize, rv::Align::Left, palette::kMuted);
+    field.placeholder = &Label(hintRect.Object(), placeholder, fontSize, rv::Align::Left, palette::kMuted);
     field.SetPlaceholderText(placeholder);
     field.SetCharacterLimit(characterLimit);
     return field;

@@ -4,12 +4,12 @@
 #include <string>
 
 #include "engine/runtime/SceneObject.h"
+#include "engine/ui/Align.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/Align.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv {
 class World;
@@ -49,8 +49,8 @@ rv::SceneObject& Canvas(rv::World& world, const std::string& name, int sortOrder
 // A widget child. The rectangle is placed by anchor point: `anchor` is a
 // fraction of the parent (0,0 bottom left), the widget's placementPoint sits there
 // offset by `position`, and it is `size` large.
-rv::WidgetRect& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
-                          glm::vec2 position, glm::vec2 size);
+rv::WidgetRect& Widget(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size);
 // A widget child that fills its parent, less the insets.
 rv::WidgetRect& Filling(rv::SceneObject& parent, const std::string& name, float inset = 0.0f);
 
@@ -60,8 +60,8 @@ rv::Image& Paint(rv::SceneObject& object, const glm::vec4& color, const std::str
 rv::Image& Frame(rv::SceneObject& object, const std::string& sprite,
                  const glm::vec4& color = palette::kWhite);
 rv::Text& Label(rv::SceneObject& object, const std::string& text, int fontSize,
-                rv::Align alignment = rv::Align::Center,
-                const glm::vec4& color = palette::kText, bool bold = false);
+                rv::Align alignment = rv::Align::Center, const glm::vec4& color = palette::kText,
+                bool bold = false);
 
 // Large bold text over a soft drop shadow, readable on any background.
 rv::Text& Headline(rv::SceneObject& parent, const std::string& name, const std::string& text, int fontSize,

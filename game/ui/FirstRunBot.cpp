@@ -4,8 +4,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/ui/InitialScene.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/runtime/SceneObject.h"
 #include "engine/runtime/DampedApproach.h"
+#include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/SizeHints.h"
@@ -41,7 +41,8 @@ rv::Sequence UIMoveablePanel::Cycle() {
 void UIMoveablePanel::OnFrame() {
     rv::WidgetRect* rect = movingObject.Get();
     if (!startMoving || !rect) return;
-    float x = rv::DampedApproach(rect->anchoredPosition.x, targetVal, currentVelocity, speed, GetTime().delta);
+    float x =
+        rv::DampedApproach(rect->anchoredPosition.x, targetVal, currentVelocity, speed, GetTime().delta);
     if (std::fabs(x - targetVal) < kSnapDistance) {
         x = targetVal;
         startMoving = false;

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"

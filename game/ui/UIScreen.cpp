@@ -2,9 +2,9 @@
 
 #include <cmath>
 
+#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
-#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Time.h"
 #include "game/core/GameConfiguration.h"
 #include "game/ui/UIManager.h"
@@ -91,7 +91,8 @@ void UIScreen::OnFrame() {
 }
 
 void UIScreen::FadeAnimation() {
-    const float next = rv::DampedApproach(Opacity(), targetAlpha, currentVelocity, timeToFade, GetTime().delta);
+    const float next =
+        rv::DampedApproach(Opacity(), targetAlpha, currentVelocity, timeToFade, GetTime().delta);
     SetOpacity(next);
     if (!IsApproximately(next, targetAlpha, kFadeTolerance)) return;
     SetOpacity(targetAlpha);

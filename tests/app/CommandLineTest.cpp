@@ -6,9 +6,9 @@ namespace rv::app {
 namespace {
 
 TEST(CommandLine, ReadsEveryOptionOfTheDocumentedForm) {
-    auto r = ParseCommandLine({"--prefs", "p.db", "--content=c", "--seed", "11", "--headless", "--fixed-dt", "0.02",
-                               "--frames", "5", "--scene", "Showcase", "--mission", "assault:1@0", "--autoplay",
-                               "--screenshot", "o.png", "--set", "ads=ready"});
+    auto r = ParseCommandLine({"--prefs", "p.db", "--content=c", "--seed", "11", "--headless", "--fixed-dt",
+                               "0.02", "--frames", "5", "--scene", "Showcase", "--mission", "assault:1@0",
+                               "--autoplay", "--screenshot", "o.png", "--set", "ads=ready"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(*r.options.prefsPath, "p.db");
     EXPECT_EQ(*r.options.contentDir, "c");
@@ -26,9 +26,17 @@ TEST(CommandLine, ReadsEveryOptionOfTheDocumentedForm) {
 
 TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
     const std::vector<std::vector<std::string>> bad{
-        {"--bogus"},          {"--seed"},          {"--seed", "x"},          {"--frames", "-1"},
-        {"--seconds", "abc"}, {"--fixed-dt", "0"}, {"--mission", "assault"}, {"--frames", "2", "--seconds", "1"},
-        {"--headless=1"},     {"--set", "=x"},     {"--fixed-dt", "nan"},
+        {"--bogus"},
+        {"--seed"},
+        {"--seed", "x"},
+        {"--frames", "-1"},
+        {"--seconds", "abc"},
+        {"--fixed-dt", "0"},
+        {"--mission", "assault"},
+        {"--frames", "2", "--seconds", "1"},
+        {"--headless=1"},
+        {"--set", "=x"},
+        {"--fixed-dt", "nan"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
@@ -39,9 +47,9 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
 
 TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
-    for (const char* option : {"--prefs", "--content", "--seed", "--headless", "--fixed-dt", "--frames", "--seconds",
-                               "--scene", "--mission", "--autoplay", "--screenshot", "--dump-prefs",
-                               "--validate-content", "--help", "--version"})
+    for (const char* option : {"--prefs", "--content", "--seed", "--headless", "--fixed-dt", "--frames",
+                               "--seconds", "--scene", "--mission", "--autoplay", "--screenshot",
+                               "--dump-prefs", "--validate-content", "--help", "--version"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

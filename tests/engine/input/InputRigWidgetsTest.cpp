@@ -5,10 +5,10 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/InputField.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
+#include "engine/ui/WidgetRect.h"
 #include "tests/engine/input/InputTestSupport.h"
 
 namespace rv {
@@ -37,7 +37,8 @@ TEST(InputRigWithWidgets, ATouchCountsInItsOwnFrameWhicheverSubsystemCameFirst) 
 
 struct EditingAName : ::testing::Test {
     World world{1};
-    UISystem& ui = world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1000.0f, 500.0f}, 160.0f}));
+    UISystem& ui =
+        world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1000.0f, 500.0f}, 160.0f}));
     InputRig& rig = world.AddSubsystem(std::make_unique<InputRig>(&world));
     InputField* field = nullptr;
 

@@ -6,9 +6,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
+#include "engine/ui/WidgetRect.h"
 #include "tests/engine/input/InputTestSupport.h"
 
 namespace rv {

@@ -1,8 +1,8 @@
-#include <cmath>
-#include <limits>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <glm/geometric.hpp>
+#include <limits>
 
 #include "tests/engine/nav/NavTestSupport.h"
 

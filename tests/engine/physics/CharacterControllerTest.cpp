@@ -1,6 +1,6 @@
-#include <cmath>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <glm/trigonometric.hpp>
 
 #include "engine/physics/CharacterController.h"

@@ -32,13 +32,13 @@ struct PhysicsFixture {
 
 // Records every collider that entered, by its object's name.
 class EnterProbe : public Component {
-public:
+  public:
     explicit EnterProbe(std::vector<std::string>* journal) : m_journal(journal) {}
     void OnColliderEntered(Collider& other) override {
         m_journal->push_back(Object().name + "<" + other.Object().name);
     }
 
-private:
+  private:
     std::vector<std::string>* m_journal;
 };
 

@@ -1,9 +1,9 @@
-#include <cmath>
-#include <limits>
-
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
+#include <limits>
 
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/MeshCollider.h"

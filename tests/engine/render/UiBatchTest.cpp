@@ -82,12 +82,9 @@ TEST(UiBatch, FilledPicturesCoverTheirFraction) {
         float expectedArea;
     };
     const Case cases[] = {
-        {FillStyle::Horizontal, 0.5f, 50.0f * 20.0f},
-        {FillStyle::Vertical, 0.25f, 100.0f * 5.0f},
-        {FillStyle::Radial, 0.25f, 100.0f * 20.0f * 0.25f},
-        {FillStyle::Radial, 0.5f, 100.0f * 20.0f * 0.5f},
-        {FillStyle::Radial, 1.0f, 100.0f * 20.0f},
-        {FillStyle::Horizontal, 0.0f, 0.0f},
+        {FillStyle::Horizontal, 0.5f, 50.0f * 20.0f},       {FillStyle::Vertical, 0.25f, 100.0f * 5.0f},
+        {FillStyle::Radial, 0.25f, 100.0f * 20.0f * 0.25f}, {FillStyle::Radial, 0.5f, 100.0f * 20.0f * 0.5f},
+        {FillStyle::Radial, 1.0f, 100.0f * 20.0f},          {FillStyle::Horizontal, 0.0f, 0.0f},
         {FillStyle::Horizontal, 7.0f, 100.0f * 20.0f},  // clamped
     };
     const AtlasPicture pic = PictureOn(0);

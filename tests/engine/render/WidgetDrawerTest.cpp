@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/WidgetDrawer.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 

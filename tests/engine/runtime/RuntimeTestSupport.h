@@ -8,7 +8,7 @@ namespace rv::test {
 
 // Records the hooks it receives, in order, into a shared journal.
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::vector<std::string>* journal, std::string label = "probe")
         : m_journal(journal), m_label(std::move(label)) {}
 
@@ -25,7 +25,7 @@ public:
         if (m_journal) m_journal->push_back(m_label + ":" + what);
     }
 
-private:
+  private:
     std::vector<std::string>* m_journal;
     std::string m_label;
 };

@@ -6,7 +6,7 @@ namespace rv::test {
 namespace {
 
 class Runner : public Component {
-public:
+  public:
     std::vector<std::string> log;
 
     Sequence WaitThenNote(float seconds, std::string what) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "engine/runtime/Singleton.h"
 #include "engine/runtime/DampedApproach.h"
+#include "engine/runtime/Singleton.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
 
 namespace rv::test {
@@ -32,9 +32,9 @@ TEST(FrameOrder, HooksRunInTheDocumentedOrder) {
     world.GetTime().physicsStep = 0.02f;
     world.Frame(0.02f);
     world.Frame(0.02f);
-    const Journal expected{"probe:created", "probe:enabled",                          // scene build
-                           "probe:first", "probe:physics", "probe:frame", "probe:after",  // frame 1
-                           "probe:physics", "probe:frame", "probe:call", "probe:sequence",
+    const Journal expected{"probe:created", "probe:enabled",                                // scene build
+                           "probe:first",   "probe:physics", "probe:frame", "probe:after",  // frame 1
+                           "probe:physics", "probe:frame",   "probe:call",  "probe:sequence",
                            "probe:after"};  // frame 2
     EXPECT_EQ(journal, expected);
 }
@@ -136,7 +136,9 @@ TEST(DelayedCalls, RunByNameAndCanBeCancelled) {
     WorldFixture f;
     struct C : Component {
         int count = 0;
-        void OnCreated() override { RegisterCall("Disable", [this] { ++count; }); }
+        void OnCreated() override {
+            RegisterCall("Disable", [this] { ++count; });
+        }
     };
     auto& c = f.world.CreateObject("o").Add<C>();
     c.CallLater("Disable", 2.0f);

@@ -1,5 +1,5 @@
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Mask.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
 

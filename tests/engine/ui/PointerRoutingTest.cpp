@@ -119,7 +119,7 @@ TEST_F(PointerRouting, ALabelOverAButtonDoesNotHideIt) {
 
 // Records what a touch control hears, with the pointer id.
 class TouchProbe : public Component, public PointerListener {
-public:
+  public:
     std::vector<std::string> heard;
     glm::vec2 lastPosition{0.0f};
     void OnPointerPressed(const PointerEvent& d) override { Note("down", d); }
@@ -127,7 +127,7 @@ public:
     void OnPointerReleased(const PointerEvent& d) override { Note("up", d); }
     void OnPointerClicked(const PointerEvent& d) override { Note("click", d); }
 
-private:
+  private:
     void Note(const char* what, const PointerEvent& d) {
         heard.push_back(std::string(what) + ":" + std::to_string(d.pointerId));
         lastPosition = d.position;

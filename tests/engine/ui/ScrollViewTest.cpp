@@ -1,6 +1,6 @@
 #include "engine/ui/FitToContent.h"
-#include "engine/ui/SizeHints.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/SizeHints.h"
 #include "engine/ui/VBoxLayout.h"
 #include "tests/engine/ui/UITestSupport.h"
 

@@ -9,9 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/WidgetRect.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
+#include "engine/ui/WidgetRect.h"
 
 namespace rv::test {
 

@@ -46,7 +46,8 @@ TEST(NpcBrain, PatrolsItsRouteWithPausesAndLoops) {
     std::vector<int> visited;
     for (int i = 0; i < 400; ++i) {
         w.Tick();
-        if (visited.empty() || visited.back() != w.brain.RouteIndex()) visited.push_back(w.brain.RouteIndex());
+        if (visited.empty() || visited.back() != w.brain.RouteIndex())
+            visited.push_back(w.brain.RouteIndex());
     }
     EXPECT_EQ(w.brain.State(), NpcState::Patrol);
     ASSERT_GE(visited.size(), 4u);

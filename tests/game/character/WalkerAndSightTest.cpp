@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include <glm/geometric.hpp>
+#include <memory>
 
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CharacterController.h"
@@ -52,7 +51,8 @@ TEST(FPSWalker, WalksSprintsAndCrouchesAtTheirSpeeds) {
     };
     PhysicsFixture probe;
     const FPSWalker defaults;
-    const Case cases[] = {{false, false, defaults.walkSpeed}, {true, false, defaults.sprintSpeed},
+    const Case cases[] = {{false, false, defaults.walkSpeed},
+                          {true, false, defaults.sprintSpeed},
                           {false, true, defaults.crouchSpeed}};
     for (const Case& c : cases) {
         PhysicsFixture f;

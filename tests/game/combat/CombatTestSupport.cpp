@@ -56,8 +56,7 @@ TDMMemberStats RecordingHooks::GetBotStats(int i) const {
     return {};
 }
 
-CombatFixture::CombatFixture(bool withHooks)
-    : worldPtr(std::make_unique<rv::World>(7)), world(*worldPtr) {
+CombatFixture::CombatFixture(bool withHooks) : worldPtr(std::make_unique<rv::World>(7)), world(*worldPtr) {
     GameConfiguration::ClearCarriedValues();
     world.RegisterScene("Test", 0, [](rv::World&) {});
     world.LoadSceneNow("Test");
@@ -76,7 +75,9 @@ void CombatFixture::StepFrames(int n, float dt) {
     for (int i = 0; i < n; ++i) world.Frame(dt);
 }
 
-void CombatFixture::Step(float seconds, float dt) { StepFrames(static_cast<int>(seconds / dt + 0.5f), dt); }
+void CombatFixture::Step(float seconds, float dt) {
+    StepFrames(static_cast<int>(seconds / dt + 0.5f), dt);
+}
 
 void CombatFixture::MakeFloor() {
     rv::SceneObject& floor = world.CreateObject("Floor");

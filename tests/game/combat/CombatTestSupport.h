@@ -1,9 +1,8 @@
 #pragma once
+#include <glm/vec3.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/vec3.hpp>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -25,7 +24,7 @@ namespace game::test {
 
 // A mission controller that writes down every call, in order.
 class RecordingHooks : public rv::Component, public GamePlayHooks {
-public:
+  public:
     std::vector<std::string> calls;
     bool testMode = false;
     bool scopeShown = false;
@@ -57,7 +56,7 @@ public:
     TDMMemberStats GetBotStats(int i) const override;
     void ReSpawnPlayer() override { calls.push_back("ReSpawnPlayer"); }
 
-private:
+  private:
     void Note(const char* name, int a, int b);
 };
 
@@ -84,7 +83,7 @@ struct NpcOptions {
 // A headless world on a fixed step with physics, an in-memory store, a null
 // audio backend and, unless asked otherwise, a recording controller.
 class CombatFixture {
-public:
+  public:
     explicit CombatFixture(bool withHooks = true);
     ~CombatFixture();
 
@@ -95,7 +94,8 @@ public:
     // A flat floor and an optional wall between z = wallZ - 0.5 and wallZ + 0.5.
     void MakeFloor();
     rv::SceneObject& MakeWall(const glm::vec3& centre, const glm::vec3& size);
-    FPSPlayer& MakePlayer(const std::vector<GameWeapons>& weapons, const glm::vec3& position = {0.0f, 0.9f, 0.0f});
+    FPSPlayer& MakePlayer(const std::vector<GameWeapons>& weapons,
+                          const glm::vec3& position = {0.0f, 0.9f, 0.0f});
 
     int Stored(const std::string& key) const { return store.GetInt(key); }
 

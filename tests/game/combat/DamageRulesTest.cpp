@@ -244,7 +244,8 @@ TEST(DeathReport, OutsideTeamModesEveryNonCompanionDeathCountsWhoeverKilled) {
         f.hooks->calls.clear();
         npc.health->ApplyDamage(500.0f, kDir, kFrom, c.attacker, c.isPlayer, c.isExplosion, nullptr, 0.0f);
         ++kills;
-        EXPECT_EQ(f.hooks->calls, (std::vector<std::string>{"SpawnRandomReward", "SetEnemiesKilledCount"})) << c.what;
+        EXPECT_EQ(f.hooks->calls, (std::vector<std::string>{"SpawnRandomReward", "SetEnemiesKilledCount"}))
+            << c.what;
         EXPECT_EQ(f.Stored(GameConfiguration::gameKillsKey), kills) << c.what;
         EXPECT_TRUE(npc.health->coinsExplosion->IsOn()) << c.what;
     }
@@ -272,7 +273,13 @@ TEST(DeathReport, TeamModesGoToTheTeamHandlers) {
         {"TeamsUp, by the player", false, 5, false, 0, {"TeamsBMemberKilled(0,4)", "SpawnRandomReward"}, 1},
         {"TeamsUp, by a team A bot", false, 5, false, 1, {"TeamsBMemberKilled(2,4)"}, 0},
         {"TeamsUp, a team A bot by team B", false, 5, true, 2, {"TeamsAMemberKilled(3,4)"}, 0},
-        {"the TDM flag comes before the stored mode", true, 5, false, 0, {"TDMEnemyKilledByA(0,4)", "SpawnRandomReward"}, 1},
+        {"the TDM flag comes before the stored mode",
+         true,
+         5,
+         false,
+         0,
+         {"TDMEnemyKilledByA(0,4)", "SpawnRandomReward"},
+         1},
     };
     for (const Case& c : cases) {
         CombatFixture f;

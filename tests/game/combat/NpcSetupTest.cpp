@@ -133,7 +133,8 @@ TEST(BehaviourStart, InATeamDeathMatchTeamABotsShowTheirMemberAndNobodyHuntsTheP
         CombatFixture f;
         GameConfiguration::isTDM = tdm;
         f.store.SetInt(GameConfiguration::gameModeKey, tdm ? 2 : 5);
-        f.hooks->teamA = {{"Player", "spr_Flag_0", "", 0, 0}, {"Ghost", "spr_Flag_3", "", 0, 0},
+        f.hooks->teamA = {{"Player", "spr_Flag_0", "", 0, 0},
+                          {"Ghost", "spr_Flag_3", "", 0, 0},
                           {"Viper", "spr_Flag_7", "", 0, 0}};
         rv::SceneObject& bot = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamABot), {0, 0, -8});
         AI& ai = *bot.Get<AI>();

@@ -56,7 +56,8 @@ TEST(AutoShoot, FiresAndTintsOnlyOnEnemiesAndStopsOnTheOpenSky) {
         {"on, companion", true, Ahead::Companion, false, false, false, false},
         {"on, sky", true, Ahead::Sky, true, false, true, false},
         {"on, a wall leaves it as it is", true, Ahead::Wall, true, true, true, true},
-        {"on, an NPC-layer collider without a body part", true, Ahead::BareNpcCollider, true, true, true, true},
+        {"on, an NPC-layer collider without a body part", true, Ahead::BareNpcCollider, true, true, true,
+         true},
         {"off, enemy: tint, fire is the button's", false, Ahead::Enemy, false, false, false, true},
         {"off, sky: normal colour", false, Ahead::Sky, true, true, true, false},
     };
@@ -64,11 +65,20 @@ TEST(AutoShoot, FiresAndTintsOnlyOnEnemiesAndStopsOnTheOpenSky) {
         AimFixture f;
         f.store.SetInt(GameConfiguration::gameAutoShootKey, c.autoShoot ? 1 : 0);
         switch (c.ahead) {
-            case Ahead::Enemy: f.MakeNpc({.position = {0, 0, -12}, .hitPoints = 1e6f}); break;
-            case Ahead::Companion: f.MakeNpc({.position = {0, 0, -12}, .teamA = true, .faction = 0}); break;
-            case Ahead::Wall: f.MakeWall({0, 1.5f, -12}, {4, 4, 1}); break;
-            case Ahead::BareNpcCollider: f.MakeWall({0, 1.5f, -12}, {4, 4, 1}).layer = 13; break;
-            case Ahead::Sky: break;
+            case Ahead::Enemy:
+                f.MakeNpc({.position = {0, 0, -12}, .hitPoints = 1e6f});
+                break;
+            case Ahead::Companion:
+                f.MakeNpc({.position = {0, 0, -12}, .teamA = true, .faction = 0});
+                break;
+            case Ahead::Wall:
+                f.MakeWall({0, 1.5f, -12}, {4, 4, 1});
+                break;
+            case Ahead::BareNpcCollider:
+                f.MakeWall({0, 1.5f, -12}, {4, 4, 1}).layer = 13;
+                break;
+            case Ahead::Sky:
+                break;
         }
         f.StepFrames(1);
         f.input->fireHold = c.fireBefore;
@@ -143,7 +153,8 @@ TEST(HitMarker, ShowsForAThirdOfASecondAndSoundsOncePerHit) {
 
 TEST(AimAssistProbe, PointsAtTheAssistPointOfTheNpcInFrontOnlyWhenOn) {
     AimFixture f;
-    TestNpc npc = f.MakeNpc({.position = {0.6f, 0.0f, -20.0f}});  // a little off the line: the sphere finds it
+    TestNpc npc =
+        f.MakeNpc({.position = {0.6f, 0.0f, -20.0f}});  // a little off the line: the sphere finds it
     rv::SceneObject& point = npc.root->CreateChild("Assist");
     npc.ai->assistPoint.Reset(&point);
     f.StepFrames(2);
@@ -215,8 +226,10 @@ TEST(SmoothMouseLook, TheStoredSensitivityMapsToAUsableRange) {
     struct Case {
         float stored, multiplier;
     };
-    const Case cases[] = {{0.0f, 1.0f}, {0.5f, 2.0f}, {1.0f, 4.0f}, {-1.0f, 0.25f}, {25.0f, 4.0f}, {-9.0f, 0.25f}};
-    for (const Case& c : cases) EXPECT_FLOAT_EQ(SmoothMouseLook::SensitivityFromSetting(c.stored), c.multiplier);
+    const Case cases[] = {{0.0f, 1.0f},   {0.5f, 2.0f},  {1.0f, 4.0f},
+                          {-1.0f, 0.25f}, {25.0f, 4.0f}, {-9.0f, 0.25f}};
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(SmoothMouseLook::SensitivityFromSetting(c.stored), c.multiplier);
     EXPECT_FLOAT_EQ(SmoothMouseLook::SensitivityFromSetting(std::nanf("")), 1.0f);
 }
 
@@ -224,7 +237,7 @@ TEST(SmoothMouseLook, TurnsTheBodyAndTiltsTheCameraAndCanBeLevelledOrStopped) {
     AimFixture f;
     SmoothMouseLook& look = *f.player->MouseLookComponent;
     for (int i = 0; i < 30; ++i) {
-        f.input->mouseX = 1.0f;   // degrees at the rig's scale
+        f.input->mouseX = 1.0f;  // degrees at the rig's scale
         f.input->mouseY = 0.5f;
         f.StepFrames(1);
     }
@@ -266,7 +279,8 @@ TEST(PlayerDeath, FailsTheMissionOutsideTeamModesAndGoesToTheTeamHandlersInThem)
         int mode;
         std::vector<std::string> calls;
     };
-    const Case cases[] = {{false, 1, {"MissionFailed"}}, {true, 2, {"PlayerKilledInTDM"}}, {false, 5, {"PlayerKilled"}}};
+    const Case cases[] = {
+        {false, 1, {"MissionFailed"}}, {true, 2, {"PlayerKilledInTDM"}}, {false, 5, {"PlayerKilled"}}};
     for (const Case& c : cases) {
         AimFixture f;
         GameConfiguration::isTDM = c.tdm;

@@ -69,7 +69,8 @@ TEST(WeaponSet, InitWeaponStatsTakesClassAndName) {
 TEST(WeaponSet, TheFirstFrameSelectsTheFirstWeaponWhenHeldElseIndexZero) {
     for (const bool held : {true, false}) {
         WeaponSetFixture f;
-        f.Build(2, held ? std::vector<GameWeapons>{GameWeapons::sniper_Blaser_R93} : std::vector<GameWeapons>{});
+        f.Build(2,
+                held ? std::vector<GameWeapons>{GameWeapons::sniper_Blaser_R93} : std::vector<GameWeapons>{});
         f.Step(0.6f);
         ASSERT_NE(f.Set().CurrentWeaponBehaviorComponent, nullptr);
         EXPECT_EQ(f.Set().CurrentIndex(), held ? 2 : 0);
@@ -256,7 +257,7 @@ TEST(Firing, RecoilKicksTheViewUpAndItSettlesBack) {
 
 // A reward box for the hit rule.
 class Box : public rv::Component, public RewardBoxTarget {
-public:
+  public:
     std::vector<int> hits;
     void ApplyDamage(int damage) override { hits.push_back(damage); }
 };
@@ -270,7 +271,8 @@ TEST(PlayerHits, RewardBoxesTake150FromSnipersAnd20FromAnythingElse) {
     f.StepFrames(1);
     for (int i : {2, 1, 0}) {
         WeaponBehavior& w = f.Weapon(i);
-        const auto hit = f.physics->Raycast({0.0f, 1.5f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
+        const auto hit =
+            f.physics->Raycast({0.0f, 1.5f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
         ASSERT_TRUE(hit);
         w.ApplyHit(*hit, {0.0f, 0.0f, -1.0f}, static_cast<float>(w.damage));
     }
@@ -284,7 +286,8 @@ TEST(PlayerHits, OnlyCharactersWhoseBehaviourIsOnAreHurt) {
     f.Step(0.6f);
     WeaponBehavior& rifle = f.Weapon(1);
     auto shoot = [&] {
-        const auto hit = f.physics->Raycast({0.0f, 1.2f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
+        const auto hit =
+            f.physics->Raycast({0.0f, 1.2f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
         ASSERT_TRUE(hit);
         rifle.ApplyHit(*hit, {0.0f, 0.0f, -1.0f}, 10.0f);
     };

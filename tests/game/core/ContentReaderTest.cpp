@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,8 +41,9 @@ std::string Read(const char* text, std::vector<Item>* items = nullptr) {
 
 TEST(ContentReaderTest, ReadsTypedFieldsAndEnumerationsByName) {
     std::vector<Item> items;
-    EXPECT_EQ(Read(R"({"items":[{"name":"Pistol","price":0,"kind":"pistol","sold":true,"accuracy":0.5}]})", &items),
-              "");
+    EXPECT_EQ(
+        Read(R"({"items":[{"name":"Pistol","price":0,"kind":"pistol","sold":true,"accuracy":0.5}]})", &items),
+        "");
     ASSERT_EQ(items.size(), 1u);
     EXPECT_EQ(items[0].kind, Kind::pistol);
     EXPECT_FLOAT_EQ(items[0].accuracy, 0.5f);
@@ -53,7 +53,8 @@ TEST(ContentReaderTest, NamesTheFileThePathAndTheFault) {
     const std::vector<std::pair<const char*, const char*>> cases{
         {R"({"items":[{"name":"A","price":"100","kind":"pistol"}]})",
          "content/items.json: $.items[0].price: expected an integer, found a string"},
-        {R"({"items":[{"name":"A","kind":"pistol"}]})", "content/items.json: $.items[0].price: required field is missing"},
+        {R"({"items":[{"name":"A","kind":"pistol"}]})",
+         "content/items.json: $.items[0].price: required field is missing"},
         {R"({"items":[{"name":"A","price":1,"kind":"pistol","colour":"red"}]})",
          "content/items.json: $.items[0].colour: unknown field"},
         {R"({"items":[{"name":"A","price":1,"kind":"laser"}]})",
@@ -79,8 +80,9 @@ namespace game {
 namespace {
 
 std::string ParseError(const std::string& text) {
-    const std::string path = (std::filesystem::temp_directory_path() /
-                              ("ravelin-parse-" + std::to_string(::getpid()) + ".json")).string();
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ravelin-parse-" + std::to_string(::getpid()) + ".json"))
+            .string();
     std::ofstream(path) << text;
     std::string error;
     EXPECT_FALSE(ContentReader::ParseFile(path, error));

@@ -5,10 +5,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <glm/geometric.hpp>
 #include <set>
 #include <sstream>
-
-#include <glm/geometric.hpp>
 
 #include "game/core/ContentReader.h"
 #include "game/core/GameContent.h"

@@ -3,8 +3,8 @@
 #include <set>
 
 #include "engine/physics/BoxCollider.h"
-#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "game/mission/EnemyDeathWeapon.h"
 #include "game/mission/LevelRewardItem.h"
 #include "game/mission/LootBox.h"

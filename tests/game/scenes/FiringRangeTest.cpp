@@ -3,9 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <set>
-
 #include <glm/geometric.hpp>
+#include <set>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -56,12 +55,13 @@ TEST(FiringRange, EnemiesNoticeHuntAndShootBackAndThePlayerWins) {
         lowestHealth = std::min(lowestHealth, player->hitPoints);
         if (std::getenv("RANGE_TRACE") && frame % 150 == 0) {
             const glm::vec3 p = player->Object().Position();
-            std::printf("t=%.0f player (%.1f %.1f %.1f) hp %.0f\n", frame * dt, p.x, p.y, p.z, player->hitPoints);
+            std::printf("t=%.0f player (%.1f %.1f %.1f) hp %.0f\n", frame * dt, p.x, p.y, p.z,
+                        player->hitPoints);
             for (AI* ai : world.FindComponents<AI>()) {
                 const glm::vec3 q = ai->Object().Position();
                 std::printf("   %s %s (%.1f %.1f %.1f) alive %d target %s\n", ai->Object().name.c_str(),
-                            std::string(NpcStateName(ai->Brain().State())).c_str(), q.x, q.y, q.z, ai->IsAlive(),
-                            ai->target ? ai->target->name.c_str() : "-");
+                            std::string(NpcStateName(ai->Brain().State())).c_str(), q.x, q.y, q.z,
+                            ai->IsAlive(), ai->target ? ai->target->name.c_str() : "-");
             }
         }
         const WeaponBehavior* w = player->CurrentWeapon();
@@ -69,8 +69,9 @@ TEST(FiringRange, EnemiesNoticeHuntAndShootBackAndThePlayerWins) {
         if (reloading && !wasReloading) ++reloads;
         wasReloading = reloading;
     }
-    std::printf("kills %d, wave %d, lowest health %.0f, reloads %d, grenades %d, switches %d\n", master->Kills(),
-                master->Wave(), lowestHealth, reloads, bot->GrenadesThrown(), bot->Switches());
+    std::printf("kills %d, wave %d, lowest health %.0f, reloads %d, grenades %d, switches %d\n",
+                master->Kills(), master->Wave(), lowestHealth, reloads, bot->GrenadesThrown(),
+                bot->Switches());
     EXPECT_GE(master->Kills(), 4);
     EXPECT_GE(master->Wave(), 2);
     EXPECT_LT(lowestHealth, 100.0f) << "the enemies shoot back";

@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <vector>
-
 #include <glm/geometric.hpp>
+#include <vector>
 
 #include "engine/nav/NavAgent.h"
 #include "engine/nav/NavigationSystem.h"

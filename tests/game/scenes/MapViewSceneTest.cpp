@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-
 #include <glm/geometric.hpp>
 
 #include "engine/render/Camera.h"
