@@ -11,7 +11,10 @@ function(ravelin_library)
 endfunction()
 
 # ravelin_test(NAME <target> DIRS <folders under tests/...> DEPS <targets...>)
-# One GoogleTest executable per subsystem; each TEST becomes a CTest case.
+# One GoogleTest executable per subsystem; each TEST becomes a CTest case
+# labelled with its layer and subsystem (test_game_mission: "game_mission").
+# ctest -L takes a regular expression, so `ctest -L mission` runs one
+# subsystem and `ctest -L engine` the whole engine.
 function(ravelin_test)
   cmake_parse_arguments(ARG "" "NAME" "DIRS;DEPS" ${ARGN})
   set(sources)
@@ -25,6 +28,8 @@ function(ravelin_test)
   add_executable(${ARG_NAME} ${sources})
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${ARG_NAME} PRIVATE ${RAVELIN_SOURCE_ROOT})
+  string(REGEX REPLACE "^test_" "" labels "${ARG_NAME}")
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "RAVELIN_CONTENT_DIR=${RAVELIN_SOURCE_ROOT}/content")
+                       PROPERTIES ENVIRONMENT "RAVELIN_CONTENT_DIR=${RAVELIN_SOURCE_ROOT}/content"
+                                  LABELS "${labels}")
 endfunction()

@@ -10,6 +10,8 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libtweeny-dev libcurl4-openssl-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  # The gates CI runs before the suites: formatting and the layer check.
+  clang-format python3
   # Mesa's EGL and software renderer: drawing and screenshots without a GPU or display.
   libegl-mesa0 libgl1-mesa-dri
 )

@@ -12,8 +12,8 @@ namespace rv {
 class MeshInstance : public Component {
   public:
     MeshInstance() = default;
-    MeshInstance(MeshKind kind, glm::vec3 size, Material material)
-        : mesh(kind), size(size), material(std::move(material)) {}
+    MeshInstance(MeshKind kind, glm::vec3 shapeSize, Material shapeMaterial)
+        : mesh(kind), size(shapeSize), material(std::move(shapeMaterial)) {}
 
     MeshKind mesh = MeshKind::Box;
     glm::vec3 size{1.0f};    // see MeshKind for what each number means

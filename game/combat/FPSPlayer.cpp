@@ -17,10 +17,10 @@
 #include "game/combat/InputControl.h"
 #include "game/combat/LocationDamage.h"
 #include "game/combat/PlayerWeapons.h"
-#include "game/combat/ScreenFade.h"
 #include "game/combat/SmoothMouseLook.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/ScreenFade.h"
 
 namespace game {
 
@@ -110,6 +110,9 @@ void FPSPlayer::Die() {
         if (hooks) hooks->PlayerKilledInTDM();
         if (ScreenFade* fade = Fade()) {
             fade->StopFade();
+            fade->SetAfterFadeOut([] {
+                if (GamePlayHooks* h = GamePlayHooks::Find()) h->ReSpawnPlayer();
+            });
             fade->FadeAndLoadLevel(kBlack, kDeathFadeLength, false);
         } else if (hooks) {
             // Without an overlay nobody would call the respawn.

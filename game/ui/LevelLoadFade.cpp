@@ -6,7 +6,6 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
-#include "game/combat/GamePlayHooks.h"
 
 namespace game {
 
@@ -56,10 +55,11 @@ rv::Sequence LevelLoadFade::DoFadeOut(float fadeLength) {
         co_await rv::NextFrame();
     }
     SetOpacity(1.0f);
-    if (GamePlayHooks* mission = GamePlayHooks::Find())
-        mission->ReSpawnPlayer();
+    if (m_afterFadeOut)
+        m_afterFadeOut();
     else
-        rv::Log::Warning("[LevelLoadFade] no mission controller in the scene to respawn the player.");
+        rv::Log::Warning(
+            "[LevelLoadFade] a fade out ended with nothing to do after it (no respawn was set).");
     co_await rv::Wait(kHideAfterRespawn);
     HideOverlay();
 }

@@ -1,11 +1,12 @@
 #pragma once
+#include <functional>
 #include <glm/vec4.hpp>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Sequence.h"
 #include "engine/ui/Image.h"
-#include "game/combat/ScreenFade.h"
+#include "game/core/ScreenFade.h"
 
 namespace game {
 
@@ -26,12 +27,15 @@ class LevelLoadFade : public rv::Component, public ScreenFade {
 
     void FadeAndLoadLevel(const glm::vec4& color, float fadeLength, bool fadeIn) override;
     void StopFade() override { StopAllSequences(); }
+    void SetAfterFadeOut(std::function<void()> action) override { m_afterFadeOut = std::move(action); }
     rv::Sequence DoFadeIn(float fadeLength);
     rv::Sequence DoFadeOut(float fadeLength);
 
   private:
     void SetOpacity(float opacity);
     void HideOverlay();
+
+    std::function<void()> m_afterFadeOut;
 };
 
 }  // namespace game

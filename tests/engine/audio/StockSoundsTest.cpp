@@ -69,7 +69,7 @@ TEST_P(EveryStockSound, StartsAndEndsWithoutAClick) {
 
 INSTANTIATE_TEST_SUITE_P(StockSounds, EveryStockSound,
                          ::testing::ValuesIn(StockSounds().begin(), StockSounds().end()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST(StockSounds, EveryNamedSoundAndGroupMemberIsMadeOnceUnderItsName) {
     std::set<std::string_view> names;

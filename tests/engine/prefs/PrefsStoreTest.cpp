@@ -31,7 +31,7 @@ class PrefsStoreSemantics : public ::testing::TestWithParam<bool> {
 };
 
 INSTANTIATE_TEST_SUITE_P(Stores, PrefsStoreSemantics, ::testing::Values(false, true),
-                         [](const auto& info) { return info.param ? "Sqlite" : "Memory"; });
+                         [](const auto& testInfo) { return testInfo.param ? "Sqlite" : "Memory"; });
 
 TEST_P(PrefsStoreSemantics, AbsentKeysReadAsZeroOfEachKind) {
     EXPECT_EQ(store->GetInt("coin"), 0);

@@ -47,8 +47,8 @@ TEST_F(CameraFixture, ScreenRaysGoThroughThePointsTheyCameFrom) {
     const Ray centre = cam.RayThroughPixel({400, 300}, screen);
     EXPECT_NEAR(glm::dot(centre.direction, cam.Object().Forward()), 1.0f, 1e-4f);
     const Ray corner = cam.RayThroughPixel({100, 450}, screen);
-    const glm::vec3 world = corner.origin + corner.direction * 12.0f;
-    const auto back = cam.WorldToScreen(world, screen);
+    const glm::vec3 farPoint = corner.origin + corner.direction * 12.0f;
+    const auto back = cam.WorldToScreen(farPoint, screen);
     ASSERT_TRUE(back);
     EXPECT_NEAR(back->x, 100.0f, 0.05f);
     EXPECT_NEAR(back->y, 450.0f, 0.05f);

@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/PlayerRig.h"
-#include "game/combat/ScreenFade.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/ScreenFade.h"
 #include "game/scenes/FadeOverlayTemplate.h"
 #include "game/ui/LevelLoadFade.h"
 

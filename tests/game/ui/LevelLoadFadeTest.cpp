@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "game/combat/GamePlayHooks.h"
 #include "game/ui/LevelLoadFade.h"
 #include "game/ui/UILoading.h"
 #include "tests/game/ui/UiTestSupport.h"
@@ -8,33 +7,10 @@
 namespace game {
 namespace {
 
-// The mission side of the overlay: counts respawns, nothing else.
-class RespawnRecorder : public rv::Component, public GamePlayHooks {
-  public:
+// The respawn the player character hands the overlay: counted, nothing else.
+struct RespawnRecorder {
     int respawns = 0;
     double respawnedAt = -1.0;
-    void ReSpawnPlayer() override {
-        ++respawns;
-        respawnedAt = GetTime().time();
-    }
-    bool IsTestMode() const override { return false; }
-    void SetWeapons(const std::vector<WeaponBehavior*>&) override {}
-    void SetCurrentWeapon(WeaponBehavior*) override {}
-    void ZoomToggle() override {}
-    bool IsScopeShown() const override { return false; }
-    void TriggerFloatingDamage(rv::SceneObject&, int) override {}
-    void SetHeadShotCount() override {}
-    void SetEnemiesKilledCount() override {}
-    void SpawnRandomReward(const glm::vec3&) override {}
-    void MissionFailed() override {}
-    void OnGameFail() override {}
-    void TDMEnemyKilledByA(int, int) override {}
-    void TDMCampanionKilledByB(int, int) override {}
-    void PlayerKilledInTDM() override {}
-    void TeamsBMemberKilled(int, int) override {}
-    void TeamsAMemberKilled(int, int) override {}
-    void PlayerKilled() override {}
-    TDMMemberStats GetBotStats(int) const override { return {}; }
 };
 
 // The overlay template as a gameplay scene spawns it.
@@ -49,14 +25,20 @@ rv::Template OverlayTemplate() {
 }
 
 struct FadeTest : test::UiWorld, ::testing::Test {
-    RespawnRecorder* mission = nullptr;
+    RespawnRecorder recorder;
+    RespawnRecorder* mission = &recorder;
     FadeTest() {
-        world.RegisterScene("Gameplay0", 1, [this](rv::World& w) {
-            mission = &w.CreateObject("GamePlayController").Add<RespawnRecorder>();
-        });
+        world.RegisterScene("Gameplay0", 1, [](rv::World&) {});
         world.LoadSceneNow("Gameplay0");
     }
-    LevelLoadFade& Spawn() { return *world.Spawn(OverlayTemplate()).Get<LevelLoadFade>(); }
+    LevelLoadFade& Spawn() {
+        LevelLoadFade& fade = *world.Spawn(OverlayTemplate()).Get<LevelLoadFade>();
+        fade.SetAfterFadeOut([this] {
+            ++recorder.respawns;
+            recorder.respawnedAt = world.GetTime().time();
+        });
+        return fade;
+    }
 };
 
 TEST_F(FadeTest, AFadeInAtSceneStartHoldsTheColourForEightTenthsThenClears) {

@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PushCase{"ToItselfOnAnEmptyStack", {}, UT::MainMenu, {UT::MainMenu}},
                       PushCase{"ToItselfOnANonEmptyStack", {UT::Settings}, UT::Settings, {UT::MainMenu}},
                       PushCase{"Deeper", {UT::Settings}, UT::Store, {UT::MainMenu, UT::Settings}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(UIManagerTest, TheNextScreenFadesInOnlyAfterTheOldOneHasFadedOut) {
     Build();
