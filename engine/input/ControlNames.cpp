@@ -46,7 +46,8 @@ constexpr std::array kButtons{Fire,
                               DeviceBack};
 
 constexpr std::array kAxes{JoystickMoveX,    JoystickMoveY, JoystickLookX, JoystickLookY, MouseX,      MouseY,
-                           MouseScrollWheel, XboxDpadX,     XboxDpadY,     XboxLTrigger,  XboxRTrigger};
+                           MouseScrollWheel, XboxDpadX,     XboxDpadY,     XboxLTrigger,  XboxRTrigger,
+                           GyroLookX,        GyroLookY};
 
 }  // namespace
 

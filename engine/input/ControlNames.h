@@ -60,6 +60,10 @@ inline constexpr std::string_view XboxDpadX = "Xbox Dpad X";
 inline constexpr std::string_view XboxDpadY = "Xbox Dpad Y";
 inline constexpr std::string_view XboxLTrigger = "Xbox L Trigger";  // 0..1
 inline constexpr std::string_view XboxRTrigger = "Xbox R Trigger";  // 0..1
+// The gyroscope's turn in this frame, in degrees (right and up positive): the
+// device's own where there is one, a gamepad's where SDL reads it.
+inline constexpr std::string_view GyroLookX = "Gyro Look X";
+inline constexpr std::string_view GyroLookY = "Gyro Look Y";
 
 std::span<const std::string_view> ButtonNames();
 std::span<const std::string_view> AxisNames();

@@ -44,6 +44,51 @@ InputRig::~InputRig() {
     for (auto& [id, pad] : m_pads)
         if (pad.controller) SDL_GameControllerClose(pad.controller);
     if (m_gamepadsEnabled) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
+    for (SDL_Sensor* sensor : m_sensors) SDL_SensorClose(sensor);
+    if (m_sensorsEnabled) SDL_QuitSubSystem(SDL_INIT_SENSOR);
+    if (m_haptic) {
+        SDL_HapticClose(m_haptic);
+        SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    }
+}
+
+bool InputRig::EnableSensors() {
+    if (!m_sensorsEnabled) {
+        if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
+            Log::Info(std::string("No motion sensors: ") + SDL_GetError());
+            return false;
+        }
+        m_sensorsEnabled = true;
+        for (int i = 0; i < SDL_NumSensors(); ++i)
+            if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO)
+                if (SDL_Sensor* sensor = SDL_SensorOpen(i)) m_sensors.push_back(sensor);
+    }
+    return !m_sensors.empty();
+}
+
+bool InputRig::EnableDeviceHaptics() {
+    if (m_haptic) return true;
+    // On a desktop the haptic devices are the pads, which rumble already.
+    const std::string_view platform = SDL_GetPlatform();
+    if (platform != "Android" && platform != "iOS") return false;
+    if (SDL_InitSubSystem(SDL_INIT_HAPTIC) != 0) return false;
+    if (SDL_NumHaptics() > 0) m_haptic = SDL_HapticOpen(0);
+    if (m_haptic && SDL_HapticRumbleInit(m_haptic) != 0) {
+        SDL_HapticClose(m_haptic);
+        m_haptic = nullptr;
+    }
+    if (!m_haptic) SDL_QuitSubSystem(SDL_INIT_HAPTIC);
+    return m_haptic != nullptr;
+}
+
+void InputRig::Rumble(float strength, uint32_t milliseconds) {
+    strength = std::clamp(strength, 0.0f, 1.0f);
+    if (strength <= 0.0f || milliseconds == 0) return;
+    ++m_rumbles;
+    const auto level = static_cast<Uint16>(strength * 65535.0f);
+    for (auto& [id, pad] : m_pads)
+        if (pad.controller) SDL_GameControllerRumble(pad.controller, level, level, milliseconds);
+    if (m_haptic) SDL_HapticRumblePlay(m_haptic, strength, milliseconds);
 }
 
 bool InputRig::EnableGamepads() {
@@ -112,6 +157,12 @@ bool InputRig::HandleEvent(const SDL_Event& e) {
             return true;
         case SDL_CONTROLLERDEVICEREMOVED:
             OnPadRemoved(e.cdevice.which);
+            return true;
+        case SDL_SENSORUPDATE:
+            OnSensor(e.sensor);
+            return true;
+        case SDL_CONTROLLERSENSORUPDATE:
+            OnPadSensor(e.csensor);
             return true;
         case SDL_WINDOWEVENT:
             OnWindow(e.window);
@@ -274,6 +325,37 @@ void InputRig::OnPadAdded(int deviceIndex) {
     Pad& pad = m_pads[id];
     if (pad.controller && pad.controller != controller) SDL_GameControllerClose(pad.controller);
     pad.controller = controller;
+    if (m_sensorsEnabled && SDL_GameControllerHasSensor(controller, SDL_SENSOR_GYRO))
+        SDL_GameControllerSetSensorEnabled(controller, SDL_SENSOR_GYRO, SDL_TRUE);
+}
+
+void InputRig::ApplyGyro(InputSource source, float yawRight, float pitchUp) {
+    // A hand never holds perfectly still; below the rest rate the view does not drift.
+    if (std::fabs(yawRight) < gyroRestRate) yawRight = 0.0f;
+    if (std::fabs(pitchUp) < gyroRestRate) pitchUp = 0.0f;
+    m_controls.SetAxisRate(c::GyroLookX, source, yawRight * gyroDegreesPerRadian);
+    m_controls.SetAxisRate(c::GyroLookY, source, pitchUp * gyroDegreesPerRadian);
+}
+
+void InputRig::OnSensor(const SDL_SensorEvent& sensor) {
+    // Only gyroscopes are opened. SDL gives the device's rates in radians per
+    // second about its axes as held upright (x right, y up, z toward the
+    // eye); the game is played sideways, so the long side is the horizon.
+    // Turned with its top to the left, the device's up (+y) is the screen's
+    // left and its right (+x) the screen's up.
+    const bool topToTheRight = SDL_WasInit(SDL_INIT_VIDEO) &&
+                               SDL_GetDisplayOrientation(0) == SDL_ORIENTATION_LANDSCAPE_FLIPPED;
+    const float sign = topToTheRight ? -1.0f : 1.0f;
+    const float yawRight = -sensor.data[0] * sign;  // a turn about the screen's up
+    const float pitchUp = -sensor.data[1] * sign;   // a tilt about the screen's right (-y)
+    ApplyGyro(MakeSource(SourceKind::Sensor, static_cast<uint32_t>(sensor.which), 0), yawRight, pitchUp);
+}
+
+void InputRig::OnPadSensor(const SDL_ControllerSensorEvent& sensor) {
+    if (sensor.sensor != SDL_SENSOR_GYRO) return;
+    // A pad is held in front of the player: pitch about x, yaw about y
+    // (a turn to the left is positive).
+    ApplyGyro(PadSource(sensor.which, 0x300), -sensor.data[1], sensor.data[0]);
 }
 
 void InputRig::OnPadRemoved(SDL_JoystickID instance) {
@@ -291,6 +373,8 @@ void InputRig::OnPadAxis(const SDL_ControllerAxisEvent& axis) {
     if (axis.axis >= SDL_CONTROLLER_AXIS_MAX) return;
     Pad& pad = m_pads[axis.which];
     const float v = std::clamp(static_cast<float>(axis.value) / 32767.0f, -1.0f, 1.0f);
+    // A stick resting a little off centre is not the player picking the pad up.
+    if (std::fabs(v) > 0.5f) m_gamepadInUse = true;
     pad.axes[axis.axis] = v;
     const InputSource source = PadSource(axis.which, kAxisCode + axis.axis);
     switch (axis.axis) {
@@ -352,6 +436,7 @@ void InputRig::ApplyStick(SDL_JoystickID id, bool left) {
 void InputRig::OnPadButton(const SDL_ControllerButtonEvent& button) {
     m_pads.try_emplace(button.which);
     const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
+    if (down) m_gamepadInUse = true;
     const InputSource source = PadSource(button.which, button.button);
     switch (button.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -390,6 +475,7 @@ void InputRig::OnFinger(const SDL_TouchFingerEvent& e) {
     const glm::vec2 at{e.x * screen.x, (1.0f - e.y) * screen.y};
     auto it = m_fingers.find(key);
     if (e.type == SDL_FINGERDOWN) {
+        m_gamepadInUse = false;
         if (it != m_fingers.end()) {  // a lift we never heard of: end the old touch first
             if (ui) ui->PointerCancel(it->second.pointer);
             m_fingers.erase(it);
@@ -433,7 +519,8 @@ void InputRig::ReleaseAll() {
     for (const auto& [key, finger] : m_fingers)
         if (ui) ui->PointerCancel(finger.pointer);
     m_fingers.clear();
-    m_controls.ReleaseIf([](InputSource s) { return KindOf(s) == SourceKind::Gamepad; });
+    m_controls.ReleaseIf(
+        [](InputSource s) { return KindOf(s) == SourceKind::Gamepad || KindOf(s) == SourceKind::Sensor; });
     for (auto& [id, pad] : m_pads) {
         std::fill(std::begin(pad.axes), std::end(pad.axes), 0.0f);
         pad.zoomHeld = pad.fireHeld = false;

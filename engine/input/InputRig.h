@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <set>
+#include <vector>
 #include <string_view>
 
 #include "engine/input/ControlSet.h"
@@ -43,6 +44,13 @@ class InputRig : public Subsystem {
     // pump). Headless runs leave it off. False, with one log line, when SDL
     // cannot start it.
     bool EnableGamepads();
+    // Opens the device's gyroscope (phones) through SDL's sensor API, and
+    // tells pads opened later to send theirs where SDL can read it. Their
+    // turn arrives as "Gyro Look X/Y". False when there is none to open.
+    bool EnableSensors();
+    // The phone's own vibration (SDL_Haptic), for Rumble. Desktop rumble
+    // goes to the pads only.
+    bool EnableDeviceHaptics();
     void PointerEvents(World& world) override;
     // Closes a frame of input that lasted `seconds`; PointerEvents does it
     // for a world. For tools and tests without one.
@@ -87,6 +95,21 @@ class InputRig : public Subsystem {
 
     size_t FingersDown() const { return m_fingers.size(); }
 
+    // The player last used a gamepad (a button, or a stick or trigger pushed
+    // well off rest) rather than the touch screen; the next touch clears it.
+    bool GamepadInUse() const { return m_gamepadInUse; }
+
+    // A short buzz: every open pad rumbles (SDL_GameControllerRumble) and the
+    // phone vibrates when its haptics are open. strength 0..1.
+    void Rumble(float strength, uint32_t milliseconds);
+    int RumblesSent() const { return m_rumbles; }
+
+    // Gyro degrees per radian turned, on top of the look scales; the yaw
+    // and pitch of the device follow the screen held sideways.
+    float gyroDegreesPerRadian = 57.29578f;
+    // Turning slower than this (radians per second) is taken as a steady hand.
+    float gyroRestRate = 0.02f;
+
   private:
     using FingerKey = std::pair<SDL_TouchID, SDL_FingerID>;
     struct Finger {
@@ -106,6 +129,9 @@ class InputRig : public Subsystem {
     void OnPadAdded(int deviceIndex);
     void OnPadRemoved(SDL_JoystickID instance);
     void ApplyStick(SDL_JoystickID pad, bool left);
+    void OnSensor(const SDL_SensorEvent& sensor);
+    void OnPadSensor(const SDL_ControllerSensorEvent& sensor);
+    void ApplyGyro(InputSource source, float yawRight, float pitchUp);
     UISystem* Ui();
     glm::vec2 MouseToWidgets(int x, int y);
     void CancelMousePointer();
@@ -132,6 +158,11 @@ class InputRig : public Subsystem {
         bool zoomHeld = false, fireHeld = false;
     };
     std::map<SDL_JoystickID, Pad> m_pads;
+    bool m_gamepadInUse = false;
+    bool m_sensorsEnabled = false;
+    std::vector<SDL_Sensor*> m_sensors;
+    SDL_Haptic* m_haptic = nullptr;
+    int m_rumbles = 0;
 
     std::set<SDL_Keycode> m_keysHeld, m_keysDown, m_keysUp, m_keysDownSoFar, m_keysUpSoFar;
 };

@@ -8,7 +8,7 @@ namespace rv {
 // it, so letting go of one key never releases what another still holds.
 using InputSource = uint64_t;
 
-enum class SourceKind : uint8_t { Key = 1, MouseButton, MouseWheel, Gamepad, Touch, Script };
+enum class SourceKind : uint8_t { Key = 1, MouseButton, MouseWheel, Gamepad, Touch, Script, Sensor };
 
 constexpr InputSource MakeSource(SourceKind kind, uint32_t device, uint32_t code) {
     return (static_cast<uint64_t>(kind) << 56) | (static_cast<uint64_t>(device & 0xFFFFFFu) << 32) | code;

@@ -1,6 +1,7 @@
 #include "engine/input/TouchControlSet.h"
 
 #include "engine/input/ControlNames.h"
+#include "engine/input/TouchControlsAutoHide.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -11,6 +12,40 @@ namespace rv {
 
 namespace {
 
+constexpr float kButtonOpacity = 0.7f;
+constexpr float kStickOpacity = 0.8f;
+
+struct ButtonDefault {
+    const char* name;
+    const char* sprite;
+    std::string_view control;
+    glm::vec2 anchor;
+    glm::vec2 offsetInches;
+    float sizeInches;
+};
+
+// Distances are inches from a screen corner to the button's centre, worked
+// out on a 5.5-inch phone held sideways so that no two buttons are closer
+// than a thumb's width; on larger screens they keep the same reach.
+constexpr glm::vec2 kBottomRight{1.0f, 0.0f}, kTopRight{1.0f, 1.0f};
+const ButtonDefault kButtons[] = {
+    {"TouchFire", "spr_Touch_Fire", controls::Fire, kBottomRight, {-1.1f, 1.1f}, 0.8f},
+    {"TouchJump", "spr_Touch_Jump", controls::Jump, kBottomRight, {-0.45f, 1.95f}, 0.5f},
+    {"TouchCrouch", "spr_Touch_Crouch", controls::Crouch, kBottomRight, {-0.45f, 0.4f}, 0.45f},
+    {"TouchZoom", "spr_Touch_Zoom", controls::Zoom, kBottomRight, {-2.0f, 1.5f}, 0.5f},
+    {"TouchReload", "spr_Touch_Reload", controls::Reload, kBottomRight, {-2.05f, 0.45f}, 0.45f},
+    {"TouchGrenade", "spr_Touch_Grenade", controls::ThrowGrenade, kBottomRight, {-1.2f, 2.2f}, 0.45f},
+    {"TouchWeaponSwitch", "spr_Touch_Switch", controls::SelectNextWeapon, kBottomRight, {-2.85f, 1.0f}, 0.45f},
+    {"TouchPause", "spr_Touch_Pause", controls::Pause, kTopRight, {-0.4f, -0.4f}, 0.4f},
+};
+constexpr const char* kStickName = "TouchMoveStick";
+const ScreenFraction kLookArea{{0.45f, 0.0f}, {1.0f, 1.0f}};
+const ScreenFraction kFloatZone{{0.0f, 0.0f}, {0.42f, 0.75f}};
+
+ScreenFraction MirroredArea(const ScreenFraction& a) {
+    return {{1.0f - a.max.x, a.min.y}, {1.0f - a.min.x, a.max.y}};
+}
+
 Image& AddImage(SceneObject& object, const char* sprite, bool takesTouches = true) {
     EnsureWidgetRect(object);
     auto& image = object.Add<Image>();
@@ -19,59 +54,60 @@ Image& AddImage(SceneObject& object, const char* sprite, bool takesTouches = tru
     return image;
 }
 
-// Distances are inches from a screen corner to the button's centre, worked
-// out on a 5.5-inch phone held sideways so that no two buttons are closer
-// than a thumb's width; on larger screens they keep the same reach.
-Ref<TouchButton> AddButton(SceneObject& parent, const char* name, const char* sprite,
-                           std::string_view control, glm::vec2 anchor, glm::vec2 offsetInches,
-                           float sizeInches) {
-    SceneObject& object = parent.CreateChild(name);
-    AddImage(object, sprite);
+Ref<TouchButton> AddButton(SceneObject& parent, const ButtonDefault& d) {
+    SceneObject& object = parent.CreateChild(d.name);
+    AddImage(object, d.sprite);
     auto& button = object.Add<TouchButton>();
-    button.control = std::string(control);
-    button.placement.anchor = anchor;
-    button.placement.offsetInches = offsetInches;
-    button.placement.sizeInches = sizeInches;
+    button.control = std::string(d.control);
+    button.placement.anchor = d.anchor;
+    button.placement.offsetInches = d.offsetInches;
+    button.placement.sizeInches = d.sizeInches;
+    button.idleAlpha = kButtonOpacity;
     return Ref<TouchButton>(&button);
 }
 
 }  // namespace
 
+TouchLayout TouchControlSet::DefaultLayout() {
+    TouchLayout layout;
+    layout.slots.push_back({kStickName, TouchStick{}.placement, kStickOpacity});
+    for (const ButtonDefault& d : kButtons) {
+        TouchPlacement p;
+        p.anchor = d.anchor;
+        p.offsetInches = d.offsetInches;
+        p.sizeInches = d.sizeInches;
+        layout.slots.push_back({d.name, p, kButtonOpacity});
+    }
+    return layout;
+}
+
 TouchControlSet TouchControlSet::Build(World& world, SceneObject& parent) {
     world.BeginBatch();
     TouchControlSet set;
     set.root.Reset(&parent);
+    parent.Add<TouchControlsAutoHide>();
 
+    // The look pad takes the drags over its part of the screen and draws
+    // nothing: a grey slab over half the view only hides the game.
     SceneObject& pad = parent.CreateChild("TouchLookPad");
-    AddImage(pad, "spr_Touch_LookPad").type = ImageType::Sliced;
+    AddImage(pad, "").color.a = 0.0f;
     auto& look = pad.Add<TouchLookPad>();
-    look.area = {{0.45f, 0.0f}, {1.0f, 1.0f}};
+    look.area = kLookArea;
     set.look.Reset(&look);
 
-    SceneObject& stickObject = parent.CreateChild("TouchMoveStick");
+    SceneObject& stickObject = parent.CreateChild(kStickName);
     AddImage(stickObject, "").color.a = 0.0f;  // the zone: takes the thumb, draws nothing
     AddImage(stickObject.CreateChild("Base"), "spr_Touch_StickBase", false);
     AddImage(stickObject.CreateChild("Knob"), "spr_Touch_StickKnob", false);
-    set.move.Reset(&stickObject.Add<TouchStick>());
+    auto& stick = stickObject.Add<TouchStick>();
+    stick.floatZone = kFloatZone;
+    stick.opacity = kStickOpacity;
+    set.move.Reset(&stick);
 
-    const glm::vec2 bottomRight{1.0f, 0.0f}, topRight{1.0f, 1.0f};
-    set.fire =
-        AddButton(parent, "TouchFire", "spr_Touch_Fire", controls::Fire, bottomRight, {-1.1f, 1.1f}, 0.8f);
+    Ref<TouchButton>* const buttons[] = {&set.fire,    &set.jump,    &set.crouch,       &set.zoom,
+                                         &set.reload,  &set.grenade, &set.weaponSwitch, &set.pause};
+    for (size_t i = 0; i < std::size(kButtons); ++i) *buttons[i] = AddButton(parent, kButtons[i]);
     set.fire->dragLooks = true;
-    set.jump =
-        AddButton(parent, "TouchJump", "spr_Touch_Jump", controls::Jump, bottomRight, {-0.45f, 1.95f}, 0.5f);
-    set.crouch = AddButton(parent, "TouchCrouch", "spr_Touch_Crouch", controls::Crouch, bottomRight,
-                           {-0.45f, 0.4f}, 0.45f);
-    set.zoom =
-        AddButton(parent, "TouchZoom", "spr_Touch_Zoom", controls::Zoom, bottomRight, {-2.0f, 1.5f}, 0.5f);
-    set.reload = AddButton(parent, "TouchReload", "spr_Touch_Reload", controls::Reload, bottomRight,
-                           {-2.05f, 0.45f}, 0.45f);
-    set.grenade = AddButton(parent, "TouchGrenade", "spr_Touch_Grenade", controls::ThrowGrenade, bottomRight,
-                            {-1.2f, 2.2f}, 0.45f);
-    set.weaponSwitch = AddButton(parent, "TouchWeaponSwitch", "spr_Touch_Switch", controls::SelectNextWeapon,
-                                 bottomRight, {-2.85f, 1.0f}, 0.45f);
-    set.pause =
-        AddButton(parent, "TouchPause", "spr_Touch_Pause", controls::Pause, topRight, {-0.4f, -0.4f}, 0.4f);
     world.EndBatch();
     return set;
 }
@@ -79,6 +115,44 @@ TouchControlSet TouchControlSet::Build(World& world, SceneObject& parent) {
 TouchControlSet TouchControlSet::BuildOnCanvas(World& world, std::string name, int sortOrder) {
     Canvas& canvas = CreateCanvas(world, std::move(name), {1280.0f, 720.0f}, sortOrder);
     return Build(world, canvas.Object());
+}
+
+TouchLayout TouchControlSet::Layout() const {
+    TouchLayout layout = DefaultLayout();
+    if (const TouchStick* stick = move.Get()) {
+        layout.floatingStick = stick->floating;
+        if (TouchSlot* s = layout.Find(kStickName)) {
+            s->placement = stick->placement;
+            s->opacity = stick->opacity;
+        }
+    }
+    // A look pad on the left half is a left-handed layout.
+    if (const TouchLookPad* pad = look.Get()) layout.leftHanded = pad->area.min.x + pad->area.max.x < 1.0f;
+    for (const Ref<TouchButton>* b : {&fire, &zoom, &reload, &jump, &crouch, &grenade, &weaponSwitch, &pause})
+        if (const TouchButton* button = b->Get())
+            if (TouchSlot* s = layout.Find(button->Object().name)) {
+                s->placement = button->placement;
+                s->opacity = button->idleAlpha;
+            }
+    return layout;
+}
+
+void TouchControlSet::ApplyLayout(const TouchLayout& layout) {
+    if (TouchStick* stick = move.Get()) {
+        stick->floating = layout.floatingStick;
+        stick->floatZone = layout.leftHanded ? MirroredArea(kFloatZone) : kFloatZone;
+        if (const TouchSlot* s = layout.Find(kStickName)) {
+            stick->placement = s->placement;
+            stick->opacity = s->opacity;
+        }
+    }
+    if (TouchLookPad* pad = look.Get()) pad->area = layout.leftHanded ? MirroredArea(kLookArea) : kLookArea;
+    for (const Ref<TouchButton>* b : {&fire, &zoom, &reload, &jump, &crouch, &grenade, &weaponSwitch, &pause})
+        if (TouchButton* button = b->Get())
+            if (const TouchSlot* s = layout.Find(button->Object().name)) {
+                button->placement = s->placement;
+                button->idleAlpha = s->opacity;
+            }
 }
 
 }  // namespace rv

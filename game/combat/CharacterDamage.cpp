@@ -102,6 +102,8 @@ void CharacterDamage::ApplyDamage(float damage, const glm::vec3& attackDir, cons
     if (!IsTeamA())
         if (rv::SceneObject* bar = hbCanvas.Get()) bar->SetOn(false);
     ReportDeath(*this, attacker, isPlayer, isExplosion);
+    if (isPlayer)
+        if (FPSPlayer* player = FPSPlayer::Find(GetWorld())) player->NoteKill();
     if (ai)
         if (rv::AudioSource* voice = ai->vocalFx.Get()) voice->Stop();
     if (isPlayer && GetWorld().GetRandom().Fraction() <= sloMoDeathChance)

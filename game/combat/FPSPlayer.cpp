@@ -157,6 +157,11 @@ void FPSPlayer::StopBulletTime() {
     if (time.timeScale > 0.0f) time.timeScale = 1.0f;
 }
 
+void FPSPlayer::NoteKill() {
+    m_killTime = GetTime().time();
+    ++m_kills;
+}
+
 void FPSPlayer::UpdateHitTime() {
     m_hitTime = GetTime().time();
     m_hitSoundPending = true;

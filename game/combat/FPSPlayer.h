@@ -81,6 +81,10 @@ class FPSPlayer : public rv::Component {
     // Where the last hit came from, for the damage-direction indicator.
     glm::vec3 LastDamageFrom() const { return m_damageFrom; }
     double LastDamageTime() const { return m_damageTime; }
+    // The player's own lethal hits, for the kill confirmation.
+    void NoteKill();
+    double LastKillTime() const { return m_killTime; }
+    int KillsNoted() const { return m_kills; }
 
     // The live player of the world, if any.
     static FPSPlayer* Find(const rv::World& world);
@@ -105,6 +109,8 @@ class FPSPlayer : public rv::Component {
     bool m_hitMarkerShown = false;
     glm::vec3 m_damageFrom{0.0f};
     double m_damageTime = -100.0;
+    double m_killTime = -100.0;
+    int m_kills = 0;
     float m_flash = 0.0f;
     rv::Ref<rv::SceneObject> m_fadeObject;
 };

@@ -70,6 +70,7 @@ void InputControl::Clear() {
     leftHold = rightHold = forwardHold = backHold = false;
     joystickMoveX = joystickMoveY = joystickLookX = joystickLookY = 0.0f;
     mouseX = mouseY = mouseScrollWheel = xboxDpadX = xboxDpadY = xboxLTrigger = xboxRTrigger = 0.0f;
+    gyroLookX = gyroLookY = 0.0f;
     manual = keepManual;
     player = keepPlayer;
     crossHair = keepCrossHair;
@@ -134,6 +135,8 @@ void InputControl::ReadControls() {
     mouseX = axis(c::MouseX);
     mouseY = axis(c::MouseY);
     mouseScrollWheel = axis(c::MouseScrollWheel);
+    gyroLookX = axis(c::GyroLookX);
+    gyroLookY = axis(c::GyroLookY);
     xboxDpadX = axis(c::XboxDpadX);
     xboxDpadY = axis(c::XboxDpadY);
     xboxLTrigger = axis(c::XboxLTrigger);

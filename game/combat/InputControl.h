@@ -38,6 +38,7 @@ class InputControl : public rv::Component {
     float joystickMoveX = 0.0f, joystickMoveY = 0.0f;
     float joystickLookX = 0.0f, joystickLookY = 0.0f;
     float mouseX = 0.0f, mouseY = 0.0f, mouseScrollWheel = 0.0f;
+    float gyroLookX = 0.0f, gyroLookY = 0.0f;  // degrees the device or pad turned this frame
     float xboxDpadX = 0.0f, xboxDpadY = 0.0f, xboxLTrigger = 0.0f, xboxRTrigger = 0.0f;
 
     // Tests and the bot drive the player by setting fields; while set,

@@ -28,6 +28,11 @@ float SmoothMouseLook::SensitivityFromSetting(float stored) {
 void SmoothMouseLook::ReadSensitivity() {
     sensitivity = SensitivityFromSetting(
         GameConfiguration::GetFloatGameKeyValue(GameConfiguration::gameSensitivityKey));
+    tuning = LookTuning::FromSettings(ControlSettings::Read());
+}
+
+glm::vec2 SmoothMouseLook::MouseGain() const {
+    return mouseScale * sensitivity * zoomScale * tuning.AxisScale(IsZoomed());
 }
 
 void SmoothMouseLook::OnEnabled() {
@@ -60,9 +65,14 @@ void SmoothMouseLook::OnFrame() {
     if (time.timeScale <= 0.0f) return;  // paused: the view stays put
     glm::vec2 raw(0.0f);
     if (const InputControl* in = input.Get()) {
-        raw.x = in->mouseX * mouseScale + in->joystickLookX * padScale;
-        raw.y = in->mouseY * mouseScale + in->joystickLookY * padScale;
-        raw *= sensitivity * zoomScale;
+        const bool zoomed = IsZoomed();
+        const glm::vec2 pad = tuning.ShapePad(glm::vec2(in->joystickLookX, in->joystickLookY) * padScale,
+                                              time.realDelta);
+        raw = (glm::vec2(in->mouseX, in->mouseY) * mouseScale + pad) * sensitivity * zoomScale *
+              tuning.AxisScale(zoomed);
+        // The gyro is the hand's own turn: it keeps its own speed, narrowed with the view.
+        if (tuning.GyroTurns(zoomed))
+            raw += glm::vec2(in->gyroLookX, in->gyroLookY) * tuning.gyroSpeed * zoomScale;
     }
     if (smoothing > 0.0f) {
         // A light low-pass on the per-frame turn. Its gain is one, so what

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/LookTuning.h"
 
 namespace game {
 
@@ -34,11 +35,19 @@ class SmoothMouseLook : public rv::Component {
     glm::vec2 recoilOffset{0.0f};  // pitch, yaw in degrees
     // Scales look speed while the view is narrowed by a scope.
     float zoomScale = 1.0f;
+    // The player's axis speeds, curve, scope speed and gyro (ReadSensitivity).
+    LookTuning tuning;
+    // The view counts as zoomed (scope speed, gyro while zoomed) below this zoomScale.
+    static constexpr float kZoomedBelow = 0.98f;
+    bool IsZoomed() const { return zoomScale < kZoomedBelow; }
+    // Degrees turned per unit of "Mouse X/Y" now, for bots that aim with the mouse.
+    glm::vec2 MouseGain() const;
 
     // The stored sensitivity mapped to a look multiplier: 0 (never set) is
     // the default 1x; each step of 1 doubles or halves it twice, held to
     // 0.25x..4x, so a slider from -1 to 1 spans the useful range.
     static float SensitivityFromSetting(float stored);
+    // The master sensitivity and the player's look tuning, from the store.
     void ReadSensitivity();
 
     // Turns the look by these degrees (yaw right, pitch up), as the player would.

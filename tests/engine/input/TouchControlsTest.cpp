@@ -112,7 +112,8 @@ TEST_F(Touch, ASecondFingerOnTheLookPadDoesNotDisturbTheMoveStick) {
     Down(2, {700, 300});
     Frame();
     const float moveX = rig.AxisValue(c::JoystickMoveX);
-    EXPECT_NEAR(moveX, 0.5f, 1e-4f);
+    const float dz = controls.move->deadZone;
+    EXPECT_NEAR(moveX, (0.5f - dz) / (1.0f - dz), 1e-4f);  // half way, less the dead zone
 
     Down(3, {800, 250});  // another finger on the pad
     Move(3, {960, 400});

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/runtime/Component.h"
+
+namespace rv {
+
+// On the parent of the touch controls: hides them (through its opacity
+// group) while the player uses a gamepad and shows them again at the next
+// touch. Hidden controls still take a touch, so that touch already works.
+class TouchControlsAutoHide : public Component {
+  public:
+    bool Hidden() const { return m_hidden; }
+    void OnEnabled() override { Apply(); }
+    void OnFrame() override { Apply(); }
+
+  private:
+    void Apply();
+    bool m_hidden = false;
+};
+
+}  // namespace rv
