@@ -2,6 +2,7 @@
 
 #include "game/art/AvatarArt.h"
 #include "game/art/FlagArt.h"
+#include "game/art/HudArt.h"
 #include "game/art/InterfaceArt.h"
 #include "game/art/SurfaceArt.h"
 #include "game/art/TileArt.h"
@@ -16,6 +17,7 @@ void RegisterGamePictures(PictureRegistry& registry) {
     RegisterInterfacePictures(registry);
     RegisterTilePictures(registry);
     RegisterSurfacePictures(registry);
+    RegisterHudPictures(registry);
 }
 
 }  // namespace rv::art

@@ -7,6 +7,8 @@
 #include "engine/ui/WidgetFactory.h"
 #include "engine/ui/WidgetRect.h"
 #include "game/scenes/FiringRangeMaster.h"
+#include "game/scenes/ShooterHud.h"
+#include "game/scenes/TouchLayoutStore.h"
 
 namespace game {
 
@@ -41,7 +43,9 @@ void BuildFiringRangeHud(rv::World& world, FiringRangeMaster& master) {
         "Shift sprint  C crouch  Space jump  Esc mouse";
     hint.color = {1.0f, 1.0f, 1.0f, 0.65f};
     master.txt_Hint.Reset(&hint);
-    rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", 6);
+    BuildShooterHud(world, 5);
+    rv::TouchControlSet touch = rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", 6);
+    touch_layout::ApplyStored(world, touch);
 }
 
 }  // namespace game

@@ -10,6 +10,8 @@
 #include "game/mission/MissionInput.h"
 #include "game/mission/PulseAnimation.h"
 #include "game/scenes/GameplayResult.h"
+#include "game/scenes/ShooterHud.h"
+#include "game/scenes/TouchLayoutStore.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/ui/UILoading.h"
 
@@ -224,7 +226,9 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
 
     // The rig's on-screen controls: the move stick, the look pad and the
     // right thumb's buttons. The fire button gives way to auto-shoot.
+    BuildShooterHud(world, 6);
     rv::TouchControlSet touch = rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", 10);
+    touch_layout::ApplyStored(world, touch);
     if (touch.fire) c.btnsFire.emplace_back(&touch.fire->Object());
     // The HUD's own pause button stands in for the rig's.
     if (touch.pause) touch.pause->Object().SetOn(false);
