@@ -14,7 +14,7 @@ namespace game {
 bool MissionInput::PlayerIsPlaying() const {
     const GamePlayController* c = controller.Get();
     if (!c || c->IsMissionOver()) return false;
-    for (const auto* screen : {c->scrnPaused.Get(), c->scrnWeapons.Get(), c->scrnLoading.Get()})
+    for (const auto* screen : {c->scrnPaused.Get(), c->scrnWeapons.Get(), c->scrnLoading.Get(), overlay.Get()})
         if (screen && screen->IsOn()) return false;
     return true;
 }
@@ -26,7 +26,8 @@ void MissionInput::OnFrame() {
 
     const bool paused = c->scrnPaused && c->scrnPaused->IsOn();
     const bool resultShown = c->scrnMissionComplete && c->scrnMissionComplete->Object().IsOn();
-    if (!resultShown && (rig->BackKeyReleased() || rig->WasPressed(rv::controls::Pause))) {
+    const bool overlayShown = overlay && overlay->IsOn();
+    if (!resultShown && !overlayShown && (rig->BackKeyReleased() || rig->WasPressed(rv::controls::Pause))) {
         if (paused)
             c->OnResume();
         else if (!c->IsMissionOver())

@@ -17,6 +17,9 @@ class MissionInput : public rv::Component {
   public:
     rv::Ref<GamePlayController> controller;
     rv::Ref<rv::SceneObject> touchControls;
+    // A screen opened over the paused game (the controls editor): while it is
+    // shown the game stays paused and the back key is that screen's.
+    rv::Ref<rv::SceneObject> overlay;
 
     void OnFrame() override;
 

@@ -9,6 +9,7 @@
 #include "game/mission/MissionComplete.h"
 #include "game/mission/MissionInput.h"
 #include "game/mission/PulseAnimation.h"
+#include "game/scenes/ControlsEditor.h"
 #include "game/scenes/GameplayResult.h"
 #include "game/scenes/ShooterHud.h"
 #include "game/scenes/TouchLayoutStore.h"
@@ -176,6 +177,24 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
     c.scrnPaused.Reset(&paused);
 }
 
+// The controls editor, opened from the pause screen in place of it; the
+// game stays paused under it and the pause screen comes back when it closes.
+rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c, const rv::TouchControlSet& touch) {
+    rv::SceneObject* paused = c.scrnPaused.Get();
+    if (!paused) return nullptr;
+    ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
+    rv::Ref<rv::SceneObject> pausedRef(paused);
+    Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
+        .clicked.Connect([&editor, pausedRef] {
+            editor.Open();
+            if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);
+        });
+    editor.closed.Connect([pausedRef] {
+        if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(true);
+    });
+    return editor.screen.Get();
+}
+
 void BuildLoading(rv::SceneObject& canvas, GamePlayController& c) {
     rv::SceneObject& loading = Overlay(canvas, "scrnLoading", palette::kNight);
     Title(loading, "LOADING", {0.0f, 40.0f}, 56, palette::kText);
@@ -238,6 +257,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
         if (touch.move) touch.move->Object().SetParent(&free, /*keepWorld=*/false);
         parts.freeMovement = &free;
     }
+    rv::SceneObject* controlsScreen = BuildControlsScreen(world, c, touch);
 
     rv::SceneObject& numbers = world.CreateObject("pnl_TextContainer");
     numbers.Add<FloatingCombatText>();
@@ -246,6 +266,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     auto& input = world.CreateObject("MissionInput").Add<MissionInput>();
     input.controller.Reset(&c);
     input.touchControls = touch.root;
+    input.overlay.Reset(controlsScreen);
     return parts;
 }
 
