@@ -39,7 +39,9 @@ const ButtonDefault kButtons[] = {
     {"TouchPause", "spr_Touch_Pause", controls::Pause, kTopRight, {-0.4f, -0.4f}, 0.4f},
 };
 constexpr const char* kStickName = "TouchMoveStick";
-const ScreenFraction kLookArea{{0.45f, 0.0f}, {1.0f, 1.0f}};
+// The look pad leaves the top strip to the buttons a screen puts there
+// (pause, aids): it lies above them and would take their presses.
+const ScreenFraction kLookArea{{0.45f, 0.0f}, {1.0f, 0.84f}};
 const ScreenFraction kFloatZone{{0.0f, 0.0f}, {0.42f, 0.75f}};
 
 ScreenFraction MirroredArea(const ScreenFraction& a) {

@@ -47,7 +47,7 @@ AmmoHud& BuildAmmoHud(rv::SceneObject& canvas) {
     auto& hud = root.Add<AmmoHud>();
 
     rv::SceneObject& panel = Widget(root, "pnl_Ammo", {0.5f, 0.0f}, {0.0f, 46.0f}, {340.0f, 64.0f}).Object();
-    Frame(panel, pictures::kPanel);
+    Frame(panel, pictures::kPanel).takesPointer = false;  // a thumb landing here belongs to the controls
     rv::Image& icon = Paint(Widget(panel, "img_WeaponIcon", {0.0f, 0.5f}, {78.0f, 0.0f}, {128.0f, 48.0f}).Object(),
                             palette::kWhite);
     icon.preserveAspect = true;

@@ -59,7 +59,7 @@ void ControlsEditor::Open() {
     if (rv::SceneObject* parent = previews.Get())
         for (size_t i = 0; i < parent->ChildCount(); ++i) {
             rv::SceneObject* preview = parent->Child(i);
-            const rv::SceneObject* live = controls.root ? controls.root->FindChild(preview->name) : nullptr;
+            const rv::SceneObject* live = controls.root ? controls.root->FindDescendant(preview->name) : nullptr;
             preview->SetOn(live && live->IsOn());
         }
     if (rv::SceneObject* s = screen.Get()) s->SetOn(true);

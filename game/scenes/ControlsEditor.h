@@ -91,7 +91,6 @@ class ControlsEditor : public rv::Component {
     void Arrange();
     void Refresh();
     rv::TouchSlot* SelectedSlot();
-    void BuildPreviews();
 
     rv::TouchLayout m_layout;
     ControlSettings m_settings;

@@ -29,7 +29,8 @@ void Choice(ControlsEditor& editor, rv::SceneObject& parent, const std::string& 
     button.clicked.Connect([&editor, act] { act(editor); });
     if (rv::SceneObject* text = button.Object().FindChild("Text"))
         if (rv::Text* label = text->Get<rv::Text>()) {
-            label->fontSize = 18;
+            label->fontSize = 16;
+            label->wrap = false;
             editor.captions.emplace_back(rv::Ref<rv::Text>(label), std::move(caption));
         }
 }
@@ -46,7 +47,7 @@ void Tool(ControlsEditor& editor, rv::SceneObject& parent, const std::string& na
 ControlsEditor& BuildControlsEditor(rv::World& world, const rv::TouchControlSet& controls, int sortOrder) {
     rv::SceneObject& canvas = Canvas(world, "ControlsEditor", sortOrder);
     rv::SceneObject& screen = Filling(canvas, "scrnControls").Object();
-    Paint(screen, {0.0f, 0.0f, 0.0f, 0.45f});  // the paused game shows through, dimmed
+    Paint(screen, {0.0f, 0.0f, 0.0f, 0.55f});  // the paused game shows through, dimmed
     auto& editor = canvas.Add<ControlsEditor>();
     editor.controls = controls;
     editor.screen.Reset(&screen);
@@ -58,8 +59,9 @@ ControlsEditor& BuildControlsEditor(rv::World& world, const rv::TouchControlSet&
     // One preview per control, in the scene's own pictures.
     rv::SceneObject& previews = screen.CreateChild("Previews");
     previews.Add<rv::WidgetRect>().Stretch();
+    editor.previews.Reset(&previews);
     for (const rv::TouchSlot& slot : touch_layout::Default().slots) {
-        const rv::SceneObject* live = controls.root ? controls.root->FindChild(slot.name) : nullptr;
+        const rv::SceneObject* live = controls.root ? controls.root->FindDescendant(slot.name) : nullptr;
         const rv::Image* liveImage = live ? live->Get<rv::Image>() : nullptr;
         std::string sprite = liveImage ? liveImage->sprite : "";
         if (sprite.empty()) sprite = "spr_Touch_StickBase";
@@ -77,7 +79,7 @@ ControlsEditor& BuildControlsEditor(rv::World& world, const rv::TouchControlSet&
     Tool(editor, screen, "btn_Fainter", "FAINTER", x += step,
          [](ControlsEditor& e) { e.FadeSelected(-e.opacityStep); });
     Tool(editor, screen, "btn_Bolder", "BOLDER", x += step, [](ControlsEditor& e) { e.FadeSelected(e.opacityStep); });
-    Tool(editor, screen, "btn_Mirror", "LEFT HAND", x += step, [](ControlsEditor& e) { e.Mirror(); });
+    Tool(editor, screen, "btn_Mirror", "MIRROR", x += step, [](ControlsEditor& e) { e.Mirror(); });
     Tool(editor, screen, "btn_Reset", "RESET", x += step, [](ControlsEditor& e) { e.Reset(); });
     Tool(editor, screen, "btn_Grid", "GRID", x += step, [](ControlsEditor& e) { e.ToggleGrid(); });
     Tool(editor, screen, "btn_Done", "DONE", x += step, [](ControlsEditor& e) { e.Done(); }, pictures::kButton);

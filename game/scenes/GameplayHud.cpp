@@ -1,6 +1,7 @@
 #include "game/scenes/GameplayHud.h"
 
 #include "engine/input/TouchControlSet.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/core/GameContent.h"
@@ -184,11 +185,22 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c, co
     if (!paused) return nullptr;
     ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
     rv::Ref<rv::SceneObject> pausedRef(paused);
-    Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
-        .clicked.Connect([&editor, pausedRef] {
-            editor.Open();
-            if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);
+    rv::Button& open =
+        Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, {320.0f, 76.0f}, pictures::kButtonGrey);
+    open.clicked.Connect([&editor, pausedRef] {
+        editor.Open();
+        if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);
+    });
+    // "--set controls=open": straight into the editor once the mission is
+    // under way, to try a layout or take its picture.
+    if (rv::LaunchSettings::Read(world, "controls") == "open") {
+        rv::Ref<rv::Button> button(&open);
+        editor.RegisterCall("OpenControls", [&c, button] {
+            c.OnPause();
+            if (rv::Button* b = button.Get()) b->Click();
         });
+        editor.CallLater("OpenControls", 1.5f);
+    }
     editor.closed.Connect([pausedRef] {
         if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(true);
     });
