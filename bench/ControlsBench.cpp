@@ -1,0 +1,127 @@
+// The controls editor's frame over a paused mission, the same paused frame
+// without it, and how soon a drag on the look pad turns the view.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/input/InputRig.h"
+#include "engine/input/TouchStick.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/LaunchSettings.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/combat/SmoothMouseLook.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/GameContent.h"
+#include "game/mission/GamePlayController.h"
+#include "game/scenes/ControlsEditor.h"
+#include "game/scenes/GameScenes.h"
+
+namespace {
+
+using GC = game::GameConfiguration;
+constexpr float kFrame = 1.0f / 60.0f;
+
+const game::GameContent& Content() {
+    static const game::GameContent content = [] {
+        game::GameContent c;
+        std::string error;
+        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+        if (!game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", c, error)) std::abort();
+        return c;
+    }();
+    return content;
+}
+
+// An assault mission on map 0 a second under way, headless (no drawing).
+struct Mission {
+    rv::LogCapture quiet;
+    rv::MemoryPrefsStore store;
+    rv::ScopedPrefs prefs{store};
+    rv::World world{3};
+    rv::UISystem& ui = world.AddSubsystem(std::make_unique<rv::UISystem>(world));
+    rv::InputRig& rig = world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
+
+    Mission() {
+        world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
+        world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
+        game::RegisterGameScenes(world, Content());
+        world.LoadSceneNow(*world.SceneNameAt(0));
+        GC::SetintegerGameValue(GC::gameModeKey, 1);
+        GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+        GC::gameWeapons = Content().weapons;
+        world.LoadSceneNow("Gameplay0");
+        for (int i = 0; i < 60; ++i) world.Frame(kFrame);
+    }
+    ~Mission() { GC::ClearCarriedValues(); }
+    void Pause(bool withEditor) {
+        world.FindComponent<game::GamePlayController>()->OnPause();
+        if (withEditor)
+            if (rv::SceneObject* open = world.FindObject("btn_Controls", true)) open->Get<rv::Button>()->Click();
+        world.Frame(kFrame);
+    }
+};
+
+void PausedFrames(benchmark::State& state, bool withEditor) {
+    Mission m;
+    m.Pause(withEditor);
+    const bool open = m.world.FindComponent<game::ControlsEditor>(true)->IsOpen();
+    for (auto _ : state) {
+        m.world.Frame(kFrame);
+        benchmark::DoNotOptimize(m.ui.Resolve().size());  // what the drawing reads
+    }
+    state.counters["editorOpen"] = open ? 1.0 : 0.0;
+}
+
+void BM_PausedMissionFrame(benchmark::State& state) {
+    PausedFrames(state, false);
+}
+BENCHMARK(BM_PausedMissionFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_ControlsEditorFrame(benchmark::State& state) {
+    PausedFrames(state, true);
+}
+BENCHMARK(BM_ControlsEditorFrame)->Unit(benchmark::kMicrosecond);
+
+// Each iteration: a finger moves on the look pad (as SDL reports it), then
+// one frame. "turnedInThatFrame" is the share of frames whose view had
+// already turned by the end of the frame the motion arrived in.
+void BM_LookDragToView(benchmark::State& state) {
+    Mission m;
+    game::SmoothMouseLook* look = game::FPSPlayer::Find(m.world)->MouseLookComponent.Get();
+    const glm::vec2 size = m.ui.Screen().size;
+    auto finger = [&](Uint32 type, float x) {
+        SDL_Event e{};
+        e.type = type;
+        e.tfinger.touchId = 1;
+        e.tfinger.fingerId = 1;
+        e.tfinger.x = x / size.x;
+        e.tfinger.y = 0.5f;
+        m.rig.HandleEvent(e);
+    };
+    float x = size.x * 0.6f;
+    finger(SDL_FINGERDOWN, x);
+    m.world.Frame(kFrame);
+    int64_t turned = 0, frames = 0;
+    for (auto _ : state) {
+        x = x > size.x * 0.9f ? size.x * 0.6f : x + 4.0f;
+        const float before = look->rotationX;
+        finger(SDL_FINGERMOTION, x);
+        m.world.Frame(kFrame);
+        ++frames;
+        if (look->rotationX != before) ++turned;
+    }
+    state.counters["turnedInThatFrame"] = frames ? static_cast<double>(turned) / frames : 0.0;
+}
+BENCHMARK(BM_LookDragToView)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
