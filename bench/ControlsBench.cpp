@@ -1,8 +1,7 @@
 // The controls editor's frame over a paused mission, the same paused frame
 // without it, and how soon a drag on the look pad turns the view.
-#include <benchmark/benchmark.h>
-
 #include <SDL.h>
+#include <benchmark/benchmark.h>
 
 #include <cstdlib>
 
@@ -64,7 +63,8 @@ struct Mission {
     void Pause(bool withEditor) {
         world.FindComponent<game::GamePlayController>()->OnPause();
         if (withEditor)
-            if (rv::SceneObject* open = world.FindObject("btn_Controls", true)) open->Get<rv::Button>()->Click();
+            if (rv::SceneObject* open = world.FindObject("btn_Controls", true))
+                open->Get<rv::Button>()->Click();
         world.Frame(kFrame);
     }
 };

@@ -45,9 +45,9 @@ constexpr std::array kButtons{Fire,
                               Back,
                               DeviceBack};
 
-constexpr std::array kAxes{JoystickMoveX,    JoystickMoveY, JoystickLookX, JoystickLookY, MouseX,      MouseY,
-                           MouseScrollWheel, XboxDpadX,     XboxDpadY,     XboxLTrigger,  XboxRTrigger,
-                           GyroLookX,        GyroLookY};
+constexpr std::array kAxes{JoystickMoveX, JoystickMoveY,    JoystickLookX, JoystickLookY, MouseX,
+                           MouseY,        MouseScrollWheel, XboxDpadX,     XboxDpadY,     XboxLTrigger,
+                           XboxRTrigger,  GyroLookX,        GyroLookY};
 
 }  // namespace
 

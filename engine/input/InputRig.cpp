@@ -343,8 +343,8 @@ void InputRig::OnSensor(const SDL_SensorEvent& sensor) {
     // eye); the game is played sideways, so the long side is the horizon.
     // Turned with its top to the left, the device's up (+y) is the screen's
     // left and its right (+x) the screen's up.
-    const bool topToTheRight = SDL_WasInit(SDL_INIT_VIDEO) &&
-                               SDL_GetDisplayOrientation(0) == SDL_ORIENTATION_LANDSCAPE_FLIPPED;
+    const bool topToTheRight =
+        SDL_WasInit(SDL_INIT_VIDEO) && SDL_GetDisplayOrientation(0) == SDL_ORIENTATION_LANDSCAPE_FLIPPED;
     const float sign = topToTheRight ? -1.0f : 1.0f;
     const float yawRight = -sensor.data[0] * sign;  // a turn about the screen's up
     const float pitchUp = -sensor.data[1] * sign;   // a tilt about the screen's right (-y)

@@ -4,8 +4,8 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <set>
-#include <vector>
 #include <string_view>
+#include <vector>
 
 #include "engine/input/ControlSet.h"
 #include "engine/runtime/Subsystem.h"

@@ -35,7 +35,12 @@ const ButtonDefault kButtons[] = {
     {"TouchZoom", "spr_Touch_Zoom", controls::Zoom, kBottomRight, {-2.0f, 1.5f}, 0.5f},
     {"TouchReload", "spr_Touch_Reload", controls::Reload, kBottomRight, {-2.05f, 0.45f}, 0.45f},
     {"TouchGrenade", "spr_Touch_Grenade", controls::ThrowGrenade, kBottomRight, {-1.2f, 2.2f}, 0.45f},
-    {"TouchWeaponSwitch", "spr_Touch_Switch", controls::SelectNextWeapon, kBottomRight, {-2.85f, 1.0f}, 0.45f},
+    {"TouchWeaponSwitch",
+     "spr_Touch_Switch",
+     controls::SelectNextWeapon,
+     kBottomRight,
+     {-2.85f, 1.0f},
+     0.45f},
     {"TouchPause", "spr_Touch_Pause", controls::Pause, kTopRight, {-0.4f, -0.4f}, 0.4f},
 };
 constexpr const char* kStickName = "TouchMoveStick";
@@ -106,8 +111,8 @@ TouchControlSet TouchControlSet::Build(World& world, SceneObject& parent) {
     stick.opacity = kStickOpacity;
     set.move.Reset(&stick);
 
-    Ref<TouchButton>* const buttons[] = {&set.fire,    &set.jump,    &set.crouch,       &set.zoom,
-                                         &set.reload,  &set.grenade, &set.weaponSwitch, &set.pause};
+    Ref<TouchButton>* const buttons[] = {&set.fire,   &set.jump,    &set.crouch,       &set.zoom,
+                                         &set.reload, &set.grenade, &set.weaponSwitch, &set.pause};
     for (size_t i = 0; i < std::size(kButtons); ++i) *buttons[i] = AddButton(parent, kButtons[i]);
     set.fire->dragLooks = true;
     world.EndBatch();

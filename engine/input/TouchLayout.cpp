@@ -77,8 +77,8 @@ std::string TouchLayout::ClampToScreen(TouchSlot& slot, const ScreenInfo& screen
 std::string TouchLayout::Format(const TouchSlot& slot) {
     char text[160];
     const TouchPlacement& p = slot.placement;
-    std::snprintf(text, sizeof text, "%.4g %.4g %.4g %.4g %.4g %.4g", p.anchor.x, p.anchor.y, p.offsetInches.x,
-                  p.offsetInches.y, p.sizeInches, slot.opacity);
+    std::snprintf(text, sizeof text, "%.4g %.4g %.4g %.4g %.4g %.4g", p.anchor.x, p.anchor.y,
+                  p.offsetInches.x, p.offsetInches.y, p.sizeInches, slot.opacity);
     return text;
 }
 
@@ -98,7 +98,8 @@ std::optional<TouchSlot> TouchLayout::Parse(std::string_view name, std::string_v
     return slot;
 }
 
-TouchPlacement PlacedAt(const TouchPlacement& p, glm::vec2 centre, const ScreenInfo& screen, float gridInches) {
+TouchPlacement PlacedAt(const TouchPlacement& p, glm::vec2 centre, const ScreenInfo& screen,
+                        float gridInches) {
     TouchPlacement moved = p;
     const float dpi = Dpi(screen);
     glm::vec2 offset = (centre - p.anchor * screen.size) / dpi;

@@ -33,8 +33,10 @@ void RegisterHudPictures(PictureRegistry& registry) {
             Path::Contour band;
             constexpr int kSteps = 12;
             const float half = 0.55f;  // radians either side of the middle
-            for (int k = 0; k <= kSteps; ++k) band.push_back(at(angle - half + 2.0f * half * k / kSteps, s * 0.47f));
-            for (int k = kSteps; k >= 0; --k) band.push_back(at(angle - half + 2.0f * half * k / kSteps, s * 0.37f));
+            for (int k = 0; k <= kSteps; ++k)
+                band.push_back(at(angle - half + 2.0f * half * k / kSteps, s * 0.47f));
+            for (int k = kSteps; k >= 0; --k)
+                band.push_back(at(angle - half + 2.0f * half * k / kSteps, s * 0.37f));
             const Path arc = Path::FromPoints(band);
             p.Shadow(arc, {0.0f, 0.0f}, s * 0.04f, glm::vec4(0.4f, 0.0f, 0.0f, 0.6f));
             p.Fill(arc, glm::vec4(0.95f, 0.12f, 0.08f, 0.9f));

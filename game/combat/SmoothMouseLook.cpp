@@ -66,8 +66,8 @@ void SmoothMouseLook::OnFrame() {
     glm::vec2 raw(0.0f);
     if (const InputControl* in = input.Get()) {
         const bool zoomed = IsZoomed();
-        const glm::vec2 pad = tuning.ShapePad(glm::vec2(in->joystickLookX, in->joystickLookY) * padScale,
-                                              time.realDelta);
+        const glm::vec2 pad =
+            tuning.ShapePad(glm::vec2(in->joystickLookX, in->joystickLookY) * padScale, time.realDelta);
         raw = (glm::vec2(in->mouseX, in->mouseY) * mouseScale + pad) * sensitivity * zoomScale *
               tuning.AxisScale(zoomed);
         // The gyro is the hand's own turn: it keeps its own speed, narrowed with the view.

@@ -13,16 +13,16 @@ enum class GyroMode { Off = 0, Always = 1, WhileZoomed = 2 };
 // sensitivity stays the master factor over all of these. Each lives under a
 // key of its own, written so that a key never written reads as the default.
 struct ControlSettings {
-    static inline const std::string lookHorizontalKey = "lookHorizontal";  // real, x of the master
-    static inline const std::string lookVerticalKey = "lookVertical";      // real
-    static inline const std::string lookScopeKey = "lookScope";            // real, while zoomed
-    static inline const std::string lookCurveKey = "lookCurve";            // 0 linear, 1 accelerated
-    static inline const std::string gyroModeKey = "gyroMode";              // 0 off, 1 always, 2 zoomed
-    static inline const std::string gyroSpeedKey = "gyroSpeed";            // real
+    static inline const std::string lookHorizontalKey = "lookHorizontal";    // real, x of the master
+    static inline const std::string lookVerticalKey = "lookVertical";        // real
+    static inline const std::string lookScopeKey = "lookScope";              // real, while zoomed
+    static inline const std::string lookCurveKey = "lookCurve";              // 0 linear, 1 accelerated
+    static inline const std::string gyroModeKey = "gyroMode";                // 0 off, 1 always, 2 zoomed
+    static inline const std::string gyroSpeedKey = "gyroSpeed";              // real
     static inline const std::string fireDragLookOffKey = "fireDragLookOff";  // 1: fire button only fires
     static inline const std::string hapticsOffKey = "hapticsOff";            // 1: no ticks
-    static inline const std::string frameCapKey = "frameCap";  // 30, 60, or 1 for the display's rate
-    static inline const std::string batterySaverKey = "batterySaver";  // 1: 30 fps, lower render scale
+    static inline const std::string frameCapKey = "frameCap";           // 30, 60, or 1 for the display's rate
+    static inline const std::string batterySaverKey = "batterySaver";   // 1: 30 fps, lower render scale
     static inline const std::string fixedStickKey = "touchFixedStick";  // 1: the move stick stays put
     static inline const std::string leftHandedKey = "touchLeftHanded";  // 1: mirrored layout
     // One text key per on-screen control: this prefix and the control's name.

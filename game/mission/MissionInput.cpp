@@ -14,7 +14,8 @@ namespace game {
 bool MissionInput::PlayerIsPlaying() const {
     const GamePlayController* c = controller.Get();
     if (!c || c->IsMissionOver()) return false;
-    for (const auto* screen : {c->scrnPaused.Get(), c->scrnWeapons.Get(), c->scrnLoading.Get(), overlay.Get()})
+    for (const auto* screen :
+         {c->scrnPaused.Get(), c->scrnWeapons.Get(), c->scrnLoading.Get(), overlay.Get()})
         if (screen && screen->IsOn()) return false;
     return true;
 }

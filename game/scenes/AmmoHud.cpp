@@ -48,18 +48,21 @@ AmmoHud& BuildAmmoHud(rv::SceneObject& canvas) {
 
     rv::SceneObject& panel = Widget(root, "pnl_Ammo", {0.5f, 0.0f}, {0.0f, 46.0f}, {340.0f, 64.0f}).Object();
     Frame(panel, pictures::kPanel).takesPointer = false;  // a thumb landing here belongs to the controls
-    rv::Image& icon = Paint(Widget(panel, "img_WeaponIcon", {0.0f, 0.5f}, {78.0f, 0.0f}, {128.0f, 48.0f}).Object(),
-                            palette::kWhite);
+    rv::Image& icon =
+        Paint(Widget(panel, "img_WeaponIcon", {0.0f, 0.5f}, {78.0f, 0.0f}, {128.0f, 48.0f}).Object(),
+              palette::kWhite);
     icon.preserveAspect = true;
     icon.takesPointer = false;
-    rv::Text& clip = Label(Widget(panel, "txt_Clip", {1.0f, 0.5f}, {-150.0f, 0.0f}, {90.0f, 50.0f}).Object(), "",
-                           38, rv::Align::Right, palette::kText, true);
+    rv::Text& clip = Label(Widget(panel, "txt_Clip", {1.0f, 0.5f}, {-150.0f, 0.0f}, {90.0f, 50.0f}).Object(),
+                           "", 38, rv::Align::Right, palette::kText, true);
     clip.wrap = false;
-    rv::Text& reserve = Label(Widget(panel, "txt_Reserve", {1.0f, 0.5f}, {-56.0f, -4.0f}, {92.0f, 36.0f}).Object(),
-                              "", 22, rv::Align::Left, palette::kMuted, true);
+    rv::Text& reserve =
+        Label(Widget(panel, "txt_Reserve", {1.0f, 0.5f}, {-56.0f, -4.0f}, {92.0f, 36.0f}).Object(), "", 22,
+              rv::Align::Left, palette::kMuted, true);
     reserve.wrap = false;
-    rv::Text& reload = Label(Widget(root, "txt_Reload", {0.5f, 0.5f}, {0.0f, -70.0f}, {360.0f, 44.0f}).Object(),
-                             "RELOAD", 30, rv::Align::Center, palette::kAccent, true);
+    rv::Text& reload =
+        Label(Widget(root, "txt_Reload", {0.5f, 0.5f}, {0.0f, -70.0f}, {360.0f, 44.0f}).Object(), "RELOAD",
+              30, rv::Align::Center, palette::kAccent, true);
     reload.Object().SetOn(false);
 
     hud.panel.Reset(&panel);

@@ -43,7 +43,8 @@ void ControlPreview::OnPointerPressed(const rv::PointerEvent& e) {
 }
 
 void ControlPreview::OnPointerMoved(const rv::PointerEvent& e) {
-    if (ControlsEditor* ed = editor.Get(); ed && ed->Selected() == slot) ed->MoveSelectedTo(e.position - m_grab);
+    if (ControlsEditor* ed = editor.Get(); ed && ed->Selected() == slot)
+        ed->MoveSelectedTo(e.position - m_grab);
 }
 
 bool ControlsEditor::IsOpen() const {
@@ -59,7 +60,8 @@ void ControlsEditor::Open() {
     if (rv::SceneObject* parent = previews.Get())
         for (size_t i = 0; i < parent->ChildCount(); ++i) {
             rv::SceneObject* preview = parent->Child(i);
-            const rv::SceneObject* live = controls.root ? controls.root->FindDescendant(preview->name) : nullptr;
+            const rv::SceneObject* live =
+                controls.root ? controls.root->FindDescendant(preview->name) : nullptr;
             preview->SetOn(live && live->IsOn());
         }
     if (rv::SceneObject* s = screen.Get()) s->SetOn(true);
@@ -98,8 +100,8 @@ void ControlsEditor::MoveSelectedTo(glm::vec2 centre) {
 void ControlsEditor::ResizeSelected(float deltaInches) {
     rv::TouchSlot* s = SelectedSlot();
     if (!s) return;
-    s->placement.sizeInches = std::clamp(s->placement.sizeInches + deltaInches, rv::TouchLayout::kMinSizeInches,
-                                         rv::TouchLayout::kMaxSizeInches);
+    s->placement.sizeInches = std::clamp(s->placement.sizeInches + deltaInches,
+                                         rv::TouchLayout::kMinSizeInches, rv::TouchLayout::kMaxSizeInches);
     // A bigger control near an edge is moved in so all of it stays on the screen.
     rv::TouchLayout::ClampToScreen(*s, rv::ScreenOf(GetWorld()));
     Refresh();
@@ -156,9 +158,9 @@ void ControlsEditor::ToggleHaptics() {
 }
 
 void ControlsEditor::CycleFrameCap() {
-    m_settings.frameCap = m_settings.frameCap == 30                           ? 60
-                          : m_settings.frameCap == 60                         ? ControlSettings::kDisplayRate
-                                                                              : 30;
+    m_settings.frameCap = m_settings.frameCap == 30   ? 60
+                          : m_settings.frameCap == 60 ? ControlSettings::kDisplayRate
+                                                      : 30;
     Refresh();
 }
 

@@ -42,10 +42,10 @@ class ControlPreview : public rv::Component, public rv::PointerListener {
 // touch controls read the same store when a scene is built.
 class ControlsEditor : public rv::Component {
   public:
-    rv::TouchControlSet controls;         // the live controls it arranges
-    rv::Ref<rv::SceneObject> screen;      // shown while the editor is open
-    rv::Ref<rv::SceneObject> previews;    // parent of the ControlPreviews
-    rv::Ref<rv::Image> img_StickZone;     // the floating stick's zone, faintly
+    rv::TouchControlSet controls;       // the live controls it arranges
+    rv::Ref<rv::SceneObject> screen;    // shown while the editor is open
+    rv::Ref<rv::SceneObject> previews;  // parent of the ControlPreviews
+    rv::Ref<rv::Image> img_StickZone;   // the floating stick's zone, faintly
     rv::Ref<rv::Text> txt_Selected;
     float gridInches = 0.25f;
     float sizeStep = 0.1f;

@@ -24,7 +24,8 @@ std::string Speed(const char* what, float v) {
 
 // A button whose caption follows the editor's state.
 void Choice(ControlsEditor& editor, rv::SceneObject& parent, const std::string& name, glm::vec2 at,
-            std::function<void(ControlsEditor&)> act, std::function<std::string(const ControlsEditor&)> caption) {
+            std::function<void(ControlsEditor&)> act,
+            std::function<std::string(const ControlsEditor&)> caption) {
     rv::Button& button = Button(parent, name, "", kTop, at, kChoiceSize, pictures::kButtonGrey);
     button.clicked.Connect([&editor, act] { act(editor); });
     if (rv::SceneObject* text = button.Object().FindChild("Text"))
@@ -35,8 +36,9 @@ void Choice(ControlsEditor& editor, rv::SceneObject& parent, const std::string& 
         }
 }
 
-void Tool(ControlsEditor& editor, rv::SceneObject& parent, const std::string& name, const std::string& caption,
-          float x, std::function<void(ControlsEditor&)> act, const char* face = pictures::kButtonGrey) {
+void Tool(ControlsEditor& editor, rv::SceneObject& parent, const std::string& name,
+          const std::string& caption, float x, std::function<void(ControlsEditor&)> act,
+          const char* face = pictures::kButtonGrey) {
     Button(parent, name, caption, kTop, {x, -38.0f}, kToolSize, face).clicked.Connect([&editor, act] {
         act(editor);
     });
@@ -74,58 +76,76 @@ ControlsEditor& BuildControlsEditor(rv::World& world, const rv::TouchControlSet&
 
     const float step = kToolSize.x + 8.0f;
     float x = -3.5f * step;
-    Tool(editor, screen, "btn_Smaller", "SMALLER", x, [](ControlsEditor& e) { e.ResizeSelected(-e.sizeStep); });
-    Tool(editor, screen, "btn_Bigger", "BIGGER", x += step, [](ControlsEditor& e) { e.ResizeSelected(e.sizeStep); });
+    Tool(editor, screen, "btn_Smaller", "SMALLER", x,
+         [](ControlsEditor& e) { e.ResizeSelected(-e.sizeStep); });
+    Tool(editor, screen, "btn_Bigger", "BIGGER", x += step,
+         [](ControlsEditor& e) { e.ResizeSelected(e.sizeStep); });
     Tool(editor, screen, "btn_Fainter", "FAINTER", x += step,
          [](ControlsEditor& e) { e.FadeSelected(-e.opacityStep); });
-    Tool(editor, screen, "btn_Bolder", "BOLDER", x += step, [](ControlsEditor& e) { e.FadeSelected(e.opacityStep); });
+    Tool(editor, screen, "btn_Bolder", "BOLDER", x += step,
+         [](ControlsEditor& e) { e.FadeSelected(e.opacityStep); });
     Tool(editor, screen, "btn_Mirror", "MIRROR", x += step, [](ControlsEditor& e) { e.Mirror(); });
     Tool(editor, screen, "btn_Reset", "RESET", x += step, [](ControlsEditor& e) { e.Reset(); });
     Tool(editor, screen, "btn_Grid", "GRID", x += step, [](ControlsEditor& e) { e.ToggleGrid(); });
-    Tool(editor, screen, "btn_Done", "DONE", x += step, [](ControlsEditor& e) { e.Done(); }, pictures::kButton);
+    Tool(
+        editor, screen, "btn_Done", "DONE", x += step, [](ControlsEditor& e) { e.Done(); },
+        pictures::kButton);
 
-    rv::Text& selected = Label(Widget(screen, "txt_Selected", kTop, {0.0f, -88.0f}, {900.0f, 30.0f}).Object(), "",
-                               20, rv::Align::Center, palette::kText, true);
+    rv::Text& selected = Label(Widget(screen, "txt_Selected", kTop, {0.0f, -88.0f}, {900.0f, 30.0f}).Object(),
+                               "", 20, rv::Align::Center, palette::kText, true);
     editor.txt_Selected.Reset(&selected);
 
     const float col = kChoiceSize.x + 8.0f;
     const float row1 = -130.0f, row2 = -182.0f;
     auto onOff = [](bool on) { return std::string(on ? "ON" : "OFF"); };
-    Choice(editor, screen, "btn_Stick", {-2.0f * col, row1}, [](ControlsEditor& e) { e.ToggleStick(); },
-           [](const ControlsEditor& e) {
-               return std::string("STICK: ") + (e.Working().floatingStick ? "FLOATING" : "FIXED");
-           });
-    Choice(editor, screen, "btn_Curve", {-col, row1}, [](ControlsEditor& e) { e.CycleCurve(); },
-           [](const ControlsEditor& e) {
-               return std::string("CURVE: ") + (e.Choices().curve == LookCurve::Linear ? "LINEAR" : "ACCELERATED");
-           });
-    Choice(editor, screen, "btn_Gyro", {0.0f, row1}, [](ControlsEditor& e) { e.CycleGyro(); },
-           [](const ControlsEditor& e) {
-               const GyroMode g = e.Choices().gyro;
-               return std::string("GYRO: ") + (g == GyroMode::Off      ? "OFF"
-                                               : g == GyroMode::Always ? "ALWAYS"
-                                                                       : "WHILE ZOOMED");
-           });
-    Choice(editor, screen, "btn_FireLook", {col, row1}, [](ControlsEditor& e) { e.ToggleFireDragLook(); },
-           [onOff](const ControlsEditor& e) { return "FIRE TURNS VIEW: " + onOff(e.Choices().fireDragLook); });
-    Choice(editor, screen, "btn_Haptics", {2.0f * col, row1}, [](ControlsEditor& e) { e.ToggleHaptics(); },
-           [onOff](const ControlsEditor& e) { return "VIBRATION: " + onOff(e.Choices().haptics); });
-    Choice(editor, screen, "btn_LookX", {-2.0f * col, row2},
-           [](ControlsEditor& e) { e.CycleSpeed(ControlsEditor::Speed::Horizontal); },
-           [](const ControlsEditor& e) { return Speed("LOOK LEFT/RIGHT", e.Choices().horizontal); });
-    Choice(editor, screen, "btn_LookY", {-col, row2},
-           [](ControlsEditor& e) { e.CycleSpeed(ControlsEditor::Speed::Vertical); },
-           [](const ControlsEditor& e) { return Speed("LOOK UP/DOWN", e.Choices().vertical); });
-    Choice(editor, screen, "btn_Scope", {0.0f, row2}, [](ControlsEditor& e) { e.CycleSpeed(ControlsEditor::Speed::Scope); },
-           [](const ControlsEditor& e) { return Speed("SCOPE", e.Choices().scope); });
-    Choice(editor, screen, "btn_FrameCap", {col, row2}, [](ControlsEditor& e) { e.CycleFrameCap(); },
-           [](const ControlsEditor& e) {
-               const int cap = e.Choices().frameCap;
-               return cap == ControlSettings::kDisplayRate ? std::string("FRAME RATE: DISPLAY")
-                                                           : "FRAME RATE: " + std::to_string(cap);
-           });
-    Choice(editor, screen, "btn_BatterySaver", {2.0f * col, row2}, [](ControlsEditor& e) { e.ToggleBatterySaver(); },
-           [onOff](const ControlsEditor& e) { return "BATTERY SAVER: " + onOff(e.Choices().batterySaver); });
+    Choice(
+        editor, screen, "btn_Stick", {-2.0f * col, row1}, [](ControlsEditor& e) { e.ToggleStick(); },
+        [](const ControlsEditor& e) {
+            return std::string("STICK: ") + (e.Working().floatingStick ? "FLOATING" : "FIXED");
+        });
+    Choice(
+        editor, screen, "btn_Curve", {-col, row1}, [](ControlsEditor& e) { e.CycleCurve(); },
+        [](const ControlsEditor& e) {
+            return std::string("CURVE: ") +
+                   (e.Choices().curve == LookCurve::Linear ? "LINEAR" : "ACCELERATED");
+        });
+    Choice(
+        editor, screen, "btn_Gyro", {0.0f, row1}, [](ControlsEditor& e) { e.CycleGyro(); },
+        [](const ControlsEditor& e) {
+            const GyroMode g = e.Choices().gyro;
+            return std::string("GYRO: ") + (g == GyroMode::Off      ? "OFF"
+                                            : g == GyroMode::Always ? "ALWAYS"
+                                                                    : "WHILE ZOOMED");
+        });
+    Choice(
+        editor, screen, "btn_FireLook", {col, row1}, [](ControlsEditor& e) { e.ToggleFireDragLook(); },
+        [onOff](const ControlsEditor& e) { return "FIRE TURNS VIEW: " + onOff(e.Choices().fireDragLook); });
+    Choice(
+        editor, screen, "btn_Haptics", {2.0f * col, row1}, [](ControlsEditor& e) { e.ToggleHaptics(); },
+        [onOff](const ControlsEditor& e) { return "VIBRATION: " + onOff(e.Choices().haptics); });
+    Choice(
+        editor, screen, "btn_LookX", {-2.0f * col, row2},
+        [](ControlsEditor& e) { e.CycleSpeed(ControlsEditor::Speed::Horizontal); },
+        [](const ControlsEditor& e) { return Speed("LOOK LEFT/RIGHT", e.Choices().horizontal); });
+    Choice(
+        editor, screen, "btn_LookY", {-col, row2},
+        [](ControlsEditor& e) { e.CycleSpeed(ControlsEditor::Speed::Vertical); },
+        [](const ControlsEditor& e) { return Speed("LOOK UP/DOWN", e.Choices().vertical); });
+    Choice(
+        editor, screen, "btn_Scope", {0.0f, row2},
+        [](ControlsEditor& e) { e.CycleSpeed(ControlsEditor::Speed::Scope); },
+        [](const ControlsEditor& e) { return Speed("SCOPE", e.Choices().scope); });
+    Choice(
+        editor, screen, "btn_FrameCap", {col, row2}, [](ControlsEditor& e) { e.CycleFrameCap(); },
+        [](const ControlsEditor& e) {
+            const int cap = e.Choices().frameCap;
+            return cap == ControlSettings::kDisplayRate ? std::string("FRAME RATE: DISPLAY")
+                                                        : "FRAME RATE: " + std::to_string(cap);
+        });
+    Choice(
+        editor, screen, "btn_BatterySaver", {2.0f * col, row2},
+        [](ControlsEditor& e) { e.ToggleBatterySaver(); },
+        [onOff](const ControlsEditor& e) { return "BATTERY SAVER: " + onOff(e.Choices().batterySaver); });
 
     screen.SetOn(false);
     return editor;

@@ -54,8 +54,9 @@ DamageIndicator& BuildDamageIndicator(rv::SceneObject& canvas) {
     rv::SceneObject& root = canvas.CreateChild("DamageIndicator");
     root.Add<rv::WidgetRect>().Stretch();
     auto& indicator = root.Add<DamageIndicator>();
-    rv::Image& arc = Paint(Widget(root, "img_DamageArc", {0.5f, 0.5f}, {0.0f, 0.0f}, {180.0f, 180.0f}).Object(),
-                           palette::kWhite, rv::art::DamageArcName(0));
+    rv::Image& arc =
+        Paint(Widget(root, "img_DamageArc", {0.5f, 0.5f}, {0.0f, 0.0f}, {180.0f, 180.0f}).Object(),
+              palette::kWhite, rv::art::DamageArcName(0));
     arc.takesPointer = false;
     arc.Object().SetOn(false);
     indicator.img_Arc.Reset(&arc);

@@ -180,13 +180,14 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
 
 // The controls editor, opened from the pause screen in place of it; the
 // game stays paused under it and the pause screen comes back when it closes.
-rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c, const rv::TouchControlSet& touch) {
+rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
+                                     const rv::TouchControlSet& touch) {
     rv::SceneObject* paused = c.scrnPaused.Get();
     if (!paused) return nullptr;
     ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
     rv::Ref<rv::SceneObject> pausedRef(paused);
-    rv::Button& open =
-        Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, {320.0f, 76.0f}, pictures::kButtonGrey);
+    rv::Button& open = Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, {320.0f, 76.0f},
+                              pictures::kButtonGrey);
     open.clicked.Connect([&editor, pausedRef] {
         editor.Open();
         if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);

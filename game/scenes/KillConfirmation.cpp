@@ -16,7 +16,9 @@ void KillConfirmation::OnFrame() {
     const double age = player && player->KillsNoted() > 0 ? GetTime().time() - player->LastKillTime() : 1e9;
     m_shown = age >= 0.0 && age < showSeconds;
     if (text->Object().IsOn() != m_shown) text->Object().SetOn(m_shown);
-    if (m_shown) text->color.a = age < showSeconds * 0.6 ? 1.0f : static_cast<float>((showSeconds - age) / (showSeconds * 0.4));
+    if (m_shown)
+        text->color.a =
+            age < showSeconds * 0.6 ? 1.0f : static_cast<float>((showSeconds - age) / (showSeconds * 0.4));
 }
 
 KillConfirmation& BuildKillConfirmation(rv::SceneObject& canvas) {

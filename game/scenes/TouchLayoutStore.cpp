@@ -47,7 +47,8 @@ rv::TouchLayout Load(const rv::ScreenInfo& screen) {
         slot = *stored;
     }
     if (!clamped.empty())
-        rv::Log::Warning("[Controls] Stored control places were out of bounds and were clamped (" + clamped + ").");
+        rv::Log::Warning("[Controls] Stored control places were out of bounds and were clamped (" + clamped +
+                         ").");
     return layout;
 }
 

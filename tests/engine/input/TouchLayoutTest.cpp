@@ -31,8 +31,8 @@ TEST(TouchLayout, ASlotReadsBackAsItWasWrittenAndBadTextIsRefused) {
     EXPECT_FLOAT_EQ(back->placement.offsetInches.y, 0.9f);
     EXPECT_FLOAT_EQ(back->placement.sizeInches, 0.85f);
     EXPECT_FLOAT_EQ(back->opacity, 0.55f);
-    for (const char* bad : {"", "1 0 -1 1 0.8", "1 0 -1 1 0.8 0.5 7", "a b c d e f", "1 0 nan 1 0.8 0.5",
-                            "1 0 -1 1 inf 0.5"})
+    for (const char* bad :
+         {"", "1 0 -1 1 0.8", "1 0 -1 1 0.8 0.5 7", "a b c d e f", "1 0 nan 1 0.8 0.5", "1 0 -1 1 inf 0.5"})
         EXPECT_FALSE(TouchLayout::Parse("TouchFire", bad).has_value()) << bad;
 }
 
@@ -76,11 +76,13 @@ TEST(TouchLayout, ClampingPutsEveryStrayValueBackOnTheScreen) {
         EXPECT_GE(slot.opacity, 0.0f) << k.what;
         EXPECT_LE(slot.opacity, 1.0f) << k.what;
         // The stored centre is the shown centre, whole on the screen.
-        const glm::vec2 wanted = slot.placement.anchor * kPhone.size + slot.placement.offsetInches * kPhone.dpi;
+        const glm::vec2 wanted =
+            slot.placement.anchor * kPhone.size + slot.placement.offsetInches * kPhone.dpi;
         EXPECT_NEAR(wanted.x, slot.placement.Place(kPhone).Center().x, 0.5f) << k.what;
         EXPECT_NEAR(wanted.y, slot.placement.Place(kPhone).Center().y, 0.5f) << k.what;
         EXPECT_TRUE(Inside(slot.placement.Place(kPhone), kPhone)) << k.what;
-        EXPECT_TRUE(TouchLayout::ClampToScreen(slot, kPhone).empty()) << k.what << " is sound after one clamp";
+        EXPECT_TRUE(TouchLayout::ClampToScreen(slot, kPhone).empty())
+            << k.what << " is sound after one clamp";
     }
 }
 
@@ -104,11 +106,11 @@ TEST(TouchStickShape, TheDeadZoneIsTakenOutAndTheRimHolds) {
     };
     const float dz = 0.2f;
     const Case cases[] = {
-        {{0.1f, 0.0f}, 0.0f, 0.0f},      // inside the dead zone
-        {{0.2f, 0.0f}, 0.0f, 0.0f},      // on its edge
-        {{0.6f, 0.0f}, 0.5f, 0.0f},      // half way between edge and rim
-        {{0.0f, -1.0f}, 0.0f, -1.0f},    // the rim
-        {{3.0f, 4.0f}, 0.6f, 0.8f},      // past the rim: held to it, direction kept
+        {{0.1f, 0.0f}, 0.0f, 0.0f},    // inside the dead zone
+        {{0.2f, 0.0f}, 0.0f, 0.0f},    // on its edge
+        {{0.6f, 0.0f}, 0.5f, 0.0f},    // half way between edge and rim
+        {{0.0f, -1.0f}, 0.0f, -1.0f},  // the rim
+        {{3.0f, 4.0f}, 0.6f, 0.8f},    // past the rim: held to it, direction kept
         {{0.0f, 0.0f}, 0.0f, 0.0f},
     };
     for (const Case& k : cases) {

@@ -1,6 +1,5 @@
-#include <gtest/gtest.h>
-
 #include <SDL.h>
+#include <gtest/gtest.h>
 
 #include "CombatTestSupport.h"
 #include "engine/input/InputRig.h"
@@ -131,8 +130,8 @@ TEST(GyroAiming, ASyntheticGyroTurnMovesTheViewOnlyWhereTheSwitchAllows) {
         bool zoomed;
         bool turns;
     };
-    const Case cases[] = {{GyroMode::Off, false, false},        {GyroMode::Off, true, false},
-                          {GyroMode::Always, false, true},      {GyroMode::Always, true, true},
+    const Case cases[] = {{GyroMode::Off, false, false},         {GyroMode::Off, true, false},
+                          {GyroMode::Always, false, true},       {GyroMode::Always, true, true},
                           {GyroMode::WhileZoomed, false, false}, {GyroMode::WhileZoomed, true, true}};
     for (const Case& k : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(k.mode)) + (k.zoomed ? " zoomed" : " not zoomed"));

@@ -117,7 +117,8 @@ TEST_F(ControlsScenario, TheFireButtonMovedInTheEditorIsWhereItWasPutAfterAResta
         rv::SceneObject* preview = game.Find("Previews")->FindChild("TouchFire");
         ASSERT_NE(preview, nullptr);
         EXPECT_TRUE(preview->IsOn());
-        EXPECT_FALSE(game.Find("Previews")->FindChild("TouchPause")->IsOn()) << "the mission has its own pause";
+        EXPECT_FALSE(game.Find("Previews")->FindChild("TouchPause")->IsOn())
+            << "the mission has its own pause";
         const glm::vec2 from = preview->Get<rv::WidgetRect>()->ScreenRect().Center();
         const glm::vec2 to = from + glm::vec2(-260.0f, 140.0f);
         game.Drag(from, to);
@@ -215,7 +216,8 @@ TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectio
     // A hit from behind the player.
     rv::SceneObject& attacker = game.world->CreateObject("Attacker");
     const glm::vec3 back = -player->mainCamTransform->Forward();
-    attacker.SetPosition(player->Object().Position() + glm::normalize(glm::vec3(back.x, 0.0f, back.z)) * 8.0f);
+    attacker.SetPosition(player->Object().Position() +
+                         glm::normalize(glm::vec3(back.x, 0.0f, back.z)) * 8.0f);
     const bool wasInvulnerable = player->invulnerable;
     player->invulnerable = true;
     player->ApplyDamage(5.0f, &attacker, false);
