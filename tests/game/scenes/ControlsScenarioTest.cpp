@@ -29,6 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HapticTicks.h"
 #include "game/scenes/KillConfirmation.h"
+#include "tests/engine/input/InputTestSupport.h"
 
 namespace game::test {
 namespace {
@@ -150,6 +151,18 @@ TEST_F(ControlsScenario, TheLeftHandedMirrorPutsTheMoveStickOnTheRightForGood) {
     EXPECT_GT(again.Stick().StickArea().Center().x, again.ScreenSize().x * 0.5f);
     EXPECT_LT(again.Fire().TouchArea().Center().x, again.ScreenSize().x * 0.5f);
     EXPECT_TRUE(again.Stick().floating);
+}
+
+TEST_F(ControlsScenario, TheBackKeyClosesTheEditorOntoTheStillPausedGame) {
+    MissionStart game;
+    game.OpenEditor();
+    game.rig->HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, true));
+    game.Step(0.04f);
+    game.rig->HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, false));
+    game.Step(0.1f);
+    EXPECT_FALSE(game.Editor().IsOpen());
+    EXPECT_TRUE(game.Find("scrnPaused")->IsOn());
+    EXPECT_FLOAT_EQ(game.world->GetTime().timeScale, 0.0f);
 }
 
 TEST_F(ControlsScenario, TheEditorKeepsADraggedControlOnTheScreenAndResetBringsTheDefaultsBack) {
