@@ -5,6 +5,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/OpacityGroup.h"
 #include "engine/ui/WidgetFactory.h"
 #include "engine/ui/WidgetRect.h"
 
@@ -92,6 +93,7 @@ TouchControlSet TouchControlSet::Build(World& world, SceneObject& parent) {
     world.BeginBatch();
     TouchControlSet set;
     set.root.Reset(&parent);
+    if (!parent.Get<OpacityGroup>()) parent.Add<OpacityGroup>();
     parent.Add<TouchControlsAutoHide>();
 
     // The look pad takes the drags over its part of the screen and draws

@@ -10,9 +10,7 @@ namespace rv {
 void TouchControlsAutoHide::Apply() {
     const InputRig* rig = GetWorld().GetSubsystem<InputRig>();
     m_hidden = rig && rig->GamepadInUse();
-    OpacityGroup* group = Get<OpacityGroup>();
-    if (!group) group = &Object().Add<OpacityGroup>();
-    group->opacity = m_hidden ? 0.0f : 1.0f;
+    if (OpacityGroup* group = Get<OpacityGroup>()) group->opacity = m_hidden ? 0.0f : 1.0f;
 }
 
 }  // namespace rv

@@ -3,9 +3,10 @@
 
 namespace rv {
 
-// On the parent of the touch controls: hides them (through its opacity
-// group) while the player uses a gamepad and shows them again at the next
-// touch. Hidden controls still take a touch, so that touch already works.
+// On the parent of the touch controls, beside an OpacityGroup: hides them
+// through that group while the player uses a gamepad and shows them again at
+// the next touch. Hidden controls still take a touch, so that touch already
+// works.
 class TouchControlsAutoHide : public Component {
   public:
     bool Hidden() const { return m_hidden; }
