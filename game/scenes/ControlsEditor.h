@@ -100,5 +100,8 @@ class ControlsEditor : public rv::Component {
 
 // The editor's screen on a canvas above the mission's screens, closed.
 ControlsEditor& BuildControlsEditor(rv::World& world, const rv::TouchControlSet& controls, int sortOrder);
+// For a scene without touch controls of its own (the menu): the editor over
+// a switched-off set of them, arranged as stored.
+ControlsEditor& BuildStandaloneControlsEditor(rv::World& world, int sortOrder);
 
 }  // namespace game

@@ -151,4 +151,11 @@ ControlsEditor& BuildControlsEditor(rv::World& world, const rv::TouchControlSet&
     return editor;
 }
 
+ControlsEditor& BuildStandaloneControlsEditor(rv::World& world, int sortOrder) {
+    rv::TouchControlSet set = rv::TouchControlSet::BuildOnCanvas(world, "TouchControlsLayout", 0);
+    touch_layout::ApplyStored(world, set);
+    if (rv::SceneObject* root = set.root.Get()) root->SetOn(false);
+    return BuildControlsEditor(world, set, sortOrder);
+}
+
 }  // namespace game

@@ -259,5 +259,21 @@ TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectio
     EXPECT_EQ(game.rig->RumblesSent(), quiet) << "the switch turns the ticks off";
 }
 
+TEST_F(ControlsScenario, AMenuWithoutTouchControlsOpensTheEditorOnTheStoredLayout) {
+    GC::SetStringGameKeyValue(CS::touchSlotKeyPrefix + "TouchFire", "1 0 -2 2 0.9 0.5");
+    rv::World world{2};
+    world.AddSubsystem(std::make_unique<rv::UISystem>(world));
+    world.RegisterScene("Menu", 0, [](rv::World&) {});
+    world.LoadSceneNow("Menu");
+    ControlsEditor& editor = BuildStandaloneControlsEditor(world, 30);
+    world.Frame(0.02f);
+    editor.Open();
+    EXPECT_FLOAT_EQ(editor.Working().Find("TouchFire")->placement.sizeInches, 0.9f);
+    editor.Mirror();
+    editor.Done();
+    EXPECT_EQ(GC::GetGameIntegerGameValue(CS::leftHandedKey), 1);
+    EXPECT_FALSE(world.FindObject("TouchControlsLayout", true)->IsOn()) << "nothing to press in the menu";
+}
+
 }  // namespace
 }  // namespace game::test
