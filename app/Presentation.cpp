@@ -110,7 +110,6 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
     if (!rig) rig = &world.AddSubsystem(std::make_unique<InputRig>(&world));
     rig->SetWindowSize(m_window->LogicalSize());
     rig->EnableGamepads();
-    rig->EnableSensors();
     rig->EnableDeviceHaptics();
     m_pump->Connect([rig](const SDL_Event& e) { rig->HandleEvent(e); });
     auto& screen = world.AddSubsystem(std::make_unique<Screen>());

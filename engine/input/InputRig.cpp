@@ -53,6 +53,8 @@ InputRig::~InputRig() {
 }
 
 bool InputRig::EnableSensors() {
+    // Headless runs have no devices to read; a gyro streams only once asked for.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return false;
     if (!m_sensorsEnabled) {
         if (SDL_InitSubSystem(SDL_INIT_SENSOR) != 0) {
             Log::Info(std::string("No motion sensors: ") + SDL_GetError());
@@ -62,6 +64,9 @@ bool InputRig::EnableSensors() {
         for (int i = 0; i < SDL_NumSensors(); ++i)
             if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_GYRO)
                 if (SDL_Sensor* sensor = SDL_SensorOpen(i)) m_sensors.push_back(sensor);
+        for (auto& [id, pad] : m_pads)
+            if (pad.controller && SDL_GameControllerHasSensor(pad.controller, SDL_SENSOR_GYRO))
+                SDL_GameControllerSetSensorEnabled(pad.controller, SDL_SENSOR_GYRO, SDL_TRUE);
     }
     return !m_sensors.empty();
 }

@@ -45,8 +45,9 @@ class InputRig : public Subsystem {
     // cannot start it.
     bool EnableGamepads();
     // Opens the device's gyroscope (phones) through SDL's sensor API, and
-    // tells pads opened later to send theirs where SDL can read it. Their
-    // turn arrives as "Gyro Look X/Y". False when there is none to open.
+    // tells the pads, open or opened later, to send theirs where SDL can read
+    // it. Their turn arrives as "Gyro Look X/Y". Only with a window (headless
+    // runs have no devices); false when the device has no gyroscope.
     bool EnableSensors();
     // The phone's own vibration (SDL_Haptic), for Rumble. Desktop rumble
     // goes to the pads only.

@@ -5,8 +5,10 @@
 #include <glm/geometric.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/input/InputRig.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
+#include "engine/runtime/World.h"
 #include "game/combat/InputControl.h"
 #include "game/core/GameConfiguration.h"
 
@@ -29,6 +31,9 @@ void SmoothMouseLook::ReadSensitivity() {
     sensitivity = SensitivityFromSetting(
         GameConfiguration::GetFloatGameKeyValue(GameConfiguration::gameSensitivityKey));
     tuning = LookTuning::FromSettings(ControlSettings::Read());
+    // The gyroscope streams (and costs battery) only once the player wants it.
+    if (tuning.gyro != GyroMode::Off)
+        if (rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>()) rig->EnableSensors();
 }
 
 glm::vec2 SmoothMouseLook::MouseGain() const {
