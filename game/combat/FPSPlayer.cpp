@@ -13,7 +13,6 @@
 #include "game/combat/AI.h"
 #include "game/combat/CrosshairController.h"
 #include "game/combat/DeathReport.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/InputControl.h"
 #include "game/combat/LocationDamage.h"
 #include "game/combat/PlayerWeapons.h"
@@ -105,26 +104,27 @@ void FPSPlayer::Die() {
     if (SmoothMouseLook* look = MouseLookComponent.Get()) look->SetEnabled(false);
     if (InputControl* input = InputComponent.Get()) input->fireHold = false;
 
-    GamePlayHooks* hooks = GamePlayHooks::Find();
     if (IsTeamDeathMatch()) {
-        if (hooks) hooks->PlayerKilledInTDM();
+        TeamLedger* ledger = teamLedger.Get();
+        if (ledger) ledger->PlayerKilledInTDM();
+        const RoleHandle<TeamLedger> respawner = teamLedger;
         if (ScreenFade* fade = Fade()) {
             fade->StopFade();
-            fade->SetAfterFadeOut([] {
-                if (GamePlayHooks* h = GamePlayHooks::Find()) h->ReSpawnPlayer();
+            fade->SetAfterFadeOut([respawner] {
+                if (TeamLedger* l = respawner.Get()) l->ReSpawnPlayer();
             });
             fade->FadeAndLoadLevel(kBlack, kDeathFadeLength, false);
-        } else if (hooks) {
+        } else if (ledger) {
             // Without an overlay nobody would call the respawn.
-            RegisterCall("ReSpawnPlayer", [] {
-                if (GamePlayHooks* h = GamePlayHooks::Find()) h->ReSpawnPlayer();
+            RegisterCall("ReSpawnPlayer", [respawner] {
+                if (TeamLedger* l = respawner.Get()) l->ReSpawnPlayer();
             });
             CallLater("ReSpawnPlayer", kDeathFadeLength);
         }
     } else if (IsTeamsUp()) {
-        if (hooks) hooks->PlayerKilled();
-    } else if (hooks) {
-        hooks->MissionFailed();
+        if (TeamLedger* ledger = teamLedger.Get()) ledger->PlayerKilled();
+    } else if (KillAccounting* kills = killAccounting.Get()) {
+        kills->MissionFailed();
     }
     onDeath.Emit();
 }

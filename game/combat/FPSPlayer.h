@@ -8,6 +8,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Template.h"
 #include "game/combat/CombatLayers.h"
+#include "game/combat/MissionRoles.h"
 
 namespace rv {
 class AudioSource;
@@ -49,6 +50,9 @@ class FPSPlayer : public rv::Component {
     rv::Ref<rv::SceneObject> scopeOverlay;
     float fieldOfView = 65.0f;       // the main camera's, when nothing narrows it
     rv::Ref<rv::Image> damageFlash;  // a red veil over the screen when hurt
+    // Where the player's death is reported, handed by the scene builder.
+    RoleHandle<KillAccounting> killAccounting;
+    RoleHandle<TeamLedger> teamLedger;
 
     std::string hitMarkerClip = "sfx_HitMarker";
     std::string dieClip = "sfx_PlayerDeath";

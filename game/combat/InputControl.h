@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/MissionRoles.h"
 
 namespace rv {
 class Animator;
@@ -18,6 +19,7 @@ class InputControl : public rv::Component {
   public:
     rv::Ref<FPSPlayer> player;
     rv::Ref<rv::Animator> crossHair;
+    RoleHandle<WeaponScope> scope;  // the mission's scope, toggled by the zoom press
 
     bool fireHold = false, firePress = false;
     bool zoomHold = false, zoomPress = false;

@@ -104,6 +104,9 @@ TestNpc CombatFixture::MakeNpc(const NpcOptions& o) {
     npc.ai->isPlayerCampanion = o.teamA;
     npc.ai->factionNum = o.faction;
     npc.health->hitPoints = o.hitPoints;
+    npc.ai->teamLedger = Links().teams;
+    npc.health->killAccounting = Links().kills;
+    npc.health->teamLedger = Links().teams;
     npc.health->AIComponent.Reset(npc.ai);
     npc.ai->CharacterDamageComponent.Reset(npc.health);
     npc.ai->NPCAttackComponent.Reset(npc.attack);
@@ -118,6 +121,7 @@ TestNpc CombatFixture::MakeNpc(const NpcOptions& o) {
             o2.Add<rv::BoxCollider>(glm::vec3(0.45f, 0.6f, 0.3f));
         LocationDamage& l = o2.Add<LocationDamage>();
         l.AIComponent.Reset(npc.ai);
+        l.killAccounting = Links().kills;
         l.damageMultiplier = multiplier;
         l.isHeadShot = head;
         if (head) l.headShot = "sfx_HeadShot";
@@ -145,6 +149,7 @@ FPSPlayer& CombatFixture::MakePlayer(const std::vector<GameWeapons>& weapons, co
     options.held = weapons;
     options.firstWeapon = 0;
     options.hud = true;
+    options.mission = Links();
     return *BuildPlayer(world, options).player;
 }
 

@@ -9,7 +9,7 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/World.h"
-#include "game/combat/GamePlayHooks.h"
+#include "game/combat/MissionRoles.h"
 #include "game/combat/WeaponBehavior.h"
 
 namespace game {
@@ -23,7 +23,11 @@ class FPSPlayer;
 namespace game::test {
 
 // A mission controller that writes down every call, in order.
-class RecordingHooks : public rv::Component, public GamePlayHooks {
+class RecordingHooks : public rv::Component,
+                       public KillAccounting,
+                       public WeaponScope,
+                       public FloatingDamage,
+                       public TeamLedger {
   public:
     std::vector<std::string> calls;
     bool testMode = false;
@@ -98,6 +102,9 @@ class CombatFixture {
                           const glm::vec3& position = {0.0f, 0.9f, 0.0f});
 
     int Stored(const std::string& key) const { return store.GetInt(key); }
+    // The recording controller's handles, as a scene builder hands them out;
+    // empty without one.
+    MissionLinks Links() const { return hooks ? MissionLinks::To(*hooks) : MissionLinks{}; }
 
     rv::MemoryPrefsStore store;
     rv::ScopedPrefs prefs{store};

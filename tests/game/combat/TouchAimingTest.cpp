@@ -29,6 +29,7 @@ struct AimFixture : CombatFixture {
         options.weapons = {GameWeapons::assault_AK47, GameWeapons::sniper_Blaser_R93};
         options.held = options.weapons;
         options.firstWeapon = 0;
+        options.mission = Links();
         rig = BuildPlayer(world, options);
         player = rig.player.Get();
         input = player->InputComponent.Get();
