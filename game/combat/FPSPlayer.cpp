@@ -102,7 +102,7 @@ void FPSPlayer::Die() {
         walker->cancelSprint = true;
     }
     if (SmoothMouseLook* look = MouseLookComponent.Get()) look->SetEnabled(false);
-    if (InputControl* input = InputComponent.Get()) input->fireHold = false;
+    if (InputControl* input = InputComponent.Get()) input->CeaseFire();
 
     if (IsTeamDeathMatch()) {
         TeamLedger* ledger = teamLedger.Get();
@@ -164,8 +164,9 @@ void FPSPlayer::UpdateHitTime() {
 
 void FPSPlayer::DriveWalker() {
     FPSWalker* walker = FPSWalkerComponent.Get();
-    const InputControl* input = InputComponent.Get();
+    InputControl* input = InputComponent.Get();
     if (!walker || !input) return;
+    input->ReadThisFrame();
     if (m_dead || GetTime().timeScale <= 0.0f) {
         walker->ZeroInput();
         return;
@@ -180,7 +181,6 @@ void FPSPlayer::DriveWalker() {
 void FPSPlayer::OnFrame() {
     if (m_dead && hitPoints >= 1.0f) Revive();
     DriveWalker();
-    if (!m_dead) AutoShootAndCrosshair();
     UpdateHitMarker();
     UpdateDamageFlash();
     SteerTowardAssistTarget();
@@ -196,40 +196,36 @@ void FPSPlayer::UpdateDamageFlash() {
     veil->Object().SetOn(veil->color.a > 0.005f);
 }
 
-void FPSPlayer::AutoShootAndCrosshair() {
-    InputControl* input = InputComponent.Get();
+bool FPSPlayer::DecideFire(bool buttonHeld) {
     CrosshairController* crosshair = crosshairController.Get();
     const bool autoShoot = SettingOn(GameConfiguration::gameAutoShootKey);
     auto normal = [&] {
         if (crosshair) crosshair->SetNormalColor();
     };
-    auto stopFiring = [&] {
-        if (input && autoShoot) input->fireHold = false;
-    };
+    // With auto-shoot on, aiming at nothing stops the fire, button or not.
+    const bool nothingAhead = buttonHeld && !autoShoot;
     if (thirdPersonActive) {
-        stopFiring();
         normal();
-        return;
+        return nothingAhead;
     }
     rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
-    if (!physics) return;
+    if (!physics) return buttonHeld;
     const auto hit = physics->Raycast(CameraPosition(), AimDirection(), kAutoShootRange, bulletMask);
     if (!hit || !hit->object) {
-        stopFiring();
         normal();
-        return;
+        return nothingAhead;
     }
-    if (hit->object->layer != combat_layers::kNpc) return;
+    if (hit->object->layer != combat_layers::kNpc) return buttonHeld;
     const LocationDamage* part = hit->object->Get<LocationDamage>();
     const AI* owner = part ? part->AIComponent.Get() : nullptr;
-    if (!owner) return;  // an NPC-layer collider without a body part counts as any other hit
+    if (!owner) return buttonHeld;  // an NPC-layer collider without a body part counts as any other hit
     if (autoShoot) {
-        if (owner->isPlayerCampanion) return;
+        if (owner->isPlayerCampanion) return buttonHeld;
         if (crosshair) crosshair->SetAimedColor();
-        if (input) input->fireHold = true;
-    } else if (crosshair) {
-        crosshair->SetAimedColor();
+        return true;
     }
+    if (crosshair) crosshair->SetAimedColor();
+    return buttonHeld;
 }
 
 void FPSPlayer::UpdateHitMarker() {
@@ -279,7 +275,7 @@ void FPSPlayer::SteerTowardAssistTarget() {
     if (angle > aimAssistAngleDegrees || angle < 0.15f) return;
     const WeaponBehavior* weapon = CurrentWeapon();
     const InputControl* input = InputComponent.Get();
-    const bool engaged = (weapon && weapon->IsAiming()) || (input && input->fireHold);
+    const bool engaged = (weapon && weapon->IsAiming()) || (input && input->FireIntent());
     const float dt = GetTime().realDelta;
     const float closeness = 1.0f - angle / aimAssistAngleDegrees;
     const float fraction =

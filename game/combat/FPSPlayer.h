@@ -73,6 +73,13 @@ class FPSPlayer : public rv::Component {
     bool IsBulletTime() const { return m_bulletTime; }
     void UpdateHitTime();
 
+    // The fire intent for this frame from whether the fire button is held:
+    // with auto-shoot on, an enemy under the crosshair fires and the open
+    // sky does not; a friend, a wall or anything else leaves it to the
+    // button. It tints the crosshair on an enemy either way. InputControl
+    // asks this once per frame.
+    bool DecideFire(bool buttonHeld);
+
     bool IsDead() const { return m_dead; }
     float CapsuleHeight() const;
     // The fade overlay spawned at scene start, if any.
@@ -95,7 +102,6 @@ class FPSPlayer : public rv::Component {
 
   private:
     void DriveWalker();
-    void AutoShootAndCrosshair();
     void UpdateHitMarker();
     void UpdateDamageFlash();
     void SteerTowardAssistTarget();

@@ -154,8 +154,22 @@ void InputControl::Sample() {
     if (joystickMoveY >= kStickSprint) sprintHold = true;
 }
 
-void InputControl::OnFrame() {
+void InputControl::ReadThisFrame() {
+    const int64_t frame = GetTime().frameCount;
+    if (frame == m_readFrame) return;
+    m_readFrame = frame;
     Sample();
+    FPSPlayer* p = player.Get();
+    m_fireIntent = p && !p->IsDead() && p->DecideFire(fireHold);
+}
+
+void InputControl::CeaseFire() {
+    fireHold = false;
+    m_fireIntent = false;
+}
+
+void InputControl::OnFrame() {
+    ReadThisFrame();
 }
 
 }  // namespace game

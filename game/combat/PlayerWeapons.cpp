@@ -150,8 +150,9 @@ void PlayerWeapons::ThrowOffhandGrenade() {
 void PlayerWeapons::OnFrame() {
     const FPSPlayer* player = nullptr;
     for (rv::SceneObject* o = &Object(); o && !player; o = o->Parent()) player = o->Get<FPSPlayer>();
-    const InputControl* input = player ? player->InputComponent.Get() : nullptr;
+    InputControl* input = player ? player->InputComponent.Get() : nullptr;
     if (!input || player->IsDead() || GetTime().timeScale <= 0.0f) return;
+    input->ReadThisFrame();
     if (input->grenadeHold || input->selectGrenPress) ThrowOffhandGrenade();
     if (m_switching) return;
     if (input->selectNextPress || input->mouseScrollWheel < 0.0f) SelectNextHeld(1);

@@ -106,6 +106,7 @@ void WeaponBehavior::ReadInput() {
         m_triggerWasHeld = false;
         return;
     }
+    input->ReadThisFrame();
     if (input->zoomPress) {
         if (IsSniper()) {
             // The mission controller's ZoomToggle runs the scope in a mission;
@@ -117,9 +118,9 @@ void WeaponBehavior::ReadInput() {
     }
     if (input->reloadPress) StartReload();
     if (input->meleePress) StartMelee();
-    PullTrigger(input->firePress, input->fireHold);
+    PullTrigger(input->firePress, input->FireIntent());
     if (FPSWalker* walker = player->FPSWalkerComponent.Get()) {
-        walker->cancelSprint = input->fireHold || reloading || IsScoped();
+        walker->cancelSprint = input->FireIntent() || reloading || IsScoped();
         walker->speedFactor = stats.moveSpeedFactor * (IsScoped() || m_aiming ? 0.6f : 1.0f);
         if (walker->IsSprinting()) m_aiming = false;
     }

@@ -88,7 +88,7 @@ TEST(AutoShoot, FiresAndTintsOnlyOnEnemiesAndStopsOnTheOpenSky) {
         else
             f.player->crosshairController->SetNormalColor();
         f.StepFrames(1);
-        EXPECT_EQ(f.input->fireHold, c.fireAfter) << c.what;
+        EXPECT_EQ(f.input->FireIntent(), c.fireAfter) << c.what;
         EXPECT_EQ(f.player->crosshairController->IsAimed(), c.aimedAfter) << c.what;
     }
 }
@@ -130,6 +130,7 @@ TEST(InputControl, ADeadPlayerDoesNotFire) {
     f.player->ApplyDamage(500.0f, nullptr, false);
     f.StepFrames(1);
     EXPECT_FALSE(f.input->fireHold);
+    EXPECT_FALSE(f.input->FireIntent());
     EXPECT_EQ(f.hooks->Count("MissionFailed"), 1);
 }
 
