@@ -116,10 +116,10 @@ void FPSPlayer::Die() {
             fade->FadeAndLoadLevel(kBlack, kDeathFadeLength, false);
         } else if (ledger) {
             // Without an overlay nobody would call the respawn.
-            RegisterCall("ReSpawnPlayer", [respawner] {
+            RegisterCall(DelayedCall::ReSpawnPlayer, [respawner] {
                 if (TeamLedger* l = respawner.Get()) l->ReSpawnPlayer();
             });
-            CallLater("ReSpawnPlayer", kDeathFadeLength);
+            CallLater(DelayedCall::ReSpawnPlayer, kDeathFadeLength);
         }
     } else if (IsTeamsUp()) {
         if (TeamLedger* ledger = teamLedger.Get()) ledger->PlayerKilled();

@@ -31,6 +31,11 @@ class WeaponBehavior;
 // walker's, the view the look control's, the guns the weapon set's.
 class FPSPlayer : public rv::Component {
   public:
+    // The operation it registers for a delayed call, by name.
+    struct DelayedCall {
+        static constexpr char ReSpawnPlayer[] = "ReSpawnPlayer";
+    };
+
     float hitPoints = 100.0f;
     float maximumHitPoints = 100.0f;
     bool invulnerable = false;

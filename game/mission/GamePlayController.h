@@ -50,6 +50,14 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
                            public FloatingDamage,
                            public TeamLedger {
   public:
+    // The operations it registers for delayed calls, by name: use these, so
+    // a misspelt name does not compile.
+    struct DelayedCall {
+        static constexpr char PlaySoundOnEnemyDeath[] = "PlaySoundOnEnemyDeath";
+        static constexpr char Disable[] = "Disable";
+        static constexpr char Delay[] = "Delay";
+    };
+
     // Scene content, wired by the scene builder.
     rv::Ref<rv::SceneObject> player;
     rv::Ref<rv::SceneObject> pnl_TextContainer;
