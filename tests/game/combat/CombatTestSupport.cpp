@@ -56,10 +56,8 @@ TDMMemberStats RecordingHooks::GetBotStats(int i) const {
     return {};
 }
 
-CombatFixture::CombatFixture(bool withHooks) : worldPtr(std::make_unique<rv::World>(7)), world(*worldPtr) {
+CombatFixture::CombatFixture(bool withHooks) : HeadlessWorld({.seed = 7}) {
     GameConfiguration::ClearCarriedValues();
-    world.RegisterScene("Test", 0, [](rv::World&) {});
-    world.LoadSceneNow("Test");
     audio = &world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
     physics = &rv::PhysicsWorld::Ensure(world);
     physics->SetGravity({0.0f, -9.81f, 0.0f});
@@ -67,16 +65,8 @@ CombatFixture::CombatFixture(bool withHooks) : worldPtr(std::make_unique<rv::Wor
 }
 
 CombatFixture::~CombatFixture() {
-    worldPtr.reset();
+    EndWorld();
     GameConfiguration::ClearCarriedValues();
-}
-
-void CombatFixture::StepFrames(int n, float dt) {
-    for (int i = 0; i < n; ++i) world.Frame(dt);
-}
-
-void CombatFixture::Step(float seconds, float dt) {
-    StepFrames(static_cast<int>(seconds / dt + 0.5f), dt);
 }
 
 void CombatFixture::MakeFloor() {
