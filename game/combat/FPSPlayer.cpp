@@ -203,17 +203,17 @@ bool FPSPlayer::DecideFire(bool buttonHeld) {
         if (crosshair) crosshair->SetNormalColor();
     };
     // With auto-shoot on, aiming at nothing stops the fire, button or not.
-    const bool nothingAhead = buttonHeld && !autoShoot;
+    const bool fireAtNothing = buttonHeld && !autoShoot;
     if (thirdPersonActive) {
         normal();
-        return nothingAhead;
+        return fireAtNothing;
     }
     rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
     if (!physics) return buttonHeld;
     const auto hit = physics->Raycast(CameraPosition(), AimDirection(), kAutoShootRange, bulletMask);
     if (!hit || !hit->object) {
         normal();
-        return nothingAhead;
+        return fireAtNothing;
     }
     if (hit->object->layer != combat_layers::kNpc) return buttonHeld;
     const LocationDamage* part = hit->object->Get<LocationDamage>();
