@@ -69,7 +69,8 @@ void SmoothMouseLook::OnFrame() {
     m_lastDelta = glm::vec2(0.0f);
     if (time.timeScale <= 0.0f) return;  // paused: the view stays put
     glm::vec2 raw(0.0f);
-    if (const InputControl* in = input.Get()) {
+    if (InputControl* in = input.Get()) {
+        in->ReadThisFrame();
         const bool zoomed = IsZoomed();
         const glm::vec2 pad =
             tuning.ShapePad(glm::vec2(in->joystickLookX, in->joystickLookY) * padScale, time.realDelta);
