@@ -2,7 +2,6 @@
 // gameplay scene and content, headless.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioBackend.h"
@@ -30,6 +29,7 @@
 #include "game/scenes/HapticTicks.h"
 #include "game/scenes/KillConfirmation.h"
 #include "tests/engine/input/InputTestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
 namespace {
@@ -39,54 +39,47 @@ using CS = ControlSettings;
 
 // One start of an assault mission on map 0, on a store kept by the test so a
 // second start is the game started again.
-struct MissionStart {
+struct MissionStart : rv::test::HeadlessWorld {
+    rv::UISystem& ui = AddUI();
+    rv::InputRig& rig = world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
     GameContent content;
-    std::unique_ptr<rv::World> world;
-    rv::UISystem* ui = nullptr;
-    rv::InputRig* rig = nullptr;
 
-    MissionStart() {
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+    MissionStart()
+        : HeadlessWorld({.seed = 5, .frameSeconds = 0.02f, .scene = nullptr, .memoryStore = false}) {
         std::string error;
-        EXPECT_TRUE(LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", content, error)) << error;
-        world = std::make_unique<rv::World>(5);
-        ui = &world->AddSubsystem(std::make_unique<rv::UISystem>(*world));
-        rig = &world->AddSubsystem(std::make_unique<rv::InputRig>(world.get()));
-        world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
-        world->AddSubsystem(std::make_unique<rv::LaunchSettings>());
-        RegisterGameScenes(*world, content);
-        EXPECT_TRUE(world->LoadSceneNow(*world->SceneNameAt(0)));
+        EXPECT_TRUE(LoadGameContent(ContentDir(), content, error)) << error;
+        world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
+        world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
+        RegisterGameScenes(world, content);
+        EXPECT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
         GC::SetintegerGameValue(GC::gameModeKey, 1);
         GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
         GC::gameWeapons = content.weapons;
-        EXPECT_TRUE(world->LoadSceneNow("Gameplay0"));
+        EXPECT_TRUE(world.LoadSceneNow("Gameplay0"));
         Step(1.0f);
     }
-    ~MissionStart() {
-        world.reset();
+    ~MissionStart() override {
+        EndWorld();
         GC::ClearCarriedValues();
     }
-    void Step(float seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 50.0f); ++i) world->Frame(0.02f);
-    }
-    rv::SceneObject* Find(const std::string& name) { return world->FindObject(name, true); }
+    rv::SceneObject* Find(const std::string& name) { return world.FindObject(name, true); }
     void Tap(const std::string& name) {
         rv::SceneObject* o = Find(name);
         ASSERT_NE(o, nullptr) << name;
         ASSERT_TRUE(o->IsOnInTree()) << name;
-        ui->Tap(o->Get<rv::WidgetRect>()->ScreenRect().Center());
+        HeadlessWorld::Tap(*o);
         Step(0.1f);
     }
     // A drag the way a finger does it.
     void Drag(glm::vec2 from, glm::vec2 to) {
-        ui->PointerDown(9, from);
-        world->Frame(0.02f);
-        ui->PointerMove(9, (from + to) * 0.5f);
-        world->Frame(0.02f);
-        ui->PointerMove(9, to);
-        world->Frame(0.02f);
-        ui->PointerUp(9, to);
-        world->Frame(0.02f);
+        ui.PointerDown(9, from);
+        StepFrames(1);
+        ui.PointerMove(9, (from + to) * 0.5f);
+        StepFrames(1);
+        ui.PointerMove(9, to);
+        StepFrames(1);
+        ui.PointerUp(9, to);
+        StepFrames(1);
     }
     rv::SceneObject* Live(const std::string& control) {
         rv::SceneObject* canvas = Find("TouchControls");
@@ -94,13 +87,13 @@ struct MissionStart {
     }
     rv::TouchButton& Fire() { return *Live("TouchFire")->Get<rv::TouchButton>(); }
     rv::TouchStick& Stick() { return *Live("TouchMoveStick")->Get<rv::TouchStick>(); }
-    ControlsEditor& Editor() { return *world->FindComponent<ControlsEditor>(true); }
+    ControlsEditor& Editor() { return *world.FindComponent<ControlsEditor>(true); }
     void OpenEditor() {
         Tap("btn_Pause");
         Tap("btn_Controls");
         ASSERT_TRUE(Editor().IsOpen());
     }
-    glm::vec2 ScreenSize() const { return rv::ScreenOf(*world).size; }
+    glm::vec2 ScreenSize() const { return rv::ScreenOf(world).size; }
 };
 
 struct ControlsScenario : ::testing::Test {
@@ -128,7 +121,7 @@ TEST_F(ControlsScenario, TheFireButtonMovedInTheEditorIsWhereItWasPutAfterAResta
         EXPECT_FALSE(game.Editor().IsOpen());
         EXPECT_TRUE(game.Find("scrnPaused")->IsOn());
         put = game.Fire().TouchArea().Center();
-        const float halfGrid = game.Editor().gridInches * rv::ScreenOf(*game.world).dpi * 0.5f + 0.5f;
+        const float halfGrid = game.Editor().gridInches * rv::ScreenOf(game.world).dpi * 0.5f + 0.5f;
         EXPECT_NEAR(put.x, to.x, halfGrid);
         EXPECT_NEAR(put.y, to.y, halfGrid);
         EXPECT_FALSE(GC::GetStringGameKeyValue(CS::touchSlotKeyPrefix + "TouchFire").empty());
@@ -156,13 +149,13 @@ TEST_F(ControlsScenario, TheLeftHandedMirrorPutsTheMoveStickOnTheRightForGood) {
 TEST_F(ControlsScenario, TheBackKeyClosesTheEditorOntoTheStillPausedGame) {
     MissionStart game;
     game.OpenEditor();
-    game.rig->HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, true));
+    game.rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, true));
     game.Step(0.04f);
-    game.rig->HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, false));
+    game.rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, false));
     game.Step(0.1f);
     EXPECT_FALSE(game.Editor().IsOpen());
     EXPECT_TRUE(game.Find("scrnPaused")->IsOn());
-    EXPECT_FLOAT_EQ(game.world->GetTime().timeScale, 0.0f);
+    EXPECT_FLOAT_EQ(game.world.GetTime().timeScale, 0.0f);
 }
 
 TEST_F(ControlsScenario, TheEditorKeepsADraggedControlOnTheScreenAndResetBringsTheDefaultsBack) {
@@ -172,7 +165,7 @@ TEST_F(ControlsScenario, TheEditorKeepsADraggedControlOnTheScreenAndResetBringsT
     editor.Select("TouchFire");
     editor.MoveSelectedTo({-4000.0f, 9000.0f});
     for (int i = 0; i < 40; ++i) editor.ResizeSelected(editor.sizeStep);
-    const rv::ScreenInfo screen = rv::ScreenOf(*game.world);
+    const rv::ScreenInfo screen = rv::ScreenOf(game.world);
     const rv::TouchPlacement& p = editor.Working().Find("TouchFire")->placement;
     EXPECT_FLOAT_EQ(p.sizeInches, rv::TouchLayout::kMaxSizeInches);
     const glm::vec2 centre = p.anchor * screen.size + p.offsetInches * screen.dpi;
@@ -211,11 +204,11 @@ TEST_F(ControlsScenario, AStoredLayoutOutOfBoundsIsClampedAndADamagedOneFallsBac
 
 TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectionAndTheKill) {
     MissionStart game;
-    FPSPlayer* player = FPSPlayer::Find(*game.world);
+    FPSPlayer* player = FPSPlayer::Find(game.world);
     ASSERT_NE(player, nullptr);
     WeaponBehavior* weapon = player->CurrentWeapon();
     ASSERT_NE(weapon, nullptr);
-    AmmoHud& ammo = *game.world->FindComponent<AmmoHud>();
+    AmmoHud& ammo = *game.world.FindComponent<AmmoHud>();
     game.Step(0.1f);
     EXPECT_EQ(ammo.txt_Clip->text, std::to_string(weapon->bulletsLeft));
     EXPECT_EQ(ammo.txt_Reserve->text, "/ " + std::to_string(weapon->ammo));
@@ -227,7 +220,7 @@ TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectio
     EXPECT_EQ(ammo.txt_Reload->text, weapon->ammo > 0 ? "RELOAD" : "NO AMMO");
 
     // A hit from behind the player.
-    rv::SceneObject& attacker = game.world->CreateObject("Attacker");
+    rv::SceneObject& attacker = game.world.CreateObject("Attacker");
     const glm::vec3 back = -player->mainCamTransform->Forward();
     attacker.SetPosition(player->Object().Position() +
                          glm::normalize(glm::vec3(back.x, 0.0f, back.z)) * 8.0f);
@@ -236,27 +229,27 @@ TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectio
     player->ApplyDamage(5.0f, &attacker, false);
     player->invulnerable = wasInvulnerable;
     game.Step(0.1f);
-    DamageIndicator& damage = *game.world->FindComponent<DamageIndicator>();
+    DamageIndicator& damage = *game.world.FindComponent<DamageIndicator>();
     EXPECT_GT(damage.Strength(), 0.5f);
     EXPECT_NEAR(std::fabs(damage.Bearing()), 3.14159f, 0.05f);
     EXPECT_TRUE(damage.img_Arc->Object().IsOn());
     game.Step(2.0f);
     EXPECT_FALSE(damage.img_Arc->Object().IsOn()) << "it fades out";
 
-    KillConfirmation& kill = *game.world->FindComponent<KillConfirmation>();
-    const int rumbles = game.rig->RumblesSent();
+    KillConfirmation& kill = *game.world.FindComponent<KillConfirmation>();
+    const int rumbles = game.rig.RumblesSent();
     player->NoteKill();
     game.Step(0.1f);
     EXPECT_TRUE(kill.Shown());
-    EXPECT_GT(game.rig->RumblesSent(), rumbles);
+    EXPECT_GT(game.rig.RumblesSent(), rumbles);
     game.Step(2.0f);
     EXPECT_FALSE(kill.Shown());
     GC::SetintegerGameValue(CS::hapticsOffKey, 1);
-    game.world->FindComponent<HapticTicks>()->ReadSetting();
-    const int quiet = game.rig->RumblesSent();
+    game.world.FindComponent<HapticTicks>()->ReadSetting();
+    const int quiet = game.rig.RumblesSent();
     player->NoteKill();
     game.Step(0.1f);
-    EXPECT_EQ(game.rig->RumblesSent(), quiet) << "the switch turns the ticks off";
+    EXPECT_EQ(game.rig.RumblesSent(), quiet) << "the switch turns the ticks off";
 }
 
 TEST_F(ControlsScenario, AMenuWithoutTouchControlsOpensTheEditorOnTheStoredLayout) {
