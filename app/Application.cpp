@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
@@ -31,6 +32,8 @@ int Application::Run() {
         std::printf("Ravelin %s\n", RAVELIN_VERSION);
         return 0;
     }
+    for (const std::string& warning : SettingWarnings(m_options))
+        std::fprintf(stderr, "ravelin: warning: %s\n", warning.c_str());
     if (m_options.validateContent) return ValidateContent();
     if (m_options.dumpPrefs) return DumpPrefs();
 
@@ -113,7 +116,10 @@ bool Application::LoadFirstScene() {
         scene = *m_options.scene;
         bool digits = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
         if (digits) {
-            auto name = m_world->SceneNameAt(std::stoi(scene));
+            int position = 0;
+            // The command line has checked the range already.
+            std::from_chars(scene.data(), scene.data() + scene.size(), position);
+            auto name = m_world->SceneNameAt(position);
             if (!name) {
                 std::fprintf(stderr, "ravelin: no scene at build position %s\n", scene.c_str());
                 return false;
@@ -153,6 +159,8 @@ int Application::RunLoop() {
             if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
         }
         m_world->Frame(dt);
+        // What one frame changed in the store is saved together or not at all.
+        Prefs::Current().Commit();
     }
     return 0;
 }
