@@ -16,9 +16,32 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/ContentValidation.h"
+#include "game/core/MapValidation.h"
 #include "game/scenes/GameScenes.h"
 
 namespace rv::app {
+
+namespace {
+
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
 
 Application::Application(Options options) : m_options(std::move(options)) {}
 Application::~Application() = default;
@@ -39,8 +62,14 @@ int Application::Run() {
 
     // Content first: bad content stops the start before anything is written.
     std::string error;
-    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error)) {
+    std::vector<std::string> mapSummaries;
+    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error) ||
+        !game::CheckMaps(ResolveContentDir(m_options), m_content.maps, mapSummaries, error)) {
         std::fprintf(stderr, "ravelin: %s\n", error.c_str());
+        // A bot's run reports every mission it was given, this one as an error.
+        if (m_options.autoplay && m_options.mission)
+            std::printf("{\"mission\":%s,\"outcome\":\"error\",\"error\":%s}\n",
+                        JsonText(*m_options.mission).c_str(), JsonText(error).c_str());
         return 1;
     }
     OpenStore(false);
@@ -162,7 +191,7 @@ int Application::RunLoop() {
         // What one frame changed in the store is saved together or not at all.
         Prefs::Current().Commit();
     }
-    return 0;
+    return m_world->ExitCode();
 }
 
 }  // namespace rv::app

@@ -224,8 +224,11 @@ struct SqlitePrefsStore::Connection {
     // cannot even begin (a read-only mount, a log that cannot be written).
     bool IsReadOnly() {
         if (sqlite3_db_readonly(db, "main") == 1) return true;
+        // A lock held by another copy says nothing about read-only: no waiting for it.
+        sqlite3_busy_timeout(db, 0);
         const int rc = Exec("BEGIN IMMEDIATE");
         if (rc == SQLITE_OK) Exec("ROLLBACK");
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
         const int primary = rc & 0xff;
         return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN;
     }

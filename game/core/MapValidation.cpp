@@ -253,6 +253,11 @@ bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines
                   int expectedMaps) {
     std::vector<MapContent> maps;
     if (!LoadMaps(contentDir, maps, error, expectedMaps)) return false;
+    return CheckMaps(contentDir, maps, lines, error);
+}
+
+bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& maps,
+               std::vector<std::string>& lines, std::string& error) {
     std::vector<std::string> summaries;
     for (const MapContent& map : maps) {
         const std::string file = MapFilePath(contentDir, map.index);

@@ -43,6 +43,16 @@ void UIManager::OnFirstFrame() {
     // Back from a mission the pointer may still be locked to the look pad.
     ReleasePointer(GetWorld());
     CheckIsFromGamePlay();
+    if (!GameConfiguration::missionProblem.empty()) {
+        // Back from a mission that could not be played: say why, once.
+        rv::Ref<UIManager> self(this);
+        ShowPopup(UIPopupType::OneButtonPopup, "Mission cannot start", GameConfiguration::missionProblem,
+                  {{"OK", [self] {
+                        if (UIManager* manager = self.Get()) manager->DismissPopup();
+                        GameConfiguration::PlayButtonSound();
+                    }}});
+        GameConfiguration::missionProblem.clear();
+    }
 }
 
 void UIManager::OnFrame() {
