@@ -6,6 +6,7 @@
 
 #include "app/AppPaths.h"
 #include "app/AutoplayDirector.h"
+#include "app/FrameTimes.h"
 #include "app/MissionLaunch.h"
 #include "app/Presentation.h"
 #include "engine/audio/AudioDevice.h"
@@ -22,6 +23,12 @@
 namespace rv::app {
 
 namespace {
+
+bool WantsFrameReport(const Options& options) {
+    for (const auto& [name, value] : options.settings)
+        if (name == "frameReport") return value == "1" || value == "on";
+    return false;
+}
 
 std::string JsonText(const std::string& text) {
     std::string out = "\"";
@@ -173,6 +180,7 @@ int Application::RunLoop() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const double secondsLimit = m_options.seconds ? *m_options.seconds : -1.0;
+    FrameTimes frameTimes(WantsFrameReport(m_options));
     for (int64_t frame = 0;; ++frame) {
         if (m_options.frames && frame >= *m_options.frames) break;
         if (secondsLimit >= 0.0 && m_world->GetTime().time() >= secondsLimit - 1e-6) break;
@@ -187,9 +195,11 @@ int Application::RunLoop() {
             last = now;
             if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
         }
+        frameTimes.FrameStarts();
         m_world->Frame(dt);
         // What one frame changed in the store is saved together or not at all.
         Prefs::Current().Commit();
+        frameTimes.FrameEnds();
     }
     return m_world->ExitCode();
 }

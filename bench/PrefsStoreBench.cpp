@@ -50,6 +50,19 @@ void BM_FrameWithAFewWrites(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWithAFewWrites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
+// The same frame with values set only, no adds.
+void BM_FrameWithAFewSets(benchmark::State& state) {
+    StoreFile file;
+    int32_t value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (const char* key : {"coin", "perksPoints", "playerLevel", "totalPerkPoints", "treasureBank"})
+            file.store->SetInt(key, value);
+        file.store->Commit();
+    }
+}
+BENCHMARK(BM_FrameWithAFewSets)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
 // Most frames write nothing; their commit must cost next to nothing.
 void BM_FrameWithoutWrites(benchmark::State& state) {
     StoreFile file;

@@ -55,8 +55,7 @@ constexpr const char* kAdd =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, 0, max(-2147483648, min(2147483647, ?2)))"
     " ON CONFLICT (key) DO UPDATE SET"
     "  value = max(-2147483648, min(2147483647, CASE WHEN kind = 0 THEN value + ?2 ELSE ?2 END)),"
-    "  kind = 0"
-    " RETURNING value";
+    "  kind = 0";
 constexpr const char* kList = "SELECT key, kind, value FROM prefs ORDER BY key";
 
 // What went wrong opening a file decides whether it is set aside.
@@ -145,18 +144,22 @@ bool BindKey(sqlite3_stmt* s, int index, std::string_view key) {
 struct SqlitePrefsStore::Connection {
     sqlite3* db = nullptr;
     bool readOnly = false;
-    Statement get, set, add, list;
+    Statement get, set, add, list, begin, commit, rollback;
 
     ~Connection() {
         // Statements first: a connection with live statements does not close.
-        get.reset();
-        set.reset();
-        add.reset();
-        list.reset();
+        for (Statement* s : {&get, &set, &add, &list, &begin, &commit, &rollback}) s->reset();
         if (db) sqlite3_close(db);
     }
 
     std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    // Runs a prepared statement that returns no rows.
+    static int Step(const Statement& s) {
+        Use use(s.get());
+        const int rc = sqlite3_step(s.get());
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
 
     int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -210,7 +213,13 @@ struct SqlitePrefsStore::Connection {
                 return Classify(rc);
             }
         }
-        for (auto [sql, stmt] : {std::pair{kGet, &get}, {kSet, &set}, {kAdd, &add}, {kList, &list}}) {
+        for (auto [sql, stmt] : {std::pair{kGet, &get},
+                                 {kSet, &set},
+                                 {kAdd, &add},
+                                 {kList, &list},
+                                 {"BEGIN IMMEDIATE", &begin},
+                                 {"COMMIT", &commit},
+                                 {"ROLLBACK", &rollback}}) {
             if ((rc = Prepare(sql, *stmt)) != SQLITE_OK) {
                 why = Message();
                 return Classify(rc);
@@ -441,9 +450,8 @@ bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
     m_readsBlocked = false;
     if (m_pending.empty()) return true;
     if (m_readOnly) return false;  // said so once, when it was opened
-    sqlite3_busy_timeout(m_db->db, busyTimeoutMs);
-    std::vector<std::pair<const std::string*, int32_t>> sums;
-    int rc = m_db->Exec("BEGIN IMMEDIATE");
+    if (busyTimeoutMs != kFrameBusyTimeoutMs) sqlite3_busy_timeout(m_db->db, busyTimeoutMs);
+    int rc = Connection::Step(m_db->begin);
     for (size_t i = 0; rc == SQLITE_OK && i < m_pending.size(); ++i) {
         const Staged& staged = m_pending[i];
         if (staged.add) {
@@ -451,10 +459,6 @@ bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
             Use use(s);
             rc = BindKey(s, 1, staged.key) ? sqlite3_bind_int64(s, 2, staged.delta) : SQLITE_MISUSE;
             if (rc == SQLITE_OK) rc = sqlite3_step(s);
-            if (rc == SQLITE_ROW) {
-                sums.emplace_back(&staged.key, ClampToInt32(sqlite3_column_int64(s, 0)));
-                rc = sqlite3_step(s);
-            }
             if (rc == SQLITE_DONE) rc = SQLITE_OK;
             continue;
         }
@@ -476,16 +480,16 @@ bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
         if (rc == SQLITE_OK) rc = sqlite3_step(s);
         if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
-    if (rc == SQLITE_OK) rc = m_db->Exec("COMMIT");
-    sqlite3_busy_timeout(m_db->db, kFrameBusyTimeoutMs);
+    if (rc == SQLITE_OK) rc = Connection::Step(m_db->commit);
+    if (busyTimeoutMs != kFrameBusyTimeoutMs) sqlite3_busy_timeout(m_db->db, kFrameBusyTimeoutMs);
     if (rc != SQLITE_OK) {
-        if (!sqlite3_get_autocommit(m_db->db)) m_db->Exec("ROLLBACK");
+        if (!sqlite3_get_autocommit(m_db->db)) Connection::Step(m_db->rollback);
         ReportSaveFailure(rc);
         m_failing = true;
         return false;
     }
-    // The file's sums include what other copies of the game added.
-    for (const auto& [key, sum] : sums) m_known.insert_or_assign(*key, PrefValue(sum));
+    // Once saved, a key is read from the file again: a counter's sum there
+    // includes what other copies of the game added to it.
     m_pending.clear();
     m_pendingIndex.clear();
     if (m_failing) {
