@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include <cctype>
+
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
@@ -46,7 +48,9 @@ void UIManager::OnFirstFrame() {
     if (!GameConfiguration::missionProblem.empty()) {
         // Back from a mission that could not be played: say why, once.
         rv::Ref<UIManager> self(this);
-        ShowPopup(UIPopupType::OneButtonPopup, "Mission cannot start", GameConfiguration::missionProblem,
+        std::string reason = GameConfiguration::missionProblem;
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        ShowPopup(UIPopupType::OneButtonPopup, "Mission cannot start", reason + ".",
                   {{"OK", [self] {
                         if (UIManager* manager = self.Get()) manager->DismissPopup();
                         GameConfiguration::PlayButtonSound();

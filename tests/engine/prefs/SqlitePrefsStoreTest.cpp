@@ -269,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, FailingWrites,
                          ::testing::Values(FaultCase{Fault::Busy, "busy", "locked"},
                                            FaultCase{Fault::ReadOnly, "readonly", "read-only"},
                                            FaultCase{Fault::Full, "full", "disk is full"}),
-                         [](const auto& info) { return std::string(info.param.what); });
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
 
 TEST_F(SqlitePrefsStoreTest, AFramesWritesAreSavedTogetherOrNotAtAll) {
     auto store = SqlitePrefsStore::Open(path);
