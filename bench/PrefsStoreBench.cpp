@@ -73,6 +73,7 @@ BENCHMARK(BM_FrameWithoutWrites)->Unit(benchmark::kMicrosecond);
 void BM_ReadInt(benchmark::State& state) {
     StoreFile file;
     file.store->SetInt("coin", 1500);
+    file.store->Commit();  // a saved key is read from the file
     for (auto _ : state) benchmark::DoNotOptimize(file.store->GetInt("coin"));
 }
 BENCHMARK(BM_ReadInt)->Unit(benchmark::kMicrosecond);
