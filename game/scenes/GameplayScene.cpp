@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/StockSounds.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderSettings.h"
@@ -32,6 +33,7 @@
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayTemplates.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/SceneMusic.h"
 #include "game/ui/LevelLoadFade.h"
 
 namespace game {
@@ -269,6 +271,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     options.position = Raised(start).position;
     options.yawDegrees = YawOf(start.rotation);
     PlayerRig rig = BuildPlayer(world, options);
+    SceneMusic::Add(world, std::string(rv::clips::MusicGameplay)).volume = 0.3f;
     std::vector<int> weaponSlots(EnumNames<GameWeapons>().size(), -1);
     for (size_t i = 0; i < options.weapons.size(); ++i)
         weaponSlots[static_cast<size_t>(options.weapons[i])] = static_cast<int>(i);
