@@ -33,6 +33,7 @@
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayTemplates.h"
 #include "game/scenes/MapScene.h"
+#include "game/mission/ShotStager.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/ui/LevelLoadFade.h"
 
@@ -272,6 +273,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     options.yawDegrees = YawOf(start.rotation);
     PlayerRig rig = BuildPlayer(world, options);
     SceneMusic::Add(world, std::string(rv::clips::MusicGameplay)).volume = 0.3f;
+    ShotStager::AttachIfAsked(world);
     std::vector<int> weaponSlots(EnumNames<GameWeapons>().size(), -1);
     for (size_t i = 0; i < options.weapons.size(); ++i)
         weaponSlots[static_cast<size_t>(options.weapons[i])] = static_cast<int>(i);
