@@ -26,6 +26,8 @@ class ImpactEffects : public rv::Component {
     void BulletHole(const glm::vec3& point, const glm::vec3& normal);
     void BloodPuff(const glm::vec3& point, const glm::vec3& normal);
     void Tracer(const glm::vec3& from, const glm::vec3& to);
+    // An explosion: a flash, a fireball, smoke that climbs and lingers, and
+    // debris thrown out and falling back.
     void Blast(const glm::vec3& point, float radius);
 
     static ImpactEffects& Of(rv::World& world);
@@ -42,7 +44,10 @@ class ImpactEffects : public rv::Component {
         float size = 0.0f;
     };
     Mark& Take(std::vector<Mark>& pool, int max, int kind);
+    rv::SceneObject& TakeExplosion();
     std::vector<Mark> m_holes, m_puffs, m_tracers, m_blasts;
+    std::vector<rv::Ref<rv::SceneObject>> m_explosions;  // particle rigs, reused in turn
+    size_t m_nextExplosion = 0;
 };
 
 }  // namespace game
