@@ -28,12 +28,13 @@
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MovementLock.h"
 #include "game/mission/ShatterRig.h"
+#include "game/mission/ShotStager.h"
 #include "game/mission/SuperPowerEffects.h"
 #include "game/mission/TriggerPoint.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayTemplates.h"
 #include "game/scenes/MapScene.h"
-#include "game/mission/ShotStager.h"
+#include "game/scenes/PropModels.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/ui/LevelLoadFade.h"
 
@@ -79,9 +80,14 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
                                                                      : "";
         return mat;
     };
-    for (const MapShape& box : map.boxes)
-        if (rv::SceneObject* o = root.FindChild(box.name))
+    for (const MapShape& box : map.boxes) {
+        rv::SceneObject* o = root.FindChild(box.name);
+        if (!o) continue;
+        if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size()))
+            BuildPropModel(*o, map.props[static_cast<size_t>(box.prop)], map);
+        else
             o->Add<rv::MeshInstance>(rv::MeshKind::Box, box.size, material(box.material));
+    }
     for (const MapShape& ramp : map.ramps) {
         rv::SceneObject* o = root.FindChild(ramp.name);
         if (!o) continue;
