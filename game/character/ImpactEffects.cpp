@@ -124,7 +124,19 @@ ImpactEffects::Mark& ImpactEffects::Take(std::vector<Mark>& pool, int max, int k
                              [](const Mark& a, const Mark& b) { return a.age < b.age; });
 }
 
-void ImpactEffects::BulletHole(const glm::vec3& point, const glm::vec3& normal) {
+ImpactSurface SurfaceOf(const rv::SceneObject& struck) {
+    const rv::MeshInstance* mesh = struck.Get<rv::MeshInstance>();
+    for (size_t i = 0; !mesh && i < struck.ChildCount(); ++i) mesh = struck.Child(i)->Get<rv::MeshInstance>();
+    if (!mesh) return ImpactSurface::Chips;
+    const std::string& texture = mesh->material.texture;
+    if (texture.find("Sand") != std::string::npos || texture.find("Grass") != std::string::npos)
+        return ImpactSurface::Dust;
+    if (texture.find("Metal") != std::string::npos || mesh->material.specular >= 0.8f)
+        return ImpactSurface::Sparks;
+    return ImpactSurface::Chips;
+}
+
+void ImpactEffects::BulletHole(const glm::vec3& point, const glm::vec3& normal, ImpactSurface surface) {
     Mark& m = Take(m_holes, maxHoles, kHole);
     rv::SceneObject& o = *m.object;
     const glm::vec3 n = glm::length(normal) > 1e-5f ? glm::normalize(normal) : glm::vec3(0.0f, 1.0f, 0.0f);
@@ -133,17 +145,31 @@ void ImpactEffects::BulletHole(const glm::vec3& point, const glm::vec3& normal) 
     o.SetOn(true);
     m.age = 0.0f;
     m.life = holeLifetime;
-    // A little spark at the moment of impact.
+    // What flies off at the moment of impact depends on what was struck.
+    struct Look {
+        const char* picture;
+        rv::BillboardBlend blend;
+        glm::vec4 colour;
+        float size, life;
+    };
+    const Look look =
+        surface == ImpactSurface::Dust
+            ? Look{"spr_Smoke", rv::BillboardBlend::Alpha, {0.78f, 0.68f, 0.5f, 0.85f}, 0.6f, 1.6f}
+        : surface == ImpactSurface::Sparks
+            ? Look{"spr_Spark", rv::BillboardBlend::Additive, {1.0f, 0.85f, 0.45f, 1.0f}, 0.3f, 0.5f}
+            : Look{"spr_Smoke", rv::BillboardBlend::Alpha, {0.62f, 0.6f, 0.57f, 0.8f}, 0.32f, 1.0f};
     Mark& spark = Take(m_puffs, maxPuffs, kPuff);
-    spark.object->SetPosition(point + n * 0.05f);
+    spark.object->SetPosition(point + n * 0.08f);
     if (rv::Billboard* b = spark.object->Get<rv::Billboard>()) {
-        b->colour = glm::vec4(0.75f, 0.7f, 0.6f, 0.8f);
-        b->size = glm::vec2(0.25f);
+        b->picture = look.picture;
+        b->blend = look.blend;
+        b->colour = look.colour;
+        b->size = glm::vec2(look.size);
     }
     spark.object->SetOn(true);
     spark.age = 0.0f;
-    spark.life = puffLifetime * 0.6f;
-    spark.size = 0.25f;
+    spark.life = puffLifetime * look.life;
+    spark.size = look.size;
 }
 
 void ImpactEffects::BloodPuff(const glm::vec3& point, const glm::vec3& normal) {
@@ -151,6 +177,8 @@ void ImpactEffects::BloodPuff(const glm::vec3& point, const glm::vec3& normal) {
     const glm::vec3 n = glm::length(normal) > 1e-5f ? glm::normalize(normal) : glm::vec3(0.0f);
     m.object->SetPosition(point + n * 0.05f);
     if (rv::Billboard* b = m.object->Get<rv::Billboard>()) {
+        b->picture = "spr_Glow";  // the pool is shared with the strikes' puffs
+        b->blend = rv::BillboardBlend::Alpha;
         b->colour = glm::vec4(0.55f, 0.03f, 0.02f, 0.9f);
         b->size = glm::vec2(0.3f);
     }
