@@ -64,7 +64,8 @@ class SceneObject : public Tracked {
     // On/off. Switching off ends the sequences of every component below.
     void SetOn(bool on);
     bool IsOn() const { return m_on; }
-    bool IsOnInTree() const;
+    // Kept up to date by SetOn and SetParent, not recomputed.
+    bool IsOnInTree() const { return m_onInTree; }
 
     // Components.
     template <class T, class... Args>
@@ -95,6 +96,7 @@ class SceneObject : public Tracked {
 
     void AttachComponent(std::unique_ptr<Component> component);
     void PropagateActive(bool wasOn);
+    void RefreshOnInTree();
     void SetSceneRecursive(Scene& scene);
     std::unique_ptr<SceneObject> DetachFromOwner();
 
@@ -102,6 +104,7 @@ class SceneObject : public Tracked {
     Scene* m_scene;
     SceneObject* m_parent = nullptr;
     bool m_on = true;
+    bool m_onInTree = true;  // this switch and every parent's are on
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;

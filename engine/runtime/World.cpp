@@ -116,6 +116,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& ref = *object;
     if (parent) {
         object->m_parent = parent;
+        object->m_onInTree = parent->m_onInTree;
         parent->m_children.push_back(std::move(object));
     } else {
         scene.m_roots.push_back(std::move(object));
@@ -167,6 +168,7 @@ void World::EndBatch() {
 void World::RegisterComponent(Component* component) {
     component->m_registryIndex = m_components.size();
     m_components.push_back(component);
+    m_index.Add(*component);
     if (m_batchDepth > 0)
         m_pendingActivation.push_back(component);
     else
@@ -178,6 +180,7 @@ void World::UnregisterComponent(Component* component) {
         m_components[component->m_registryIndex] == component) {
         m_components[component->m_registryIndex] = nullptr;
         m_componentsHaveHoles = true;
+        m_index.Remove(*component);
     }
     std::erase(m_pendingActivation, component);
 }
@@ -271,16 +274,6 @@ void World::RunDeferredDestruction() {
     }
 }
 
-void World::ForEachActive(const std::function<void(Component&)>& fn) {
-    // Components added during the pass wait for the next frame; slots of
-    // destroyed components read null until the frame-end compaction.
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->IsActive()) fn(*c);
-    }
-}
-
 void World::Frame(float realDeltaSeconds) {
     if (!(realDeltaSeconds >= 0.0f)) realDeltaSeconds = 0.0f;
     const float scaled = realDeltaSeconds * std::max(0.0f, m_time.timeScale);
@@ -315,13 +308,19 @@ void World::Frame(float realDeltaSeconds) {
         }
         m_physicsAccumulator -= stepMicros;
         for (auto& s : m_subsystems) s->PhysicsStep(*this, static_cast<float>(stepMicros) * 1e-6f);
-        ForEachActive([](Component& c) { c.OnPhysicsStep(); });
+        ForEachActive([](Component& c) {
+            if (c.Uses(Component::kPhysicsStepHook)) c.OnPhysicsStep();
+        });
     }
 
     for (auto& s : m_subsystems) s->PointerEvents(*this);
-    ForEachActive([](Component& c) { c.OnFrame(); });
+    ForEachActive([](Component& c) {
+        if (c.Uses(Component::kFrameHook)) c.OnFrame();
+    });
     m_scheduler.Tick();
-    ForEachActive([](Component& c) { c.OnAfterFrame(); });
+    ForEachActive([](Component& c) {
+        if (c.Uses(Component::kAfterFrameHook)) c.OnAfterFrame();
+    });
     for (auto& s : m_subsystems) s->TweensAndLayout(*this);
     for (auto& s : m_subsystems) s->Render(*this);
 

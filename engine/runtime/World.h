@@ -5,10 +5,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/ComponentIndex.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/SceneObject.h"
@@ -80,6 +83,11 @@ class World {
     T* FindComponent(bool includeOff = false) const;
     template <class T>
     std::vector<T*> FindComponents(bool includeOff = false) const;
+    // Calls fn(T&) for every component of the type in the loaded scenes
+    // (active scene first), without copying a list; fn must not add or
+    // destroy components of the type.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn, bool includeOff = false) const;
 
     // While a batch is open (scene builders, template spawns), components added
     // get their OnCreated/OnEnabled only when the batch closes, so a builder
@@ -123,7 +131,10 @@ class World {
     void RunDeferredDestruction();
     void DoPendingSceneLoad();
     void UnloadActiveScene();
-    void ForEachActive(const std::function<void(Component&)>& fn);
+    template <class Fn>
+    void ForEachActive(Fn&& fn);
+    template <class T>
+    const std::vector<Component*>& MembersOf() const;
     void CompactComponents();
     const SceneEntry* FindSceneEntry(const std::string& name) const;
 
@@ -137,6 +148,7 @@ class World {
     std::vector<Component*> m_components;  // creation order; null slots compacted at frame end
     bool m_componentsHaveHoles = false;
     std::vector<Component*> m_pendingActivation;
+    mutable ComponentIndex m_index;  // the lists fill on the first search for a type
     int m_batchDepth = 0;
     std::vector<Ref<SceneObject>> m_pendingDestroy;
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
@@ -144,21 +156,62 @@ class World {
     bool m_quitting = false;
 };
 
+namespace detail {
+// A member of T's list is a T: a plain pointer adjustment, except for
+// interfaces a component also implements, which need the cross cast.
+template <class T>
+T* AsMember(Component* c) {
+    if constexpr (std::is_base_of_v<Component, T>)
+        return static_cast<T*>(c);
+    else
+        return dynamic_cast<T*>(c);
+}
+}  // namespace detail
+
+template <class T>
+const std::vector<Component*>& World::MembersOf() const {
+    return m_index.Members(
+        typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, m_components);
+}
+
+template <class T, class Fn>
+void World::ForEachComponent(Fn&& fn, bool includeOff) const {
+    const std::vector<Component*>& members = MembersOf<T>();
+    for (const Scene* scene : {m_active.get(), m_persistent.get()})
+        for (size_t i = 0; i < members.size(); ++i) {
+            Component* c = members[i];
+            const SceneObject& o = c->Object();
+            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) fn(*detail::AsMember<T>(c));
+        }
+}
+
 template <class T>
 T* World::FindComponent(bool includeOff) const {
+    const std::vector<Component*>& members = MembersOf<T>();
     for (const Scene* scene : {m_active.get(), m_persistent.get()})
-        for (const auto& root : scene->Roots())
-            if (T* t = root->Find<T>(includeOff)) return t;
+        for (Component* c : members) {
+            const SceneObject& o = c->Object();
+            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) return detail::AsMember<T>(c);
+        }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindComponents(bool includeOff) const {
     std::vector<T*> out;
-    for (const Scene* scene : {m_active.get(), m_persistent.get()})
-        for (const auto& root : scene->Roots())
-            for (T* t : root->FindAll<T>(includeOff)) out.push_back(t);
+    ForEachComponent<T>([&out](T& t) { out.push_back(&t); }, includeOff);
     return out;
+}
+
+template <class Fn>
+void World::ForEachActive(Fn&& fn) {
+    // Components added during the pass wait for the next frame; slots of
+    // destroyed components read null until the frame-end compaction.
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->IsActive()) fn(*c);
+    }
 }
 
 template <class T>
