@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/AppPaths.h"
+#include "app/FrameCounter.h"
 #include "engine/input/InputRig.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/EventPump.h"
@@ -115,6 +116,10 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
     screen.Follow(m_window.get());
     world.AddSubsystem(std::make_unique<SdlUrlOpener>());
     m_renderer = &world.AddSubsystem(std::move(renderer));
+    if (Setting(options, "showFps") && *Setting(options, "showFps") == "1") {
+        auto counter = std::make_shared<FrameCounter>();
+        m_renderer->AddUiDrawer([counter](World& w, UiPainter& painter) { counter->Draw(w, painter); });
+    }
     return true;
 }
 

@@ -59,12 +59,45 @@ void Renderer::PollInput(World& world) {
     }
 }
 
+namespace {
+
+// FNV-1a over the bytes of a frame's screen-space geometry.
+struct FrameHash {
+    uint64_t value = 1469598103934665603ull;
+    void Add(const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void AddValue(const T& v) {
+        Add(&v, sizeof v);
+    }
+};
+
+uint64_t HashUi(const UiBatch& batch, glm::ivec2 size) {
+    FrameHash h;
+    h.AddValue(size);
+    h.Add(batch.Vertices().data(), batch.Vertices().size() * sizeof(UiVertex));
+    h.Add(batch.Indices().data(), batch.Indices().size() * sizeof(uint32_t));
+    for (const UiDrawCommand& c : batch.Commands()) {
+        h.AddValue(c.page);
+        h.AddValue(c.firstIndex);
+        h.AddValue(c.indexCount);
+        h.AddValue(c.clip.has_value());
+        if (c.clip) h.AddValue(*c.clip);
+    }
+    return h.value;
+}
+
+}  // namespace
+
 void Renderer::Render(World& world) {
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };
     const auto start = Clock::now();
+    m_lastFrameSkipped = false;
     const glm::ivec2 size = m_surface.DrawableSize();
     if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw into
     m_stats = RenderStats{};
@@ -76,8 +109,42 @@ void Renderer::Render(World& world) {
     for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
     for (const BillboardSetItem& s : m_scene.billboardSets) m_pictureAtlas.Get(s.set->picture);
     for (const ParticleItem& p : m_scene.particles) m_pictureAtlas.Get(*p.picture);
-    m_spritePass.SyncAtlas(m_atlas);
 
+    // The widgets are built first: a frame of widgets alone that would come
+    // out as the one on screen is not drawn again.
+    m_batch.Clear();
+    UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, size);
+    UISystem* ui = world.GetSubsystem<UISystem>();
+    m_widgets.ResetCount();
+    if (ui) {
+        ui->Resolve();
+        m_widgets.DrawWorldCanvases(*ui, m_scene, painter);
+    }
+    m_labels.Draw(m_scene, painter, m_settings.labelCanvas.ScaleFactor(glm::vec2(size)));
+    if (ui) m_widgets.DrawScreenCanvases(*ui, painter);
+    for (size_t i = 0; i < m_uiDrawers.size(); ++i) {
+        const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
+        if (drawer) drawer(world, painter);
+    }
+    const auto built = Clock::now();
+    const bool atlasChanged = m_spritePass.SyncAtlas(m_atlas);
+    const uint64_t uiHash = HashUi(m_batch, size);
+    // A world seen through a camera moves by itself (animations, particles,
+    // shaders); only a screen of widgets alone can be known to stand still.
+    const bool same = m_settings.skipUnchangedFrames && m_frames > 0 && m_scene.cameras.empty() &&
+                      m_lastDrawnWithoutCameras && !atlasChanged && uiHash == m_lastUiHash &&
+                      !m_surface.TakeDamage();
+    m_stats.uiBuildMilliseconds = ms(collected, built);
+    m_stats.collectMilliseconds = ms(start, collected);
+    if (same) {
+        m_lastFrameSkipped = true;
+        ++m_framesSkipped;
+        return;
+    }
+    m_lastUiHash = uiHash;
+    m_lastDrawnWithoutCameras = m_scene.cameras.empty();
+
+    const auto drawStart = Clock::now();
     m_target.BindForDrawing();
     glViewport(0, 0, size.x, size.y);
     if (m_scene.cameras.empty()) {
@@ -95,32 +162,12 @@ void Renderer::Render(World& world) {
         m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
         m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
     }
-
-    const auto drawn = Clock::now();
-    m_batch.Clear();
-    UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, size);
-    UISystem* ui = world.GetSubsystem<UISystem>();
-    m_widgets.ResetCount();
-    if (ui) {
-        ui->Resolve();
-        m_widgets.DrawWorldCanvases(*ui, m_scene, painter);
-    }
-    m_labels.Draw(m_scene, painter, m_settings.labelCanvas.ScaleFactor(glm::vec2(size)));
-    if (ui) m_widgets.DrawScreenCanvases(*ui, painter);
-    for (size_t i = 0; i < m_uiDrawers.size(); ++i) {
-        const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
-        if (drawer) drawer(world, painter);
-    }
-    const auto built = Clock::now();
-    m_spritePass.SyncAtlas(m_atlas);
     m_spritePass.DrawUi(m_batch, size, m_stats);
 
     m_target.Finish(m_settings.present);
     ++m_frames;
     const auto finished = Clock::now();
-    m_stats.collectMilliseconds = ms(start, collected);
-    m_stats.uiBuildMilliseconds = ms(drawn, built);
-    m_stats.submitMilliseconds = ms(collected, drawn) + ms(built, finished);
+    m_stats.submitMilliseconds = ms(drawStart, finished);
     if (m_settings.present) m_surface.Present();
 }
 

@@ -30,6 +30,8 @@ struct RendererSettings {
     int multisamples = 4;
     int shadowMapSize = 2048;   // 0: no shadows
     bool present = true;        // show each frame on the surface (off for benchmarks)
+    // A frame of widgets alone that matches the one on screen is not drawn.
+    bool skipUnchangedFrames = true;
     CanvasScaling labelCanvas;  // how world-space labels scale with the screen
 };
 
@@ -66,6 +68,9 @@ class Renderer : public Subsystem {
 
     const RenderStats& LastStats() const { return m_stats; }
     uint64_t FramesRendered() const { return m_frames; }
+    // Frames whose picture would have been the one already shown.
+    uint64_t FramesSkipped() const { return m_framesSkipped; }
+    bool LastFrameSkipped() const { return m_lastFrameSkipped; }
     const FrameScene& LastScene() const { return m_scene; }
     GlyphCache& Glyphs() { return m_glyphs; }
     PictureAtlas& Pictures() { return m_pictureAtlas; }
@@ -95,6 +100,10 @@ class Renderer : public Subsystem {
     int m_nextDrawerId = 1;
     RenderStats m_stats;
     uint64_t m_frames = 0;
+    uint64_t m_framesSkipped = 0;
+    bool m_lastFrameSkipped = false;
+    uint64_t m_lastUiHash = 0;
+    bool m_lastDrawnWithoutCameras = false;
 };
 
 }  // namespace rv

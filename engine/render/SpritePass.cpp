@@ -56,16 +56,21 @@ bool SpritePass::Init(std::string& error) {
     return true;
 }
 
-void SpritePass::SyncAtlas(TextureAtlas& atlas) {
+bool SpritePass::SyncAtlas(TextureAtlas& atlas) {
+    bool changed = false;
     for (int i = 0; i < atlas.PageCount(); ++i) {
         const glm::ivec4 dirty = atlas.TakeDirty(i);
         if (i >= static_cast<int>(m_pages.size())) {
             m_pages.push_back(GlTexture::Clamped(atlas.PagePixels(i)));
+            changed = true;
             continue;
         }
-        if (dirty.z > 0 && dirty.w > 0)
+        if (dirty.z > 0 && dirty.w > 0) {
             m_pages[i].Update(atlas.PagePixels(i), dirty.x, dirty.y, dirty.z, dirty.w);
+            changed = true;
+        }
     }
+    return changed;
 }
 
 void SpritePass::Upload(const void* vertices, size_t vertexBytes, const uint32_t* indices,

@@ -26,7 +26,8 @@ class SpritePass {
 
     bool Init(std::string& error);
     // Sends changed parts of the atlas pages to their textures.
-    void SyncAtlas(TextureAtlas& atlas);
+    // True when a page was added or changed.
+    bool SyncAtlas(TextureAtlas& atlas);
     void DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& stats);
     // Billboards of the layers `camera` draws, farthest first, over its meshes.
     void DrawBillboards(const FrameScene& scene, const CameraItem& camera, glm::ivec4 viewport,
