@@ -9,6 +9,7 @@
 #include "app/RunStats.h"
 #include "app/Presentation.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/StockClipCache.h"
 #include "engine/input/InputRig.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -49,7 +50,8 @@ int Application::Run() {
     m_presentation = Presentation::Open(m_options, *m_world);
     AddFramePacer();
     // Headless runs and machines without a sound device get the silent backend.
-    m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
+    m_world->AddSubsystem(CreateAudioBackend(
+        *m_world, {m_options.headless, ResolveAssetsDir("sounds"), StockClipCache::DefaultFolder()}));
     game::RegisterGameScenes(*m_world, m_content);
     const bool demo = WantsDemoMission(m_options, m_presentation->NoDisplay());
     if (demo) {
