@@ -15,21 +15,26 @@ class Component;
 // one cast per (concrete type, looked-for type) pair is made once and kept.
 class ComponentIndex {
   public:
-    using IsA = bool (*)(const Component&);
+    // The component seen as the looked-for type (as void*), or null when it
+    // is not one.
+    using Cast = void* (*)(Component&);
+    struct Member {
+        Component* component;
+        void* asType;  // cast once, when it joined
+    };
 
     // The members of `type`; the first call for a type fills its list from
     // `alive` (the world's components in creation order, null slots skipped).
-    const std::vector<Component*>& Members(std::type_index type, IsA isA,
-                                           const std::vector<Component*>& alive);
+    const std::vector<Member>& Members(std::type_index type, Cast cast, const std::vector<Component*>& alive);
     void Add(Component& component);
     void Remove(Component& component);
 
   private:
     struct List {
-        IsA isA;
-        std::vector<Component*> members;
+        Cast cast;
+        std::vector<Member> members;
     };
-    const std::vector<List*>& ListsFor(const Component& component);
+    const std::vector<List*>& ListsFor(Component& component);
 
     std::unordered_map<std::type_index, std::unique_ptr<List>> m_lists;  // by looked-for type
     // Concrete type -> the lists its components belong to; forgotten when a

@@ -168,6 +168,10 @@ void World::EndBatch() {
 void World::RegisterComponent(Component* component) {
     component->m_registryIndex = m_components.size();
     m_components.push_back(component);
+    for (HookList& list : m_hookLists) {
+        component->m_hookSlots[&list - m_hookLists.data()] = list.slots.size();
+        list.slots.push_back(component);
+    }
     m_index.Add(*component);
     if (m_batchDepth > 0)
         m_pendingActivation.push_back(component);
@@ -181,11 +185,25 @@ void World::UnregisterComponent(Component* component) {
         m_components[component->m_registryIndex] = nullptr;
         m_componentsHaveHoles = true;
         m_index.Remove(*component);
+        for (HookList& list : m_hookLists) {
+            const size_t slot = component->m_hookSlots[&list - m_hookLists.data()];
+            if (slot < list.slots.size() && list.slots[slot] == component) {
+                list.slots[slot] = nullptr;
+                list.holes = true;
+            }
+        }
     }
     std::erase(m_pendingActivation, component);
 }
 
 void World::CompactComponents() {
+    for (HookList& list : m_hookLists) {
+        if (!list.holes) continue;
+        std::erase(list.slots, nullptr);
+        const auto pass = static_cast<size_t>(&list - m_hookLists.data());
+        for (size_t i = 0; i < list.slots.size(); ++i) list.slots[i]->m_hookSlots[pass] = i;
+        list.holes = false;
+    }
     if (!m_componentsHaveHoles) return;
     std::erase(m_components, nullptr);
     for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_registryIndex = i;
@@ -308,19 +326,13 @@ void World::Frame(float realDeltaSeconds) {
         }
         m_physicsAccumulator -= stepMicros;
         for (auto& s : m_subsystems) s->PhysicsStep(*this, static_cast<float>(stepMicros) * 1e-6f);
-        ForEachActive([](Component& c) {
-            if (c.Uses(Component::kPhysicsStepHook)) c.OnPhysicsStep();
-        });
+        RunPass(kPhysicsPass, Component::kPhysicsStepHook, [](Component& c) { c.OnPhysicsStep(); });
     }
 
     for (auto& s : m_subsystems) s->PointerEvents(*this);
-    ForEachActive([](Component& c) {
-        if (c.Uses(Component::kFrameHook)) c.OnFrame();
-    });
+    RunPass(kFramePass, Component::kFrameHook, [](Component& c) { c.OnFrame(); });
     m_scheduler.Tick();
-    ForEachActive([](Component& c) {
-        if (c.Uses(Component::kAfterFrameHook)) c.OnAfterFrame();
-    });
+    RunPass(kAfterFramePass, Component::kAfterFrameHook, [](Component& c) { c.OnAfterFrame(); });
     for (auto& s : m_subsystems) s->TweensAndLayout(*this);
     for (auto& s : m_subsystems) s->Render(*this);
 

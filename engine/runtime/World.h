@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -133,8 +134,13 @@ class World {
     void UnloadActiveScene();
     template <class Fn>
     void ForEachActive(Fn&& fn);
+    // The per-frame passes: each keeps the components whose class has the
+    // hook, in creation order, and drops one the first time it is seen not to.
+    enum HookPass { kFramePass, kAfterFramePass, kPhysicsPass, kPassCount };
+    template <class Fn>
+    void RunPass(HookPass pass, uint8_t hook, Fn&& call);
     template <class T>
-    const std::vector<Component*>& MembersOf() const;
+    const std::vector<ComponentIndex::Member>& MembersOf() const;
     void CompactComponents();
     const SceneEntry* FindSceneEntry(const std::string& name) const;
 
@@ -147,6 +153,11 @@ class World {
     std::optional<std::string> m_pendingLoad;
     std::vector<Component*> m_components;  // creation order; null slots compacted at frame end
     bool m_componentsHaveHoles = false;
+    struct HookList {
+        std::vector<Component*> slots;  // null slots compacted at frame end
+        bool holes = false;
+    };
+    std::array<HookList, kPassCount> m_hookLists;
     std::vector<Component*> m_pendingActivation;
     mutable ComponentIndex m_index;  // the lists fill on the first search for a type
     int m_batchDepth = 0;
@@ -156,42 +167,30 @@ class World {
     bool m_quitting = false;
 };
 
-namespace detail {
-// A member of T's list is a T: a plain pointer adjustment, except for
-// interfaces a component also implements, which need the cross cast.
 template <class T>
-T* AsMember(Component* c) {
-    if constexpr (std::is_base_of_v<Component, T>)
-        return static_cast<T*>(c);
-    else
-        return dynamic_cast<T*>(c);
-}
-}  // namespace detail
-
-template <class T>
-const std::vector<Component*>& World::MembersOf() const {
+const std::vector<ComponentIndex::Member>& World::MembersOf() const {
+    // Interfaces a component also implements need the cross cast, made once.
     return m_index.Members(
-        typeid(T), [](const Component& c) { return dynamic_cast<const T*>(&c) != nullptr; }, m_components);
+        typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }, m_components);
 }
 
 template <class T, class Fn>
 void World::ForEachComponent(Fn&& fn, bool includeOff) const {
-    const std::vector<Component*>& members = MembersOf<T>();
+    const std::vector<ComponentIndex::Member>& members = MembersOf<T>();
     for (const Scene* scene : {m_active.get(), m_persistent.get()})
         for (size_t i = 0; i < members.size(); ++i) {
-            Component* c = members[i];
-            const SceneObject& o = c->Object();
-            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) fn(*detail::AsMember<T>(c));
+            const SceneObject& o = members[i].component->Object();
+            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) fn(*static_cast<T*>(members[i].asType));
         }
 }
 
 template <class T>
 T* World::FindComponent(bool includeOff) const {
-    const std::vector<Component*>& members = MembersOf<T>();
+    const std::vector<ComponentIndex::Member>& members = MembersOf<T>();
     for (const Scene* scene : {m_active.get(), m_persistent.get()})
-        for (Component* c : members) {
-            const SceneObject& o = c->Object();
-            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) return detail::AsMember<T>(c);
+        for (const ComponentIndex::Member& m : members) {
+            const SceneObject& o = m.component->Object();
+            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) return static_cast<T*>(m.asType);
         }
     return nullptr;
 }
@@ -201,6 +200,23 @@ std::vector<T*> World::FindComponents(bool includeOff) const {
     std::vector<T*> out;
     ForEachComponent<T>([&out](T& t) { out.push_back(&t); }, includeOff);
     return out;
+}
+
+template <class Fn>
+void World::RunPass(HookPass pass, uint8_t hook, Fn&& call) {
+    HookList& list = m_hookLists[pass];
+    // Components added during the pass wait for the next frame.
+    const size_t count = list.slots.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.slots[i];
+        if (!c) continue;
+        if (!c->Uses(hook)) {
+            list.slots[i] = nullptr;
+            list.holes = true;
+            continue;
+        }
+        if (c->m_started && c->IsActive()) call(*c);
+    }
 }
 
 template <class Fn>
