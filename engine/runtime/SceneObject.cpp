@@ -181,6 +181,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_object = this;
     m_components.push_back(std::move(component));
+    m_lookups.clear();
     m_world.RegisterComponent(raw);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/runtime/Ref.h"
@@ -108,6 +109,12 @@ class SceneObject : public Tracked {
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Get<T>'s earlier answers, by type: the casts are made once.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> m_lookups;
 };
 
 template <class T, class... Args>
@@ -120,9 +127,16 @@ T& SceneObject::Add(Args&&... args) {
 
 template <class T>
 T* SceneObject::Get() const {
+    // An object's components only ever grow in number, so an answer holds
+    // until the next one is added (which forgets them all).
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : m_lookups)
+        if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    m_lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
 }
 
 template <class T>

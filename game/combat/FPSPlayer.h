@@ -8,6 +8,8 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Template.h"
 #include "game/combat/CombatLayers.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/StoredSetting.h"
 
 namespace rv {
 class AudioSource;
@@ -90,6 +92,10 @@ class FPSPlayer : public rv::Component {
     void OnAfterFrame() override;
 
   private:
+    // Read every frame; kept in memory until written.
+    StoredSetting m_autoShootSetting{GameConfiguration::gameAutoShootKey};
+    StoredSetting m_aimAssistSetting{GameConfiguration::gameAimAsistKey};
+
     void DriveWalker();
     void AutoShootAndCrosshair();
     void UpdateHitMarker();
