@@ -9,7 +9,7 @@
 namespace rv {
 class FramePacer;
 class World;
-}
+}  // namespace rv
 
 namespace rv::app {
 

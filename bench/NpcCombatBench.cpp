@@ -78,7 +78,8 @@ struct Battle {
         for (int i = 0; i < perSide; ++i) {
             const int ring = i / kPerRing;
             const int onRing = std::min(kPerRing, perSide - ring * kPerRing);
-            const float a = glm::two_pi<float>() * static_cast<float>(i % kPerRing) / static_cast<float>(onRing);
+            const float a =
+                glm::two_pi<float>() * static_cast<float>(i % kPerRing) / static_cast<float>(onRing);
             const float outside = 30.0f + 3.0f * static_cast<float>(ring);
             const float inside = 6.0f + 2.0f * static_cast<float>(ring);
             rv::SceneObject& enemy = w.Spawn(game::MakeNpcTemplate(game::NpcKind::Enemy),
@@ -107,14 +108,20 @@ void BM_FightersFighting(benchmark::State& state) {
                     s == game::NpcState::InCover || s == game::NpcState::Hunt);
     }
     state.counters["npcs"] = static_cast<double>(battle.npcs.size());
-    state.counters["per fighter"] = benchmark::Counter(
-        static_cast<double>(battle.npcs.size()),
-        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per fighter"] =
+        benchmark::Counter(static_cast<double>(battle.npcs.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["shots/frame"] =
         static_cast<double>(shots - shotsBefore) / static_cast<double>(state.iterations());
     state.counters["fighting"] = engaged;
 }
-BENCHMARK(BM_FightersFighting)->Arg(10)->Arg(50)->Arg(100)->Arg(200)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FightersFighting)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

@@ -29,10 +29,10 @@ class PictureRegistry;
 
 struct RendererSettings {
     int multisamples = 4;
-    int shadowMapSize = 2048;   // 0: no shadows
-    bool shadowFilter = true;   // four taps per shadow lookup instead of one
-    float renderScale = 1.0f;   // share of the surface's resolution the frame is drawn at
-    bool present = true;        // show each frame on the surface (off for benchmarks)
+    int shadowMapSize = 2048;  // 0: no shadows
+    bool shadowFilter = true;  // four taps per shadow lookup instead of one
+    float renderScale = 1.0f;  // share of the surface's resolution the frame is drawn at
+    bool present = true;       // show each frame on the surface (off for benchmarks)
     // A frame of widgets alone that matches the one on screen is not drawn.
     bool skipUnchangedFrames = true;
     CanvasScaling labelCanvas;  // how world-space labels scale with the screen

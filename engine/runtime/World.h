@@ -180,7 +180,8 @@ void World::ForEachComponent(Fn&& fn, bool includeOff) const {
     for (const Scene* scene : {m_active.get(), m_persistent.get()})
         for (size_t i = 0; i < members.size(); ++i) {
             const SceneObject& o = members[i].component->Object();
-            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) fn(*static_cast<T*>(members[i].asType));
+            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree()))
+                fn(*static_cast<T*>(members[i].asType));
         }
 }
 

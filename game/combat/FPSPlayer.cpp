@@ -263,8 +263,7 @@ void FPSPlayer::SteerTowardAssistTarget() {
     // gentle drift, and never onto a friend.
     SmoothMouseLook* look = MouseLookComponent.Get();
     const rv::SceneObject* point = targetAssistObject.Get();
-    if (m_dead || !look || !look->IsActive() || !point || !(m_aimAssistSetting.Get() == 1))
-        return;
+    if (m_dead || !look || !look->IsActive() || !point || !(m_aimAssistSetting.Get() == 1)) return;
     const rv::SceneObject* root = point;
     while (root->Parent()) root = root->Parent();
     const AI* owner = root->Get<AI>();

@@ -82,7 +82,6 @@ TEST_F(SoundsFolder, AMissingFolderOrFileIsNotFatal) {
     EXPECT_NE(error.find("cannot be written"), std::string::npos);
 }
 
-
 TEST_F(SoundsFolder, PromisedStockSoundsAreMadeOnFirstUseAndKeptInTheCache) {
     const StockSound* click = FindStockSound(clips::ButtonClick);
     ASSERT_NE(click, nullptr);
