@@ -26,6 +26,13 @@ const AudioClip* ClipRegistry::Find(std::string_view name) const {
     return &m_made.emplace(std::string(name), m_cache.Get(*sound)).first->second;
 }
 
+void ClipRegistry::Release(std::string_view name) {
+    auto made = m_made.find(name);
+    if (made == m_made.end()) return;
+    if (const StockSound* sound = FindStockSound(name)) m_promised.emplace(made->first, sound);
+    m_made.erase(made);
+}
+
 float ClipRegistry::Seconds(std::string_view name) const {
     if (auto it = m_promised.find(name); it != m_promised.end()) return it->second->seconds;
     const AudioClip* clip = Find(name);

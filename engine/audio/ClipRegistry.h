@@ -35,6 +35,10 @@ class ClipRegistry {
     // Promises every stock sound that no file provided, to be made on first
     // use through `cache`; start-up then makes none. Returns how many.
     int PromiseStockSounds(StockClipCache cache);
+    // Lets a made stock sound go again (a device that keeps its own copy
+    // needs no second one); it is made, or read from the cache, if asked for
+    // once more. Clips from files and ones not made are left as they are.
+    void Release(std::string_view name);
     // The length of a clip without making it.
     float Seconds(std::string_view name) const;
 

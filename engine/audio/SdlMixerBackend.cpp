@@ -110,6 +110,8 @@ const SdlMixerBackend::Chunk* SdlMixerBackend::ChunkFor(const std::string& clip,
         if (pcm.empty()) return nullptr;
         auto chunk = std::make_unique<Chunk>(std::move(pcm));
         if (!chunk->chunk) return nullptr;
+        // The chunk is the copy that plays; a pitched one is made from the cache.
+        m_clips.Release(clip);
         return m_chunks.emplace(clip, std::move(chunk)).first->second.get();
     }
     const std::string key = clip + "@" + std::to_string(percent);

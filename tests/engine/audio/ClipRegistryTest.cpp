@@ -97,6 +97,10 @@ TEST_F(SoundsFolder, PromisedStockSoundsAreMadeOnFirstUseAndKeptInTheCache) {
     EXPECT_EQ(made->samples, fresh.samples);
     const fs::path entry = StockClipCache(dir).EntryPath(*click);
     ASSERT_TRUE(fs::exists(entry));
+    first.Release(clips::ButtonClick);
+    EXPECT_TRUE(first.Has(clips::ButtonClick)) << "a released sound is promised again";
+    ASSERT_NE(first.Find(clips::ButtonClick), nullptr);
+    EXPECT_EQ(first.Find(clips::ButtonClick)->samples, fresh.samples);
 
     // A later run reads the same samples back; a damaged entry is made again.
     const std::vector<std::pair<std::string, std::function<void()>>> damage = {
