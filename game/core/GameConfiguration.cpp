@@ -50,6 +50,7 @@ void GameConfiguration::ClearCarriedValues() {
     teamBData.clear();
     gameWeapons.clear();
     sprPlayerAvatar.clear();
+    missionProblem.clear();
 }
 
 void GameConfiguration::OnCreated() {

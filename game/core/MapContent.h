@@ -1,10 +1,12 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/core/Place.h"
+#include "game/core/PropKit.h"
 
 namespace game {
 
@@ -24,6 +26,16 @@ struct MapShape {
     glm::vec3 size{1.0f};
     float rotationY = 0.0f;
     std::string material;
+    int prop = -1;  // the index in `props` of the prop this is the footprint of, else -1
+};
+
+// A piece of the prop kit standing on the map: `position` is the point on the
+// ground under its centre. Loading adds its footprint to `boxes`.
+struct MapProp {
+    std::string name;
+    PropKind kind = PropKind::Crate;
+    glm::vec3 position{0.0f};
+    float rotationY = 0.0f;
 };
 
 // One enemy of a sniper level: where it appears (its facing is used by the
@@ -69,6 +81,7 @@ struct MapContent {
     std::vector<MapMaterial> materials;
     std::vector<MapShape> boxes;
     std::vector<MapShape> ramps;
+    std::vector<MapProp> props;
     std::vector<Place> playerStartPoints;  // genericLevelStartPoints
     std::vector<Place> enemySpawnPoints;   // genericEnemySpawnPoints
     std::vector<Place> rewardSpots;        // availablePointsForRewards
@@ -86,6 +99,9 @@ std::string MapFilePath(const std::string& contentDir, int index);
 // Reads one map file field by field. On a fault `error` names the file, the
 // JSON path and the fault, and nothing is returned.
 std::optional<MapContent> LoadMap(const std::string& path, std::string& error);
+// The same for a document already parsed; `path` names it in messages.
+std::optional<MapContent> ReadMapDocument(const nlohmann::json& document, const std::string& path,
+                                          std::string& error);
 
 // Reads every content/maps/map<N>.json, N counting from 0 without gaps (each
 // file's index must be its N). With expectedMaps >= 0 exactly that many must

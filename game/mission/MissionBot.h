@@ -25,15 +25,19 @@ class SmoothMouseLook;
 // collects drops, opens the loot box and shoots reward boxes. When the result
 // screen shows it prints one JSON line (mode, level, map, outcome, kills,
 // headshots, gold before and after, seconds of game time) and ends the run.
+// A mission that cannot be played ends it at once with the outcome "error",
+// the reason, and a non-zero exit code.
 // Verbose, it also prints the mission's progress as it plays.
 class MissionBot : public rv::Component {
   public:
     bool verbose = false;
     bool printResult = true;    // the JSON line on stdout
     float timeLimit = 1200.0f;  // seconds of game time before it gives up
+    // Real seconds the result screen stays up before the run ends (a window's watcher).
+    float holdResultSeconds = 0.0f;
 
     // Puts a bot into the loaded scene when it is a gameplay scene.
-    static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose);
+    static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose, float holdResultSeconds = 0.0f);
 
     bool Finished() const { return m_finished; }
     const std::string& ResultLine() const { return m_resultLine; }
@@ -51,7 +55,7 @@ class MissionBot : public rv::Component {
 
     bool Bind();
     void Progress();
-    void Finish(const std::string& outcome);
+    void Finish(const std::string& outcome, const std::string& error = {});
     bool CanSee(const glm::vec3& point, const rv::SceneObject& owner) const;
     std::optional<Target> ChooseTarget() const;
     std::optional<glm::vec3> MovementGoal() const;
@@ -75,6 +79,8 @@ class MissionBot : public rv::Component {
     double m_stuckSince = 0.0;
     glm::vec3 m_stuckFrom{0.0f};
     float m_strafe = 1.0f;
+    double m_nextStrafeFlip = 0.0;
+    double m_quitAt = 0.0;
 };
 
 }  // namespace game
