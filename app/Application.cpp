@@ -9,10 +9,14 @@
 #include "app/FrameTimes.h"
 #include "app/MissionLaunch.h"
 #include "app/Presentation.h"
+#include "app/RunStats.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/StockClipCache.h"
 #include "engine/input/InputRig.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/render/Renderer.h"
 #include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
@@ -83,8 +87,10 @@ int Application::Run() {
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
     m_presentation = Presentation::Open(m_options, *m_world);
+    AddFramePacer();
     // Headless runs and machines without a sound device get the silent backend.
-    m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
+    m_world->AddSubsystem(CreateAudioBackend(
+        *m_world, {m_options.headless, ResolveAssetsDir("sounds"), StockClipCache::DefaultFolder()}));
     game::RegisterGameScenes(*m_world, m_content);
     const bool demo = WantsDemoMission(m_options, m_presentation->NoDisplay());
     if (demo) {
@@ -177,31 +183,54 @@ bool Application::LoadFirstScene() {
     return true;
 }
 
+void Application::AddFramePacer() {
+    Window* window = m_presentation->GetWindow();
+    auto pacer = std::make_unique<FramePacer>(window, window != nullptr);
+    const std::string cap = LaunchSettings::Read(*m_world, "frameCap", "display");
+    if (auto parsed = ParseFrameCap(cap))
+        pacer->SetCap(*parsed);
+    else
+        Log::Warning("--set frameCap=" + cap + " is not display, 30 or 60; keeping the display's rate");
+    m_pacer = &m_world->AddSubsystem(std::move(pacer));
+}
+
 int Application::RunLoop() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const double secondsLimit = m_options.seconds ? *m_options.seconds : -1.0;
+    // A fixed step runs as fast as it can; played time keeps the frame cap.
+    const bool paced = !m_options.fixedDt;
+    const Renderer* renderer = m_presentation->GetRenderer();
+    RunStats stats;
+    stats.LoopStarted();
     FrameTimes frameTimes(WantsFrameReport(m_options));
     for (int64_t frame = 0;; ++frame) {
         if (m_options.frames && frame >= *m_options.frames) break;
         if (secondsLimit >= 0.0 && m_world->GetTime().time() >= secondsLimit - 1e-6) break;
         if (m_world->IsQuitting()) break;
+        const auto start = Clock::now();
+        m_pacer->FrameStarted();
         float dt;
         if (m_options.fixedDt) {
             dt = *m_options.fixedDt;
         } else {
             // The one place that reads the wall clock: the frame's real length.
-            const auto now = Clock::now();
-            dt = std::chrono::duration<float>(now - last).count();
-            last = now;
+            dt = std::chrono::duration<float>(start - last).count();
+            last = start;
             if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
         }
+        const uint64_t drawnBefore = renderer ? renderer->FramesRendered() : 0;
         frameTimes.FrameStarts();
         m_world->Frame(dt);
         // What one frame changed in the store is saved together or not at all.
         Prefs::Current().Commit();
         frameTimes.FrameEnds();
+        const bool drawn = renderer && renderer->FramesRendered() > drawnBefore;
+        const bool idle = renderer && renderer->LastFrameSkipped();
+        stats.FrameDone(Clock::now() - start, drawn, idle);
+        if (paced && !m_world->IsQuitting()) m_pacer->WaitForNextFrame(idle);
     }
+    if (m_options.stats) std::printf("%s\n", stats.Json().c_str());
     return m_world->ExitCode();
 }
 

@@ -7,8 +7,9 @@
 #include "game/core/GameContent.h"
 
 namespace rv {
+class FramePacer;
 class World;
-}
+}  // namespace rv
 
 namespace rv::app {
 
@@ -31,6 +32,7 @@ class Application {
     bool OpenStore(bool required);
     int RunLoop();
     bool LoadFirstScene();
+    void AddFramePacer();
 
     Options m_options;
     // Declared in the order they are needed: the world is torn down first,
@@ -41,6 +43,7 @@ class Application {
     // The window outlives the world, whose renderer draws into it.
     std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<World> m_world;
+    FramePacer* m_pacer = nullptr;  // owned by the world
 };
 
 }  // namespace rv::app

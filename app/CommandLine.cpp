@@ -18,8 +18,9 @@ constexpr double kMostSeconds = 1e7;
 }  // namespace
 
 const std::vector<std::string>& KnownSettingNames() {
-    static const std::vector<std::string> names{"adAppKey",    "adVideoSeconds", "ads",  "demo",
-                                                "frameReport", "fullscreen",     "pose", "window"};
+    static const std::vector<std::string> names{"adAppKey", "adVideoSeconds", "ads",        "demo",
+                                                "frameCap", "frameReport",    "fullscreen", "pose",
+                                                "quality",  "showFps",        "window"};
     return names;
 }
 
@@ -50,6 +51,7 @@ std::string UsageText() {
            "  --autoplay                let the bot play\n"
            "  --screenshot PATH         write the last frame as PNG when the run ends\n"
            "  --set NAME=VALUE          a setting for manual play (see README)\n"
+           "  --stats                   print the run's frame figures as one JSON line at exit\n"
            "  --dump-prefs              print every stored key and exit\n"
            "  --validate-content        check every content file and map and exit\n"
            "  --help                    this text\n"
@@ -68,6 +70,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--validate-content", &o.validateContent},
         {"--help", &o.help},
         {"--version", &o.version},
+        {"--stats", &o.stats},
     };
     const std::map<std::string, Handler> valued{
         {"--prefs",

@@ -23,6 +23,7 @@ struct Options {
     bool validateContent = false;
     bool help = false;
     bool version = false;
+    bool stats = false;  // one JSON line of frame figures at exit
     // Extra settings for manual play and tests: name=value pairs (--set).
     std::vector<std::pair<std::string, std::string>> settings;
 };

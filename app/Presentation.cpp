@@ -7,18 +7,21 @@
 #include <filesystem>
 
 #include "app/AppPaths.h"
+#include "app/FrameCounter.h"
 #include "engine/input/InputRig.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/EventPump.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/UrlOpener.h"
 #include "engine/platform/Window.h"
+#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/UISystem.h"
 #include "game/art/GamePictures.h"
+#include "game/core/GameConfiguration.h"
 
 namespace rv::app {
 namespace {
@@ -41,6 +44,20 @@ void ApplyWindowSize(const Options& options, WindowSettings& settings) {
         Log::Warning("--set window=" + *size + " is not WIDTHxHEIGHT (160x120 to 8192x8192); keeping " +
                      std::to_string(settings.width) + "x" + std::to_string(settings.height));
     }
+}
+
+// The stored graphics quality (the settings screen's switch), or the first
+// run's level before anything was stored; "--set quality=N" tries another.
+int StoredQualityLevel(const Options& options) {
+    if (const std::string* level = Setting(options, "quality")) {
+        if (*level == "0" || *level == "1" || *level == "2") return std::stoi(*level);
+        Log::Warning("--set quality=" + *level + " is not 0, 1 or 2; using the stored quality");
+    }
+    // Once at start-up: the one way to tell "never stored" from a stored 0.
+    for (const PrefEntry& entry : Prefs::Current().Entries())
+        if (entry.key == game::GameConfiguration::gameQualityKey && entry.Kind() == PrefKind::Int)
+            return static_cast<int>(std::get<int32_t>(entry.value));
+    return kDefaultQualityLevel;
 }
 
 }  // namespace
@@ -88,7 +105,12 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
         return false;
     }
     std::string error;
+    const RenderQuality quality = QualityLevel(StoredQualityLevel(options));
     RendererSettings renderSettings;
+    renderSettings.shadowMapSize = quality.shadowMapSize;
+    renderSettings.shadowFilter = quality.shadowFilter;
+    renderSettings.renderScale = quality.renderScale;
+    renderSettings.multisamples = quality.multisamples;
     auto renderer = Renderer::Create(*opened.window, *m_pictures, renderSettings, error);
     if (!renderer) {
         std::fprintf(stderr, "ravelin: cannot draw (%s); running headless\n", error.c_str());
@@ -116,6 +138,10 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
     screen.Follow(m_window.get());
     world.AddSubsystem(std::make_unique<SdlUrlOpener>());
     m_renderer = &world.AddSubsystem(std::move(renderer));
+    if (Setting(options, "showFps") && *Setting(options, "showFps") == "1") {
+        auto counter = std::make_shared<FrameCounter>();
+        m_renderer->AddUiDrawer([counter](World& w, UiPainter& painter) { counter->Draw(w, painter); });
+    }
     return true;
 }
 

@@ -1,10 +1,12 @@
-// What a fight costs the CPU: 30 NPCs in one map, 15 on each side, all of
-// them perceiving, moving over the navigation mesh and shooting, with the
-// player in the middle. One benchmark iteration is one whole headless frame
-// (physics, navigation crowd, behaviour, poses, effects); the counters show
-// how much of it the NPCs' own per-frame work takes.
+// What a fight costs the CPU: 10 to 200 fighters in one map, half on each
+// side, all of them perceiving, moving over the navigation mesh and
+// shooting, with the player in the middle. One benchmark iteration is one
+// whole headless frame (physics, navigation crowd, behaviour, poses,
+// effects); "per fighter" is the frame's time over the fighters, which
+// should stay flat as their number grows.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <glm/gtc/quaternion.hpp>
 #include <memory>
@@ -28,7 +30,6 @@
 
 namespace {
 
-constexpr int kPerSide = 15;
 constexpr float kFrame = 1.0f / 60.0f;
 
 struct Battle {
@@ -37,7 +38,9 @@ struct Battle {
     std::unique_ptr<rv::World> world;
     std::vector<game::AI*> npcs;
 
-    Battle() {
+    int perSide;
+
+    explicit Battle(int fighters) : perSide(std::max(1, fighters / 2)) {
         prefs = std::make_unique<rv::ScopedPrefs>(store);
         world = std::make_unique<rv::World>(9);
         world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
@@ -69,23 +72,31 @@ struct Battle {
         options.hud = false;
         game::FPSPlayer& player = *game::BuildPlayer(w, options).player;
         player.invulnerable = true;
-        for (int i = 0; i < kPerSide; ++i) {
-            const float a = glm::two_pi<float>() * static_cast<float>(i) / kPerSide;
+        // Enemies on rings outside the blocks, companions on rings inside,
+        // about two metres apart however many there are.
+        constexpr int kPerRing = 20;
+        for (int i = 0; i < perSide; ++i) {
+            const int ring = i / kPerRing;
+            const int onRing = std::min(kPerRing, perSide - ring * kPerRing);
+            const float a =
+                glm::two_pi<float>() * static_cast<float>(i % kPerRing) / static_cast<float>(onRing);
+            const float outside = 30.0f + 3.0f * static_cast<float>(ring);
+            const float inside = 6.0f + 2.0f * static_cast<float>(ring);
             rv::SceneObject& enemy = w.Spawn(game::MakeNpcTemplate(game::NpcKind::Enemy),
-                                             {std::cos(a) * 30.0f, 0.0f, std::sin(a) * 30.0f});
+                                             {std::cos(a) * outside, 0.0f, std::sin(a) * outside});
             game::AI& ai = *enemy.Get<game::AI>();
             ai.SetMyReady(nullptr, false, false, true, false, 1e6f, 2.0f, "", game::EnemyType::Simple);
             npcs.push_back(&ai);
             rv::SceneObject& friendBot = w.Spawn(game::MakeNpcTemplate(game::NpcKind::Companion),
-                                                 {std::cos(a) * 5.0f, 0.0f, std::sin(a) * 5.0f});
+                                                 {std::cos(a) * inside, 0.0f, std::sin(a) * inside});
             friendBot.Get<game::CharacterDamage>()->hitPoints = 1e6f;
             npcs.push_back(friendBot.Get<game::AI>());
         }
     }
 };
 
-void BM_ThirtyNpcsFighting(benchmark::State& state) {
-    Battle battle;
+void BM_FightersFighting(benchmark::State& state) {
+    Battle battle(static_cast<int>(state.range(0)));
     int shotsBefore = 0;
     for (game::AI* ai : battle.npcs) shotsBefore += ai->NPCAttackComponent->ShotsFired();
     for (auto _ : state) battle.world->Frame(kFrame);
@@ -97,11 +108,20 @@ void BM_ThirtyNpcsFighting(benchmark::State& state) {
                     s == game::NpcState::InCover || s == game::NpcState::Hunt);
     }
     state.counters["npcs"] = static_cast<double>(battle.npcs.size());
+    state.counters["per fighter"] =
+        benchmark::Counter(static_cast<double>(battle.npcs.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     state.counters["shots/frame"] =
         static_cast<double>(shots - shotsBefore) / static_cast<double>(state.iterations());
     state.counters["fighting"] = engaged;
 }
-BENCHMARK(BM_ThirtyNpcsFighting)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_FightersFighting)
+    ->Arg(10)
+    ->Arg(50)
+    ->Arg(100)
+    ->Arg(200)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3.0);
 
 }  // namespace
 

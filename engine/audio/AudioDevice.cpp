@@ -33,7 +33,8 @@ std::unique_ptr<AudioBackend> CreateAudioBackend(const World& world, const Audio
     }
     ClipRegistry clips;
     if (!setup.soundsFolder.empty()) clips.LoadFolder(setup.soundsFolder);
-    clips.AddStockSounds();
+    // Made on first play, through the cache of earlier runs.
+    clips.PromiseStockSounds(StockClipCache(setup.cacheFolder));
     device->SetClips(std::move(clips));
     return device;
 }

@@ -11,18 +11,41 @@ namespace rv {
 
 void ClipRegistry::Add(AudioClip clip) {
     std::string name = clip.name;
+    if (auto it = m_promised.find(name); it != m_promised.end()) m_promised.erase(it);
+    if (auto it = m_made.find(name); it != m_made.end()) m_made.erase(it);
     m_clips.insert_or_assign(std::move(name), std::move(clip));
 }
 
 const AudioClip* ClipRegistry::Find(std::string_view name) const {
-    auto it = m_clips.find(name);
-    return it == m_clips.end() ? nullptr : &it->second;
+    if (auto it = m_clips.find(name); it != m_clips.end()) return &it->second;
+    if (auto it = m_made.find(name); it != m_made.end()) return &it->second;
+    auto promised = m_promised.find(name);
+    if (promised == m_promised.end()) return nullptr;
+    const StockSound* sound = promised->second;
+    m_promised.erase(promised);
+    return &m_made.emplace(std::string(name), m_cache.Get(*sound)).first->second;
+}
+
+void ClipRegistry::Release(std::string_view name) {
+    auto made = m_made.find(name);
+    if (made == m_made.end()) return;
+    if (const StockSound* sound = FindStockSound(name)) m_promised.emplace(made->first, sound);
+    m_made.erase(made);
+}
+
+float ClipRegistry::Seconds(std::string_view name) const {
+    if (auto it = m_promised.find(name); it != m_promised.end()) return it->second->seconds;
+    const AudioClip* clip = Find(name);
+    return clip ? clip->Seconds() : 0.0f;
 }
 
 std::vector<std::string> ClipRegistry::Names() const {
     std::vector<std::string> names;
-    names.reserve(m_clips.size());
+    names.reserve(m_clips.size() + m_made.size() + m_promised.size());
     for (const auto& [name, clip] : m_clips) names.push_back(name);
+    for (const auto& [name, clip] : m_made) names.push_back(name);
+    for (const auto& [name, sound] : m_promised) names.push_back(name);
+    std::sort(names.begin(), names.end());
     return names;
 }
 
@@ -50,6 +73,17 @@ int ClipRegistry::LoadFolder(const std::filesystem::path& folder) {
         }
     }
     return loaded;
+}
+
+int ClipRegistry::PromiseStockSounds(StockClipCache cache) {
+    m_cache = std::move(cache);
+    int promised = 0;
+    for (const StockSound& sound : StockSounds()) {
+        if (Has(sound.name)) continue;
+        m_promised.emplace(std::string(sound.name), &sound);
+        ++promised;
+    }
+    return promised;
 }
 
 int ClipRegistry::AddStockSounds() {

@@ -117,13 +117,8 @@ void SdlMixerBackend::SetClips(ClipRegistry clips) {
     for (Voice& v : m_voices) v = Voice{};
     m_pitchedChunks.clear();
     m_chunks.clear();
+    // Chunks are made when a clip is first played (see ChunkFor).
     m_clips = std::move(clips);
-    for (const std::string& name : m_clips.Names()) {
-        auto pcm = ConvertToPcm16(*m_clips.Find(name), 1.0f, m_rate, m_deviceChannels, false);
-        if (pcm.empty()) continue;
-        auto chunk = std::make_unique<Chunk>(std::move(pcm));
-        if (chunk->chunk) m_chunks.emplace(name, std::move(chunk));
-    }
 }
 
 const SdlMixerBackend::Chunk* SdlMixerBackend::ChunkFor(const std::string& clip, float pitch, bool loop) {
@@ -131,8 +126,16 @@ const SdlMixerBackend::Chunk* SdlMixerBackend::ChunkFor(const std::string& clip,
     pitch = std::clamp(pitch, kMinPitch, kMaxPitch);
     const int percent = static_cast<int>(std::lround(pitch * 100.0f));
     if (percent == 100) {
-        auto it = m_chunks.find(clip);
-        return it == m_chunks.end() ? nullptr : it->second.get();
+        if (auto it = m_chunks.find(clip); it != m_chunks.end()) return it->second.get();
+        const AudioClip* source = m_clips.Find(clip);
+        if (!source) return nullptr;
+        auto pcm = ConvertToPcm16(*source, 1.0f, m_rate, m_deviceChannels, false);
+        if (pcm.empty()) return nullptr;
+        auto chunk = std::make_unique<Chunk>(std::move(pcm));
+        if (!chunk->chunk) return nullptr;
+        // The chunk is the copy that plays; a pitched one is made from the cache.
+        m_clips.Release(clip);
+        return m_chunks.emplace(clip, std::move(chunk)).first->second.get();
     }
     const std::string key = clip + "@" + std::to_string(percent);
     if (auto it = m_pitchedChunks.find(key); it != m_pitchedChunks.end()) return it->second.get();
@@ -283,8 +286,7 @@ void SdlMixerBackend::SetVolume(uint64_t sourceId, float volume) {
 }
 
 float SdlMixerBackend::ClipLength(const std::string& clip) const {
-    const AudioClip* found = m_clips.Find(clip);
-    return found ? found->Seconds() : 0.0f;
+    return m_clips.Seconds(clip);
 }
 
 void SdlMixerBackend::MoveSource(uint64_t sourceId, const glm::vec3& position) {

@@ -17,6 +17,9 @@ class GraphicsSurface {
     virtual bool IsOffscreen() const = 0;
     // Dots per inch of the screen, for controls sized in physical units.
     virtual float DisplayDpi() const = 0;
+    // True once after the window system lost what was shown (exposed,
+    // resized), so the next frame is drawn even if nothing changed.
+    virtual bool TakeDamage() { return false; }
 };
 
 }  // namespace rv

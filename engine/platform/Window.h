@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/platform/GraphicsSurface.h"
 #include "engine/platform/SdlSubsystem.h"
@@ -42,6 +43,7 @@ class Window : public GraphicsSurface {
     void Present() override;
     bool IsOffscreen() const override { return m_offscreen; }
     float DisplayDpi() const override;
+    bool TakeDamage() override { return std::exchange(m_damaged, false); }
 
     void SetFullscreen(bool on);
     bool IsFullscreen() const { return m_fullscreen; }
@@ -67,6 +69,7 @@ class Window : public GraphicsSurface {
     SDL_Window* m_window = nullptr;
     void* m_context = nullptr;
     bool m_offscreen = false;
+    bool m_damaged = false;
     bool m_fullscreen = false;
     std::string m_driver;
     std::string m_glRenderer;

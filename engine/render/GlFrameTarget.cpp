@@ -68,7 +68,7 @@ void GlFrameTarget::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo ? m_msFbo : m_fbo);
 }
 
-void GlFrameTarget::Finish(bool toScreen) const {
+void GlFrameTarget::Finish(bool toScreen, glm::ivec2 screen) const {
     if (m_msFbo) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_msFbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_fbo);
@@ -78,8 +78,8 @@ void GlFrameTarget::Finish(bool toScreen) const {
     if (toScreen) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
+        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
+                          screen == m_size ? GL_NEAREST : GL_LINEAR);
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }

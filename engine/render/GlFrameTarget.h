@@ -20,8 +20,9 @@ class GlFrameTarget {
     // (Re)creates the buffers when the size changes; false if the driver refuses.
     bool Prepare(glm::ivec2 size, int samples);
     void BindForDrawing() const;
-    // Resolves the samples and copies the picture to the default framebuffer.
-    void Finish(bool toScreen) const;
+    // Resolves the samples and copies the picture to the default framebuffer
+    // of `screen` pixels, stretched when the frame is smaller.
+    void Finish(bool toScreen, glm::ivec2 screen) const;
     // The last finished picture, rows from the top.
     Bitmap Read() const;
     glm::ivec2 Size() const { return m_size; }

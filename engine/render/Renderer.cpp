@@ -28,7 +28,8 @@ Renderer::Renderer(GraphicsSurface& surface, PictureRegistry& pictures, Renderer
 Renderer::~Renderer() = default;
 
 bool Renderer::Init(std::string& error) {
-    if (!m_worldPass.Init(m_settings.shadowMapSize, error)) return false;
+    // The world's programs are built when a camera first needs them: a
+    // menu's first frame does not wait for them.
     if (!m_spritePass.Init(error)) return false;
     if (!m_glyphs.ok()) Log::Warning("text will not be drawn: " + m_glyphs.error());
     m_pictureAtlas.White();
@@ -59,25 +60,96 @@ void Renderer::PollInput(World& world) {
     }
 }
 
+namespace {
+
+// FNV-1a over the bytes of a frame's screen-space geometry.
+struct FrameHash {
+    uint64_t value = 1469598103934665603ull;
+    void Add(const void* data, size_t bytes) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
+    }
+    template <class T>
+    void AddValue(const T& v) {
+        Add(&v, sizeof v);
+    }
+};
+
+uint64_t HashUi(const UiBatch& batch, glm::ivec2 size) {
+    FrameHash h;
+    h.AddValue(size);
+    h.Add(batch.Vertices().data(), batch.Vertices().size() * sizeof(UiVertex));
+    h.Add(batch.Indices().data(), batch.Indices().size() * sizeof(uint32_t));
+    for (const UiDrawCommand& c : batch.Commands()) {
+        h.AddValue(c.page);
+        h.AddValue(c.firstIndex);
+        h.AddValue(c.indexCount);
+        h.AddValue(c.clip.has_value());
+        if (c.clip) h.AddValue(*c.clip);
+    }
+    return h.value;
+}
+
+}  // namespace
+
 void Renderer::Render(World& world) {
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::time_point a, Clock::time_point b) {
         return std::chrono::duration<double, std::milli>(b - a).count();
     };
     const auto start = Clock::now();
-    const glm::ivec2 size = m_surface.DrawableSize();
-    if (size.x <= 0 || size.y <= 0) return;  // minimised: nothing to draw into
+    m_lastFrameSkipped = false;
+    // Widgets are laid out in the surface's pixels; the frame may be drawn
+    // smaller (the quality's render scale) and stretched when shown.
+    const glm::ivec2 screen = m_surface.DrawableSize();
+    if (screen.x <= 0 || screen.y <= 0) return;  // minimised: nothing to draw into
+    const glm::ivec2 size = DrawSize(screen);
     m_stats = RenderStats{};
     if (!m_target.Prepare(size, m_settings.multisamples)) return;
 
     m_scene.Collect(world);
+    if (!m_scene.cameras.empty() && !EnsureWorldPass()) m_scene.cameras.clear();
     const auto collected = Clock::now();
     // Pictures are placed in the atlas before any drawing, so one upload serves the frame.
     for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
     for (const BillboardSetItem& s : m_scene.billboardSets) m_pictureAtlas.Get(s.set->picture);
     for (const ParticleItem& p : m_scene.particles) m_pictureAtlas.Get(*p.picture);
-    m_spritePass.SyncAtlas(m_atlas);
 
+    // The widgets are built first: a frame of widgets alone that would come
+    // out as the one on screen is not drawn again.
+    m_batch.Clear();
+    UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, screen);
+    UISystem* ui = world.GetSubsystem<UISystem>();
+    m_widgets.ResetCount();
+    if (ui) {
+        ui->Resolve();
+        m_widgets.DrawWorldCanvases(*ui, m_scene, painter);
+    }
+    m_labels.Draw(m_scene, painter, m_settings.labelCanvas.ScaleFactor(glm::vec2(screen)));
+    if (ui) m_widgets.DrawScreenCanvases(*ui, painter);
+    for (size_t i = 0; i < m_uiDrawers.size(); ++i) {
+        const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
+        if (drawer) drawer(world, painter);
+    }
+    const auto built = Clock::now();
+    const bool atlasChanged = m_spritePass.SyncAtlas(m_atlas);
+    const uint64_t uiHash = HashUi(m_batch, size);  // the size covers a changed render scale too
+    // A world seen through a camera moves by itself (animations, particles,
+    // shaders); only a screen of widgets alone can be known to stand still.
+    const bool same = m_settings.skipUnchangedFrames && m_frames > 0 && m_scene.cameras.empty() &&
+                      m_lastDrawnWithoutCameras && !atlasChanged && uiHash == m_lastUiHash &&
+                      !m_surface.TakeDamage();
+    m_stats.uiBuildMilliseconds = ms(collected, built);
+    m_stats.collectMilliseconds = ms(start, collected);
+    if (same) {
+        m_lastFrameSkipped = true;
+        ++m_framesSkipped;
+        return;
+    }
+    m_lastUiHash = uiHash;
+    m_lastDrawnWithoutCameras = m_scene.cameras.empty();
+
+    const auto drawStart = Clock::now();
     m_target.BindForDrawing();
     glViewport(0, 0, size.x, size.y);
     if (m_scene.cameras.empty()) {
@@ -87,7 +159,7 @@ void Renderer::Render(World& world) {
     if (const CameraItem* main = m_scene.MainCamera()) {
         m_worldPass.DrawShadows(m_scene, *main, m_stats);
         m_target.BindForDrawing();
-    } else {
+    } else if (m_worldPassReady) {
         m_worldPass.NoShadows();
     }
     for (const CameraItem& camera : m_scene.cameras) {
@@ -95,33 +167,40 @@ void Renderer::Render(World& world) {
         m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
         m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
     }
+    m_spritePass.DrawUi(m_batch, screen, size, m_stats);
 
-    const auto drawn = Clock::now();
-    m_batch.Clear();
-    UiPainter painter(m_batch, m_pictureAtlas, m_glyphs, size);
-    UISystem* ui = world.GetSubsystem<UISystem>();
-    m_widgets.ResetCount();
-    if (ui) {
-        ui->Resolve();
-        m_widgets.DrawWorldCanvases(*ui, m_scene, painter);
-    }
-    m_labels.Draw(m_scene, painter, m_settings.labelCanvas.ScaleFactor(glm::vec2(size)));
-    if (ui) m_widgets.DrawScreenCanvases(*ui, painter);
-    for (size_t i = 0; i < m_uiDrawers.size(); ++i) {
-        const UiDrawer drawer = m_uiDrawers[i].second;  // a drawer may remove itself
-        if (drawer) drawer(world, painter);
-    }
-    const auto built = Clock::now();
-    m_spritePass.SyncAtlas(m_atlas);
-    m_spritePass.DrawUi(m_batch, size, m_stats);
-
-    m_target.Finish(m_settings.present);
+    m_target.Finish(m_settings.present, screen);
     ++m_frames;
     const auto finished = Clock::now();
-    m_stats.collectMilliseconds = ms(start, collected);
-    m_stats.uiBuildMilliseconds = ms(drawn, built);
-    m_stats.submitMilliseconds = ms(collected, drawn) + ms(built, finished);
+    m_stats.submitMilliseconds = ms(drawStart, finished);
     if (m_settings.present) m_surface.Present();
+}
+
+void Renderer::SetQuality(const RenderQuality& quality) {
+    m_settings.shadowMapSize = quality.shadowMapSize;
+    m_settings.shadowFilter = quality.shadowFilter;
+    m_settings.renderScale = quality.renderScale;
+    m_settings.multisamples = quality.multisamples;
+    if (m_worldPassReady) m_worldPass.SetShadows(quality.shadowMapSize, quality.shadowFilter);
+}
+
+glm::ivec2 Renderer::DrawSize(glm::ivec2 screen) const {
+    const float scale = std::clamp(m_settings.renderScale, 0.25f, 1.0f);
+    if (scale >= 1.0f) return screen;
+    return glm::max(glm::ivec2(glm::vec2(screen) * scale + 0.5f), glm::ivec2(1));
+}
+
+bool Renderer::EnsureWorldPass() {
+    if (m_worldPassReady) return true;
+    if (m_worldPassFailed) return false;
+    std::string error;
+    if (!m_worldPass.Init(m_settings.shadowMapSize, m_settings.shadowFilter, error)) {
+        Log::Error("[Render] the world cannot be drawn: " + error);
+        m_worldPassFailed = true;
+        return false;
+    }
+    m_worldPassReady = true;
+    return true;
 }
 
 int Renderer::AddUiDrawer(UiDrawer drawer) {

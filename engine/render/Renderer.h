@@ -11,6 +11,7 @@
 #include "engine/render/GlyphCache.h"
 #include "engine/render/MaterialTextures.h"
 #include "engine/render/PictureAtlas.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/RenderStats.h"
 #include "engine/render/SpritePass.h"
 #include "engine/render/TextureAtlas.h"
@@ -28,8 +29,12 @@ class PictureRegistry;
 
 struct RendererSettings {
     int multisamples = 4;
-    int shadowMapSize = 2048;   // 0: no shadows
-    bool present = true;        // show each frame on the surface (off for benchmarks)
+    int shadowMapSize = 2048;  // 0: no shadows
+    bool shadowFilter = true;  // four taps per shadow lookup instead of one
+    float renderScale = 1.0f;  // share of the surface's resolution the frame is drawn at
+    bool present = true;       // show each frame on the surface (off for benchmarks)
+    // A frame of widgets alone that matches the one on screen is not drawn.
+    bool skipUnchangedFrames = true;
     CanvasScaling labelCanvas;  // how world-space labels scale with the screen
 };
 
@@ -53,6 +58,10 @@ class Renderer : public Subsystem {
     void PollInput(World& world) override;
     void Render(World& world) override;
 
+    // A graphics quality level's shadows, resolution and multisampling,
+    // from the next frame on.
+    void SetQuality(const RenderQuality& quality);
+
     // Widget layers drawn after the world-space labels, in the order added.
     // The id takes the drawer out again.
     int AddUiDrawer(UiDrawer drawer);
@@ -66,6 +75,9 @@ class Renderer : public Subsystem {
 
     const RenderStats& LastStats() const { return m_stats; }
     uint64_t FramesRendered() const { return m_frames; }
+    // Frames whose picture would have been the one already shown.
+    uint64_t FramesSkipped() const { return m_framesSkipped; }
+    bool LastFrameSkipped() const { return m_lastFrameSkipped; }
     const FrameScene& LastScene() const { return m_scene; }
     GlyphCache& Glyphs() { return m_glyphs; }
     PictureAtlas& Pictures() { return m_pictureAtlas; }
@@ -76,6 +88,8 @@ class Renderer : public Subsystem {
 
   private:
     bool Init(std::string& error);
+    bool EnsureWorldPass();
+    glm::ivec2 DrawSize(glm::ivec2 screen) const;
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
@@ -95,6 +109,12 @@ class Renderer : public Subsystem {
     int m_nextDrawerId = 1;
     RenderStats m_stats;
     uint64_t m_frames = 0;
+    bool m_worldPassReady = false;
+    bool m_worldPassFailed = false;
+    uint64_t m_framesSkipped = 0;
+    bool m_lastFrameSkipped = false;
+    uint64_t m_lastUiHash = 0;
+    bool m_lastDrawnWithoutCameras = false;
 };
 
 }  // namespace rv

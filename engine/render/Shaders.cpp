@@ -56,6 +56,8 @@ float Shadow(float ndl) {
     // A steeper surface needs more bias against acne.
     p.z -= 0.0008 + 0.0025 * (1.0 - ndl);
     float t = uShadowTexel;
+    // Unfiltered: one tap (the hardware's 2x2 comparison still softens it).
+    if (t <= 0.0) return texture(uShadowMap, p);
     float s = texture(uShadowMap, p + vec3(-0.5 * t, -0.5 * t, 0.0));
     s += texture(uShadowMap, p + vec3(0.5 * t, -0.5 * t, 0.0));
     s += texture(uShadowMap, p + vec3(-0.5 * t, 0.5 * t, 0.0));

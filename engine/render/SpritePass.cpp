@@ -56,16 +56,21 @@ bool SpritePass::Init(std::string& error) {
     return true;
 }
 
-void SpritePass::SyncAtlas(TextureAtlas& atlas) {
+bool SpritePass::SyncAtlas(TextureAtlas& atlas) {
+    bool changed = false;
     for (int i = 0; i < atlas.PageCount(); ++i) {
         const glm::ivec4 dirty = atlas.TakeDirty(i);
         if (i >= static_cast<int>(m_pages.size())) {
             m_pages.push_back(GlTexture::Clamped(atlas.PagePixels(i)));
+            changed = true;
             continue;
         }
-        if (dirty.z > 0 && dirty.w > 0)
+        if (dirty.z > 0 && dirty.w > 0) {
             m_pages[i].Update(atlas.PagePixels(i), dirty.x, dirty.y, dirty.z, dirty.w);
+            changed = true;
+        }
     }
+    return changed;
 }
 
 void SpritePass::Upload(const void* vertices, size_t vertexBytes, const uint32_t* indices,
@@ -82,7 +87,7 @@ void SpritePass::Upload(const void* vertices, size_t vertexBytes, const uint32_t
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
 }
 
-void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& stats) {
+void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 canvas, glm::ivec2 target, RenderStats& stats) {
     stats.uiQuads = static_cast<int>(batch.QuadCount());
     if (batch.Commands().empty()) return;
     glBindVertexArray(m_uiVao);
@@ -90,7 +95,8 @@ void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& st
            batch.Indices().size());
     m_program.Use();
     const glm::mat4 ortho =
-        glm::ortho(0.0f, static_cast<float>(target.x), static_cast<float>(target.y), 0.0f);
+        glm::ortho(0.0f, static_cast<float>(canvas.x), static_cast<float>(canvas.y), 0.0f);
+    const glm::vec2 toTarget = glm::vec2(target) / glm::max(glm::vec2(canvas), glm::vec2(1.0f));
     glUniformMatrix4fv(m_matrix, 1, GL_FALSE, glm::value_ptr(ortho));
     glUniform1i(m_atlasUniform, 0);
     glActiveTexture(GL_TEXTURE0);
@@ -111,7 +117,12 @@ void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& st
         if (cmd.clip) {
             if (cmd.clip->z <= 0 || cmd.clip->w <= 0) continue;
             glEnable(GL_SCISSOR_TEST);
-            glScissor(cmd.clip->x, target.y - cmd.clip->y - cmd.clip->w, cmd.clip->z, cmd.clip->w);
+            const glm::ivec4 c = cmd.clip.value();
+            const auto x0 = static_cast<GLint>(std::floor(static_cast<float>(c.x) * toTarget.x));
+            const auto x1 = static_cast<GLint>(std::ceil(static_cast<float>(c.x + c.z) * toTarget.x));
+            const auto top = static_cast<GLint>(std::floor(static_cast<float>(c.y) * toTarget.y));
+            const auto bottom = static_cast<GLint>(std::ceil(static_cast<float>(c.y + c.w) * toTarget.y));
+            glScissor(x0, target.y - bottom, x1 - x0, bottom - top);
         } else {
             glDisable(GL_SCISSOR_TEST);
         }

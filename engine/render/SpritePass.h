@@ -26,8 +26,11 @@ class SpritePass {
 
     bool Init(std::string& error);
     // Sends changed parts of the atlas pages to their textures.
-    void SyncAtlas(TextureAtlas& atlas);
-    void DrawUi(const UiBatch& batch, glm::ivec2 target, RenderStats& stats);
+    // True when a page was added or changed.
+    bool SyncAtlas(TextureAtlas& atlas);
+    // The batch is in `canvas` pixels (the surface's); it is drawn into a
+    // frame of `target` pixels, smaller when the frame is drawn scaled.
+    void DrawUi(const UiBatch& batch, glm::ivec2 canvas, glm::ivec2 target, RenderStats& stats);
     // Billboards of the layers `camera` draws, farthest first, over its meshes.
     void DrawBillboards(const FrameScene& scene, const CameraItem& camera, glm::ivec4 viewport,
                         PictureAtlas& atlas, RenderStats& stats);

@@ -37,7 +37,7 @@ WorldPass::~WorldPass() {
     if (m_shadowTexture) glDeleteTextures(1, &m_shadowTexture);
 }
 
-bool WorldPass::Init(int shadowMapSize, std::string& error) {
+bool WorldPass::Init(int shadowMapSize, bool shadowFilter, std::string& error) {
     if (!m_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
         !m_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
@@ -55,6 +55,18 @@ bool WorldPass::Init(int shadowMapSize, std::string& error) {
     UploadMeshes();
     glGenVertexArrays(1, &m_emptyVao);
 
+    SetShadows(shadowMapSize, shadowFilter);
+    return true;
+}
+
+void WorldPass::SetShadows(int shadowMapSize, bool filter) {
+    m_shadowFilter = filter;
+    if (shadowMapSize == m_shadowSize && (m_shadowSize == 0 || m_shadowTexture)) return;
+    if (m_shadowFbo) glDeleteFramebuffers(1, &m_shadowFbo);
+    if (m_shadowTexture) glDeleteTextures(1, &m_shadowTexture);
+    m_shadowFbo = 0;
+    m_shadowTexture = 0;
+    m_shadowReady = false;
     m_shadowSize = shadowMapSize;
     if (m_shadowSize > 0) {
         glGenTextures(1, &m_shadowTexture);
@@ -76,7 +88,6 @@ bool WorldPass::Init(int shadowMapSize, std::string& error) {
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) m_shadowSize = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
-    return true;
 }
 
 void WorldPass::UploadMeshes() {
@@ -265,7 +276,7 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     // cast around the main camera and would cut across it oddly.
     const bool shadows = m_shadowReady && !camera.Draws(layers::kFirstPerson);
     glUniform1f(m_u.shadowOn, shadows ? 1.0f : 0.0f);
-    glUniform1f(m_u.shadowTexel, m_shadowSize > 0 ? 1.0f / m_shadowSize : 0.0f);
+    glUniform1f(m_u.shadowTexel, m_shadowSize > 0 && m_shadowFilter ? 1.0f / m_shadowSize : 0.0f);
     glUniformMatrix4fv(m_u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(m_shadowMatrix));
     glUniform1i(m_u.texture, 0);
     glUniform1i(m_u.shadowMap, 1);

@@ -23,7 +23,10 @@ class WorldPass {
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
 
-    bool Init(int shadowMapSize, std::string& error);
+    bool Init(int shadowMapSize, bool shadowFilter, std::string& error);
+    // Another shadow map size (0: none) or filter; the map is made again
+    // only when its size changes.
+    void SetShadows(int shadowMapSize, bool filter);
 
     // Renders the shadow map around `camera` (the main one); afterwards
     // cameras drawn with shadows use it.
@@ -56,6 +59,7 @@ class WorldPass {
     IndexSpan m_openTube;  // capsules are a tube between two spheres
     GLuint m_shadowTexture = 0, m_shadowFbo = 0;
     int m_shadowSize = 0;
+    bool m_shadowFilter = true;
     bool m_shadowReady = false;
     glm::mat4 m_shadowMatrix{1.0f};
     std::vector<const MeshItem*> m_visible;

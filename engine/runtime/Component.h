@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
@@ -62,9 +63,11 @@ class Component : public Tracked {
     virtual void OnCreated() {}
     virtual void OnEnabled() {}
     virtual void OnFirstFrame() {}
-    virtual void OnFrame() {}
-    virtual void OnAfterFrame() {}
-    virtual void OnPhysicsStep() {}
+    // The three per-frame hooks note when a class does not override them, so
+    // the frame stops calling them on that component.
+    virtual void OnFrame() { m_unusedHooks |= kFrameHook; }
+    virtual void OnAfterFrame() { m_unusedHooks |= kAfterFrameHook; }
+    virtual void OnPhysicsStep() { m_unusedHooks |= kPhysicsStepHook; }
     virtual void OnDisabled() {}
     virtual void OnDestroyed() {}
     virtual void OnApplicationPaused(bool /*paused*/) {}
@@ -81,6 +84,9 @@ class Component : public Tracked {
         Sequence sequence;
     };
 
+    enum : uint8_t { kFrameHook = 1, kAfterFrameHook = 2, kPhysicsStepHook = 4 };
+    bool Uses(uint8_t hook) const { return (m_unusedHooks & hook) == 0; }
+
     void ReapFinishedSequences();
     void InvokeCall(const std::string& name, uint64_t callId);
 
@@ -90,7 +96,9 @@ class Component : public Tracked {
     bool m_activeHooked = false;  // OnEnabled ran without a matching OnDisabled
     bool m_started = false;       // OnFirstFrame has run
     bool m_destroyed = false;
-    size_t m_registryIndex = 0;  // slot in the World's component list
+    uint8_t m_unusedHooks = 0;
+    size_t m_registryIndex = 0;         // slot in the World's component list
+    size_t m_hookSlots[3] = {0, 0, 0};  // slots in the World's per-frame passes
     uint64_t m_nextSequenceId = 1;
     std::vector<RunningSequence> m_sequences;
     std::unordered_map<std::string, std::function<void()>> m_operations;

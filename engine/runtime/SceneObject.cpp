@@ -62,10 +62,11 @@ SceneObject* SceneObject::Root() {
     return o;
 }
 
-bool SceneObject::IsOnInTree() const {
-    for (const SceneObject* o = this; o; o = o->m_parent)
-        if (!o->m_on) return false;
-    return true;
+void SceneObject::RefreshOnInTree() {
+    const bool onInTree = m_on && (!m_parent || m_parent->m_onInTree);
+    if (onInTree == m_onInTree) return;
+    m_onInTree = onInTree;
+    for (auto& child : m_children) child->RefreshOnInTree();
 }
 
 bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
@@ -107,6 +108,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     } else {
         m_scene->m_roots.push_back(std::move(self));
     }
+    RefreshOnInTree();
     if (keepWorld) {
         SetPosition(worldPos);
         SetRotation(worldRot);
@@ -153,6 +155,8 @@ void SceneObject::SetOn(bool on) {
     if (m_on == on) return;
     const bool wasOn = IsOnInTree();
     m_on = on;
+    // Every flag below is right before any hook runs and looks at them.
+    RefreshOnInTree();
     PropagateActive(wasOn);
 }
 
@@ -177,6 +181,7 @@ void SceneObject::AttachComponent(std::unique_ptr<Component> component) {
     Component* raw = component.get();
     raw->m_object = this;
     m_components.push_back(std::move(component));
+    m_lookups.clear();
     m_world.RegisterComponent(raw);
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/runtime/Ref.h"
@@ -64,7 +65,8 @@ class SceneObject : public Tracked {
     // On/off. Switching off ends the sequences of every component below.
     void SetOn(bool on);
     bool IsOn() const { return m_on; }
-    bool IsOnInTree() const;
+    // Kept up to date by SetOn and SetParent, not recomputed.
+    bool IsOnInTree() const { return m_onInTree; }
 
     // Components.
     template <class T, class... Args>
@@ -95,6 +97,7 @@ class SceneObject : public Tracked {
 
     void AttachComponent(std::unique_ptr<Component> component);
     void PropagateActive(bool wasOn);
+    void RefreshOnInTree();
     void SetSceneRecursive(Scene& scene);
     std::unique_ptr<SceneObject> DetachFromOwner();
 
@@ -102,9 +105,16 @@ class SceneObject : public Tracked {
     Scene* m_scene;
     SceneObject* m_parent = nullptr;
     bool m_on = true;
+    bool m_onInTree = true;  // this switch and every parent's are on
     bool m_destroyPending = false;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    // Get<T>'s earlier answers, by type: the casts are made once.
+    struct Lookup {
+        const std::type_info* type;
+        void* found;
+    };
+    mutable std::vector<Lookup> m_lookups;
 };
 
 template <class T, class... Args>
@@ -117,9 +127,16 @@ T& SceneObject::Add(Args&&... args) {
 
 template <class T>
 T* SceneObject::Get() const {
+    // An object's components only ever grow in number, so an answer holds
+    // until the next one is added (which forgets them all).
+    const std::type_info* type = &typeid(T);
+    for (const Lookup& l : m_lookups)
+        if (l.type == type) return static_cast<T*>(l.found);
+    T* found = nullptr;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get())) return t;
-    return nullptr;
+        if ((found = dynamic_cast<T*>(c.get()))) break;
+    m_lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
 }
 
 template <class T>

@@ -116,6 +116,7 @@ SceneObject& World::CreateObject(std::string name, SceneObject* parent) {
     SceneObject& ref = *object;
     if (parent) {
         object->m_parent = parent;
+        object->m_onInTree = parent->m_onInTree;
         parent->m_children.push_back(std::move(object));
     } else {
         scene.m_roots.push_back(std::move(object));
@@ -167,6 +168,11 @@ void World::EndBatch() {
 void World::RegisterComponent(Component* component) {
     component->m_registryIndex = m_components.size();
     m_components.push_back(component);
+    for (HookList& list : m_hookLists) {
+        component->m_hookSlots[&list - m_hookLists.data()] = list.slots.size();
+        list.slots.push_back(component);
+    }
+    m_index.Add(*component);
     if (m_batchDepth > 0)
         m_pendingActivation.push_back(component);
     else
@@ -178,11 +184,26 @@ void World::UnregisterComponent(Component* component) {
         m_components[component->m_registryIndex] == component) {
         m_components[component->m_registryIndex] = nullptr;
         m_componentsHaveHoles = true;
+        m_index.Remove(*component);
+        for (HookList& list : m_hookLists) {
+            const size_t slot = component->m_hookSlots[&list - m_hookLists.data()];
+            if (slot < list.slots.size() && list.slots[slot] == component) {
+                list.slots[slot] = nullptr;
+                list.holes = true;
+            }
+        }
     }
     std::erase(m_pendingActivation, component);
 }
 
 void World::CompactComponents() {
+    for (HookList& list : m_hookLists) {
+        if (!list.holes) continue;
+        std::erase(list.slots, nullptr);
+        const auto pass = static_cast<size_t>(&list - m_hookLists.data());
+        for (size_t i = 0; i < list.slots.size(); ++i) list.slots[i]->m_hookSlots[pass] = i;
+        list.holes = false;
+    }
     if (!m_componentsHaveHoles) return;
     std::erase(m_components, nullptr);
     for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->m_registryIndex = i;
@@ -271,16 +292,6 @@ void World::RunDeferredDestruction() {
     }
 }
 
-void World::ForEachActive(const std::function<void(Component&)>& fn) {
-    // Components added during the pass wait for the next frame; slots of
-    // destroyed components read null until the frame-end compaction.
-    const size_t count = m_components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = m_components[i];
-        if (c && c->m_started && c->IsActive()) fn(*c);
-    }
-}
-
 void World::Frame(float realDeltaSeconds) {
     if (!(realDeltaSeconds >= 0.0f)) realDeltaSeconds = 0.0f;
     const float scaled = realDeltaSeconds * std::max(0.0f, m_time.timeScale);
@@ -315,13 +326,13 @@ void World::Frame(float realDeltaSeconds) {
         }
         m_physicsAccumulator -= stepMicros;
         for (auto& s : m_subsystems) s->PhysicsStep(*this, static_cast<float>(stepMicros) * 1e-6f);
-        ForEachActive([](Component& c) { c.OnPhysicsStep(); });
+        RunPass(kPhysicsPass, Component::kPhysicsStepHook, [](Component& c) { c.OnPhysicsStep(); });
     }
 
     for (auto& s : m_subsystems) s->PointerEvents(*this);
-    ForEachActive([](Component& c) { c.OnFrame(); });
+    RunPass(kFramePass, Component::kFrameHook, [](Component& c) { c.OnFrame(); });
     m_scheduler.Tick();
-    ForEachActive([](Component& c) { c.OnAfterFrame(); });
+    RunPass(kAfterFramePass, Component::kAfterFrameHook, [](Component& c) { c.OnAfterFrame(); });
     for (auto& s : m_subsystems) s->TweensAndLayout(*this);
     for (auto& s : m_subsystems) s->Render(*this);
 

@@ -1,14 +1,18 @@
 #pragma once
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <variant>
 #include <vector>
 
 #include "engine/runtime/Component.h"
+#include "engine/runtime/ComponentIndex.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/Scene.h"
 #include "engine/runtime/SceneObject.h"
@@ -80,6 +84,11 @@ class World {
     T* FindComponent(bool includeOff = false) const;
     template <class T>
     std::vector<T*> FindComponents(bool includeOff = false) const;
+    // Calls fn(T&) for every component of the type in the loaded scenes
+    // (active scene first), without copying a list; fn must not add or
+    // destroy components of the type.
+    template <class T, class Fn>
+    void ForEachComponent(Fn&& fn, bool includeOff = false) const;
 
     // While a batch is open (scene builders, template spawns), components added
     // get their OnCreated/OnEnabled only when the batch closes, so a builder
@@ -127,7 +136,15 @@ class World {
     void RunDeferredDestruction();
     void DoPendingSceneLoad();
     void UnloadActiveScene();
-    void ForEachActive(const std::function<void(Component&)>& fn);
+    template <class Fn>
+    void ForEachActive(Fn&& fn);
+    // The per-frame passes: each keeps the components whose class has the
+    // hook, in creation order, and drops one the first time it is seen not to.
+    enum HookPass { kFramePass, kAfterFramePass, kPhysicsPass, kPassCount };
+    template <class Fn>
+    void RunPass(HookPass pass, uint8_t hook, Fn&& call);
+    template <class T>
+    const std::vector<ComponentIndex::Member>& MembersOf() const;
     void CompactComponents();
     const SceneEntry* FindSceneEntry(const std::string& name) const;
 
@@ -140,7 +157,13 @@ class World {
     std::optional<std::string> m_pendingLoad;
     std::vector<Component*> m_components;  // creation order; null slots compacted at frame end
     bool m_componentsHaveHoles = false;
+    struct HookList {
+        std::vector<Component*> slots;  // null slots compacted at frame end
+        bool holes = false;
+    };
+    std::array<HookList, kPassCount> m_hookLists;
     std::vector<Component*> m_pendingActivation;
+    mutable ComponentIndex m_index;  // the lists fill on the first search for a type
     int m_batchDepth = 0;
     std::vector<Ref<SceneObject>> m_pendingDestroy;
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
@@ -150,20 +173,67 @@ class World {
 };
 
 template <class T>
-T* World::FindComponent(bool includeOff) const {
+const std::vector<ComponentIndex::Member>& World::MembersOf() const {
+    // Interfaces a component also implements need the cross cast, made once.
+    return m_index.Members(
+        typeid(T), [](Component& c) -> void* { return dynamic_cast<T*>(&c); }, m_components);
+}
+
+template <class T, class Fn>
+void World::ForEachComponent(Fn&& fn, bool includeOff) const {
+    const std::vector<ComponentIndex::Member>& members = MembersOf<T>();
     for (const Scene* scene : {m_active.get(), m_persistent.get()})
-        for (const auto& root : scene->Roots())
-            if (T* t = root->Find<T>(includeOff)) return t;
+        for (size_t i = 0; i < members.size(); ++i) {
+            const SceneObject& o = members[i].component->Object();
+            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree()))
+                fn(*static_cast<T*>(members[i].asType));
+        }
+}
+
+template <class T>
+T* World::FindComponent(bool includeOff) const {
+    const std::vector<ComponentIndex::Member>& members = MembersOf<T>();
+    for (const Scene* scene : {m_active.get(), m_persistent.get()})
+        for (const ComponentIndex::Member& m : members) {
+            const SceneObject& o = m.component->Object();
+            if (&o.GetScene() == scene && (includeOff || o.IsOnInTree())) return static_cast<T*>(m.asType);
+        }
     return nullptr;
 }
 
 template <class T>
 std::vector<T*> World::FindComponents(bool includeOff) const {
     std::vector<T*> out;
-    for (const Scene* scene : {m_active.get(), m_persistent.get()})
-        for (const auto& root : scene->Roots())
-            for (T* t : root->FindAll<T>(includeOff)) out.push_back(t);
+    ForEachComponent<T>([&out](T& t) { out.push_back(&t); }, includeOff);
     return out;
+}
+
+template <class Fn>
+void World::RunPass(HookPass pass, uint8_t hook, Fn&& call) {
+    HookList& list = m_hookLists[pass];
+    // Components added during the pass wait for the next frame.
+    const size_t count = list.slots.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = list.slots[i];
+        if (!c) continue;
+        if (!c->Uses(hook)) {
+            list.slots[i] = nullptr;
+            list.holes = true;
+            continue;
+        }
+        if (c->m_started && c->IsActive()) call(*c);
+    }
+}
+
+template <class Fn>
+void World::ForEachActive(Fn&& fn) {
+    // Components added during the pass wait for the next frame; slots of
+    // destroyed components read null until the frame-end compaction.
+    const size_t count = m_components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = m_components[i];
+        if (c && c->m_started && c->IsActive()) fn(*c);
+    }
 }
 
 template <class T>

@@ -81,8 +81,8 @@ glm::quat FacingAlong(const glm::vec3& normal) {
 }  // namespace
 
 ImpactEffects& ImpactEffects::Of(rv::World& world) {
-    if (rv::SceneObject* o = world.FindObject(kObjectName, true))
-        if (ImpactEffects* fx = o->Get<ImpactEffects>()) return *fx;
+    // Asked for by every shot: the type's list, not a search by name.
+    if (ImpactEffects* fx = world.FindComponent<ImpactEffects>(/*includeOff=*/true)) return *fx;
     rv::SceneObject& o = world.CreateObject(kObjectName);
     return o.Add<ImpactEffects>();
 }

@@ -32,9 +32,6 @@ constexpr float kStartFadeLength = 1.5f;
 constexpr float kDeathFadeLength = 2.0f;
 const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
-bool SettingOn(const std::string& key) {
-    return GameConfiguration::GetGameIntegerGameValue(key) == 1;
-}
 }  // namespace
 
 FPSPlayer* FPSPlayer::Find(const rv::World& world) {
@@ -222,7 +219,7 @@ void FPSPlayer::UpdateDamageFlash() {
 
 bool FPSPlayer::DecideFire(bool buttonHeld) {
     CrosshairController* crosshair = crosshairController.Get();
-    const bool autoShoot = SettingOn(GameConfiguration::gameAutoShootKey);
+    const bool autoShoot = (m_autoShootSetting.Get() == 1);
     auto normal = [&] {
         if (crosshair) crosshair->SetNormalColor();
     };
@@ -266,7 +263,7 @@ void FPSPlayer::UpdateHitMarker() {
 }
 
 void FPSPlayer::OnAfterFrame() {
-    if (!SettingOn(GameConfiguration::gameAimAsistKey)) return;
+    if (!(m_aimAssistSetting.Get() == 1)) return;
     rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
     if (!physics) return;
     const auto hit =
@@ -286,8 +283,7 @@ void FPSPlayer::SteerTowardAssistTarget() {
     // gentle drift, and never onto a friend.
     SmoothMouseLook* look = MouseLookComponent.Get();
     const rv::SceneObject* point = targetAssistObject.Get();
-    if (m_dead || !look || !look->IsActive() || !point || !SettingOn(GameConfiguration::gameAimAsistKey))
-        return;
+    if (m_dead || !look || !look->IsActive() || !point || !(m_aimAssistSetting.Get() == 1)) return;
     const rv::SceneObject* root = point;
     while (root->Parent()) root = root->Parent();
     const AI* owner = root->Get<AI>();

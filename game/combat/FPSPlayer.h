@@ -9,6 +9,8 @@
 #include "engine/runtime/Template.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/MissionRoles.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/StoredSetting.h"
 
 namespace rv {
 class AudioSource;
@@ -113,6 +115,10 @@ class FPSPlayer : public rv::Component {
     void OnAfterFrame() override;
 
   private:
+    // Read every frame; kept in memory until written.
+    StoredSetting m_autoShootSetting{GameConfiguration::gameAutoShootKey};
+    StoredSetting m_aimAssistSetting{GameConfiguration::gameAimAsistKey};
+
     void DriveWalker();
     void UpdateHitMarker();
     void UpdateDamageFlash();

@@ -37,9 +37,8 @@ void NPCRegistry::ReportNoise(const glm::vec3& position, float radius, int sourc
 }
 
 NPCRegistry* NPCRegistry::Find(const rv::World& world) {
-    if (rv::SceneObject* manager = world.FindObject(kNpcManagerName, true))
-        if (NPCRegistry* registry = manager->Get<NPCRegistry>()) return registry;
-    return nullptr;
+    // Asked for every frame: the type's list, not a search by name.
+    return world.FindComponent<NPCRegistry>(/*includeOff=*/true);
 }
 
 NPCRegistry& NPCRegistry::Of(rv::World& world) {

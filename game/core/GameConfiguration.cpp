@@ -11,14 +11,17 @@ int GameConfiguration::GetGameIntegerGameValue(std::string_view key) {
 }
 
 void GameConfiguration::SetintegerGameValue(std::string_view key, int value) {
+    ++s_writes;
     rv::Prefs::Current().SetInt(key, value);
 }
 
 void GameConfiguration::SetVariableIntegerGameValue(std::string_view key, int delta) {
+    ++s_writes;
     rv::Prefs::Current().AddInt(key, delta);
 }
 
 void GameConfiguration::SetFloatGameValue(std::string_view key, float value) {
+    ++s_writes;
     rv::Prefs::Current().SetReal(key, value);
 }
 
@@ -31,6 +34,7 @@ std::string GameConfiguration::GetStringGameKeyValue(std::string_view key) {
 }
 
 void GameConfiguration::SetStringGameKeyValue(std::string_view key, std::string_view value) {
+    ++s_writes;
     rv::Prefs::Current().SetText(key, value);
 }
 

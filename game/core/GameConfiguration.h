@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,10 @@ class GameConfiguration : public rv::Component {
     static std::string GetStringGameKeyValue(std::string_view key);
     static void SetStringGameKeyValue(std::string_view key, std::string_view value);
 
+    // Counts the writes made through the accessors above, so a value read
+    // every frame can be kept until it changes (see StoredSetting).
+    static uint64_t WriteCount() { return s_writes; }
+
     // The shared click, once, only while its source exists and "sound" is 1.
     static void PlayButtonSound();
 
@@ -110,6 +115,7 @@ class GameConfiguration : public rv::Component {
 
   private:
     void WriteFirstRunDefaults();
+    static inline uint64_t s_writes = 0;
 };
 
 }  // namespace game

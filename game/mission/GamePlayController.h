@@ -7,9 +7,11 @@
 #include "engine/runtime/Singleton.h"
 #include "engine/runtime/Template.h"
 #include "game/combat/MissionRoles.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/GameEnums.h"
 #include "game/core/MissionRecords.h"
 #include "game/core/Place.h"
+#include "game/core/StoredSetting.h"
 #include "game/core/TeamRecords.h"
 
 namespace rv {
@@ -264,6 +266,10 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void ReSpawnPlayer() override;
 
   private:
+    // The head-up display's counts, read every frame; kept in memory until written.
+    StoredSetting m_medicalKitSetting{GameConfiguration::gameMedicalKit};
+    StoredSetting m_grenadeSetting{GameConfiguration::gameGrenade};
+
     // Where the controller reaches into the player character.
     void BindPlayer();
     void PlacePlayer(const glm::vec3& position);

@@ -27,10 +27,9 @@ void GamePlayController::OnAfterFrame() {
 }
 
 void GamePlayController::UpdateDisplay() {
-    const int kits = GC::GetGameIntegerGameValue(GC::gameMedicalKit);
+    const int kits = m_medicalKitSetting.Get();
     if (rv::Text* t = txt_MediKit.Get()) t->text = std::to_string(kits);
-    if (rv::Text* t = txt_Grenades.Get())
-        t->text = std::to_string(GC::GetGameIntegerGameValue(GC::gameGrenade));
+    if (rv::Text* t = txt_Grenades.Get()) t->text = std::to_string(m_grenadeSetting.Get());
 
     if (const FPSPlayer* character = fps.Get()) {
         const float max = character->maximumHitPoints;

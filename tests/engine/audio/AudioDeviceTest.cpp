@@ -12,7 +12,7 @@ namespace {
 TEST(CreateAudioBackend, HeadlessRunsUseTheNullBackendThatStillKnowsClipLengths) {
     World world(1);
     LogCapture log;
-    auto backend = CreateAudioBackend(world, {.headless = true, .soundsFolder = {}});
+    auto backend = CreateAudioBackend(world, {.headless = true, .soundsFolder = {}, .cacheFolder = {}});
     ASSERT_NE(dynamic_cast<NullAudioBackend*>(backend.get()), nullptr);
     EXPECT_FLOAT_EQ(backend->ClipLength(std::string(clips::Coins)), FindStockSound(clips::Coins)->seconds);
     EXPECT_FALSE(log.Contains("sound device"));

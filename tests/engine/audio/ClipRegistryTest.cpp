@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "engine/audio/ClipRegistry.h"
 #include "engine/audio/StockSounds.h"
@@ -79,6 +80,61 @@ TEST_F(SoundsFolder, AMissingFolderOrFileIsNotFatal) {
     EXPECT_NE(error.find("nowhere.wav"), std::string::npos);
     EXPECT_FALSE(SaveWav(Tone("x", 10), dir / "nowhere" / "x.wav", &error));
     EXPECT_NE(error.find("cannot be written"), std::string::npos);
+}
+
+TEST_F(SoundsFolder, PromisedStockSoundsAreMadeOnFirstUseAndKeptInTheCache) {
+    const StockSound* click = FindStockSound(clips::ButtonClick);
+    ASSERT_NE(click, nullptr);
+    const AudioClip fresh = MakeStockClip(*click);
+
+    ClipRegistry first;
+    EXPECT_EQ(first.PromiseStockSounds(StockClipCache(dir)), static_cast<int>(StockSounds().size()));
+    EXPECT_TRUE(first.Has(clips::ButtonClick));
+    EXPECT_FLOAT_EQ(first.Seconds(clips::MusicMenu), FindStockSound(clips::MusicMenu)->seconds);
+    EXPECT_TRUE(fs::is_empty(dir)) << "nothing is made before it is asked for";
+    const AudioClip* made = first.Find(clips::ButtonClick);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->samples, fresh.samples);
+    const fs::path entry = StockClipCache(dir).EntryPath(*click);
+    ASSERT_TRUE(fs::exists(entry));
+    first.Release(clips::ButtonClick);
+    EXPECT_TRUE(first.Has(clips::ButtonClick)) << "a released sound is promised again";
+    ASSERT_NE(first.Find(clips::ButtonClick), nullptr);
+    EXPECT_EQ(first.Find(clips::ButtonClick)->samples, fresh.samples);
+
+    // A later run reads the same samples back; a damaged entry is made again.
+    const std::vector<std::pair<std::string, std::function<void()>>> damage = {
+        {"whole", [] {}},
+        {"cut short", [&] { fs::resize_file(entry, fs::file_size(entry) - 7); }},
+        {"one sample changed",
+         [&] {
+             std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(-3, std::ios::end);
+             f.put('\x5a');
+         }},
+        {"not a clip at all", [&] { std::ofstream(entry, std::ios::trunc) << "RIFF"; }},
+    };
+    for (const auto& [name, harm] : damage) {
+        harm();
+        const StockClipCache cache(dir);
+        EXPECT_EQ(cache.Load(*click).has_value(), name == "whole") << name;
+        ClipRegistry later;
+        later.PromiseStockSounds(cache);
+        const AudioClip* again = later.Find(clips::ButtonClick);
+        ASSERT_NE(again, nullptr) << name;
+        EXPECT_EQ(again->samples, fresh.samples) << name;
+        EXPECT_TRUE(cache.Load(*click).has_value()) << name << ": the entry is whole again";
+    }
+}
+
+TEST_F(SoundsFolder, AFileStillWinsOverAPromisedStockSound) {
+    Write(Tone(std::string(clips::Coins), 100));
+    ClipRegistry clips;
+    clips.LoadFolder(dir);
+    clips.PromiseStockSounds(StockClipCache());
+    ASSERT_NE(clips.Find(clips::Coins), nullptr);
+    EXPECT_EQ(clips.Find(clips::Coins)->Frames(), 100u);
+    EXPECT_EQ(clips.Size(), StockSounds().size());
 }
 
 }  // namespace

@@ -64,7 +64,7 @@ TEST(AutoShoot, FiresAndTintsOnlyOnEnemiesAndStopsOnTheOpenSky) {
     };
     for (const Case& c : cases) {
         AimFixture f;
-        f.store.SetInt(GameConfiguration::gameAutoShootKey, c.autoShoot ? 1 : 0);
+        GameConfiguration::SetintegerGameValue(GameConfiguration::gameAutoShootKey, c.autoShoot ? 1 : 0);
         switch (c.ahead) {
             case Ahead::Enemy:
                 f.MakeNpc({.position = {0, 0, -12}, .hitPoints = 1e6f});
@@ -161,7 +161,7 @@ TEST(AimAssistProbe, PointsAtTheAssistPointOfTheNpcInFrontOnlyWhenOn) {
     npc.ai->assistPoint.Reset(&point);
     f.StepFrames(2);
     EXPECT_EQ(f.player->targetAssistObject.Get(), nullptr) << "aim assist is off";
-    f.store.SetInt(GameConfiguration::gameAimAsistKey, 1);
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameAimAsistKey, 1);  // as the settings do
     f.StepFrames(2);
     EXPECT_EQ(f.player->targetAssistObject.Get(), &point);
     npc.root->SetPosition({30.0f, 0.0f, -20.0f});
@@ -171,7 +171,7 @@ TEST(AimAssistProbe, PointsAtTheAssistPointOfTheNpcInFrontOnlyWhenOn) {
 
 TEST(AimAssistProbe, TheLookIsEasedTowardAnEnemyNearTheAim) {
     AimFixture f;
-    f.store.SetInt(GameConfiguration::gameAimAsistKey, 1);
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameAimAsistKey, 1);
     TestNpc npc = f.MakeNpc({.position = {0.8f, 0.0f, -20.0f}, .hitPoints = 1e6f});
     rv::SceneObject& point = npc.root->CreateChild("Assist");
     point.localPosition = {0.0f, 1.62f, 0.0f};
@@ -187,7 +187,7 @@ TEST(AimAssistProbe, TheLookIsEasedTowardAnEnemyNearTheAim) {
 
 TEST(AimAssist, StoresOnWhenItStartsAndFacesItsTarget) {
     CombatFixture f;
-    f.store.SetInt(GameConfiguration::gameAimAsistKey, 0);
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameAimAsistKey, 0);
     rv::SceneObject& turret = f.world.CreateObject("Turret");
     AimAssist& assist = turret.Add<AimAssist>();
     rv::SceneObject& target = f.world.CreateObject("Target");

@@ -1,0 +1,37 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/audio/AudioClip.h"
+
+namespace rv {
+
+struct StockSound;
+
+// Made stock sounds kept on disk between runs, so a start does not make
+// them again. An entry is named after the sound and keyed by its recipe
+// (length, looping) and the game's version; an entry that is missing, of
+// another key or damaged (wrong size or checksum) is made again and
+// rewritten. Making a sound is deterministic, so a cached one is the same
+// sound to the last sample.
+class StockClipCache {
+  public:
+    // An empty folder keeps nothing: every sound is made when asked for.
+    explicit StockClipCache(std::filesystem::path folder = {});
+
+    // The folder under $XDG_CACHE_HOME (else ~/.cache) the game uses.
+    static std::filesystem::path DefaultFolder();
+
+    AudioClip Get(const StockSound& sound) const;
+
+    // The cached clip, if a sound entry is there and whole.
+    std::optional<AudioClip> Load(const StockSound& sound) const;
+    bool Store(const StockSound& sound, const AudioClip& clip) const;
+    std::filesystem::path EntryPath(const StockSound& sound) const;
+
+  private:
+    std::filesystem::path m_folder;
+};
+
+}  // namespace rv
