@@ -22,7 +22,9 @@
 #include "engine/runtime/World.h"
 #include "game/core/ContentValidation.h"
 #include "game/core/MapValidation.h"
+#include "game/core/ControlSettings.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/PacingChoices.h"
 
 namespace rv::app {
 
@@ -185,13 +187,17 @@ bool Application::LoadFirstScene() {
 
 void Application::AddFramePacer() {
     Window* window = m_presentation->GetWindow();
-    auto pacer = std::make_unique<FramePacer>(window, window != nullptr);
-    const std::string cap = LaunchSettings::Read(*m_world, "frameCap", "display");
+    m_pacer = &m_world->AddSubsystem(std::make_unique<FramePacer>(window, window != nullptr));
+    // The player's stored choice (the controls screen's frame rate and battery
+    // saver), unless the command line asks for another cap.
+    game::ApplyPacingChoices(*m_world, game::ControlSettings::Read(), /*fromStart=*/true);
+    const LaunchSettings* launch = m_world->GetSubsystem<LaunchSettings>();
+    if (!launch || !launch->Has("frameCap")) return;
+    const std::string cap = launch->Get("frameCap");
     if (auto parsed = ParseFrameCap(cap))
-        pacer->SetCap(*parsed);
+        m_pacer->SetCap(*parsed);
     else
-        Log::Warning("--set frameCap=" + cap + " is not display, 30 or 60; keeping the display's rate");
-    m_pacer = &m_world->AddSubsystem(std::move(pacer));
+        Log::Warning("--set frameCap=" + cap + " is not display, 30 or 60; keeping the stored choice");
 }
 
 int Application::RunLoop() {

@@ -13,6 +13,7 @@
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/SmoothMouseLook.h"
 #include "game/scenes/HapticTicks.h"
+#include "game/scenes/PacingChoices.h"
 #include "game/scenes/TouchLayoutStore.h"
 
 namespace game {
@@ -77,6 +78,7 @@ void ControlsEditor::Done() {
     if (FPSPlayer* player = FPSPlayer::Find(GetWorld()))
         if (SmoothMouseLook* look = player->MouseLookComponent.Get()) look->ReadSensitivity();
     if (HapticTicks* ticks = GetWorld().FindComponent<HapticTicks>()) ticks->ReadSetting();
+    ApplyPacingChoices(GetWorld(), m_settings);
     if (rv::SceneObject* s = screen.Get()) s->SetOn(false);
     closed.Emit();
 }

@@ -8,6 +8,7 @@
 #include "engine/input/InputRig.h"
 #include "engine/input/TouchButton.h"
 #include "engine/input/TouchStick.h"
+#include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/LaunchSettings.h"
@@ -28,6 +29,7 @@
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/HapticTicks.h"
 #include "game/scenes/KillConfirmation.h"
+#include "game/scenes/PacingChoices.h"
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -266,6 +268,29 @@ TEST_F(ControlsScenario, AMenuWithoutTouchControlsOpensTheEditorOnTheStoredLayou
     editor.Done();
     EXPECT_EQ(GC::GetGameIntegerGameValue(CS::leftHandedKey), 1);
     EXPECT_FALSE(world.FindObject("TouchControlsLayout", true)->IsOn()) << "nothing to press in the menu";
+}
+
+TEST_F(ControlsScenario, TheStoredFrameRateAndBatterySaverSetTheLoopsCap) {
+    struct Case {
+        int frameCap;
+        bool saver;
+        int fps;
+    };
+    rv::World world{1};
+    rv::FramePacer& pacer = world.AddSubsystem(std::make_unique<rv::FramePacer>(nullptr, false));
+    const Case cases[] = {{30, false, 30},
+                          {60, false, 60},
+                          {CS::kDisplayRate, false, pacer.DisplayRate()},
+                          {60, true, 30},
+                          {CS::kDisplayRate, true, 30}};
+    for (const Case& k : cases) {
+        CS settings;
+        settings.frameCap = k.frameCap;
+        settings.batterySaver = k.saver;
+        settings.Write();
+        ApplyPacingChoices(world, CS::Read());
+        EXPECT_EQ(pacer.FramesPerSecond(), k.fps) << k.frameCap << (k.saver ? " with the saver" : "");
+    }
 }
 
 }  // namespace
