@@ -21,8 +21,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/ContentValidation.h"
-#include "game/core/MapValidation.h"
 #include "game/core/ControlSettings.h"
+#include "game/core/MapValidation.h"
 #include "game/scenes/GameScenes.h"
 #include "game/scenes/PacingChoices.h"
 
