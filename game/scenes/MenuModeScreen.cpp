@@ -164,6 +164,10 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.tips = kTips;
     modes.loading = scene.loading;
     scene.modeSelection = &modes;
+    rv::Ref<UIModeSelection> ref(&modes);
+    screen.OnShow.Connect([ref] {
+        if (UIModeSelection* m = ref.Get()) m->OnShown();
+    });
     return screen;
 }
 
