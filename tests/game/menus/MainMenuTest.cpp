@@ -97,7 +97,9 @@ TEST_F(MainMenu, TheM134IsAwardedOnceAtExactlyTenClearedAssaultLevels) {
         UIPopup& popup = *UIManager::Instance()->popup;
         EXPECT_EQ(GC::GetGameIntegerGameValue(key), c.awarded ? 1 : c.owned) << c.cleared << weapon;
         EXPECT_EQ(popup.title->text == "Congratulations", c.awarded) << c.cleared;
-        if (c.awarded) EXPECT_EQ(popup.description->text, "You have been awarded by a M-134 weapon.");
+        if (c.awarded) {
+            EXPECT_EQ(popup.description->text, "You have been awarded by a M-134 weapon.");
+        }
     }
 }
 
