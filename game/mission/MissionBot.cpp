@@ -161,7 +161,7 @@ void MissionBot::Finish(const std::string& outcome, const std::string& error) {
     if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
     if (printResult) std::printf("%s\n", m_resultLine.c_str());
     std::fflush(stdout);
-    if (continueAfterResult && outcome != "timeout")
+    if (continueAfterResult && (outcome == "completed" || outcome == "failed"))
         StartSequence(LeaveResultScreen());
     else
         GetWorld().Quit();
