@@ -100,7 +100,9 @@ int Application::Run() {
             m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
         std::optional<MenuRoadOptions> road;
         if (!m_options.mission) road = m_options.menuRoad;
-        m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo, road));
+        const bool watched = !m_options.headless && !m_presentation->NoDisplay();
+        m_world->AddSubsystem(
+            std::make_unique<AutoplayDirector>(/*verbose=*/demo, road, watched ? 3.0f : 0.0f));
     }
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;

@@ -14,7 +14,8 @@ void AutoplayDirector::SceneLoaded(World& world) {
     if (m_road)
         game::MenuBot::AttachIfMenuScene(world, game::ModeIndexOfWord(m_road->mode),
                                          m_road->screenshotDir.value_or(""));
-    if (game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(world, m_verbose); bot && m_road) {
+    game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(world, m_verbose, m_holdResultSeconds);
+    if (bot && m_road) {
         ++m_missions;
         bot->continueAfterResult = !m_road->missions || m_missions < *m_road->missions;
     }

@@ -13,9 +13,10 @@ class AutoplayDirector : public Subsystem {
   public:
     // Verbose: the mission bot prints the mission's progress as it plays (the
     // demo mission of a machine without a display). Without a road (a run
-    // of --mission) the mission's end is the run's end.
-    AutoplayDirector(bool verbose, std::optional<MenuRoadOptions> road)
-        : m_verbose(verbose), m_road(std::move(road)) {}
+    // of --mission) the mission's end is the run's end. In a window the
+    // mission's result stays on screen holdResultSeconds.
+    AutoplayDirector(bool verbose, std::optional<MenuRoadOptions> road, float holdResultSeconds = 0.0f)
+        : m_verbose(verbose), m_road(std::move(road)), m_holdResultSeconds(holdResultSeconds) {}
     void SceneLoaded(World& world) override;
 
     int MissionsStarted() const { return m_missions; }
@@ -24,6 +25,7 @@ class AutoplayDirector : public Subsystem {
     bool m_verbose;
     std::optional<MenuRoadOptions> m_road;
     int m_missions = 0;
+    float m_holdResultSeconds;
 };
 
 }  // namespace rv::app

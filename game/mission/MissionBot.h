@@ -39,9 +39,11 @@ class MissionBot : public rv::Component {
     // of ending the run.
     bool continueAfterResult = false;
     static constexpr float kResultReadingSeconds = 1.5f;
+    // Real seconds the result screen stays up before the run ends (a window's watcher).
+    float holdResultSeconds = 0.0f;
 
     // Puts a bot into the loaded scene when it is a gameplay scene.
-    static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose);
+    static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose, float holdResultSeconds = 0.0f);
 
     bool Finished() const { return m_finished; }
     const std::string& ResultLine() const { return m_resultLine; }
@@ -84,6 +86,9 @@ class MissionBot : public rv::Component {
     double m_stuckSince = 0.0;
     glm::vec3 m_stuckFrom{0.0f};
     float m_strafe = 1.0f;
+    double m_nextStrafeFlip = 0.0;
+    double m_quitAt = 0.0;
+    bool m_continuing = false;  // leaving the result screen for the menus
 };
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/StockSounds.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/HBoxLayout.h"
 #include "engine/ui/OpacityGroup.h"
@@ -14,6 +15,7 @@
 #include "game/menus/UIModeSelection.h"
 #include "game/scenes/MenuContent.h"
 #include "game/scenes/MenuScreens.h"
+#include "game/scenes/SceneMusic.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/teams/TDMTeams.h"
 #include "game/ui/RandomBgImages.h"
@@ -138,6 +140,8 @@ void BuildMainMenuScene(rv::World& world, const GameContent& content) {
     BuildPopup(root);
     auto& manager = root.Add<UIManager>();
     manager.fader = &fader;
+    // The menu's ear, for its clicks and its music.
+    SceneMusic::Add(world, std::string(rv::clips::MusicMenu)).Object().Add<rv::AudioListener>();
 }
 
 }  // namespace game
