@@ -10,6 +10,7 @@
 #include "app/MissionLaunch.h"
 #include "app/Presentation.h"
 #include "app/RunStats.h"
+#include "app/StartupTiming.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/StockClipCache.h"
 #include "engine/input/InputRig.h"
@@ -90,6 +91,7 @@ int Application::Run() {
     m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
     m_presentation = Presentation::Open(m_options, *m_world);
     AddFramePacer();
+    AddStartupTimingIfAsked(m_options, *m_world, m_presentation->GetRenderer());
     // Headless runs and machines without a sound device get the silent backend.
     m_world->AddSubsystem(CreateAudioBackend(
         *m_world, {m_options.headless, ResolveAssetsDir("sounds"), StockClipCache::DefaultFolder()}));
@@ -104,8 +106,11 @@ int Application::Run() {
         // The bots play through the rig a player's hands feed, headless too.
         if (!m_world->GetSubsystem<InputRig>())
             m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
+        std::optional<MenuRoadOptions> road;
+        if (!m_options.mission) road = m_options.menuRoad;
         const bool watched = !m_options.headless && !m_presentation->NoDisplay();
-        m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo, watched ? 3.0f : 0.0f));
+        m_world->AddSubsystem(
+            std::make_unique<AutoplayDirector>(/*verbose=*/demo, road, watched ? 3.0f : 0.0f));
     }
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;

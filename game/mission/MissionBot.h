@@ -6,6 +6,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Sequence.h"
 
 namespace rv {
 class InputRig;
@@ -33,6 +34,11 @@ class MissionBot : public rv::Component {
     bool verbose = false;
     bool printResult = true;    // the JSON line on stdout
     float timeLimit = 1200.0f;  // seconds of game time before it gives up
+    // On the road through the menus: after the line, press the result
+    // screen's continue (or, after a failure, its main-menu button) instead
+    // of ending the run.
+    bool continueAfterResult = false;
+    static constexpr float kResultReadingSeconds = 1.5f;
     // Real seconds the result screen stays up before the run ends (a window's watcher).
     float holdResultSeconds = 0.0f;
 
@@ -65,6 +71,7 @@ class MissionBot : public rv::Component {
     void WalkToward(const glm::vec3& goal);
     void Press(std::string_view button);
     void ReleaseAll();
+    rv::Sequence LeaveResultScreen();
 
     rv::Ref<GamePlayController> m_controller;
     rv::Ref<FPSPlayer> m_player;
@@ -81,6 +88,7 @@ class MissionBot : public rv::Component {
     float m_strafe = 1.0f;
     double m_nextStrafeFlip = 0.0;
     double m_quitAt = 0.0;
+    bool m_continuing = false;  // leaving the result screen for the menus
 };
 
 }  // namespace game
