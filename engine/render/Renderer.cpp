@@ -80,7 +80,7 @@ void Renderer::Render(World& world) {
 
     m_target.BindForDrawing();
     glViewport(0, 0, size.x, size.y);
-    if (m_scene.cameras.empty()) {
+    if (!m_scene.MainCamera()) {
         glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -90,11 +90,15 @@ void Renderer::Render(World& world) {
     } else {
         m_worldPass.NoShadows();
     }
-    for (const CameraItem& camera : m_scene.cameras) {
-        const glm::ivec4 vp = camera.camera->PixelRect(size);
-        m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
-        m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
-    }
+    const auto drawCameras = [&](bool overWidgets) {
+        for (const CameraItem& camera : m_scene.cameras) {
+            if (camera.camera->overWidgets != overWidgets) continue;
+            const glm::ivec4 vp = camera.camera->PixelRect(size);
+            m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
+            m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
+        }
+    };
+    drawCameras(false);
 
     const auto drawn = Clock::now();
     m_batch.Clear();
@@ -114,6 +118,7 @@ void Renderer::Render(World& world) {
     const auto built = Clock::now();
     m_spritePass.SyncAtlas(m_atlas);
     m_spritePass.DrawUi(m_batch, size, m_stats);
+    drawCameras(true);
 
     m_target.Finish(m_settings.present);
     ++m_frames;
