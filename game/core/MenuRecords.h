@@ -61,4 +61,11 @@ struct UIGameMode {
     std::vector<UILevelData> levels;
 };
 
+// One offer of the store screen: gold for a watched video.
+struct StoreItem {
+    std::string name;
+    PurchaseType type = PurchaseType::Free;
+    int quantity = 0;  // the gold it gives
+};
+
 }  // namespace game

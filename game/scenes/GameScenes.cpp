@@ -12,7 +12,8 @@ namespace game {
 void RegisterGameScenes(rv::World& world, const GameContent& content) {
     world.RegisterScene(kInitialSceneName, 0, [](rv::World& w) { BuildInitialScene(w); });
     world.RegisterScene(kShowcaseSceneName, kShowcaseBuildIndex, [](rv::World& w) { BuildShowcaseScene(w); });
-    world.RegisterScene(kMainMenuSceneName, kMainMenuBuildIndex, [](rv::World& w) { BuildMainMenuScene(w); });
+    world.RegisterScene(kMainMenuSceneName, kMainMenuBuildIndex,
+                        [&content](rv::World& w) { BuildMainMenuScene(w, content); });
     RegisterGameplayScenes(world, content);
     RegisterMapViewScenes(world, content);
     world.RegisterScene(kFiringRangeSceneName, kFiringRangeBuildIndex,

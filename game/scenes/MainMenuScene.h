@@ -6,11 +6,13 @@ class World;
 
 namespace game {
 
+struct GameContent;
+
 inline constexpr const char* kMainMenuSceneName = "MainMenu";
 inline constexpr int kMainMenuBuildIndex = 1;
 
-// The menu scene: the background, the screen manager with the screens built
-// so far, the dimming overlay and the popup.
-void BuildMainMenuScene(rv::World& world);
+// The menu scene: the background, the shared controller, the screen manager
+// with every menu screen, the dimming overlay and the popup.
+void BuildMainMenuScene(rv::World& world, const GameContent& content);
 
 }  // namespace game

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "game/core/GameContent.h"
+#include "game/ui/UIScreen.h"
+#include "game/ui/UIScreenType.h"
+
+namespace rv {
+class World;
+}
+
+namespace game {
+
+class MainMenuController;
+class UIModeSelection;
+class UILoading;
+
+// What every screen builder of the menu scene is handed: the world, the
+// content tables, the root the screens sit under (the screen manager finds
+// them there) and the scene's shared controller. Each screen is built by one
+// function in a file of its own, so a screen can be rebuilt without touching
+// the others.
+struct MenuScene {
+    rv::World& world;
+    const GameContent& content;
+    rv::SceneObject& root;
+    MainMenuController& controller;
+    // Set as the screens that others use are built.
+    UIModeSelection* modeSelection = nullptr;
+    UILoading* loading = nullptr;
+};
+
+// The size of every menu button's smaller side, in canvas units: 9 mm on a
+// 6-inch 16:9 phone, where the 720 units of the canvas height are 74.7 mm.
+inline constexpr float kThumb = 88.0f;
+
+// A screen under the manager: full size, with its opacity group, shown or
+// hidden from the start.
+UIScreen& MenuScreen(rv::SceneObject& root, const std::string& name, UIScreenType id, bool shown = false);
+// The screen's title across the top.
+rv::Text& ScreenTitle(rv::SceneObject& screen, const std::string& title);
+// The top-left back button, wired as the screen's back button.
+rv::Button& BackButton(UIScreen& screen);
+// A screen with only its title and back button; `note` says what comes.
+UIScreen& BuildTitledShell(MenuScene& scene, const std::string& name, UIScreenType id,
+                           const std::string& title, const std::string& note);
+
+// Shrinks each button caption that would not fit its button on one line.
+void FitButtonCaptions(rv::SceneObject& root);
+
+// The screens, one file each (Menu<Name>Screen.cpp).
+UIScreen& BuildMainScreen(MenuScene& scene);
+UIScreen& BuildLoadingScreen(MenuScene& scene);
+UIScreen& BuildEpisodeScreen(MenuScene& scene);
+UIScreen& BuildModeScreen(MenuScene& scene);
+UIScreen& BuildTeamsScreen(MenuScene& scene);
+UIScreen& BuildStoreScreen(MenuScene& scene);
+UIScreen& BuildSettingsScreen(MenuScene& scene);
+UIScreen& BuildProfileScreen(MenuScene& scene);
+UIScreen& BuildLeaderBoardScreen(MenuScene& scene);
+UIScreen& BuildWeaponStoreScreen(MenuScene& scene);
+UIScreen& BuildCompanionStoreScreen(MenuScene& scene);
+UIScreen& BuildLevelSelectionScreen(MenuScene& scene);
+UIScreen& BuildDailyRewardsScreen(MenuScene& scene);
+UIScreen& BuildPlayerSelectionScreen(MenuScene& scene);
+UIScreen& BuildOpenentSelectionScreen(MenuScene& scene);
+
+}  // namespace game
