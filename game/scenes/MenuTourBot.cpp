@@ -1,7 +1,10 @@
 #include "game/scenes/MenuTourBot.h"
 
+#include <cstdio>
+#include <filesystem>
 #include <limits>
 
+#include "engine/render/Renderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
@@ -12,6 +15,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/LeaderBoardController.h"
 #include "game/menus/UIItemRegion.h"
+#include "game/scenes/MainMenuScene.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
 #include "game/store/WeaponItem.h"
@@ -34,8 +38,27 @@ rv::SceneObject* Descendant(rv::SceneObject& root, const std::string& name) {
 
 }  // namespace
 
+MenuTourBot* MenuTourBot::AttachIfMenuScene(rv::World& world, const std::string& screenshotDir) {
+    if (world.ActiveSceneName() != kMainMenuSceneName) return nullptr;
+    auto& bot = world.CreateObject("MenuTourBot").Add<MenuTourBot>();
+    bot.screenshotDir = screenshotDir;
+    return &bot;
+}
+
 void MenuTourBot::OnFirstFrame() {
     StartSequence(Tour());
+}
+
+void MenuTourBot::SaveScreenshot(const std::string& screen) {
+    if (screenshotDir.empty()) return;
+    rv::Renderer* renderer = GetWorld().GetSubsystem<rv::Renderer>();
+    if (!renderer) return;
+    std::error_code ec;
+    std::filesystem::create_directories(screenshotDir, ec);
+    const std::string path = (std::filesystem::path(screenshotDir) / (screen + ".png")).string();
+    std::string error;
+    if (!renderer->SaveScreenshot(path, error))
+        rv::Log::Warning("[MenuTourBot] No picture of " + screen + ": " + error);
 }
 
 rv::UISystem* MenuTourBot::Ui() const {
@@ -54,8 +77,14 @@ rv::SceneObject* MenuTourBot::OnScreen(const std::string& name) const {
 
 void MenuTourBot::Report(UIScreenType screen, const std::string& extra) {
     const std::string name = MemberName(screen);
-    if (print) print("{\"screen\":\"" + name + "\"" + extra + "}");
-    if (screenReached) screenReached(name);
+    const std::string line = "{\"screen\":\"" + name + "\"" + extra + "}";
+    if (print) {
+        print(line);
+    } else {
+        std::printf("%s\n", line.c_str());
+        std::fflush(stdout);
+    }
+    SaveScreenshot(name);
 }
 
 rv::Sequence MenuTourBot::Settle(UIScreenType screen) {
@@ -88,9 +117,9 @@ rv::Sequence MenuTourBot::Visit(const std::string& button, UIScreenType screen) 
     co_await Settle(screen);
 }
 
-rv::Sequence MenuTourBot::Back() {
+rv::Sequence MenuTourBot::Back(UIScreenType to) {
     co_await Press("btn_Back");
-    co_await Settle(UIScreenType::MainMenu);
+    co_await Settle(to);
 }
 
 rv::Sequence MenuTourBot::DismissPopup() {
@@ -165,16 +194,13 @@ rv::Sequence MenuTourBot::UseLeaderBoard() {
         Report(UIScreenType::LeaderBoard);
         co_return;
     }
-    int verdict = -1;
-    board->connectionTested = [&verdict](bool online) { verdict = online ? 1 : 0; };
-    // The test ends within its time limit; the rankings follow a pause.
-    co_await rv::WaitUntil(
-        [&verdict, board] { return verdict >= 0 || (!board->IsTesting() && board->isDataLoaded); });
-    if (board->isDataLoaded) verdict = 1;
-    board->connectionTested = nullptr;
-    if (verdict == 1) co_await rv::Wait(6.5f);
+    // The test began when the screen opened and ends within its time limit;
+    // online, the rankings follow a pause of at most 6 s.
+    co_await rv::WaitUntil([board] { return !board->IsTesting(); });
+    const bool online = board->isDataLoaded;
+    if (online) co_await rv::Wait(6.5f);
     co_await rv::NextFrame();
-    Report(UIScreenType::LeaderBoard, std::string(",\"online\":") + (verdict == 1 ? "true" : "false"));
+    Report(UIScreenType::LeaderBoard, std::string(",\"online\":") + (online ? "true" : "false"));
 }
 
 rv::Sequence MenuTourBot::UseWeaponStore() {
@@ -255,7 +281,23 @@ rv::Sequence MenuTourBot::Tour() {
     co_await Visit("btn_Companions", UIScreenType::CampanionSelection);
     co_await UseCompanionStore();
     co_await Back();
-    if (finished) finished();
+    // The rest of the menu, looked at and left.
+    for (auto [button, screen] :
+         {std::pair{"btn_Store", UIScreenType::Store}, std::pair{"btn_FreeGift", UIScreenType::DailyRewards},
+          std::pair{"btn_Player", UIScreenType::PlayerSelection}}) {
+        co_await Visit(button, screen);
+        co_await rv::Wait(0.3f);
+        Report(screen);
+        co_await Back();
+    }
+    co_await Visit("btn_Play", UIScreenType::EnvironmentSelection);
+    Report(UIScreenType::EnvironmentSelection);
+    co_await Visit("btn_Episode0", UIScreenType::ModeSelection);
+    co_await rv::Wait(0.3f);
+    Report(UIScreenType::ModeSelection);
+    co_await Back(UIScreenType::EnvironmentSelection);
+    co_await Back();
+    if (quitWhenDone) GetWorld().Quit();
 }
 
 }  // namespace game

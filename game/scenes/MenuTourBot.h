@@ -7,6 +7,7 @@
 #include "game/ui/UIScreenType.h"
 
 namespace rv {
+class World;
 class UISystem;
 class WidgetRect;
 }  // namespace rv
@@ -24,11 +25,14 @@ class UIScreen;
 // and buys and equips a companion if it can. One JSON line per screen.
 class MenuTourBot : public rv::Component {
   public:
-    std::function<void(const std::string& line)> print;
-    // A screen is finished and on show, named as UIScreenType names it.
-    std::function<void(const std::string& screen)> screenReached;
-    std::function<void()> finished;
+    std::string screenshotDir;     // one picture per screen reached, when set and drawing
     std::string tourName = "Ace";  // typed into the profile's name field
+    bool quitWhenDone = true;
+    // Each line as printed, for tests.
+    std::function<void(const std::string& line)> print;
+
+    // Adds the tour to the loaded scene when it is the menu scene.
+    static MenuTourBot* AttachIfMenuScene(rv::World& world, const std::string& screenshotDir);
 
     void OnFirstFrame() override;
 
@@ -37,7 +41,7 @@ class MenuTourBot : public rv::Component {
     rv::Sequence Settle(UIScreenType screen);
     rv::Sequence Press(const std::string& name);
     rv::Sequence Visit(const std::string& button, UIScreenType screen);
-    rv::Sequence Back();
+    rv::Sequence Back(UIScreenType to = UIScreenType::MainMenu);
     rv::Sequence DismissPopup();
     rv::Sequence UseProfile();
     rv::Sequence UseSettings();
@@ -48,6 +52,7 @@ class MenuTourBot : public rv::Component {
 
     rv::SceneObject* OnScreen(const std::string& name) const;
     void Report(UIScreenType screen, const std::string& extra = {});
+    void SaveScreenshot(const std::string& screen);
     rv::UISystem* Ui() const;
     UIScreen* Active() const;
 };
