@@ -39,18 +39,18 @@ rv::Image& StatBar(rv::SceneObject& panel, const std::string& name, const std::s
 
 void CompanionTile(rv::SceneObject& root) {
     root.Add<rv::WidgetRect>().sizeOffset = {220.0f, 112.0f};
-    Frame(root, art::kPanelLight);
+    Frame(root, art::kPanel);
     auto& tile = root.Add<ItemCampanion>();
     tile.btn_Campanion = &root.Add<rv::Button>();
+    // The lock's shade first, so the portrait and the name stay readable over it.
+    rv::SceneObject& locked = Filling(root, "locked").Object();
+    Paint(locked, {0.0f, 0.0f, 0.0f, 0.3f});
     tile.img_Campanion = &Paint(
         Widget(root, "img_Campanion", {0.0f, 0.5f}, {52.0f, 6.0f}, {80.0f, 80.0f}).Object(), palette::kWhite);
-    rv::Text& name =
-        Label(Widget(root, "txt_Campanion", {0.0f, 0.5f}, {150.0f, 0.0f}, {130.0f, 80.0f}).Object(), "", 22,
-              rv::Align::Center, palette::kText, true);
-    tile.txt_Campanion = &name;
-    rv::SceneObject& locked = Filling(root, "locked").Object();
-    Paint(locked, {0.0f, 0.0f, 0.0f, 0.45f});
-    Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-24.0f, -24.0f}, {34.0f, 34.0f}).Object(), palette::kWhite,
+    tile.txt_Campanion =
+        &Label(Widget(root, "txt_Campanion", {0.0f, 0.5f}, {150.0f, 0.0f}, {130.0f, 80.0f}).Object(), "", 22,
+               rv::Align::Center, palette::kText, true);
+    Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
           art::kLock);
     tile.locked = &locked;
     rv::SceneObject& selected = Filling(root, "selected").Object();

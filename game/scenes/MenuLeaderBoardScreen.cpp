@@ -37,7 +37,7 @@ void RowParts(rv::SceneObject& root, float width) {
         t.wrap = false;
         return &t;
     };
-    row.txt_Rank = text("txt_Rank", 16.0f, 110.0f, rv::Align::Center, 28, palette::kAccent);
+    row.txt_Rank = text("txt_Rank", 16.0f, 110.0f, rv::Align::Center, 28, palette::kText);
     row.img_Flag =
         &Paint(Widget(root, "img_Flag", {0.5f, 0.5f}, {left + 170.0f, 0.0f}, {66.0f, 44.0f}).Object(),
                palette::kWhite);
@@ -52,7 +52,7 @@ void RowParts(rv::SceneObject& root, float width) {
 void RowTemplate(rv::SceneObject& root) {
     root.Add<rv::WidgetRect>().sizeOffset = {kRowWidth, kRowHeight};
     root.Add<rv::SizeHints>().heightHint = kRowHeight;
-    Frame(root, art::kPanelLight);
+    Frame(root, art::kPanel, {0.8f, 0.85f, 0.95f, 1.0f});
     RowParts(root, kRowWidth);
 }
 
@@ -113,8 +113,9 @@ UIScreen& BuildLeaderBoardScreen(MenuScene& scene) {
         auto& column = list.Object().Add<rv::VBoxLayout>();
         column.spacing = 6.0f;
         column.padding = {8.0f, 8.0f, 6.0f, 6.0f};
-        column.sizeChildWidth = true;
+        // Rows keep their own width; the column stacks them from the top.
         column.sizeChildHeight = true;
+        column.childAlign = rv::Align::Top;
         list.Object().Add<rv::FitToContent>().verticalFit = rv::FitMode::PreferredSize;
         list.Object().SetOn(false);
         board.pnl_ItemShowCase[static_cast<size_t>(k)] = &list;
@@ -124,7 +125,7 @@ UIScreen& BuildLeaderBoardScreen(MenuScene& scene) {
     // The player's own row, under the list.
     rv::SceneObject& player =
         Widget(object, "item_Player", {0.5f, 0.0f}, {0.0f, 100.0f}, {1000.0f, 72.0f}).Object();
-    Frame(player, art::kButtonGold);
+    Frame(player, art::kButtonBlue);
     RowParts(player, 1000.0f);
     player.SetOn(false);
     board.item_Player = player.Get<UILeaderBoardItem>();

@@ -24,9 +24,10 @@ namespace art = rv::art::pictures;
 namespace {
 
 rv::Text& Counter(rv::SceneObject& panel, const std::string& name, const std::string& caption, glm::vec2 at) {
+    // The caption's box is centred on `at`, the count right of it.
     Label(Widget(panel, name + "Caption", {0.0f, 1.0f}, at, {200.0f, 32.0f}).Object(), caption, 22,
           rv::Align::Left, palette::kMuted, true);
-    return Label(Widget(panel, name, {0.0f, 1.0f}, {at.x + 150.0f, at.y}, {100.0f, 32.0f}).Object(), "0", 26,
+    return Label(Widget(panel, name, {0.0f, 1.0f}, {at.x + 135.0f, at.y}, {60.0f, 32.0f}).Object(), "0", 26,
                  rv::Align::Right, palette::kText, true);
 }
 
@@ -40,7 +41,7 @@ void FlagButton(rv::SceneObject& root) {
 void BuildAvatarChoices(rv::SceneObject& panel, UIProfileScreen& profile,
                         const std::vector<std::string>& avatars) {
     rv::SceneObject& grid =
-        Widget(panel, "pnl_Avatars", {0.5f, 0.0f}, {0.0f, 112.0f}, {560.0f, 200.0f}).Object();
+        Widget(panel, "pnl_Avatars", {0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 280.0f}).Object();
     auto& layout = grid.Add<rv::GridLayout>();
     layout.cellSize = {88.0f, 88.0f};
     layout.spacing = {8.0f, 8.0f};
@@ -80,20 +81,20 @@ UIScreen& BuildProfileScreen(MenuScene& scene) {
         Widget(object, "pnl_Player", {0.0f, 0.0f}, {340.0f, 330.0f}, {640.0f, 560.0f}).Object();
     Frame(card, art::kPanel);
     profile.currentIcon =
-        &Paint(Widget(card, "currentIcon", {0.0f, 1.0f}, {90.0f, -90.0f}, {128.0f, 128.0f}).Object(),
+        &Paint(Widget(card, "currentIcon", {0.0f, 1.0f}, {100.0f, -100.0f}, {128.0f, 128.0f}).Object(),
                palette::kWhite);
     profile.img_Region =
-        &Paint(Widget(card, "img_Region", {0.0f, 1.0f}, {220.0f, -120.0f}, {90.0f, 60.0f}).Object(),
+        &Paint(Widget(card, "img_Region", {0.0f, 1.0f}, {275.0f, -205.0f}, {90.0f, 60.0f}).Object(),
                palette::kWhite);
     profile.img_Region->preserveAspect = true;
-    Label(Widget(card, "NameCaption", {0.0f, 1.0f}, {420.0f, -60.0f}, {360.0f, 30.0f}).Object(), "YOUR NAME",
+    Label(Widget(card, "NameCaption", {0.0f, 1.0f}, {430.0f, -66.0f}, {400.0f, 30.0f}).Object(), "YOUR NAME",
           22, rv::Align::Left, palette::kMuted, true);
     rv::InputField& name = TextInput(card, "playerName", "", kPlayerNameCharacterLimit, {0.0f, 1.0f},
-                                     {410.0f, -180.0f}, {420.0f, 72.0f});
+                                     {430.0f, -126.0f}, {400.0f, 72.0f});
     if (rv::Text* t = name.textComponent.Get()) t->wrap = false;
     if (rv::Text* t = name.placeholder.Get()) t->wrap = false;
     profile.playerName = &name;
-    Label(Widget(card, "AvatarCaption", {0.5f, 0.0f}, {0.0f, 232.0f}, {560.0f, 30.0f}).Object(),
+    Label(Widget(card, "AvatarCaption", {0.5f, 0.0f}, {0.0f, 308.0f}, {600.0f, 30.0f}).Object(),
           "CHOOSE AN AVATAR", 22, rv::Align::Left, palette::kMuted, true);
     BuildAvatarChoices(card, profile, scene.controller.avatarIcons);
 

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshInstance.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/World.h"
 #include "game/ui/UIScreen.h"
@@ -43,8 +44,13 @@ MenuStage BuildMenuStage(rv::World& world, const std::string& name, glm::vec3 at
     rv::SceneObject& key = root.CreateChild("KeyLight");
     key.localRotation = glm::quat(glm::radians(glm::vec3(-40.0f, -35.0f, 0.0f)));
     auto& light = key.Add<rv::Light>();
-    light.intensity = 1.15f;
+    light.intensity = 1.4f;
     light.castShadows = false;
+    // A bright, even fill: dark gun metal must still read on the dark menu.
+    rv::RenderEnvironment& air = root.Add<rv::RenderSettings>().environment;
+    air.ambientSky = {0.75f, 0.78f, 0.85f};
+    air.ambientGround = {0.45f, 0.42f, 0.4f};
+    air.fog = false;
     root.SetOn(false);
     return stage;
 }

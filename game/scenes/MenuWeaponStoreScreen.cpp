@@ -44,9 +44,12 @@ rv::Image& StatBar(rv::SceneObject& panel, const std::string& name, const std::s
 void WeaponTile(rv::SceneObject& root) {
     auto& rect = root.Add<rv::WidgetRect>();
     rect.sizeOffset = {200.0f, 112.0f};
-    Frame(root, art::kPanelLight);
+    Frame(root, art::kPanel);
     auto& tile = root.Add<WeaponItem>();
     tile.btn_weapon = &root.Add<rv::Button>();
+    // The lock's shade first, so the picture and the name stay readable over it.
+    rv::SceneObject& locked = Filling(root, "locked").Object();
+    Paint(locked, {0.0f, 0.0f, 0.0f, 0.3f});
     rv::SceneObject& picture =
         Widget(root, "img_Weapon", {0.5f, 0.5f}, {0.0f, 12.0f}, {180.0f, 68.0f}).Object();
     rv::Image& image = Paint(picture, palette::kWhite);
@@ -55,9 +58,7 @@ void WeaponTile(rv::SceneObject& root) {
     rv::Text& name = Label(Widget(picture, "Name", {0.5f, 0.0f}, {0.0f, -20.0f}, {190.0f, 28.0f}).Object(),
                            "", 20, rv::Align::Center, palette::kText, true);
     name.wrap = false;
-    rv::SceneObject& locked = Filling(root, "locked").Object();
-    Paint(locked, {0.0f, 0.0f, 0.0f, 0.45f});
-    Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-24.0f, -24.0f}, {34.0f, 34.0f}).Object(), palette::kWhite,
+    Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
           art::kLock);
     tile.locked = &locked;
     rv::SceneObject& selected = Filling(root, "selected").Object();
@@ -70,7 +71,7 @@ void WeaponTile(rv::SceneObject& root) {
 void BuildWeaponModels(MenuStage& stage, std::vector<Weapon>& weapons) {
     for (Weapon& weapon : weapons) {
         rv::SceneObject& holder = stage.turntable->CreateChild("Model_" + weapon.WeaponName());
-        holder.localScale = glm::vec3(1.7f);
+        holder.localScale = glm::vec3(2.2f);
         // Side on to the camera, the muzzle to the right.
         holder.localRotation = glm::quat(glm::radians(glm::vec3(0.0f, -90.0f, 0.0f)));
         GunModelParts parts = BuildGunModel(holder, StatsFor(weapon.weaponKey).look);
@@ -96,7 +97,7 @@ UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
     BackButton(screen);
 
     // The stage behind the left half of the screen.
-    MenuStage stage = BuildMenuStage(scene.world, "WeaponStage", {0.0f, 40.0f, 0.0f}, {0.0f, 0.42f, 1.55f},
+    MenuStage stage = BuildMenuStage(scene.world, "WeaponStage", {0.0f, 40.0f, 0.0f}, {0.0f, 0.55f, 2.0f},
                                      {0.0f, 0.3f, 0.0f}, kStageViewport);
     stage.turntable->localPosition = {0.0f, 0.3f, 0.0f};
     stage.turntable->Add<AutoSpin>().degreesPerSecond = 25.0f;
