@@ -41,8 +41,10 @@ class LeaderBoardController : public rv::Component {
     rv::Ref<rv::SceneObject> loading;
     rv::Ref<rv::SceneObject> internetMessage;
     std::string test_Link;
-    int testTimeLimitMilliseconds = 5000;  // the connection test ends by then at the latest
-    rv::Ref<UIScreen> screen;              // opening it runs the test, closing it abandons the test
+    // The connection test ends by then at the latest; libcurl overshoots its
+    // limit by a frame or two, so the verdict is in well within 5 s.
+    int testTimeLimitMilliseconds = 4500;
+    rv::Ref<UIScreen> screen;  // opening it runs the test, closing it abandons the test
 
     std::vector<LBData> ref_TalentList;
     std::vector<LBData> ref_KillsList;

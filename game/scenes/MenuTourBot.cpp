@@ -1,5 +1,6 @@
 #include "game/scenes/MenuTourBot.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -196,11 +197,21 @@ rv::Sequence MenuTourBot::UseLeaderBoard() {
     }
     // The test began when the screen opened and ends within its time limit;
     // online, the rankings follow a pause of at most 6 s.
-    co_await rv::WaitUntil([board] { return !board->IsTesting(); });
+    // How long the test took and the longest frame meanwhile go in the line:
+    // the game keeps drawing while the request is out.
+    float testSeconds = 0.0f, longestFrame = 0.0f;
+    co_await rv::WaitUntil([this, board, &testSeconds, &longestFrame] {
+        testSeconds += GetTime().realDelta;
+        longestFrame = std::max(longestFrame, GetTime().realDelta);
+        return !board->IsTesting();
+    });
     const bool online = board->isDataLoaded;
     if (online) co_await rv::Wait(6.5f);
     co_await rv::NextFrame();
-    Report(UIScreenType::LeaderBoard, std::string(",\"online\":") + (online ? "true" : "false"));
+    char figures[96];
+    std::snprintf(figures, sizeof figures, ",\"testSeconds\":%.2f,\"longestFrameMs\":%.1f", testSeconds,
+                  longestFrame * 1000.0f);
+    Report(UIScreenType::LeaderBoard, std::string(",\"online\":") + (online ? "true" : "false") + figures);
 }
 
 rv::Sequence MenuTourBot::UseWeaponStore() {
