@@ -57,7 +57,9 @@ int Application::Run() {
         // The bots play through the rig a player's hands feed, headless too.
         if (!m_world->GetSubsystem<InputRig>())
             m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
-        m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo));
+        std::optional<MenuRoadOptions> road;
+        if (!m_options.mission) road = m_options.menuRoad;
+        m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo, road));
     }
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;

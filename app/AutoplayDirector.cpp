@@ -1,7 +1,9 @@
 #include "app/AutoplayDirector.h"
 
+#include "game/core/ModeTable.h"
 #include "game/mission/MissionBot.h"
 #include "game/scenes/FiringRangeBot.h"
+#include "game/scenes/MenuBot.h"
 #include "game/ui/FirstRunBot.h"
 
 namespace rv::app {
@@ -9,7 +11,13 @@ namespace rv::app {
 void AutoplayDirector::SceneLoaded(World& world) {
     game::FirstRunBot::AttachIfFirstRunScene(world);
     game::FiringRangeBot::AttachIfFiringRange(world);
-    game::MissionBot::AttachIfGameplayScene(world, m_verbose);
+    if (m_road)
+        game::MenuBot::AttachIfMenuScene(world, game::ModeIndexOfWord(m_road->mode),
+                                         m_road->screenshotDir.value_or(""));
+    if (game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(world, m_verbose); bot && m_road) {
+        ++m_missions;
+        bot->continueAfterResult = !m_road->missions || m_missions < *m_road->missions;
+    }
 }
 
 }  // namespace rv::app

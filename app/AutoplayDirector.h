@@ -1,20 +1,29 @@
 #pragma once
+#include <optional>
+
+#include "app/MenuRoadOptions.h"
 #include "engine/runtime/Subsystem.h"
 
 namespace rv::app {
 
 // With --autoplay, puts the bot that plays each scene into it as the scene
-// loads: the first-run prompt's bot now; the menus' and missions' bots join
-// here as they are built.
+// loads: the first-run prompt's, the menu's and the mission's. On the road
+// through the menus it counts the missions and lets the last one end the run.
 class AutoplayDirector : public Subsystem {
   public:
     // Verbose: the mission bot prints the mission's progress as it plays (the
-    // demo mission of a machine without a display).
-    explicit AutoplayDirector(bool verbose = false) : m_verbose(verbose) {}
+    // demo mission of a machine without a display). Without a road (a run
+    // of --mission) the mission's end is the run's end.
+    AutoplayDirector(bool verbose, std::optional<MenuRoadOptions> road)
+        : m_verbose(verbose), m_road(std::move(road)) {}
     void SceneLoaded(World& world) override;
+
+    int MissionsStarted() const { return m_missions; }
 
   private:
     bool m_verbose;
+    std::optional<MenuRoadOptions> m_road;
+    int m_missions = 0;
 };
 
 }  // namespace rv::app

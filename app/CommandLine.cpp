@@ -41,6 +41,9 @@ std::string UsageText() {
            "  --scene NAME|INDEX        open this scene instead of the first-run scene\n"
            "  --mission MODE:LEVEL@MAP  play a mission (MODE: sniper assault tdm galting companion teamsup)\n"
            "  --autoplay                let the bot play\n"
+           "  --missions N              with --autoplay: end the run after N missions\n"
+           "  --mode NAME               with --autoplay: the mode the menu bot picks (default assault)\n"
+           "  --screenshot-dir DIR      with --autoplay: save a picture of each menu screen reached\n"
            "  --screenshot PATH         write the last frame as PNG when the run ends\n"
            "  --set NAME=VALUE          a setting for manual play (see README)\n"
            "  --dump-prefs              print every stored key and exit\n"
@@ -120,6 +123,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
              o.fixedDt = s;
              return std::string();
          }},
+        {"--missions", [&](const std::string& v) { return ParseMissionsOption(v, o.menuRoad); }},
+        {"--mode", [&](const std::string& v) { return ParseModeOption(v, o.menuRoad); }},
+        {"--screenshot-dir", [&](const std::string& v) { return ParseScreenshotDirOption(v, o.menuRoad); }},
         {"--set",
          [&](const std::string& v) {
              const auto eq = v.find('=');

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "app/MenuRoadOptions.h"
+
 namespace rv::app {
 
 // Everything the command line can say. Unset options keep their defaults.
@@ -18,6 +20,7 @@ struct Options {
     std::optional<std::string> scene;    // a name, or a build position in digits
     std::optional<std::string> mission;  // MODE:LEVEL@MAP
     bool autoplay = false;
+    MenuRoadOptions menuRoad;  // --missions, --mode, --screenshot-dir
     std::optional<std::string> screenshotPath;
     bool dumpPrefs = false;
     bool validateContent = false;

@@ -13,6 +13,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/combat/AI.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/SmoothMouseLook.h"
@@ -129,7 +131,29 @@ void MissionBot::Finish(const std::string& outcome) {
     if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
     if (printResult) std::printf("%s\n", line);
     std::fflush(stdout);
-    GetWorld().Quit();
+    if (continueAfterResult && outcome != "timeout")
+        StartSequence(LeaveResultScreen());
+    else
+        GetWorld().Quit();
+}
+
+rv::Sequence MissionBot::LeaveResultScreen() {
+    // Real time: the result screen may stop the game clock.
+    co_await rv::WaitRealtime(kResultReadingSeconds);
+    MissionComplete* result = m_controller ? m_controller->scrnMissionComplete.Get() : nullptr;
+    rv::SceneObject* button = nullptr;
+    if (result) {
+        rv::SceneObject* next = result->btn_Next.Get();
+        button = next && next->IsOnInTree() ? next : result->btn_MainMenu.Get();
+    }
+    rv::UISystem* ui = GetWorld().GetSubsystem<rv::UISystem>();
+    const rv::WidgetRect* rect = button ? button->Get<rv::WidgetRect>() : nullptr;
+    if (!ui || !rect || !button->IsOnInTree()) {
+        rv::Log::Error("[MissionBot] The result screen has no button to leave by; the run ends here.");
+        GetWorld().Quit();
+        co_return;
+    }
+    ui->Tap(rect->ScreenRect().Center());
 }
 
 bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) const {

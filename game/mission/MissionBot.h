@@ -6,6 +6,7 @@
 #include "engine/input/InputSource.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "engine/runtime/Sequence.h"
 
 namespace rv {
 class InputRig;
@@ -31,6 +32,11 @@ class MissionBot : public rv::Component {
     bool verbose = false;
     bool printResult = true;    // the JSON line on stdout
     float timeLimit = 1200.0f;  // seconds of game time before it gives up
+    // On the road through the menus: after the line, press the result
+    // screen's continue (or, after a failure, its main-menu button) instead
+    // of ending the run.
+    bool continueAfterResult = false;
+    static constexpr float kResultReadingSeconds = 1.5f;
 
     // Puts a bot into the loaded scene when it is a gameplay scene.
     static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose);
@@ -61,6 +67,7 @@ class MissionBot : public rv::Component {
     void WalkToward(const glm::vec3& goal);
     void Press(std::string_view button);
     void ReleaseAll();
+    rv::Sequence LeaveResultScreen();
 
     rv::Ref<GamePlayController> m_controller;
     rv::Ref<FPSPlayer> m_player;

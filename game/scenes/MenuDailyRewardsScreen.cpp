@@ -4,6 +4,7 @@
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/store/AdsManager.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -26,9 +27,9 @@ UIScreen& BuildDailyRewardsScreen(MenuScene& scene) {
                   .Object(),
               palette::kWhite, icons[i]);
         Label(Widget(panel, std::string("Amount") + std::to_string(i), {0.5f, 0.5f}, {x, -4.0f},
-                     {230.0f, 40.0f})
+                     {236.0f, 40.0f})
                   .Object(),
-              amounts[i], 26, rv::Align::Center, palette::kAccent, true);
+              amounts[i], 22, rv::Align::Center, palette::kAccent, true);
     }
     rv::Text& status =
         Label(Widget(panel, "txt_GiftStatus", {0.5f, 0.0f}, {0.0f, 150.0f}, {700.0f, 40.0f}).Object(), "", 26,
@@ -46,7 +47,18 @@ UIScreen& BuildDailyRewardsScreen(MenuScene& scene) {
     screen.OnShow.Connect(refresh);
     rv::Ref<MainMenuController> controller(&scene.controller);
     watch.clicked.Connect([controller, refresh] {
-        if (MainMenuController* c = controller.Get()) c->ShowRewardVideo();
+        AdsManager* ads = AdsManager::Instance();
+        if (ads && ads->HasRewardedVideo()) {
+            if (MainMenuController* c = controller.Get()) c->ShowRewardVideo();
+        } else if (UIManager* ui = UIManager::Instance()) {
+            ui->ShowPopup(
+                UIPopupType::OneButtonPopup, "Sorry",
+                "Ad is not available right now. Please check your internet connectivity or come later.",
+                {{"OK", [] {
+                      if (UIManager* m = UIManager::Instance()) m->DismissPopup();
+                      GameConfiguration::PlayButtonSound();
+                  }}});
+        }
         refresh();
         GameConfiguration::PlayButtonSound();
     });

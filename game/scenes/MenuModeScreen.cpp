@@ -41,7 +41,7 @@ void BuildLevelItem(rv::SceneObject& root) {
     item.txt_LevelIndex = button.Object().FindChild("Text")->Get<rv::Text>();
     item.txt_LevelIndex->fontSize = 38;
     rv::SceneObject& lock = Filling(button.Object(), "pnl_Locked", 2.0f).Object();
-    Frame(lock, pictures::kPanel, {0.2f, 0.2f, 0.25f, 0.92f});
+    Frame(lock, pictures::kPanel, {0.16f, 0.17f, 0.2f, 1.0f});
     Paint(Widget(lock, "Lock", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}).Object(), palette::kWhite,
           "spr_Lock");
     item.pnl_Locked = &lock;
@@ -132,15 +132,15 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
         Widget(object, "pnl_Bottom", {0.0f, 0.0f}, {790.0f, 148.0f}, {960.0f, 176.0f}).Object();
     Frame(bottom, pictures::kPanel);
     modes.txt_LevelDescription = &Label(
-        Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {290.0f, -34.0f}, {540.0f, 40.0f}).Object(), "",
-        28, rv::Align::Left, palette::kText, true);
-    modes.txt_LevelPP = &Figure(bottom, "txt_LevelPP", "PERK POINTS", {40.0f, 70.0f});
-    modes.txt_LevelMinimumReward = &Figure(bottom, "txt_LevelMinimumReward", "REWARD", {250.0f, 70.0f});
+        Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {350.0f, -36.0f}, {660.0f, 40.0f}).Object(), "",
+        25, rv::Align::Left, palette::kText, true);
+    modes.txt_LevelPP = &Figure(bottom, "txt_LevelPP", "PERK POINTS", {130.0f, 66.0f});
+    modes.txt_LevelMinimumReward = &Figure(bottom, "txt_LevelMinimumReward", "REWARD", {340.0f, 66.0f});
     modes.img_Weapon =
-        &Paint(Widget(bottom, "img_Weapon", {0.0f, 0.0f}, {560.0f, 80.0f}, {200.0f, 75.0f}).Object(),
+        &Paint(Widget(bottom, "img_Weapon", {0.0f, 0.0f}, {600.0f, 76.0f}, {200.0f, 75.0f}).Object(),
                palette::kWhite);
     modes.txt_WeaponType =
-        &Label(Widget(bottom, "txt_WeaponType", {0.0f, 0.0f}, {560.0f, 26.0f}, {200.0f, 30.0f}).Object(), "",
+        &Label(Widget(bottom, "txt_WeaponType", {0.0f, 0.0f}, {600.0f, 24.0f}, {200.0f, 30.0f}).Object(), "",
                22, rv::Align::Center, palette::kMuted, true);
     modes.btn_Play = &Button(bottom, "btn_Play", "PLAY", {1.0f, 0.5f}, {-124.0f, -8.0f}, {220.0f, 100.0f},
                              pictures::kButtonGreen);

@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace rv::app {
+
+// How the menu bot of --autoplay plays the road through the menus: how many
+// missions before the run ends (all of them when unset), which mode it
+// picks, and where it saves a picture of each screen it reaches.
+struct MenuRoadOptions {
+    std::optional<int> missions;
+    std::string mode = "assault";
+    std::optional<std::string> screenshotDir;
+};
+
+// The values of --missions, --mode and --screenshot-dir; each returns an
+// error text, or an empty one when the value was taken.
+std::string ParseMissionsOption(const std::string& value, MenuRoadOptions& out);
+std::string ParseModeOption(const std::string& value, MenuRoadOptions& out);
+std::string ParseScreenshotDirOption(const std::string& value, MenuRoadOptions& out);
+
+}  // namespace rv::app

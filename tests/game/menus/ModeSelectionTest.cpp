@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include "engine/runtime/Log.h"
+#include "game/core/GameConfiguration.h"
+#include "game/menus/UILevelItem.h"
+#include "game/menus/UIModeSelection.h"
+#include "tests/game/scenes/MenuTestSupport.h"
+
+namespace game {
+namespace {
+
+using GC = GameConfiguration;
+
+struct ModeSelection : ::testing::Test {
+    rv::MemoryPrefsStore store;
+    rv::ScopedPrefs current{store};
+
+    // The menu on the mode selection of map 0, with `assaultCleared` levels
+    // of Assault behind the player and Assault stored as the last mode.
+    struct Visit {
+        test::MenuStart game;
+        UIModeSelection* modes = nullptr;
+        explicit Visit(int assaultCleared, int storedMode = 1) {
+            GC::SetintegerGameValue("Assault_0_clearedLevel", assaultCleared);
+            GC::SetintegerGameValue(GC::gameModeKey, storedMode);
+            game.world.LoadSceneNow("MainMenu");
+            game.StepFrames(2);
+            UIManager::Instance()->GoToScreen(UIScreenType::ModeSelection);
+            game.Step(0.6f);
+            modes = game.world.FindComponent<UIModeSelection>(true);
+        }
+        UILevelItem& Item(int level) {
+            return *modes->ref_LevelItems.at(static_cast<size_t>(level - 1)).Get();
+        }
+        rv::Text& Number(int level) { return *Item(level).txt_LevelIndex.Get(); }
+    };
+};
+
+TEST_F(ModeSelection, ThreeClearedLevelsAreGreenTheFourthIsNextAndPreselectedTheRestLocked) {
+    Visit v(3);
+    ASSERT_NE(v.modes->currentMode, nullptr);
+    EXPECT_EQ(v.modes->currentMode->name, "Assault");
+    ASSERT_EQ(v.modes->ref_LevelItems.size(), 24u);
+    for (int level = 1; level <= 3; ++level) {
+        EXPECT_FALSE(v.Item(level).IsLocked()) << level;
+        EXPECT_EQ(v.Number(level).color, glm::vec4(0.0f, 1.0f, 0.0f, 1.0f)) << level;
+        EXPECT_FALSE(v.Item(level).pnl_Locked->IsOn()) << level;
+    }
+    EXPECT_FALSE(v.Item(4).IsLocked());
+    EXPECT_EQ(v.Number(4).color, glm::vec4(1.0f));
+    EXPECT_TRUE(v.Item(4).anim->IsOn());
+    EXPECT_EQ(v.modes->selectedLevelIndex, 4);
+    for (int level = 5; level <= 24; ++level) {
+        EXPECT_TRUE(v.Item(level).IsLocked()) << level;
+        EXPECT_TRUE(v.Item(level).pnl_Locked->IsOn()) << level;
+        EXPECT_FALSE(v.Item(level).anim->IsOn()) << level;
+    }
+    EXPECT_EQ(v.modes->txt_ModeLevels->text, "3/24");
+    EXPECT_FLOAT_EQ(v.modes->img_LevelCompleteBar->GetFillFraction(), 3.0f / 24.0f);
+    EXPECT_EQ(v.modes->txt_LevelDescription->text, "4 - Defeat 7 enemies");
+}
+
+TEST_F(ModeSelection, ANewPlayerHasLevelOneOpenAndTheModesWithPrerequisitesLocked) {
+    Visit v(0, 2);  // the stored TDM is locked on this map: the first open mode shows
+    ASSERT_NE(v.modes->currentMode, nullptr);
+    EXPECT_EQ(v.modes->currentMode->name, "Sniper");
+    EXPECT_FALSE(v.Item(1).IsLocked());
+    EXPECT_EQ(v.Number(1).color, glm::vec4(1.0f));
+    EXPECT_TRUE(v.Item(2).IsLocked());
+
+    v.modes->InitGameMode(3);  // Gatling wants 5 Assault levels
+    EXPECT_TRUE(v.modes->pnl_locked->IsOn());
+    EXPECT_FALSE(v.modes->pnl_Levels->IsOn());
+    EXPECT_FALSE(v.modes->pnl_Bottom->IsOn());
+    EXPECT_FALSE(v.modes->pnl_ModeStats->IsOn());
+    EXPECT_EQ(v.modes->pnl_locked->Find<rv::Text>()->text,
+              "Complete 5 levels of Assault mode to unlock this mode.");
+    EXPECT_EQ(v.modes->currentMode->name, "Sniper");
+}
+
+TEST_F(ModeSelection, ModesOpenWhenTheirPrerequisiteHasEnoughClearedLevels) {
+    struct Case {
+        int assaultCleared;
+        int mode;
+        bool open;
+    };
+    for (const Case c : {Case{2, 2, false}, Case{3, 2, true}, Case{4, 3, false}, Case{5, 3, true},
+                         Case{7, 5, false}, Case{8, 5, true}, Case{0, 4, true}}) {
+        Visit v(c.assaultCleared);
+        EXPECT_EQ(v.modes->IsUnlocked(v.modes->gameModes[static_cast<size_t>(c.mode)]), c.open)
+            << c.assaultCleared << " cleared, mode " << c.mode;
+    }
+}
+
+TEST_F(ModeSelection, EveryLevelClearedKeepsTheLastLevelSelectedToReplay) {
+    Visit v(24);
+    EXPECT_EQ(v.modes->selectedLevelIndex, 24);
+    EXPECT_EQ(v.modes->txt_ModeLevels->text, "24/24");
+    EXPECT_FLOAT_EQ(v.modes->img_LevelCompleteBar->GetFillFraction(), 1.0f);
+    EXPECT_FALSE(v.Item(24).IsLocked());
+}
+
+TEST_F(ModeSelection, TheRewardBadgeFollowsTheModeInView) {
+    Visit v(20);  // Assault 7 and 15 are reward levels
+    EXPECT_TRUE(v.Item(7).pnl_Bonus->IsOn());
+    EXPECT_FALSE(v.Item(6).pnl_Bonus->IsOn());
+    GC::SetintegerGameValue("Sniper_0_clearedLevel", 20);
+    v.modes->InitGameMode(0);  // Sniper's reward levels are 6 and 12
+    EXPECT_FALSE(v.Item(7).pnl_Bonus->IsOn());
+    EXPECT_TRUE(v.Item(6).pnl_Bonus->IsOn());
+}
+
+TEST_F(ModeSelection, PlayingLevelFourHandsTheMissionItsSettings) {
+    Visit v(3);
+    v.game.Tap(v.modes->btn_Play->Object());
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 1);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey), 4);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameLevelPP), 30);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward), 160);
+    EXPECT_FALSE(GC::isTDM);
+    EXPECT_EQ(GC::gameWeapons.size(), test::ShippedContent().weapons.size());
+    EXPECT_EQ(GC::sprPlayerAvatar, "spr_Avatar_00");
+    v.game.Step(1.0f);
+    EXPECT_EQ(v.game.Active(), UIScreenType::Loading);
+    v.game.Step(2.5f);
+    EXPECT_EQ(v.game.world.ActiveSceneName(), "Gameplay0");
+}
+
+TEST_F(ModeSelection, ATeamDeathMatchOpensTheLineUpAndTeamsUpGoesStraightToLoading) {
+    {
+        Visit v(8);
+        v.modes->InitGameMode(2);
+        v.modes->OnPlay();
+        EXPECT_TRUE(GC::isTDM);
+        EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 2);
+        v.game.Step(1.0f);
+        EXPECT_EQ(v.game.Active(), UIScreenType::TDMTeams);
+    }
+    {
+        Visit v(8);
+        GC::SetintegerGameValue(GC::gameSelectedLevelKey, 9);
+        v.modes->InitGameMode(5);
+        v.modes->OnPlay();
+        EXPECT_FALSE(GC::isTDM);
+        EXPECT_EQ(GC::teamAData.size(), 5u);
+        EXPECT_EQ(GC::teamBData.size(), 5u);
+        EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey), 9);  // team matches have no level
+        v.game.Step(1.0f);
+        EXPECT_EQ(v.game.Active(), UIScreenType::Loading);
+    }
+}
+
+TEST_F(ModeSelection, AStoredModeOrMapOutOfRangeFallsBackWithOneLogLine) {
+    rv::LogCapture log;
+    GC::SetintegerGameValue(GC::gameSelectedEnvironment, 0);
+    Visit v(3, 99);
+    ASSERT_NE(v.modes->currentMode, nullptr);
+    EXPECT_EQ(v.modes->currentMode->name, "Sniper");
+    EXPECT_EQ(log.Count("The stored mode 99"), 1);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "game/core/GameConfiguration.h"
+#include "game/menus/UIModeSelection.h"
+#include "game/scenes/MenuBot.h"
+#include "tests/game/scenes/MenuTestSupport.h"
+
+namespace game {
+namespace {
+
+using GC = GameConfiguration;
+
+struct MenuRoad : ::testing::Test {
+    rv::MemoryPrefsStore store;
+    rv::ScopedPrefs current{store};
+};
+
+// Runs the menu with its bot until the scene changes or `seconds` pass.
+std::vector<UIScreenType> PlayTheRoad(test::MenuStart& game, const std::string& mode, float seconds) {
+    MenuBot* bot = MenuBot::AttachIfMenuScene(game.world, ModeIndexOfWord(mode), "");
+    EXPECT_NE(bot, nullptr);
+    rv::Ref<MenuBot> ref(bot);
+    const int frames = static_cast<int>(seconds / test::MenuStart::kFrame);
+    std::vector<UIScreenType> reached;
+    for (int i = 0; i < frames && game.world.ActiveSceneName() == "MainMenu"; ++i) {
+        if (MenuBot* b = ref.Get()) reached = b->Reached();
+        game.StepFrames(1);
+    }
+    return reached;
+}
+
+TEST_F(MenuRoad, TheBotGoesFromTheMainMenuThroughMapAndModeToTheFirstMission) {
+    test::MenuStart game;
+    const auto reached = PlayTheRoad(game, "assault", 30.0f);
+    EXPECT_EQ(reached, (std::vector<UIScreenType>{UIScreenType::MainMenu, UIScreenType::EnvironmentSelection,
+                                                  UIScreenType::ModeSelection, UIScreenType::Loading}));
+    EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay0");
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 1);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey), 1);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), 0);
+}
+
+TEST_F(MenuRoad, ForATeamDeathMatchTheBotWaitsThroughTheLineUp) {
+    GC::SetintegerGameValue("Assault_0_clearedLevel", 3);
+    test::MenuStart game;
+    const auto reached = PlayTheRoad(game, "tdm", 40.0f);
+    ASSERT_GE(reached.size(), 5u);
+    EXPECT_EQ(reached[3], UIScreenType::TDMTeams);
+    EXPECT_EQ(reached[4], UIScreenType::Loading);
+    EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay0");
+    EXPECT_TRUE(GC::isTDM);
+    EXPECT_GE(GC::teamAData.size(), 5u);
+}
+
+TEST_F(MenuRoad, ALockedModeIsWorkedTowardThroughTheModeThatOpensIt) {
+    test::MenuStart game;
+    PlayTheRoad(game, "galting", 30.0f);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 1);  // Assault opens the Gatling
+}
+
+TEST_F(MenuRoad, BackFromAMissionTheModeSelectionOpensOverTheMainMenuWithTheNextLevel) {
+    GC::SetintegerGameValue(GC::fromGameplayKey, 1);
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue("Assault_0_clearedLevel", 2);
+    test::MenuStart game;
+    game.Step(1.0f);
+    EXPECT_EQ(game.Active(), UIScreenType::ModeSelection);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::fromGameplayKey), 0);
+    auto* modes = game.world.FindComponent<UIModeSelection>(true);
+    EXPECT_EQ(modes->selectedLevelIndex, 3);
+    game.TapNamed("btn_Back");
+    game.Step(1.0f);
+    EXPECT_EQ(game.Active(), UIScreenType::MainMenu);
+}
+
+TEST_F(MenuRoad, EveryButtonIsAtLeastNineMillimetresOnASixInchPhone) {
+    test::MenuStart game;
+    game.StepFrames(2);
+    // The popup's buttons are measured while it is up.
+    UIManager::Instance()->ShowPopup(UIPopupType::ThreeButtonPopup, "Title", "Text",
+                                     {{"One", [] {}}, {"Two", [] {}}, {"Three", [] {}}});
+    game.Step(1.0f);
+    // A 6-inch 16:9 phone: 720 canvas units of height are 74.7 mm.
+    const float millimetresPerUnit = 6.0f * 25.4f * 9.0f / std::hypot(16.0f, 9.0f) / 720.0f;
+    auto* canvas = game.world.FindObject("Canvas")->Get<rv::Canvas>();
+    ASSERT_NE(canvas, nullptr);
+    for (rv::Button* button : game.world.FindComponents<rv::Button>(true)) {
+        const auto* rect = button->Get<rv::WidgetRect>();
+        ASSERT_NE(rect, nullptr);
+        const glm::vec2 size = rect->ScreenRect().Size() / canvas->ScaleFactorFor({1280.0f, 720.0f}, 96.0f);
+        EXPECT_GE(std::min(size.x, size.y) * millimetresPerUnit, 9.0f) << button->Object().name;
+    }
+}
+
+}  // namespace
+}  // namespace game
