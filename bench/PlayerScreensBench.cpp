@@ -35,7 +35,9 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using GC = game::GameConfiguration;
 
-double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+double Seconds(Clock::time_point a, Clock::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
 
 struct MenuOnScreen {
     MemoryPrefsStore store;
@@ -212,3 +214,4 @@ BENCHMARK(BM_LeaderBoardScrollFrame)->UseManualTime()->Unit(benchmark::kMillisec
 
 }  // namespace
 }  // namespace rv
+BENCHMARK_MAIN();

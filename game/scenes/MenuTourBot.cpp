@@ -306,8 +306,15 @@ rv::Sequence MenuTourBot::Tour() {
     co_await Visit("btn_Episode0", UIScreenType::ModeSelection);
     co_await rv::Wait(0.3f);
     Report(UIScreenType::ModeSelection);
-    co_await Back(UIScreenType::EnvironmentSelection);
-    co_await Back();
+    // Back leads to the map or, when the map handed over directly, to the main menu.
+    co_await Press("btn_Back");
+    float waited = 0.0f;
+    co_await rv::WaitUntil([this, &waited] {
+        waited += GetTime().realDelta;
+        UIScreen* s = Active();
+        return (s && s->screenID != UIScreenType::ModeSelection && !s->isFading) || waited > kSettleTimeout;
+    });
+    if (UIScreen* s = Active(); s && s->screenID != UIScreenType::MainMenu) co_await Back();
     if (quitWhenDone) GetWorld().Quit();
 }
 
