@@ -137,6 +137,25 @@ void BM_WeaponStoreFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WeaponStoreFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
+// For comparison: the same scene with the main menu on show and nothing moving.
+void BM_MainMenuIdleFrame(benchmark::State& state) {
+    MenuOnScreen m;
+    if (!m.ok()) {
+        state.SkipWithError(("no offscreen OpenGL ES 3: " + m.error).c_str());
+        return;
+    }
+    m.LoadMenu();
+    m.Frames(120);
+    double whole = 0.0;
+    for (auto _ : state) {
+        const auto [cpu, frame] = m.TimedFrame();
+        state.SetIterationTime(cpu);
+        whole += frame;
+    }
+    state.counters["frame_ms"] = whole / static_cast<double>(std::max<int64_t>(1, state.iterations())) * 1e3;
+}
+BENCHMARK(BM_MainMenuIdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+
 // Later frames of the open store: the model turning, the bars settled.
 void BM_WeaponStoreLaterFrames(benchmark::State& state) {
     MenuOnScreen m;
