@@ -32,7 +32,8 @@ rv::Text& Counter(rv::SceneObject& panel, const std::string& name, const std::st
 }
 
 void FlagButton(rv::SceneObject& root) {
-    root.Add<rv::WidgetRect>().sizeOffset = {96.0f, 64.0f};
+    // A thumb's height: the flag keeps its shape inside.
+    root.Add<rv::WidgetRect>().sizeOffset = {120.0f, kThumb};
     root.Add<rv::Image>().preserveAspect = true;
     root.Add<rv::Button>();
     root.Add<UIItemRegion>();
@@ -124,11 +125,12 @@ UIScreen& BuildProfileScreen(MenuScene& scene) {
     root.placementPoint = {0.5f, 0.0f};
     root.anchoredPosition = {0.0f, 10.0f};
     auto& grid = view.content->Object().Add<rv::GridLayout>();
-    grid.cellSize = {96.0f, 64.0f};
-    grid.spacing = {8.0f, 10.0f};
+    grid.cellSize = {120.0f, kThumb};
+    grid.spacing = {8.0f, 8.0f};
     grid.constraint = rv::GridConstraint::FixedColumnCount;
-    grid.constraintCount = 5;
+    grid.constraintCount = 4;
     grid.padding = {4.0f, 4.0f, 4.0f, 4.0f};
+    grid.childAlign = rv::Align::Top;
     view.content->Object().Add<rv::FitToContent>().verticalFit = rv::FitMode::PreferredSize;
     profile.pnl_Regions = &view.content->Object();
     profile.itemRegion = {"UIItemRegion", FlagButton};
