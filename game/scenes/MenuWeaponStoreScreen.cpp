@@ -71,7 +71,7 @@ void WeaponTile(rv::SceneObject& root) {
 void BuildWeaponModels(MenuStage& stage, std::vector<Weapon>& weapons) {
     for (Weapon& weapon : weapons) {
         rv::SceneObject& holder = stage.turntable->CreateChild("Model_" + weapon.WeaponName());
-        holder.localScale = glm::vec3(2.2f);
+        holder.localScale = glm::vec3(1.6f);
         // Side on to the camera, the muzzle to the right.
         holder.localRotation = glm::quat(glm::radians(glm::vec3(0.0f, -90.0f, 0.0f)));
         GunModelParts parts = BuildGunModel(holder, StatsFor(weapon.weaponKey).look);
