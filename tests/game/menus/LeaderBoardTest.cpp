@@ -169,5 +169,21 @@ TEST(LeaderBoard, ClosingTheScreenAbandonsTheTestAndReopeningRunsItAgain) {
     EXPECT_EQ(f.verdicts, std::vector<bool>{true});
 }
 
+// A scene change mid-test takes the request down with the board: no verdict
+// arrives afterwards and the next scene runs on.
+TEST(LeaderBoard, AChangeOfSceneDropsTheTestWithTheBoard) {
+    LocalHttpServer silent(LocalHttpServer::Mode::Silent);
+    BoardFixture f;
+    f.world.RegisterScene("Elsewhere", 5, [](rv::World&) {});
+    f.Build(silent.Url());
+    f.Step(0.5f);
+    ASSERT_TRUE(f.board->IsTesting());
+    f.world.LoadScene("Elsewhere");
+    f.StepFrames(3);
+    EXPECT_EQ(f.world.ActiveSceneName(), "Elsewhere");
+    EXPECT_EQ(f.world.FindComponent<LeaderBoardController>(true), nullptr);
+    EXPECT_TRUE(f.verdicts.empty());
+}
+
 }  // namespace
 }  // namespace game
