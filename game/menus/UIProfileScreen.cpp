@@ -29,8 +29,10 @@ void ShowCount(rv::Ref<rv::Text>& label, const std::string& key) {
 void UIProfileScreen::OnFirstFrame() {
     if (rv::InputField* field = playerName.Get())
         field->editingFinished.Connect([this](const std::string&) { OnCreate(); });
-    // A stored avatar outside the choices shows the first one (and says so once).
-    OnIconChange(StoredIndex(GC::gamePlayerIcon, icons.size(), "avatar"));
+    // A stored avatar outside the choices shows, and stores, the first one;
+    // the main menu's refresh has already said so in the log.
+    const int stored = GC::GetGameIntegerGameValue(GC::gamePlayerIcon);
+    OnIconChange(stored >= 0 && static_cast<size_t>(stored) < icons.size() ? stored : 0);
     InitScreen();
     InitRegionPanel();
 }
