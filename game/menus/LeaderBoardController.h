@@ -43,7 +43,7 @@ class LeaderBoardController : public rv::Component {
     std::string test_Link;
     // The connection test ends by then at the latest; libcurl overshoots its
     // limit by a frame or two, so the verdict is in well within 5 s.
-    int testTimeLimitMilliseconds = 4500;
+    int testTimeLimitMilliseconds = 4000;
     rv::Ref<UIScreen> screen;  // opening it runs the test, closing it abandons the test
 
     std::vector<LBData> ref_TalentList;
