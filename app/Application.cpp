@@ -7,6 +7,7 @@
 #include "app/AutoplayDirector.h"
 #include "app/MissionLaunch.h"
 #include "app/Presentation.h"
+#include "app/StartupTiming.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/input/InputRig.h"
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -44,6 +45,7 @@ int Application::Run() {
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
     m_presentation = Presentation::Open(m_options, *m_world);
+    AddStartupTimingIfAsked(m_options, *m_world, m_presentation->GetRenderer());
     // Headless runs and machines without a sound device get the silent backend.
     m_world->AddSubsystem(CreateAudioBackend(*m_world, {m_options.headless, ResolveAssetsDir("sounds")}));
     game::RegisterGameScenes(*m_world, m_content);

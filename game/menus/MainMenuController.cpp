@@ -1,5 +1,7 @@
 #include "game/menus/MainMenuController.h"
 
+#include <algorithm>
+
 #include "engine/runtime/Log.h"
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
@@ -71,6 +73,13 @@ std::string MainMenuController::GetCountryFlag() const {
 
 std::string MainMenuController::GetBotsName() const {
     return RandomEntry(botsName);
+}
+
+int MainMenuController::SelectedMap() const {
+    const int map = StoredIndex(GC::gameSelectedEnvironment, static_cast<size_t>(mapCount), "map");
+    if (map != GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment))
+        GC::SetintegerGameValue(GC::gameSelectedEnvironment, std::max(0, map));
+    return std::max(0, map);
 }
 
 void MainMenuController::OnFirstFrame() {

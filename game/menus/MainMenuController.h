@@ -30,6 +30,7 @@ class MainMenuController : public rv::Singleton<MainMenuController> {
     // The mode-selection screen, whose first mode names the award's counter
     // and whose kit counts follow the free bundle.
     rv::Ref<UIModeSelection> modeSelection;
+    int mapCount = 1;  // the maps that have a gameplay scene
 
     static constexpr const char* kRewardPopupKey = "RewardPopup";
     static constexpr int kAwardClearedLevels = 10;
@@ -43,6 +44,9 @@ class MainMenuController : public rv::Singleton<MainMenuController> {
     std::string GetRandomAvatar() const;
     std::string GetCountryFlag() const;
     std::string GetBotsName() const;
+    // The stored map; one that has no gameplay scene falls back to map 0
+    // (stored back, with one log line).
+    int SelectedMap() const;
 
     void InitStats();
     void InitPlayerProfileStats();

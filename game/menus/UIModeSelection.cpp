@@ -51,6 +51,15 @@ void UIModeSelection::OnCreated() {
     selectedEpisodeIndex = GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment);
 }
 
+void UIModeSelection::OnShown() {
+    // Another map may have been chosen since the last visit.
+    MainMenuController* c = MainMenuController::Instance();
+    selectedEpisodeIndex = c ? c->SelectedMap() : GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment);
+    if (!currentMode) return;
+    const int shown = IsUnlocked(*currentMode) ? currentMode->index : FirstUnlockedMode();
+    if (shown >= 0) InitGameMode(shown);
+}
+
 void UIModeSelection::OnFirstFrame() {
     int stored = GC::GetGameIntegerGameValue(GC::gameModeKey);
     if (stored < 0 || static_cast<size_t>(stored) >= gameModes.size()) {
@@ -234,7 +243,8 @@ void UIModeSelection::InitStats() {
 void UIModeSelection::LoadGameplay() {
     UIManager* ui = UIManager::Instance();
     if (ui) ui->GoToScreen(UIScreenType::Loading);
-    const int episode = GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment);
+    MainMenuController* c = MainMenuController::Instance();
+    const int episode = c ? c->SelectedMap() : GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment);
     if (UILoading* loader = loading.Get())
         loader->Init("Gameplay" + std::to_string(episode));
     else

@@ -71,6 +71,8 @@ class UIModeSelection : public rv::Component {
     void CheckForBonusRound();
     LevelType GetLevelType(int i) const;
     void PopulateLevelInfo(int p);
+    // Each time the screen shows: the chosen map read again.
+    void OnShown();
 
     // Helpers the level buttons and the main menu read.
     int ClearedLevels(int episode) const;

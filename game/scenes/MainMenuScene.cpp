@@ -1,5 +1,6 @@
 #include "game/scenes/MainMenuScene.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/audio/AudioSource.h"
@@ -114,6 +115,7 @@ MainMenuController& BuildController(rv::World& world, const GameContent& content
         controller.avatarIcons.push_back(rv::art::AvatarPictureName(i));
     controller.botsName = MenuBotNames();
     controller.gameWeapons = content.weapons;
+    controller.mapCount = static_cast<int>(std::max<size_t>(1, content.maps.size()));
     return controller;
 }
 

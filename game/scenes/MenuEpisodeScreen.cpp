@@ -30,13 +30,13 @@ UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const s
     episode.episodeAttributes = {map.name, map.index, kUnlockPercent[slot], kUnlockVideos[slot], true};
     episode.previousEpisodeName = previous;
     episode.btn_Episode = &button;
-    Paint(Widget(tile, "img_Picture", {0.5f, 1.0f}, {0.0f, -105.0f}, {344.0f, 180.0f}).Object(),
+    Paint(Widget(tile, "img_Picture", {0.5f, 1.0f}, {0.0f, -95.0f}, {344.0f, 160.0f}).Object(),
           palette::kWhite,
           std::string("spr_Episode_") + kThemes[static_cast<size_t>(map.index) % kThemes.size()]);
-    Label(Widget(tile, "MapNumber", {0.5f, 1.0f}, {0.0f, -212.0f}, {344.0f, 30.0f}).Object(),
+    Label(Widget(tile, "MapNumber", {0.5f, 1.0f}, {0.0f, -190.0f}, {344.0f, 30.0f}).Object(),
           "MAP " + std::to_string(map.index + 1), 22, rv::Align::Center, palette::kMuted, true);
     episode.txt_EpisodeName =
-        &Label(Widget(tile, "txt_EpisodeName", {0.5f, 1.0f}, {0.0f, -244.0f}, {344.0f, 40.0f}).Object(),
+        &Label(Widget(tile, "txt_EpisodeName", {0.5f, 1.0f}, {0.0f, -220.0f}, {344.0f, 40.0f}).Object(),
                map.name, 32, rv::Align::Center, palette::kAccent, true);
 
     rv::SceneObject& open =
@@ -55,11 +55,11 @@ UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const s
                "0%", 32, rv::Align::Center, palette::kText, true);
 
     rv::SceneObject& locked =
-        Widget(tile, "pnl_Locked", {0.5f, 0.0f}, {0.0f, 100.0f}, {364.0f, 190.0f}).Object();
+        Widget(tile, "pnl_Locked", {0.5f, 0.0f}, {0.0f, 113.0f}, {364.0f, 216.0f}).Object();
     Frame(locked, pictures::kPanel, {1.0f, 1.0f, 1.0f, 0.9f});
     episode.pnl_Locked = &locked;
     episode.txt_Info =
-        &Label(Widget(locked, "txt_Info", {0.5f, 1.0f}, {0.0f, -58.0f}, {344.0f, 110.0f}).Object(), "", 17,
+        &Label(Widget(locked, "txt_Info", {0.5f, 1.0f}, {0.0f, -64.0f}, {352.0f, 116.0f}).Object(), "", 16,
                rv::Align::Center, palette::kText);
     episode.btn_Unlock = &Button(locked, "btn_Unlock" + n, "WATCH VIDEO", {0.5f, 0.0f}, {0.0f, 46.0f},
                                  {250.0f, kThumb}, pictures::kButtonPurple);

@@ -41,7 +41,7 @@ void BuildLevelItem(rv::SceneObject& root) {
     item.txt_LevelIndex = button.Object().FindChild("Text")->Get<rv::Text>();
     item.txt_LevelIndex->fontSize = 38;
     rv::SceneObject& lock = Filling(button.Object(), "pnl_Locked", 2.0f).Object();
-    Frame(lock, pictures::kPanel, {0.16f, 0.17f, 0.2f, 1.0f});
+    Frame(lock, pictures::kButtonGrey, {0.24f, 0.26f, 0.3f, 1.0f});
     Paint(Widget(lock, "Lock", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}).Object(), palette::kWhite,
           "spr_Lock");
     item.pnl_Locked = &lock;
@@ -164,6 +164,10 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.tips = kTips;
     modes.loading = scene.loading;
     scene.modeSelection = &modes;
+    rv::Ref<UIModeSelection> ref(&modes);
+    screen.OnShow.Connect([ref] {
+        if (UIModeSelection* m = ref.Get()) m->OnShown();
+    });
     return screen;
 }
 

@@ -153,7 +153,8 @@ void TDMTeams::OnStart() {
     GC::teamAData = teamAData;
     GC::teamBData = teamBData;
     if (UIManager* ui = UIManager::Instance()) ui->GoToScreen(UIScreenType::Loading);
-    const int episode = GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment);
+    MainMenuController* c = Lookups();
+    const int episode = c ? c->SelectedMap() : GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment);
     if (UILoading* loader = loading.Get())
         loader->Init("Gameplay" + std::to_string(episode));
     else

@@ -150,6 +150,31 @@ TEST_F(ModeSelection, ATeamDeathMatchOpensTheLineUpAndTeamsUpGoesStraightToLoadi
     }
 }
 
+TEST_F(ModeSelection, AStoredMapWithoutAGameplaySceneFallsBackToTheFirstMap) {
+    Visit v(3);
+    GC::SetintegerGameValue(GC::gameSelectedEnvironment, 7);
+    rv::LogCapture log;
+    v.modes->OnPlay();
+    EXPECT_EQ(log.Count("The stored map 7"), 1);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), 0);
+    v.game.Step(3.5f);
+    EXPECT_EQ(v.game.world.ActiveSceneName(), "Gameplay0");
+}
+
+TEST_F(ModeSelection, ComingBackAfterChoosingAnotherMapShowsThatMapsProgress) {
+    GC::SetintegerGameValue("Assault_1_clearedLevel", 6);
+    Visit v(3);
+    EXPECT_EQ(v.modes->txt_ModeLevels->text, "3/24");
+    UIManager::Instance()->GoBack();
+    v.game.Step(0.6f);
+    GC::SetintegerGameValue(GC::gameSelectedEnvironment, 1);
+    UIManager::Instance()->GoToScreen(UIScreenType::ModeSelection);
+    v.game.Step(0.6f);
+    EXPECT_EQ(v.modes->txt_ModeLevels->text, "6/24");
+    EXPECT_EQ(v.modes->selectedLevelIndex, 7);
+    EXPECT_FALSE(v.Item(7).IsLocked());
+}
+
 TEST_F(ModeSelection, AStoredModeOrMapOutOfRangeFallsBackWithOneLogLine) {
     rv::LogCapture log;
     GC::SetintegerGameValue(GC::gameSelectedEnvironment, 0);

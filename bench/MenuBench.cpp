@@ -1,0 +1,137 @@
+// The idle main menu: what one frame costs the CPU when nothing on it moves,
+// at 1280x720 on an offscreen OpenGL ES 3 context (Mesa's software renderer
+// where there is no GPU), the time inside GL calls taken out; and the same
+// frame without drawing, which is the game's own share.
+#include <GLES3/gl3.h>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+#include <string>
+
+#include "engine/audio/AudioBackend.h"
+#include "engine/platform/Window.h"
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/render/PictureRegistry.h"
+#include "engine/render/Renderer.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/UISystem.h"
+#include "game/art/GamePictures.h"
+#include "game/core/GameContent.h"
+#include "game/scenes/MainMenuScene.h"
+
+namespace rv {
+namespace {
+
+const game::GameContent& Content() {
+    static const game::GameContent content = [] {
+        game::GameContent c;
+        std::string error;
+        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
+        game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", c, error);
+        return c;
+    }();
+    return content;
+}
+
+struct IdleMenu {
+    MemoryPrefsStore store;
+    ScopedPrefs current{store};
+    std::unique_ptr<Window> window;
+    std::unique_ptr<World> world;
+    Renderer* renderer = nullptr;
+    std::string error;
+
+    explicit IdleMenu(bool draw) {
+        world = std::make_unique<World>(3);
+        auto& pictures = world->AddSubsystem(std::make_unique<PictureRegistry>());
+        world->AddSubsystem(std::make_unique<UISystem>(*world));
+        world->AddSubsystem(std::make_unique<NullAudioBackend>(world.get()));
+        if (draw) {
+            art::RegisterGamePictures(pictures);
+            WindowSettings settings;
+            settings.width = 1280;
+            settings.height = 720;
+            settings.offscreen = true;
+            settings.vsync = false;
+            WindowOpenResult opened = Window::Open(settings);
+            if (!opened.window) {
+                error = opened.error;
+                return;
+            }
+            window = std::move(opened.window);
+            RendererSettings rs;
+            rs.present = false;
+            auto r = Renderer::Create(*window, pictures, rs, error);
+            if (!r) return;
+            renderer = &world->AddSubsystem(std::move(r));
+        }
+        world->RegisterScene("MainMenu", 1, [](World& w) { game::BuildMainMenuScene(w, Content()); });
+        world->LoadSceneNow("MainMenu");
+        // Past the fades and the start-up offer's call: the menu stands still.
+        for (int i = 0; i < 120; ++i) world->Frame(1.0f / 60.0f);
+        if (draw) glFinish();
+    }
+    ~IdleMenu() {
+        world.reset();
+        window.reset();
+    }
+};
+
+void BM_IdleMainMenuFrameDrawn(benchmark::State& state) {
+    IdleMenu menu(true);
+    if (!menu.renderer) {
+        state.SkipWithError(("no offscreen OpenGL ES 3: " + menu.error).c_str());
+        return;
+    }
+    double frameTotal = 0.0, glTotal = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        menu.world->Frame(1.0f / 60.0f);
+        const double frame = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double gl = menu.renderer->LastStats().submitMilliseconds * 1e-3;
+        state.SetIterationTime(std::max(0.0, frame - gl));
+        frameTotal += frame;
+        glTotal += gl;
+        glFinish();
+    }
+    const double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["frame_ms"] = frameTotal / n * 1e3;
+    state.counters["gl_ms"] = glTotal / n * 1e3;
+    state.counters["ui_calls"] = menu.renderer->LastStats().uiDrawCalls;
+    state.counters["components"] = static_cast<double>(menu.world->ComponentCount());
+}
+BENCHMARK(BM_IdleMainMenuFrameDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_IdleMainMenuFrameUndrawn(benchmark::State& state) {
+    IdleMenu menu(false);
+    for (auto _ : state) menu.world->Frame(1.0f / 60.0f);
+    state.counters["components"] = static_cast<double>(menu.world->ComponentCount());
+}
+BENCHMARK(BM_IdleMainMenuFrameUndrawn)->Unit(benchmark::kMicrosecond);
+
+void BM_MainMenuSceneBuild(benchmark::State& state) {
+    MemoryPrefsStore store;
+    ScopedPrefs current{store};
+    World world(3);
+    world.AddSubsystem(std::make_unique<UISystem>(world));
+    world.AddSubsystem(std::make_unique<NullAudioBackend>(&world));
+    world.RegisterScene("MainMenu", 1, [](World& w) { game::BuildMainMenuScene(w, Content()); });
+    world.RegisterScene("Empty", 2, [](World&) {});
+    for (auto _ : state) {
+        world.LoadSceneNow("MainMenu");
+        world.Frame(1.0f / 60.0f);
+        state.PauseTiming();
+        world.LoadSceneNow("Empty");
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MainMenuSceneBuild)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace rv
+
+BENCHMARK_MAIN();
