@@ -90,8 +90,8 @@ void MainMenuController::OnFirstFrame() {
     GC::SetintegerGameValue(GC::gameTeamAWinRound, 0);
     GC::SetintegerGameValue(GC::gameTeamBWinRound, 0);
     GC::SetintegerGameValue(GC::gameTeamsRoundKey, 0);
-    RegisterCall("InitStartPopup", [this] { InitStartPopup(); });
-    CallLater("InitStartPopup", 0.5f);
+    RegisterCall(DelayedCall::InitStartPopup, [this] { InitStartPopup(); });
+    CallLater(DelayedCall::InitStartPopup, 0.5f);
 }
 
 void MainMenuController::InitStats() {

@@ -32,6 +32,11 @@ class MainMenuController : public rv::Singleton<MainMenuController> {
     rv::Ref<UIModeSelection> modeSelection;
     int mapCount = 1;  // the maps that have a gameplay scene
 
+    // The operation it registers for a delayed call, by name.
+    struct DelayedCall {
+        static constexpr char InitStartPopup[] = "InitStartPopup";
+    };
+
     static constexpr const char* kRewardPopupKey = "RewardPopup";
     static constexpr int kAwardClearedLevels = 10;
 

@@ -296,7 +296,7 @@ void UIModeSelection::CheckForBonusRound() {
     if (isInitiated || !currentMode || currentMode->levels.empty()) return;
     if (GetLevelType(selectedLevelIndex - 1) != LevelType::Reward) return;
     isInitiated = true;
-    RegisterCall("ShowBonusMessage", [] {
+    RegisterCall(DelayedCall::ShowBonusMessage, [] {
         if (UIManager* ui = UIManager::Instance())
             ui->ShowPopup(UIPopupType::OneButtonPopup, "Congratulations",
                           "Bonus round is unlocked. Go and get your reward.",
@@ -305,7 +305,7 @@ void UIModeSelection::CheckForBonusRound() {
                                 GC::PlayButtonSound();
                             }}});
     });
-    CallLater("ShowBonusMessage", 0.3f);
+    CallLater(DelayedCall::ShowBonusMessage, 0.3f);
 }
 
 rv::Sequence UIModeSelection::ShowTips() {

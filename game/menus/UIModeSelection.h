@@ -56,6 +56,11 @@ class UIModeSelection : public rv::Component {
     std::function<void()> startLineUp;
     std::function<std::vector<std::vector<TDMMemberStats>>()> getTeams;
 
+    // The operation it registers for a delayed call, by name.
+    struct DelayedCall {
+        static constexpr char ShowBonusMessage[] = "ShowBonusMessage";
+    };
+
     // Runtime state.
     int yPosCounter = 0;
     const UIGameMode* currentMode = nullptr;

@@ -24,7 +24,7 @@ std::vector<UIScreenType> PlayTheRoad(test::MenuStart& game, const std::string& 
     MenuBot* bot = MenuBot::AttachIfMenuScene(game.world, ModeIndexOfWord(mode), "");
     EXPECT_NE(bot, nullptr);
     rv::Ref<MenuBot> ref(bot);
-    const int frames = static_cast<int>(seconds / test::MenuStart::kFrame);
+    const int frames = static_cast<int>(seconds / game.frameSeconds);
     std::vector<UIScreenType> reached;
     for (int i = 0; i < frames && game.world.ActiveSceneName() == "MainMenu"; ++i) {
         if (MenuBot* b = ref.Get()) reached = b->Reached();

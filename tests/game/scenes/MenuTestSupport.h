@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "game/core/GameContent.h"
@@ -14,37 +13,27 @@ inline const GameContent& ShippedContent() {
     static const GameContent content = [] {
         GameContent c;
         std::string error;
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-        EXPECT_TRUE(LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", c, error)) << error;
+        EXPECT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), c, error)) << error;
         return c;
     }();
     return content;
 }
 
 // The menu scene on the shipped content, headless, with every scene of the
-// game registered.
-struct MenuStart {
-    rv::World world{11};
-    rv::UISystem& ui = world.AddSubsystem(std::make_unique<rv::UISystem>(world));
+// game registered, on the store the test keeps.
+struct MenuStart : rv::test::HeadlessWorld {
+    rv::UISystem& ui = AddUI();
     rv::NullAudioBackend& audio = world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
     const GameContent& content = ShippedContent();
 
-    explicit MenuStart(const std::string& scene = "MainMenu") {
+    explicit MenuStart(const std::string& scene = "MainMenu")
+        : HeadlessWorld({.seed = 11, .scene = nullptr, .memoryStore = false}) {
         GameConfiguration::ClearCarriedValues();
         RegisterGameScenes(world, content);
         world.LoadSceneNow(scene);
     }
-    ~MenuStart() { GameConfiguration::ClearCarriedValues(); }
+    ~MenuStart() override { GameConfiguration::ClearCarriedValues(); }
 
-    static constexpr float kFrame = 1.0f / 60.0f;
-    void StepFrames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(kFrame);
-    }
-    void Step(float seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
-    void Tap(const rv::SceneObject& widget) {
-        ui.Tap(widget.Get<rv::WidgetRect>()->ScreenRect().Center());
-        StepFrames(1);
-    }
     UIScreenType Active() {
         UIManager* manager = UIManager::Instance();
         return manager && manager->GetActiveScreen() ? manager->GetActiveScreen()->screenID
