@@ -4,6 +4,7 @@
 #include "game/mission/MissionBot.h"
 #include "game/scenes/FiringRangeBot.h"
 #include "game/scenes/MenuBot.h"
+#include "game/scenes/MenuTourBot.h"
 #include "game/ui/FirstRunBot.h"
 
 namespace rv::app {
@@ -11,7 +12,9 @@ namespace rv::app {
 void AutoplayDirector::SceneLoaded(World& world) {
     game::FirstRunBot::AttachIfFirstRunScene(world);
     game::FiringRangeBot::AttachIfFiringRange(world);
-    if (m_road)
+    if (m_road && m_road->tour)
+        game::MenuTourBot::AttachIfMenuScene(world, m_road->screenshotDir.value_or(""));
+    else if (m_road)
         game::MenuBot::AttachIfMenuScene(world, game::ModeIndexOfWord(m_road->mode),
                                          m_road->screenshotDir.value_or(""));
     game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(world, m_verbose, m_holdResultSeconds);

@@ -52,6 +52,7 @@ std::string UsageText() {
            "  --missions N              with --autoplay: end the run after N missions\n"
            "  --mode NAME               with --autoplay: the mode the menu bot picks (default assault)\n"
            "  --screenshot-dir DIR      with --autoplay: save a picture of each menu screen reached\n"
+           "  --tour                    with --autoplay: visit and use every menu screen, then end the run\n"
            "  --screenshot PATH         write the last frame as PNG when the run ends\n"
            "  --set NAME=VALUE          a setting for manual play (see README)\n"
            "  --stats                   print the run's frame figures as one JSON line at exit\n"
@@ -69,6 +70,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
     const std::map<std::string, bool*> flags{
         {"--headless", &o.headless},
         {"--autoplay", &o.autoplay},
+        {"--tour", &o.menuRoad.tour},
         {"--dump-prefs", &o.dumpPrefs},
         {"--validate-content", &o.validateContent},
         {"--help", &o.help},

@@ -11,6 +11,8 @@ struct MenuRoadOptions {
     std::optional<int> missions;
     std::string mode = "assault";
     std::optional<std::string> screenshotDir;
+    // --tour: instead of the road, visit every menu screen, use it, and end the run.
+    bool tour = false;
 };
 
 // The values of --missions, --mode and --screenshot-dir; each returns an

@@ -35,6 +35,10 @@ class Camera : public Component {
     CameraClear clear = CameraClear::Sky;
     glm::vec4 clearColour{0.1f, 0.12f, 0.16f, 1.0f};
     glm::vec4 viewport{0.0f, 0.0f, 1.0f, 1.0f};  // x, y, width, height as fractions; y from the top
+    // Drawn after the screen's widgets, into its viewport only: a model on a
+    // menu's stage shows in front of the menu's backdrop. Such a camera is
+    // never the main one.
+    bool overWidgets = false;
 
     bool Draws(int layer) const { return MaskHasLayer(cullingMask, layer); }
     glm::mat4 Projection(float aspect) const;

@@ -112,8 +112,10 @@ void FrameScene::Collect(const World& constWorld) {
 
 const CameraItem* FrameScene::MainCamera() const {
     for (const auto& c : cameras)
-        if (c.camera->Object().tag == "MainCamera") return &c;
-    return cameras.empty() ? nullptr : &cameras.front();
+        if (!c.camera->overWidgets && c.camera->Object().tag == "MainCamera") return &c;
+    for (const auto& c : cameras)
+        if (!c.camera->overWidgets) return &c;
+    return nullptr;
 }
 
 void FrameScene::VisibleMeshes(const CameraItem& camera, float aspect,

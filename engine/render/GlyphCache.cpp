@@ -76,8 +76,12 @@ const Glyph* GlyphCache::Get(int pixelSize, bool bold, char32_t codepoint) {
     TTF_Font* font = Font(pixelSize, bold);
     if (!font) return nullptr;
     if (!TTF_GlyphIsProvided32(font, codepoint)) {
+        // A character the font lacks is drawn as an empty box (or '?' in a
+        // font without one), so a name in any script keeps its length.
+        constexpr char32_t kBox = U'\u25A1';
         if (codepoint == U'?') return nullptr;
-        const Glyph* fallback = Get(pixelSize, bold, U'?');
+        const char32_t standIn = codepoint != kBox && TTF_GlyphIsProvided32(font, kBox) ? kBox : U'?';
+        const Glyph* fallback = Get(pixelSize, bold, standIn);
         if (!fallback) return nullptr;
         return &m_glyphs.emplace(key, *fallback).first->second;
     }

@@ -152,7 +152,7 @@ void Renderer::Render(World& world) {
     const auto drawStart = Clock::now();
     m_target.BindForDrawing();
     glViewport(0, 0, size.x, size.y);
-    if (m_scene.cameras.empty()) {
+    if (!m_scene.MainCamera()) {
         glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
@@ -162,12 +162,18 @@ void Renderer::Render(World& world) {
     } else if (m_worldPassReady) {
         m_worldPass.NoShadows();
     }
-    for (const CameraItem& camera : m_scene.cameras) {
-        const glm::ivec4 vp = camera.camera->PixelRect(size);
-        m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
-        m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
-    }
+    const auto drawCameras = [&](bool overWidgets) {
+        for (const CameraItem& camera : m_scene.cameras) {
+            if (camera.camera->overWidgets != overWidgets) continue;
+            const glm::ivec4 vp = camera.camera->PixelRect(size);
+            m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
+            m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
+        }
+    };
+    drawCameras(false);
     m_spritePass.DrawUi(m_batch, screen, size, m_stats);
+    // A model on a menu stage is drawn over the widgets of its screen.
+    drawCameras(true);
 
     m_target.Finish(m_settings.present, screen);
     ++m_frames;

@@ -242,9 +242,17 @@ Bitmap DrawAvatar(int index) {
     return bitmap;
 }
 
+std::string CompanionPictureName(int index) {
+    return "spr_Campanion_" + std::to_string(index);
+}
+
 void RegisterAvatarPictures(PictureRegistry& registry) {
     for (int i = 0; i < kAvatarCount; ++i)
         registry.Define(AvatarPictureName(i), [i] { return DrawAvatar(i); });
+    // The companions' portraits are soldiers of the same kind, from the end
+    // of the avatars, so a companion never wears the player's own face first.
+    for (int i = 0; i < kCompanionPortraitCount; ++i)
+        registry.Define(CompanionPictureName(i), [i] { return DrawAvatar(kAvatarCount - 1 - i); });
 }
 
 }  // namespace rv::art

@@ -13,6 +13,9 @@ namespace rv::art {
 // different face, headgear, kit colour and badge background.
 constexpr int kAvatarCount = 16;
 std::string AvatarPictureName(int index);
+// Companion portraits for the store's tiles, "spr_Campanion_0" onwards.
+constexpr int kCompanionPortraitCount = 8;
+std::string CompanionPictureName(int index);
 Bitmap DrawAvatar(int index);
 void RegisterAvatarPictures(PictureRegistry& registry);
 

@@ -17,6 +17,7 @@
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/WidgetKit.h"
+#include "game/store/WeaponStore.h"
 #include "game/teams/TDMTeams.h"
 #include "game/ui/RandomBgImages.h"
 #include "game/ui/UIElementAnimationController.h"
@@ -54,6 +55,17 @@ void WireLineUp(MenuScene& scene, UIScreen& teams) {
     modes->getTeams = [ref] {
         TDMTeams* t = ref.Get();
         return t ? t->GetTeams() : std::vector<std::vector<TDMMemberStats>>{};
+    };
+}
+
+// The weapon store's next step of a team match is the same line-up.
+void WireStoreLineUp(UIScreen& weaponStore, UIScreen& teams) {
+    WeaponStore* store = weaponStore.Object().Get<WeaponStore>();
+    TDMTeams* lineUp = teams.Object().Get<TDMTeams>();
+    if (!store || !lineUp) return;
+    rv::Ref<TDMTeams> ref(lineUp);
+    store->startLineUp = [ref] {
+        if (TDMTeams* t = ref.Get()) t->Init();
     };
 }
 
@@ -109,10 +121,22 @@ MainMenuController& BuildController(rv::World& world, const GameContent& content
     return controller;
 }
 
+// The menu's ear and its music, on the object the settings screen switches.
+void BuildListener(rv::World& world) {
+    rv::SceneObject& ear = world.CreateObject("MainCamera");
+    ear.tag = "MainCamera";
+    ear.Add<rv::AudioListener>();
+    auto& music = ear.Add<rv::AudioSource>();
+    music.clip = "music_Menu";
+    music.loop = true;
+    music.playOnEnable = true;
+}
+
 }  // namespace
 
 void BuildMainMenuScene(rv::World& world, const GameContent& content) {
     BuildBackground(world);
+    BuildListener(world);
     MainMenuController& controller = BuildController(world, content);
     rv::SceneObject& canvas = Canvas(world, "Canvas", 1);
     rv::SceneObject& root = Filling(canvas, "UIRoot").Object();
@@ -128,13 +152,14 @@ void BuildMainMenuScene(rv::World& world, const GameContent& content) {
     BuildSettingsScreen(scene);
     BuildProfileScreen(scene);
     BuildLeaderBoardScreen(scene);
-    BuildWeaponStoreScreen(scene);
+    UIScreen& weaponStore = BuildWeaponStoreScreen(scene);
     BuildCompanionStoreScreen(scene);
     BuildLevelSelectionScreen(scene);
     BuildDailyRewardsScreen(scene);
     BuildPlayerSelectionScreen(scene);
     BuildOpenentSelectionScreen(scene);
     WireLineUp(scene, teams);
+    WireStoreLineUp(weaponStore, teams);
     FitButtonCaptions(root);
     rv::SceneObject& fader = BuildFader(root);
     BuildPopup(root);

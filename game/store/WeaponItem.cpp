@@ -5,6 +5,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
+#include "game/store/WeaponStore.h"
 
 namespace game {
 
@@ -34,8 +35,16 @@ void WeaponItem::SetLockedPanel(bool on) {
 
 void WeaponItem::OnWeapon() {
     GameConfiguration::PlayButtonSound();
-    // The store's side of the tile (manager.InitWeapon) arrives with the
-    // weapon store.
+    if (WeaponStore* store = manager.Get()) store->InitWeapon(*this);
+}
+
+void WeaponItem::InitWeapon(Weapon w, WeaponStore& m) {
+    using GC = GameConfiguration;
+    manager.Reset(&m);
+    InitWeapon(std::move(w));
+    if (!weaponAttributes.isWeaponPurchaseable) GC::SetintegerGameValue(weaponAttributes.WeaponName(), 1);
+    SetSelectedPanel(GC::GetGameIntegerGameValue(GC::gameSelectedWeapon) == weaponAttributes.weaponIndex);
+    SetLockedPanel(GC::GetGameIntegerGameValue(weaponAttributes.WeaponName()) != 1);
 }
 
 }  // namespace game

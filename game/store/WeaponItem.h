@@ -27,6 +27,9 @@ class WeaponItem : public rv::Component {
     // The plain tile: names the object and its label after WeaponName and
     // shows spr_Weapon; touches neither overlay nor the saved state.
     void InitWeapon(Weapon w);
+    // The store's tile: also marks a free weapon owned, and shows the
+    // highlight on the equipped weapon and the lock on one not owned.
+    void InitWeapon(Weapon w, WeaponStore& m);
     void SetSelectedPanel(bool on);
     void SetLockedPanel(bool on);
     void OnWeapon();

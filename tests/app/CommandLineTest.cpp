@@ -6,9 +6,10 @@ namespace rv::app {
 namespace {
 
 TEST(CommandLine, ReadsEveryOptionOfTheDocumentedForm) {
-    auto r = ParseCommandLine({"--prefs", "p.db", "--content=c", "--seed", "11", "--headless", "--fixed-dt",
-                               "0.02", "--frames", "5", "--scene", "Showcase", "--mission", "assault:1@0",
-                               "--autoplay", "--screenshot", "o.png", "--set", "ads=ready"});
+    auto r = ParseCommandLine({"--prefs",      "p.db",       "--content=c", "--seed",      "11",
+                               "--headless",   "--fixed-dt", "0.02",        "--frames",    "5",
+                               "--scene",      "Showcase",   "--mission",   "assault:1@0", "--autoplay",
+                               "--screenshot", "o.png",      "--set",       "ads=ready",   "--tour"});
     ASSERT_TRUE(r.ok()) << r.error;
     EXPECT_EQ(*r.options.prefsPath, "p.db");
     EXPECT_EQ(*r.options.contentDir, "c");
@@ -19,6 +20,7 @@ TEST(CommandLine, ReadsEveryOptionOfTheDocumentedForm) {
     EXPECT_EQ(*r.options.scene, "Showcase");
     EXPECT_EQ(*r.options.mission, "assault:1@0");
     EXPECT_TRUE(r.options.autoplay);
+    EXPECT_TRUE(r.options.menuRoad.tour);
     EXPECT_EQ(*r.options.screenshotPath, "o.png");
     ASSERT_EQ(r.options.settings.size(), 1u);
     EXPECT_EQ(r.options.settings[0].second, "ready");
@@ -69,7 +71,7 @@ TEST(CommandLine, UsageNamesEveryOption) {
     const std::string usage = UsageText();
     for (const char* option : {"--prefs", "--content", "--seed", "--headless", "--fixed-dt", "--frames",
                                "--seconds", "--scene", "--mission", "--autoplay", "--screenshot",
-                               "--dump-prefs", "--validate-content", "--help", "--version"})
+                               "--dump-prefs", "--validate-content", "--help", "--version", "--tour"})
         EXPECT_NE(usage.find(option), std::string::npos) << option;
 }
 

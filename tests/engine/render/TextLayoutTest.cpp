@@ -90,7 +90,12 @@ TEST_F(TextFixture, GlyphsAreCachedAndUnknownOnesFallBack) {
     EXPECT_NE(a, glyphs.Get(20, true, U'A'));
     const Glyph* missing = glyphs.Get(20, false, 0x10FFF0);  // private use, not in DejaVu
     ASSERT_NE(missing, nullptr);
-    EXPECT_EQ(missing->advance, glyphs.Get(20, false, U'?')->advance);
+    // Drawn as the empty box, so a name in a script the font lacks keeps its shape.
+    EXPECT_EQ(missing->advance, glyphs.Get(20, false, U'\u25A1')->advance);
+    EXPECT_NE(missing->advance, glyphs.Get(20, false, U'?')->advance);
+    // Latin, Greek and Cyrillic are the font's own.
+    for (char32_t c : {U'\u00E9', U'\u03A9', U'\u0416'})
+        EXPECT_NE(glyphs.Get(20, false, c)->advance, glyphs.Get(20, false, U'\u25A1')->advance) << int(c);
 }
 
 }  // namespace
