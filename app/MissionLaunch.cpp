@@ -5,7 +5,9 @@
 
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
+#include "game/art/FlagArt.h"
 #include "game/core/ModeTable.h"
+#include "game/teams/TeamLineUp.h"
 
 namespace rv::app {
 
@@ -82,6 +84,36 @@ void StoreMissionChoice(const MissionChoice& choice, const game::GameContent& co
     GC::SetintegerGameValue(GC::gameLevelMinimumReward, level.minimumReward);
 }
 
+void LineUpMissionTeams(const MissionChoice& choice, const game::GameContent& content, Random& random) {
+    using GC = game::GameConfiguration;
+    constexpr int kTdm = 2;
+    constexpr int kTeamsUp = 5;
+    if (choice.modeIndex != kTdm && choice.modeIndex != kTeamsUp) return;
+    if (choice.modeIndex == kTeamsUp) {
+        GC::SetintegerGameValue(GC::gameTeamsRoundKey, 0);
+        GC::SetintegerGameValue(GC::gameTeamAWinRound, 0);
+        GC::SetintegerGameValue(GC::gameTeamBWinRound, 0);
+    }
+    if (!GC::teamAData.empty() && !GC::teamBData.empty()) return;  // the menu lined them up
+    game::LineUpSources sources;
+    for (const std::string& country : rv::art::FlagCountries()) sources.flags.push_back(rv::art::FlagPictureName(country));
+    for (int i = 0; i < 16; ++i) {
+        char avatar[32];
+        std::snprintf(avatar, sizeof avatar, "spr_Avatar_%02d", i);
+        sources.avatars.emplace_back(avatar);
+    }
+    sources.playerName = GC::GetStringGameKeyValue(GC::gamePlayerNameKey);
+    if (sources.playerName.empty()) sources.playerName = "Player";
+    const int region = GC::GetGameIntegerGameValue(GC::gamePlayerRegion);
+    sources.playerFlag = region >= 0 && region < static_cast<int>(sources.flags.size())
+                             ? sources.flags[static_cast<size_t>(region)]
+                             : (sources.flags.empty() ? std::string() : sources.flags.front());
+    sources.playerAvatar = GC::sprPlayerAvatar;
+    game::LineUp line = game::MakeLineUp(choice.modeIndex == kTdm, content.teams, sources, random);
+    GC::teamAData = std::move(line.teamA);
+    GC::teamBData = std::move(line.teamB);
+}
+
 }  // namespace rv::app
 
 namespace rv::app {
@@ -99,6 +131,7 @@ bool OpenMission(World& world, const std::string& text, const game::GameContent&
         return false;
     }
     StoreMissionChoice(*choice, content);
+    LineUpMissionTeams(*choice, content, world.GetRandom());
     return world.LoadSceneNow(choice->SceneName());
 }
 

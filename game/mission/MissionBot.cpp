@@ -24,6 +24,7 @@
 #include "game/mission/LevelRewardItem.h"
 #include "game/mission/LootBox.h"
 #include "game/mission/MissionComplete.h"
+#include "game/teams/TDMCompleteScreen.h"
 
 namespace game {
 
@@ -117,14 +118,26 @@ void MissionBot::Finish(const std::string& outcome) {
     ReleaseAll();
     const GamePlayController& c = *m_controller;
     const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
+    // In a team match the player's kills are member 0's of team A, over
+    // every round, and the line adds the match's result.
+    const bool team = c.IsTeamMode();
+    const int kills = team ? (c.teamAData.empty() ? 0 : c.teamAData.front().kills) : c.totalEnemiesKilledCount;
+    std::string teamPart;
+    if (team) {
+        char extra[192];
+        std::snprintf(extra, sizeof extra, ",\"status\":\"%s\",\"teamAScore\":%d,\"teamBScore\":%d",
+                      c.GetTDMMatchStatusString().c_str(), c.teamAScore, c.teamBScore);
+        teamPart = extra;
+        if (c.currentMode == GameModes::TeamsUp) teamPart += ",\"rounds\":" + std::to_string(c.totalTeamsRound);
+    }
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"mode\":\"%s\",\"level\":%d,\"map\":%d,\"outcome\":\"%s\",\"kills\":%d,\"headshots\":%d,"
-                  "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f}",
+                  "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f%s}",
                   mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown", c.currentLevelIndex,
-                  GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(),
-                  c.totalEnemiesKilledCount, c.totalHeadShotsCount, m_goldBefore,
-                  GC::GetGameIntegerGameValue(GC::gameGoldKey), GetTime().sinceSceneLoad());
+                  GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(), kills,
+                  c.totalHeadShotsCount, m_goldBefore, GC::GetGameIntegerGameValue(GC::gameGoldKey),
+                  GetTime().sinceSceneLoad(), teamPart.c_str());
     m_resultLine = line;
     if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
     if (printResult) std::printf("%s\n", line);
@@ -181,8 +194,10 @@ std::optional<glm::vec3> MissionBot::MovementGoal() const {
             goal = p;
         }
     };
-    for (EnemyDeathWeapon* drop : GetWorld().FindComponents<EnemyDeathWeapon>())
-        if (drop->callBackReward && !drop->isTriggered) consider(drop->Object().Position(), 0.0f);
+    // In a team match it fights rather than gathers.
+    if (!m_controller->IsTeamMode())
+        for (EnemyDeathWeapon* drop : GetWorld().FindComponents<EnemyDeathWeapon>())
+            if (drop->callBackReward && !drop->isTriggered) consider(drop->Object().Position(), 0.0f);
     for (LootBox* box : GetWorld().FindComponents<LootBox>())
         if (!box->istrigger) consider(box->Object().Position() + glm::vec3(0.0f, 0.8f, 0.0f), 10.0f);
     if (goal) return goal;
@@ -254,6 +269,10 @@ void MissionBot::OnFrame() {
     if (!rig) return;
     auto& input = rig->Controls();
 
+    if (c.screen_TDMCompleted && c.screen_TDMCompleted->Object().IsOn()) {
+        Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
+        return;
+    }
     if (c.scrnMissionComplete && c.scrnMissionComplete->Object().IsOn()) {
         Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
         return;
