@@ -4,8 +4,8 @@
 #include <cstdio>
 
 #include "engine/runtime/World.h"
-#include "game/core/GameConfiguration.h"
 #include "game/art/FlagArt.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/ModeTable.h"
 #include "game/teams/TeamLineUp.h"
 
@@ -96,7 +96,8 @@ void LineUpMissionTeams(const MissionChoice& choice, const game::GameContent& co
     }
     if (!GC::teamAData.empty() && !GC::teamBData.empty()) return;  // the menu lined them up
     game::LineUpSources sources;
-    for (const std::string& country : rv::art::FlagCountries()) sources.flags.push_back(rv::art::FlagPictureName(country));
+    for (const std::string& country : rv::art::FlagCountries())
+        sources.flags.push_back(rv::art::FlagPictureName(country));
     for (int i = 0; i < 16; ++i) {
         char avatar[32];
         std::snprintf(avatar, sizeof avatar, "spr_Avatar_%02d", i);

@@ -126,8 +126,8 @@ void GamePlayController::SpawnTDMEnemy(int id) {
     if (id < 0 || id >= static_cast<int>(ref_TeamB.size())) return;
     const rv::Template* from = GetRandomEnemy(EnemyType::Simple);
     if (!from || genericEnemySpawnPoints.empty()) {
-        rv::Log::Error("[GamePlayController] No team B template or spawn point; member " + std::to_string(id) +
-                       " stays out.");
+        rv::Log::Error("[GamePlayController] No team B template or spawn point; member " +
+                       std::to_string(id) + " stays out.");
         return;
     }
     const Place& point = GetWorld().GetRandom().Pick(genericEnemySpawnPoints);
@@ -170,8 +170,8 @@ void GamePlayController::AssignCampanionTarget() {
             if (AI* ai = o->Get<AI>()) ai->AssignTarget(GetMyTarget("C"));
 }
 
-void GamePlayController::Retarget(std::vector<rv::Ref<rv::SceneObject>>& hunters, const rv::SceneObject* fallen,
-                                  const std::string& side) {
+void GamePlayController::Retarget(std::vector<rv::Ref<rv::SceneObject>>& hunters,
+                                  const rv::SceneObject* fallen, const std::string& side) {
     for (const auto& slot : hunters) {
         rv::SceneObject* o = slot.Get();
         AI* ai = o ? o->Get<AI>() : nullptr;
@@ -193,8 +193,8 @@ rv::Sequence GamePlayController::KeepTeamsFighting() {
                 rv::SceneObject* o = slots[i].Get();
                 AI* ai = o ? o->Get<AI>() : nullptr;
                 if (!ai || !ai->IsAlive() || !ai->Started()) continue;
-                const bool stuck = glm::distance(o->Position(), marks[i].at) < 0.5f &&
-                                   now - marks[i].since > kStuckSeconds;
+                const bool stuck =
+                    glm::distance(o->Position(), marks[i].at) < 0.5f && now - marks[i].since > kStuckSeconds;
                 if (glm::distance(o->Position(), marks[i].at) >= 0.5f) marks[i] = {o->Position(), now};
                 if (!IsLive(ai->target.Get()) || stuck) {
                     ai->AssignTarget(GetMyTarget(side));

@@ -121,14 +121,16 @@ void MissionBot::Finish(const std::string& outcome) {
     // In a team match the player's kills are member 0's of team A, over
     // every round, and the line adds the match's result.
     const bool team = c.IsTeamMode();
-    const int kills = team ? (c.teamAData.empty() ? 0 : c.teamAData.front().kills) : c.totalEnemiesKilledCount;
+    const int kills =
+        team ? (c.teamAData.empty() ? 0 : c.teamAData.front().kills) : c.totalEnemiesKilledCount;
     std::string teamPart;
     if (team) {
         char extra[192];
         std::snprintf(extra, sizeof extra, ",\"status\":\"%s\",\"teamAScore\":%d,\"teamBScore\":%d",
                       c.GetTDMMatchStatusString().c_str(), c.teamAScore, c.teamBScore);
         teamPart = extra;
-        if (c.currentMode == GameModes::TeamsUp) teamPart += ",\"rounds\":" + std::to_string(c.totalTeamsRound);
+        if (c.currentMode == GameModes::TeamsUp)
+            teamPart += ",\"rounds\":" + std::to_string(c.totalTeamsRound);
     }
     char line[512];
     std::snprintf(line, sizeof line,

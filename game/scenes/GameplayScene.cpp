@@ -352,7 +352,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     ModeObjects modeObjects;
     modeObjects.teamHud = teamHud;
     for (const char* name : {"Counter", "txt_levelIndex"})
-        if (rv::SceneObject* o = world.FindObject(name, /*includeOff=*/true)) modeObjects.missionCounters.push_back(o);
+        if (rv::SceneObject* o = world.FindObject(name, /*includeOff=*/true))
+            modeObjects.missionCounters.push_back(o);
     if (hud.freeMovement) {
         auto& lock = hud.freeMovement->Add<MovementLock>();
         if (FPSPlayer* p = rig.player.Get()) lock.walker = p->FPSWalkerComponent;

@@ -52,28 +52,29 @@ rv::SceneObject& Bar(rv::SceneObject& hud, const std::string& name, rv::Text*& a
 }
 
 rv::Template KillEntryTemplate() {
-    return {"KillInfoItem", [](rv::SceneObject& root) {
-                root.Add<rv::WidgetRect>().sizeOffset = {380.0f, 34.0f};
-                auto& item = root.Add<KillInfoItem>();
-                rv::SceneObject& panel = Filling(root, "pnl_Item").Object();
-                Paint(panel, kRowShade);
-                auto side = [&](float x, const glm::vec4& colour, rv::Ref<rv::Image>& flag,
-                                rv::Ref<rv::Text>& name) {
-                    flag.Reset(&Paint(Widget(panel, "Flag", kLeft, {x + 16.0f, 0.0f}, {30.0f, 20.0f}).Object(),
-                                      palette::kWhite));
-                    rv::Text& t = Label(Widget(panel, "Name", kLeft, {x + 96.0f, 0.0f}, {122.0f, 30.0f}).Object(),
-                                        "", 18, rv::Align::Left, colour, true);
-                    t.wrap = false;
-                    name.Reset(&t);
-                };
-                side(4.0f, kTeamA, item.img_FlagKiller, item.txt_NameKiller);
-                Paint(Widget(panel, "Shot", kCentre, {0.0f, 0.0f}, {22.0f, 22.0f}).Object(), palette::kWhite,
-                      "spr_Skull")
-                    .takesPointer = false;
-                side(194.0f, kTeamB, item.img_FlagKilled, item.txt_NameKilled);
-                item.pnl_Item.Reset(&panel);
-                panel.SetOn(false);
-            }};
+    return {
+        "KillInfoItem", [](rv::SceneObject& root) {
+            root.Add<rv::WidgetRect>().sizeOffset = {380.0f, 34.0f};
+            auto& item = root.Add<KillInfoItem>();
+            rv::SceneObject& panel = Filling(root, "pnl_Item").Object();
+            Paint(panel, kRowShade);
+            auto side = [&](float x, const glm::vec4& colour, rv::Ref<rv::Image>& flag,
+                            rv::Ref<rv::Text>& name) {
+                flag.Reset(&Paint(Widget(panel, "Flag", kLeft, {x + 16.0f, 0.0f}, {30.0f, 20.0f}).Object(),
+                                  palette::kWhite));
+                rv::Text& t = Label(Widget(panel, "Name", kLeft, {x + 96.0f, 0.0f}, {122.0f, 30.0f}).Object(),
+                                    "", 18, rv::Align::Left, colour, true);
+                t.wrap = false;
+                name.Reset(&t);
+            };
+            side(4.0f, kTeamA, item.img_FlagKiller, item.txt_NameKiller);
+            Paint(Widget(panel, "Shot", kCentre, {0.0f, 0.0f}, {22.0f, 22.0f}).Object(), palette::kWhite,
+                  "spr_Skull")
+                .takesPointer = false;
+            side(194.0f, kTeamB, item.img_FlagKilled, item.txt_NameKilled);
+            item.pnl_Item.Reset(&panel);
+            panel.SetOn(false);
+        }};
 }
 
 rv::Template ScoreboardRowTemplate(const glm::vec4& shade) {
@@ -81,12 +82,12 @@ rv::Template ScoreboardRowTemplate(const glm::vec4& shade) {
                 root.Add<rv::WidgetRect>().sizeOffset = {210.0f, 40.0f};
                 Paint(root, shade);
                 auto& item = root.Add<MemberItem>();
-                item.avatar.Reset(
-                    &Paint(Widget(root, "avatar", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object(), palette::kWhite));
-                item.flag.Reset(
-                    &Paint(Widget(root, "flag", kLeft, {56.0f, 0.0f}, {24.0f, 16.0f}).Object(), palette::kWhite));
-                rv::Text& name = Label(Widget(root, "name", kLeft, {136.0f, 0.0f}, {126.0f, 30.0f}).Object(), "",
-                                       18, rv::Align::Left, palette::kText, true);
+                item.avatar.Reset(&Paint(
+                    Widget(root, "avatar", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object(), palette::kWhite));
+                item.flag.Reset(&Paint(Widget(root, "flag", kLeft, {56.0f, 0.0f}, {24.0f, 16.0f}).Object(),
+                                       palette::kWhite));
+                rv::Text& name = Label(Widget(root, "name", kLeft, {136.0f, 0.0f}, {126.0f, 30.0f}).Object(),
+                                       "", 18, rv::Align::Left, palette::kText, true);
                 name.wrap = false;
                 item.name.Reset(&name);
                 rv::SceneObject& dead = Widget(root, "dead", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object();
@@ -96,8 +97,8 @@ rv::Template ScoreboardRowTemplate(const glm::vec4& shade) {
             }};
 }
 
-rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor, glm::vec2 position,
-                        glm::vec2 size, float spacing) {
+rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, float spacing) {
     rv::SceneObject& column = Widget(parent, name, anchor, position, size).Object();
     auto& layout = column.Add<rv::VBoxLayout>();
     layout.spacing = spacing;
@@ -159,13 +160,12 @@ TDMCompleteScreen& BuildResultScreen(rv::SceneObject& screens, GamePlayControlle
     auto& screen = root.Add<TDMCompleteScreen>();
     rv::SceneObject& body = Widget(root, "pnl_Screen", kCentre, {0.0f, 0.0f}, {1180.0f, 640.0f}).Object();
     Frame(body, pictures::kPanel);
-    screen.txt_Result.Reset(&Headline(body, "txt_Result", "", 56, kTop, {0.0f, -50.0f}, {600.0f, 70.0f},
-                                      rv::Align::Center));
+    screen.txt_Result.Reset(
+        &Headline(body, "txt_Result", "", 56, kTop, {0.0f, -50.0f}, {600.0f, 70.0f}, rv::Align::Center));
     screen.txt_TeamAScore.Reset(
-        &Score(Widget(body, "Scores", kTop, {0.0f, -118.0f}, {320.0f, 56.0f}).Object(), "txt_TeamAScore", -80.0f,
-               kTeamAShade));
-    screen.txt_TeamBScore.Reset(
-        &Score(*body.FindChild("Scores"), "txt_TeamBScore", 80.0f, kTeamBShade));
+        &Score(Widget(body, "Scores", kTop, {0.0f, -118.0f}, {320.0f, 56.0f}).Object(), "txt_TeamAScore",
+               -80.0f, kTeamAShade));
+    screen.txt_TeamBScore.Reset(&Score(*body.FindChild("Scores"), "txt_TeamBScore", 80.0f, kTeamBShade));
     Label(Widget(*body.FindChild("Scores"), "Colon", kCentre, {0.0f, 0.0f}, {40.0f, 50.0f}).Object(), ":", 36,
           rv::Align::Center, palette::kText, true);
 
@@ -202,13 +202,14 @@ TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
     c.txt_TeamARoundScore.Reset(a);
     c.txt_TimerTeams.Reset(clock);
     c.txt_TeamBRoundScore.Reset(b);
-    rv::Text& start = Headline(*hud, "txt_StartTime", "", 44, kCentre, {0.0f, 120.0f}, {700.0f, 60.0f},
-                               rv::Align::Center);
+    rv::Text& start =
+        Headline(*hud, "txt_StartTime", "", 44, kCentre, {0.0f, 120.0f}, {700.0f, 60.0f}, rv::Align::Center);
     start.Object().SetOn(false);
     c.txt_StartTime.Reset(&start);
 
     // The feed under the health panel, the newest entry on top.
-    rv::SceneObject& feed = Column(*hud, "pnl_KillInfoShowcase", kTopLeft, {210.0f, -200.0f}, {380.0f, 200.0f}, 4.0f);
+    rv::SceneObject& feed =
+        Column(*hud, "pnl_KillInfoShowcase", kTopLeft, {210.0f, -200.0f}, {380.0f, 200.0f}, 4.0f);
     feed.SetOn(false);
     c.pnl_KillInfoShowcase.Reset(&feed);
     c.itemKillInfo = KillEntryTemplate();
@@ -217,8 +218,10 @@ TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
     // The scoreboard: team A down the left edge, team B down the right.
     rv::SceneObject& board = Filling(*hud, "Scoreboard").Object();
     board.SetOn(false);
-    c.pnl_TeamAMembersShowcase.Reset(&Column(board, "TeamA", kTopLeft, {125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    c.pnl_TeamBMembersShowcase.Reset(&Column(board, "TeamB", kTopRight, {-125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
+    c.pnl_TeamAMembersShowcase.Reset(
+        &Column(board, "TeamA", kTopLeft, {125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
+    c.pnl_TeamBMembersShowcase.Reset(
+        &Column(board, "TeamB", kTopRight, {-125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
     c.itemTeamMember = ScoreboardRowTemplate(kRowShade);
     parts.scoreboard = &board;
 

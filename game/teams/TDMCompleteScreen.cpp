@@ -13,7 +13,8 @@ namespace game {
 void TDMCompleteScreen::OnEnabled() {
     if (m_bound) return;
     m_bound = true;
-    if (rv::Button* next = btn_Next.Get()) next->clicked.Connect([this] {
+    if (rv::Button* next = btn_Next.Get())
+        next->clicked.Connect([this] {
             if (onNext) onNext();
         });
 }
@@ -37,7 +38,8 @@ void TDMCompleteScreen::InitScreen(const std::vector<TDMMemberStats>& a, const s
                                    const std::string& str, int aScore, int bScore) {
     // A match ends once; a second report must not add rows or pay again.
     if (m_filled) {
-        rv::Log::Warning("[TDMCompleteScreen] The result screen is already filled; the second end is ignored.");
+        rv::Log::Warning(
+            "[TDMCompleteScreen] The result screen is already filled; the second end is ignored.");
         return;
     }
     m_filled = true;

@@ -5,7 +5,8 @@ namespace game {
 namespace {
 
 std::string AnyOf(const std::vector<std::string>& list, rv::Random& random) {
-    return list.empty() ? std::string() : list[static_cast<size_t>(random.Between(0, static_cast<int>(list.size())))];
+    return list.empty() ? std::string()
+                        : list[static_cast<size_t>(random.Between(0, static_cast<int>(list.size())))];
 }
 
 // A name at a position not drawn before; the pool is sized so one is left
@@ -40,7 +41,8 @@ LineUp MakeLineUp(bool teamDeathMatch, const TeamTable& table, const LineUpSourc
             a.avatar = sources.playerAvatar;
         } else {
             a.flag = AnyOf(sources.flags, random);
-            a.name = teamDeathMatch ? Unique(table.playerTeam.members, usedA, random) : AnyOf(table.botNames, random);
+            a.name = teamDeathMatch ? Unique(table.playerTeam.members, usedA, random)
+                                    : AnyOf(table.botNames, random);
             a.avatar = AnyOf(sources.avatars, random);
         }
         line.teamA.push_back(a);

@@ -10,8 +10,8 @@
 namespace game {
 
 std::string RatioText(int kills, int deaths) {
-    const float ratio = deaths > 0 ? static_cast<float>(kills) / static_cast<float>(deaths)
-                                   : static_cast<float>(kills);
+    const float ratio =
+        deaths > 0 ? static_cast<float>(kills) / static_cast<float>(deaths) : static_cast<float>(kills);
     // The general number format of a single: up to seven significant digits,
     // no trailing zeros (2, 1.5, 0.3333333).
     char text[32];

@@ -332,8 +332,8 @@ TEST(DeathReport, AKillWithinOneTeamOrByAStrayBlastCreditsNobodyButStillCounts) 
         victim.attack->SetID(4);
         f.StepFrames(1);
         f.hooks->calls.clear();
-        victim.health->ApplyDamage(500.0f, kDir, kFrom, c.blast ? nullptr : mate.root, false, c.blast, nullptr,
-                                   0.0f);
+        victim.health->ApplyDamage(500.0f, kDir, kFrom, c.blast ? nullptr : mate.root, false, c.blast,
+                                   nullptr, 0.0f);
         EXPECT_TRUE(victim.health->IsDead()) << c.what;
         EXPECT_EQ(f.hooks->calls, std::vector<std::string>{c.call}) << c.what;
         EXPECT_EQ(f.Stored(GameConfiguration::gameKillsKey), 0) << c.what;

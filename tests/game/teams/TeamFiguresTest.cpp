@@ -20,7 +20,7 @@ TEST(MatchClock, ShowsMinutesAndSecondsOfTheDuration) {
     const struct {
         float seconds;
         const char* text;
-    } cases[] = {{90.0f, "01:30"}, {0.0f, "00:00"}, {59.9f, "00:59"}, {600.0f, "10:00"},
+    } cases[] = {{90.0f, "01:30"},   {0.0f, "00:00"},  {59.9f, "00:59"}, {600.0f, "10:00"},
                  {3661.0f, "01:01"}, {-1.0f, "00:00"}, {179.0f, "02:59"}};
     for (const auto& c : cases) EXPECT_EQ(MatchClockText(c.seconds), c.text) << c.seconds;
 }
@@ -30,8 +30,8 @@ TEST(ResultRow, GoldAssistsAndRatio) {
         int kills, deaths, gold, assists;
         const char* ratio;
     } cases[] = {
-        {4, 2, 100, 1, "2"}, {3, 1, 75, 1, "3"},         {1, 2, 25, 0, "0.5"}, {1, 3, 25, 1, "0.3333333"},
-        {0, 0, 0, 0, "0"},   {4, 0, 100, 1, "4"},        {7, 5, 175, 3, "1.4"},
+        {4, 2, 100, 1, "2"}, {3, 1, 75, 1, "3"},  {1, 2, 25, 0, "0.5"},  {1, 3, 25, 1, "0.3333333"},
+        {0, 0, 0, 0, "0"},   {4, 0, 100, 1, "4"}, {7, 5, 175, 3, "1.4"},
     };
     for (const auto& c : cases) {
         const MemberRowFigures f = FiguresOf({"m", "", "", c.kills, c.deaths});

@@ -319,7 +319,8 @@ TEST(TeamScenario, TheBotPlaysEveryTeamsUpRoundThroughTheReloads) {
     ASSERT_TRUE(bot && bot->Finished());
     SCOPED_TRACE(bot->ResultLine());
     EXPECT_EQ(loads, seen->totalTeamsRound);
-    EXPECT_NE(bot->ResultLine().find("\"rounds\":" + std::to_string(seen->totalTeamsRound)), std::string::npos);
+    EXPECT_NE(bot->ResultLine().find("\"rounds\":" + std::to_string(seen->totalTeamsRound)),
+              std::string::npos);
     EXPECT_EQ(seen->teamAScore + seen->teamBScore, seen->totalTeamsRound);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameTeamsRoundKey), 0);
 }
