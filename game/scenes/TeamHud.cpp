@@ -68,10 +68,10 @@ rv::Template KillEntryTemplate() {
                 name.Reset(&t);
             };
             side(4.0f, kTeamA, item.img_FlagKiller, item.txt_NameKiller);
-            Paint(Widget(panel, "Shot", kCentre, {0.0f, 0.0f}, {22.0f, 22.0f}).Object(), palette::kWhite,
+            Paint(Widget(panel, "Shot", kLeft, {198.0f, 0.0f}, {22.0f, 22.0f}).Object(), palette::kWhite,
                   "spr_Skull")
                 .takesPointer = false;
-            side(194.0f, kTeamB, item.img_FlagKilled, item.txt_NameKilled);
+            side(218.0f, kTeamB, item.img_FlagKilled, item.txt_NameKilled);
             item.pnl_Item.Reset(&panel);
             panel.SetOn(false);
         }};
@@ -150,7 +150,7 @@ void ResultHeader(rv::SceneObject& column, const std::string& team, const glm::v
     rv::SceneObject& head = column.CreateChild("Header");
     head.Add<rv::WidgetRect>().sizeOffset = {540.0f, 36.0f};
     const char* captions[] = {"", "GOLD", "K", "A", "D", "K/D"};
-    RowCell(head, "Team", 0, team, colour, true, 22);
+    RowCell(head, "Team", 0, team, colour, true, 19);
     for (int i = 1; i < 6; ++i) RowCell(head, captions[i], i, captions[i], palette::kMuted, true, 18);
 }
 
