@@ -4,10 +4,9 @@
 #include <cstdio>
 
 #include "engine/runtime/World.h"
-#include "game/art/FlagArt.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ModeTable.h"
-#include "game/teams/TeamLineUp.h"
+#include "game/scenes/StoredLineUp.h"
 
 namespace rv::app {
 
@@ -94,25 +93,7 @@ void LineUpMissionTeams(const MissionChoice& choice, const game::GameContent& co
         GC::SetintegerGameValue(GC::gameTeamAWinRound, 0);
         GC::SetintegerGameValue(GC::gameTeamBWinRound, 0);
     }
-    if (!GC::teamAData.empty() && !GC::teamBData.empty()) return;  // the menu lined them up
-    game::LineUpSources sources;
-    for (const std::string& country : rv::art::FlagCountries())
-        sources.flags.push_back(rv::art::FlagPictureName(country));
-    for (int i = 0; i < 16; ++i) {
-        char avatar[32];
-        std::snprintf(avatar, sizeof avatar, "spr_Avatar_%02d", i);
-        sources.avatars.emplace_back(avatar);
-    }
-    sources.playerName = GC::GetStringGameKeyValue(GC::gamePlayerNameKey);
-    if (sources.playerName.empty()) sources.playerName = "Player";
-    const int region = GC::GetGameIntegerGameValue(GC::gamePlayerRegion);
-    sources.playerFlag = region >= 0 && region < static_cast<int>(sources.flags.size())
-                             ? sources.flags[static_cast<size_t>(region)]
-                             : (sources.flags.empty() ? std::string() : sources.flags.front());
-    sources.playerAvatar = GC::sprPlayerAvatar;
-    game::LineUp line = game::MakeLineUp(choice.modeIndex == kTdm, content.teams, sources, random);
-    GC::teamAData = std::move(line.teamA);
-    GC::teamBData = std::move(line.teamB);
+    game::LineUpTeamsIfMissing(choice.modeIndex == kTdm, content, random);
 }
 
 }  // namespace rv::app

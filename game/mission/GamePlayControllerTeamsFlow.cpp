@@ -30,7 +30,15 @@ constexpr float kStuckSeconds = 4.0f;  // a bot that has not moved this long is 
 }  // namespace
 
 void GamePlayController::InitTeamsData() {
-    // teamAData and teamBData are GameConfiguration's lists themselves.
+    // teamAData and teamBData are GameConfiguration's lists themselves. A
+    // match starts from clean tallies (a restart of a death match, or a new
+    // TeamsUp match, would otherwise carry the last one's); TeamsUp keeps
+    // them over its rounds.
+    const bool freshMatch =
+        currentMode != GameModes::TeamsUp || GC::GetGameIntegerGameValue(GC::gameTeamsRoundKey) == 0;
+    if (freshMatch)
+        for (auto* team : {&teamAData, &teamBData})
+            for (TDMMemberStats& m : *team) m.kills = m.deaths = 0;
     ref_TeamA.assign(teamAData.size(), {});
     ref_TeamB.assign(teamBData.size(), {});
     m_watchA.assign(teamAData.size(), {});

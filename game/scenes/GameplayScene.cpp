@@ -32,6 +32,7 @@
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayTemplates.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/StoredLineUp.h"
 #include "game/scenes/TeamHud.h"
 #include "game/ui/LevelLoadFade.h"
 
@@ -338,6 +339,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     const TeamHudParts teamHud = BuildTeamHud(world, c);
     // The team matches: five a side, in the two teams' colours.
     if (modeIndex == 2 || modeIndex == 5) {
+        LineUpTeamsIfMissing(GC::isTDM, content, world.GetRandom());
         c.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot)};
         c.enemies = {MakeNpcTemplate(NpcKind::TeamBBot)};
     }

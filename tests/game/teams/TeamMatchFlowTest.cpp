@@ -192,6 +192,33 @@ TEST(TeamDeathMatch, TheClockEndsTheMatchOnceAndTheResultPaysThePlayersKills) {
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameGoldKey) - gold, 75);
 }
 
+TEST(TeamDeathMatch, ARestartBeginsFromCleanTallies) {
+    TeamMatch m(3);
+    m.Open(kTdmMode);
+    m.Step(kSpawned);
+    m.C().TDMEnemyKilledByA(0, 1);
+    ASSERT_EQ(GC::teamAData[0].kills, 1);
+    m.world->LoadSceneNow("Gameplay0");
+    m.Step(0.1f);
+    EXPECT_EQ(GC::teamAData.size(), 5u);
+    EXPECT_EQ(GC::teamAData[0].kills, 0);
+    EXPECT_EQ(GC::teamBData[1].deaths, 0);
+}
+
+TEST(TeamMatch, AGameplaySceneOpenedWithoutTheMenuLinesUpTheTeams) {
+    TeamMatch m(3);
+    m.world->LoadSceneNow(*m.world->SceneNameAt(0));
+    GC::SetStringGameKeyValue(GC::gamePlayerNameKey, "Solo");
+    GC::SetintegerGameValue(GC::gameModeKey, kTeamsUpMode);
+    GC::gameWeapons = m.content.weapons;
+    m.world->LoadSceneNow("Gameplay0");
+    m.Step(kSpawned);
+    ASSERT_EQ(GC::teamAData.size(), 5u);
+    ASSERT_EQ(GC::teamBData.size(), 5u);
+    EXPECT_EQ(GC::teamAData[0].name, "Solo");
+    EXPECT_EQ(SlotsFilled(m.C().ref_TeamB), 5);
+}
+
 // Plays one TeamsUp round to a wipe of team B by the player.
 void WinRound(TeamMatch& m) {
     m.Step(kSpawned);
