@@ -272,7 +272,10 @@ void MissionBot::OnFrame() {
     auto& input = rig->Controls();
 
     if (c.screen_TDMCompleted && c.screen_TDMCompleted->Object().IsOn()) {
-        Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
+        // Ends once every row has slid in, so a last frame shows them all.
+        if (m_resultShownAt < 0.0) m_resultShownAt = GetTime().time();
+        if (GetTime().time() - m_resultShownAt >= kTeamResultSettle)
+            Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
         return;
     }
     if (c.scrnMissionComplete && c.scrnMissionComplete->Object().IsOn()) {

@@ -106,8 +106,8 @@ rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::v
 }
 
 // One result row: flag, name, gold, kills, assists, deaths, ratio.
-constexpr float kColumnX[] = {40.0f, 190.0f, 300.0f, 356.0f, 412.0f, 468.0f};
-constexpr float kColumnW[] = {150.0f, 90.0f, 56.0f, 56.0f, 56.0f, 70.0f};
+constexpr float kColumnX[] = {40.0f, 180.0f, 260.0f, 316.0f, 372.0f, 428.0f};
+constexpr float kColumnW[] = {140.0f, 80.0f, 56.0f, 56.0f, 56.0f, 106.0f};
 
 rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, const std::string& text,
                   const glm::vec4& colour, bool bold, int size = 20) {
@@ -123,7 +123,7 @@ rv::Template ResultRowTemplate() {
     return {"UITDMMemberStats", [](rv::SceneObject& root) {
                 root.Add<rv::WidgetRect>().sizeOffset = {540.0f, 44.0f};
                 auto& stats = root.Add<UITDMMemberStats>();
-                // The body slides in from the right inside its layout cell.
+                // The body slides in from the left inside its layout cell.
                 rv::WidgetRect& body = Widget(root, "pnlItem", kCentre, {0.0f, 0.0f}, {540.0f, 44.0f});
                 Paint(body.Object(), kRowShade);
                 stats.img_Flag.Reset(
@@ -136,10 +136,10 @@ rv::Template ResultRowTemplate() {
                 stats.txt_Deaths.Reset(&RowCell(body.Object(), "txt_Deaths", 4, "0", palette::kText, false));
                 stats.txt_Ratio.Reset(&RowCell(body.Object(), "txt_Ratio", 5, "0", palette::kText, false));
                 auto& slide = body.Object().Add<UIElementAnimationController>();
-                slide.startPos = {700.0f, 0.0f, 0.0f};
+                slide.startPos = {-1400.0f, 0.0f, 0.0f};  // off the screen until its turn
                 slide.moveToPos = {0.0f, 0.0f, 0.0f};
                 slide.speed = 0.35f;
-                body.anchoredPosition = {700.0f, 0.0f};
+                body.anchoredPosition = {-1400.0f, 0.0f};
                 stats.uiController.Reset(&slide);
                 stats.pnlItem.Reset(&body.Object());
                 body.Object().SetOn(false);
