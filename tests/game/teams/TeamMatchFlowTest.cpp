@@ -7,6 +7,7 @@
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/NPCAttack.h"
+#include "game/mission/EnemyDeathWeapon.h"
 #include "game/mission/MissionBot.h"
 #include "game/teams/KillInfoItem.h"
 #include "game/teams/MemberItem.h"
@@ -217,6 +218,20 @@ TEST(TeamMatch, AGameplaySceneOpenedWithoutTheMenuLinesUpTheTeams) {
     ASSERT_EQ(GC::teamBData.size(), 5u);
     EXPECT_EQ(GC::teamAData[0].name, "Solo");
     EXPECT_EQ(SlotsFilled(m.C().ref_TeamB), 5);
+}
+
+TEST(TeamMatch, KillDropsCarryNoGoldTheResultPaysIt) {
+    TeamMatch m(3);
+    m.Open(kTdmMode);
+    m.Step(0.1f);
+    for (int i = 0; i < 40; ++i) m.C().SpawnRandomReward({0.0f, 0.0f, 0.0f});
+    int drops = 0;
+    for (EnemyDeathWeapon* drop : m.world->FindComponents<EnemyDeathWeapon>()) {
+        ++drops;
+        ASSERT_NE(drop->currentreward, nullptr);
+        EXPECT_NE(drop->currentreward->type, RewardType::Gold);
+    }
+    EXPECT_EQ(drops, 40);
 }
 
 // Plays one TeamsUp round to a wipe of team B by the player.
