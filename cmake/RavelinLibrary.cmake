@@ -26,7 +26,7 @@ function(ravelin_test)
     return()
   endif()
   add_executable(${ARG_NAME} ${sources})
-  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+  target_link_libraries(${ARG_NAME} PRIVATE ${ARG_DEPS} rv_test_support GTest::gtest GTest::gmock GTest::gtest_main)
   target_include_directories(${ARG_NAME} PRIVATE ${RAVELIN_SOURCE_ROOT})
   string(REGEX REPLACE "^test_" "" labels "${ARG_NAME}")
   gtest_discover_tests(${ARG_NAME} DISCOVERY_TIMEOUT 60

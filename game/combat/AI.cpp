@@ -11,7 +11,6 @@
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/DeathReport.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/NPCAttack.h"
 #include "game/combat/NPCRegistry.h"
 #include "game/combat/WaypointGroup.h"
@@ -119,10 +118,9 @@ void AI::BeginBehaviour() {
         huntPlayer = false;
         leadPlayer = false;
         if (isPlayerCampanion) {
-            GamePlayHooks* hooks = GamePlayHooks::Find();
             const NPCAttack* attack = NPCAttackComponent.Get();
-            if (hooks) {
-                const TDMMemberStats stats = hooks->GetBotStats(attack ? attack->GetID() : 0);
+            if (const TeamLedger* ledger = teamLedger.Get()) {
+                const TDMMemberStats stats = ledger->GetBotStats(attack ? attack->GetID() : 0);
                 if (rv::Image* flag = campanionAttributes.flag.Get()) flag->sprite = stats.flag;
                 if (rv::Text* label = campanionAttributes.name.Get()) label->text = stats.name;
                 if (rv::SceneObject* plate = campanionAttributes.canvas.Get()) plate->SetOn(true);

@@ -5,6 +5,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "game/character/NpcBrain.h"
+#include "game/combat/MissionRoles.h"
 #include "game/combat/PlayerCampanionAttributes.h"
 #include "game/core/GameEnums.h"
 
@@ -61,6 +62,7 @@ class AI : public rv::Component {
     rv::Ref<rv::AudioSource> vocalFx;
     rv::Ref<CharacterDamage> CharacterDamageComponent;
     rv::Ref<NPCAttack> NPCAttackComponent;
+    RoleHandle<TeamLedger> teamLedger;  // a team bot's name and flag come from here
 
     // The layer's own tuning.
     float sightRange = 45.0f;

@@ -5,6 +5,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/MissionRoles.h"
 
 namespace rv {
 class Image;
@@ -28,6 +29,9 @@ class CharacterDamage : public rv::Component {
     rv::Ref<rv::Image> img_HB;          // its fill, optional
     rv::Ref<rv::SceneObject> coinsExplosion;
     rv::Ref<rv::SceneObject> gunObj;  // the NPC's gun model; the spawner hides it for Custom enemies
+    // Where its death is reported, handed by the scene builder.
+    RoleHandle<KillAccounting> killAccounting;
+    RoleHandle<TeamLedger> teamLedger;
     float sloMoDeathChance = 0.0f;
     float sloMoDeathTime = 0.9f;
     bool sloMoBackstab = false;

@@ -5,7 +5,6 @@
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/ExplosiveObject.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/NPCAttack.h"
 #include "game/core/GameConfiguration.h"
 
@@ -29,10 +28,10 @@ rv::SceneObject* Instigator(rv::SceneObject* attacker, bool isExplosion) {
     return attacker;
 }
 
-void CreditPlayerKill(CharacterDamage& victim, GamePlayHooks* hooks) {
+void CreditPlayerKill(CharacterDamage& victim, KillAccounting* kills) {
     if (rv::SceneObject* coins = victim.coinsExplosion.Get()) coins->SetOn(true);
     GameConfiguration::SetVariableIntegerGameValue(GameConfiguration::gameKillsKey, 1);
-    if (hooks) hooks->SpawnRandomReward(victim.Object().Position());
+    if (kills) kills->SpawnRandomReward(victim.Object().Position());
 }
 
 }  // namespace
@@ -47,7 +46,8 @@ bool IsTeamsUp() {
 }
 
 void ReportDeath(CharacterDamage& victim, rv::SceneObject* attacker, bool isPlayer, bool isExplosion) {
-    GamePlayHooks* hooks = GamePlayHooks::Find();
+    KillAccounting* kills = victim.killAccounting.Get();
+    TeamLedger* ledger = victim.teamLedger.Get();
     const AI* victimAI = victim.AIComponent.Get();
     const bool victimTeamA = victimAI && victimAI->isPlayerCampanion;
 
@@ -59,16 +59,16 @@ void ReportDeath(CharacterDamage& victim, rv::SceneObject* attacker, bool isPlay
         const bool byPlayer = isPlayer || (killer && killer->Get<FPSPlayer>());
         const AI* killerAI = killer ? killer->Get<AI>() : nullptr;
         if (byPlayer && !victimTeamA) {
-            if (hooks) {
+            if (ledger) {
                 if (tdm)
-                    hooks->TDMEnemyKilledByA(0, victimId);
+                    ledger->TDMEnemyKilledByA(0, victimId);
                 else
-                    hooks->TeamsBMemberKilled(0, victimId);
+                    ledger->TeamsBMemberKilled(0, victimId);
             }
-            CreditPlayerKill(victim, hooks);
+            CreditPlayerKill(victim, kills);
             return;
         }
-        if (!hooks) return;
+        if (!ledger) return;
         // A kill within one team, or a blast nobody of the other side set
         // off, credits no member (killer -1), but the victim's side still
         // loses the member: the other side scores and the victim respawns
@@ -77,23 +77,23 @@ void ReportDeath(CharacterDamage& victim, rv::SceneObject* attacker, bool isPlay
         const int killerId = credited ? IdOf(*killer) : kNoKiller;
         if (!victimTeamA) {
             if (tdm)
-                hooks->TDMEnemyKilledByA(killerId, victimId);
+                ledger->TDMEnemyKilledByA(killerId, victimId);
             else
-                hooks->TeamsBMemberKilled(killerId, victimId);
+                ledger->TeamsBMemberKilled(killerId, victimId);
         } else if (tdm) {
             if (victimAI && victimAI->campanionAttributes.canvas)
                 victimAI->campanionAttributes.canvas->SetOn(false);
-            hooks->TDMCampanionKilledByB(killerId, victimId);
+            ledger->TDMCampanionKilledByB(killerId, victimId);
         } else {
-            hooks->TeamsAMemberKilled(killerId, victimId);
+            ledger->TeamsAMemberKilled(killerId, victimId);
         }
         return;
     }
 
     if (victimTeamA) return;
-    if (hooks) {
-        hooks->SpawnRandomReward(victim.Object().Position());
-        hooks->SetEnemiesKilledCount();
+    if (kills) {
+        kills->SpawnRandomReward(victim.Object().Position());
+        kills->SetEnemiesKilledCount();
     }
     if (rv::SceneObject* coins = victim.coinsExplosion.Get()) coins->SetOn(true);
     GameConfiguration::SetVariableIntegerGameValue(GameConfiguration::gameKillsKey, 1);

@@ -14,8 +14,8 @@ class CharacterDamage;
 bool IsTeamDeathMatch();
 bool IsTeamsUp();
 
-// Sends the report of one NPC death: to the team handlers in the team
-// modes, else to the mission's kill accounting. `attacker` is whoever dealt
+// Sends the report of one NPC death through the victim's handles: to the
+// team ledger in the team modes, else to the mission's kill accounting. `attacker` is whoever dealt
 // the lethal hit (null for a blast without an owner).
 void ReportDeath(CharacterDamage& victim, rv::SceneObject* attacker, bool isPlayer, bool isExplosion);
 

@@ -13,7 +13,6 @@
 #include "game/combat/AI.h"
 #include "game/combat/CrosshairController.h"
 #include "game/combat/DeathReport.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/InputControl.h"
 #include "game/combat/LocationDamage.h"
 #include "game/combat/PlayerWeapons.h"
@@ -103,28 +102,29 @@ void FPSPlayer::Die() {
         walker->cancelSprint = true;
     }
     if (SmoothMouseLook* look = MouseLookComponent.Get()) look->SetEnabled(false);
-    if (InputControl* input = InputComponent.Get()) input->fireHold = false;
+    if (InputControl* input = InputComponent.Get()) input->CeaseFire();
 
-    GamePlayHooks* hooks = GamePlayHooks::Find();
     if (IsTeamDeathMatch()) {
-        if (hooks) hooks->PlayerKilledInTDM();
+        TeamLedger* ledger = teamLedger.Get();
+        if (ledger) ledger->PlayerKilledInTDM();
+        const RoleHandle<TeamLedger> respawner = teamLedger;
         if (ScreenFade* fade = Fade()) {
             fade->StopFade();
-            fade->SetAfterFadeOut([] {
-                if (GamePlayHooks* h = GamePlayHooks::Find()) h->ReSpawnPlayer();
+            fade->SetAfterFadeOut([respawner] {
+                if (TeamLedger* l = respawner.Get()) l->ReSpawnPlayer();
             });
             fade->FadeAndLoadLevel(kBlack, kDeathFadeLength, false);
-        } else if (hooks) {
+        } else if (ledger) {
             // Without an overlay nobody would call the respawn.
-            RegisterCall("ReSpawnPlayer", [] {
-                if (GamePlayHooks* h = GamePlayHooks::Find()) h->ReSpawnPlayer();
+            RegisterCall(DelayedCall::ReSpawnPlayer, [respawner] {
+                if (TeamLedger* l = respawner.Get()) l->ReSpawnPlayer();
             });
-            CallLater("ReSpawnPlayer", kDeathFadeLength);
+            CallLater(DelayedCall::ReSpawnPlayer, kDeathFadeLength);
         }
     } else if (IsTeamsUp()) {
-        if (hooks) hooks->PlayerKilled();
-    } else if (hooks) {
-        hooks->MissionFailed();
+        if (TeamLedger* ledger = teamLedger.Get()) ledger->PlayerKilled();
+    } else if (KillAccounting* kills = killAccounting.Get()) {
+        kills->MissionFailed();
     }
     onDeath.Emit();
 }
@@ -164,8 +164,9 @@ void FPSPlayer::UpdateHitTime() {
 
 void FPSPlayer::DriveWalker() {
     FPSWalker* walker = FPSWalkerComponent.Get();
-    const InputControl* input = InputComponent.Get();
+    InputControl* input = InputComponent.Get();
     if (!walker || !input) return;
+    input->ReadThisFrame();
     if (m_dead || GetTime().timeScale <= 0.0f) {
         walker->ZeroInput();
         return;
@@ -180,7 +181,6 @@ void FPSPlayer::DriveWalker() {
 void FPSPlayer::OnFrame() {
     if (m_dead && hitPoints >= 1.0f) Revive();
     DriveWalker();
-    if (!m_dead) AutoShootAndCrosshair();
     UpdateHitMarker();
     UpdateDamageFlash();
     SteerTowardAssistTarget();
@@ -196,40 +196,36 @@ void FPSPlayer::UpdateDamageFlash() {
     veil->Object().SetOn(veil->color.a > 0.005f);
 }
 
-void FPSPlayer::AutoShootAndCrosshair() {
-    InputControl* input = InputComponent.Get();
+bool FPSPlayer::DecideFire(bool buttonHeld) {
     CrosshairController* crosshair = crosshairController.Get();
     const bool autoShoot = SettingOn(GameConfiguration::gameAutoShootKey);
     auto normal = [&] {
         if (crosshair) crosshair->SetNormalColor();
     };
-    auto stopFiring = [&] {
-        if (input && autoShoot) input->fireHold = false;
-    };
+    // With auto-shoot on, aiming at nothing stops the fire, button or not.
+    const bool fireAtNothing = buttonHeld && !autoShoot;
     if (thirdPersonActive) {
-        stopFiring();
         normal();
-        return;
+        return fireAtNothing;
     }
     rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
-    if (!physics) return;
+    if (!physics) return buttonHeld;
     const auto hit = physics->Raycast(CameraPosition(), AimDirection(), kAutoShootRange, bulletMask);
     if (!hit || !hit->object) {
-        stopFiring();
         normal();
-        return;
+        return fireAtNothing;
     }
-    if (hit->object->layer != combat_layers::kNpc) return;
+    if (hit->object->layer != combat_layers::kNpc) return buttonHeld;
     const LocationDamage* part = hit->object->Get<LocationDamage>();
     const AI* owner = part ? part->AIComponent.Get() : nullptr;
-    if (!owner) return;  // an NPC-layer collider without a body part counts as any other hit
+    if (!owner) return buttonHeld;  // an NPC-layer collider without a body part counts as any other hit
     if (autoShoot) {
-        if (owner->isPlayerCampanion) return;
+        if (owner->isPlayerCampanion) return buttonHeld;
         if (crosshair) crosshair->SetAimedColor();
-        if (input) input->fireHold = true;
-    } else if (crosshair) {
-        crosshair->SetAimedColor();
+        return true;
     }
+    if (crosshair) crosshair->SetAimedColor();
+    return buttonHeld;
 }
 
 void FPSPlayer::UpdateHitMarker() {
@@ -279,7 +275,7 @@ void FPSPlayer::SteerTowardAssistTarget() {
     if (angle > aimAssistAngleDegrees || angle < 0.15f) return;
     const WeaponBehavior* weapon = CurrentWeapon();
     const InputControl* input = InputComponent.Get();
-    const bool engaged = (weapon && weapon->IsAiming()) || (input && input->fireHold);
+    const bool engaged = (weapon && weapon->IsAiming()) || (input && input->FireIntent());
     const float dt = GetTime().realDelta;
     const float closeness = 1.0f - angle / aimAssistAngleDegrees;
     const float fraction =

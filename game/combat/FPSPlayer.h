@@ -8,6 +8,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Template.h"
 #include "game/combat/CombatLayers.h"
+#include "game/combat/MissionRoles.h"
 
 namespace rv {
 class AudioSource;
@@ -30,6 +31,11 @@ class WeaponBehavior;
 // walker's, the view the look control's, the guns the weapon set's.
 class FPSPlayer : public rv::Component {
   public:
+    // The operation it registers for a delayed call, by name.
+    struct DelayedCall {
+        static constexpr char ReSpawnPlayer[] = "ReSpawnPlayer";
+    };
+
     float hitPoints = 100.0f;
     float maximumHitPoints = 100.0f;
     bool invulnerable = false;
@@ -49,6 +55,9 @@ class FPSPlayer : public rv::Component {
     rv::Ref<rv::SceneObject> scopeOverlay;
     float fieldOfView = 65.0f;       // the main camera's, when nothing narrows it
     rv::Ref<rv::Image> damageFlash;  // a red veil over the screen when hurt
+    // Where the player's death is reported, handed by the scene builder.
+    RoleHandle<KillAccounting> killAccounting;
+    RoleHandle<TeamLedger> teamLedger;
 
     std::string hitMarkerClip = "sfx_HitMarker";
     std::string dieClip = "sfx_PlayerDeath";
@@ -68,6 +77,13 @@ class FPSPlayer : public rv::Component {
     void StopBulletTime();
     bool IsBulletTime() const { return m_bulletTime; }
     void UpdateHitTime();
+
+    // The fire intent for this frame from whether the fire button is held:
+    // with auto-shoot on, an enemy under the crosshair fires and the open
+    // sky does not; a friend, a wall or anything else leaves it to the
+    // button. It tints the crosshair on an enemy either way. InputControl
+    // asks this once per frame.
+    bool DecideFire(bool buttonHeld);
 
     bool IsDead() const { return m_dead; }
     float CapsuleHeight() const;
@@ -91,7 +107,6 @@ class FPSPlayer : public rv::Component {
 
   private:
     void DriveWalker();
-    void AutoShootAndCrosshair();
     void UpdateHitMarker();
     void UpdateDamageFlash();
     void SteerTowardAssistTarget();

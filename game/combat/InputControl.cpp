@@ -8,7 +8,6 @@
 #include "engine/input/InputRig.h"
 #include "engine/runtime/World.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 
 namespace game {
 
@@ -56,6 +55,7 @@ void InputControl::Clear() {
     const bool keepManual = manual;
     const rv::Ref<FPSPlayer> keepPlayer = player;
     const rv::Ref<rv::Animator> keepCrossHair = crossHair;
+    const RoleHandle<WeaponScope> keepScope = scope;
     // Reset every flag and value to its default by hand: the component
     // itself cannot be copied.
     fireHold = firePress = zoomHold = zoomPress = reloadPress = fireModePress = meleePress = flashlightPress =
@@ -73,6 +73,7 @@ void InputControl::Clear() {
     manual = keepManual;
     player = keepPlayer;
     crossHair = keepCrossHair;
+    scope = keepScope;
 }
 
 void InputControl::ReadControls() {
@@ -149,12 +150,26 @@ void InputControl::Sample() {
     }
     if (rv::Animator* animator = crossHair.Get()) animator->SetFlag("isWalk", joystickMoveY != 0.0f);
     if (zoomPress)
-        if (GamePlayHooks* hooks = GamePlayHooks::Find()) hooks->ZoomToggle();
+        if (WeaponScope* missionScope = scope.Get()) missionScope->ZoomToggle();
     if (joystickMoveY >= kStickSprint) sprintHold = true;
 }
 
-void InputControl::OnFrame() {
+void InputControl::ReadThisFrame() {
+    const int64_t frame = GetTime().frameCount;
+    if (frame == m_readFrame) return;
+    m_readFrame = frame;
     Sample();
+    FPSPlayer* p = player.Get();
+    m_fireIntent = p && !p->IsDead() && p->DecideFire(fireHold);
+}
+
+void InputControl::CeaseFire() {
+    fireHold = false;
+    m_fireIntent = false;
+}
+
+void InputControl::OnFrame() {
+    ReadThisFrame();
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 #pragma once
+#include <cstdint>
+
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/MissionRoles.h"
 
 namespace rv {
 class Animator;
@@ -10,16 +13,19 @@ namespace game {
 
 class FPSPlayer;
 
-// The player's input, sampled once per frame from the named controls of the
+// The player's input, read once per frame from the named controls of the
 // touch-input rig (on-screen sticks and buttons, keys, mouse and gamepad all
-// map to the same names). It must be created before the player's other
-// components: they read these fields in their own per-frame work.
+// map to the same names), and the fire intent decided from it. Whoever needs
+// the input first in a frame (this component, the player, the look, the
+// weapon set or a weapon) calls ReadThisFrame; later readers get the same
+// values, so the order the components were created in does not matter.
 class InputControl : public rv::Component {
   public:
     rv::Ref<FPSPlayer> player;
     rv::Ref<rv::Animator> crossHair;
+    RoleHandle<WeaponScope> scope;  // the mission's scope, toggled by the zoom press
 
-    bool fireHold = false, firePress = false;
+    bool fireHold = false, firePress = false;  // the fire button (or the trigger) itself
     bool zoomHold = false, zoomPress = false;
     bool reloadPress = false, fireModePress = false, meleePress = false, flashlightPress = false;
     bool holsterPress = false, dropPress = false, bulletTimePress = false, deadzonePress = false;
@@ -51,12 +57,23 @@ class InputControl : public rv::Component {
     float MoveRight() const;
     float MoveForward() const;
 
-    void Sample();
+    // Reads the controls and decides the fire intent, once per frame.
+    void ReadThisFrame();
+    // Whether the weapon in hand fires this frame: the fire button held, or
+    // auto-shoot on an enemy (the player decides that part, see FPSPlayer::DecideFire).
+    bool FireIntent() const { return m_fireIntent; }
+    // The player died: nothing fires from now on, this frame included.
+    void CeaseFire();
+
     void OnFrame() override;
 
   private:
+    void Sample();
     void ReadControls();
     void Clear();
+
+    int64_t m_readFrame = -1;
+    bool m_fireIntent = false;
 };
 
 }  // namespace game

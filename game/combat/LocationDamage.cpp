@@ -9,7 +9,6 @@
 #include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/core/GameConfiguration.h"
 
 namespace game {
@@ -57,7 +56,7 @@ void LocationDamage::ApplyDamage(float damage, const glm::vec3& attackDir, const
 
     if (isHeadShot) {
         GameConfiguration::SetVariableIntegerGameValue(GameConfiguration::gameHeadShotsKey, 1);
-        if (GamePlayHooks* hooks = GamePlayHooks::Find()) hooks->SetHeadShotCount();
+        if (KillAccounting* kills = killAccounting.Get()) kills->SetHeadShotCount();
     }
 }
 

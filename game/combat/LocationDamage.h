@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/MissionRoles.h"
 
 namespace game {
 
@@ -14,6 +15,7 @@ class AI;
 class LocationDamage : public rv::Component {
   public:
     rv::Ref<AI> AIComponent;
+    RoleHandle<KillAccounting> killAccounting;  // counts the headshots
     float damageMultiplier = 1.0f;
     float damageForce = 2.0f;
     bool isHeadShot = false;

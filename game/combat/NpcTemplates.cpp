@@ -144,7 +144,7 @@ void Hang(rv::SceneObject& part, rv::RigidBody& on, glm::vec3 anchor, float swin
     joint.twistLimit = twist;
 }
 
-void Build(rv::SceneObject& root, const KindSpec& recipe) {
+void Build(rv::SceneObject& root, const KindSpec& recipe, const MissionLinks& mission) {
     rv::NavAgent& agent = root.Add<rv::NavAgent>();
     agent.radius = 0.35f * recipe.look.scale;
     agent.height = 1.8f * recipe.look.scale;
@@ -237,6 +237,11 @@ void Build(rv::SceneObject& root, const KindSpec& recipe) {
     if (!recipe.teamA) BuildHealthBar(root, health, top + 0.1f);
     BuildNamePlate(root, ai, top + 0.3f);
 
+    ai.teamLedger = mission.teams;
+    health.killAccounting = mission.kills;
+    health.teamLedger = mission.teams;
+    for (LocationDamage* part : root.FindAll<LocationDamage>(true)) part->killAccounting = mission.kills;
+
     if (recipe.setUpByGame) {
         ai.SetEnabled(false);
         health.SetEnabled(false);
@@ -246,9 +251,10 @@ void Build(rv::SceneObject& root, const KindSpec& recipe) {
 
 }  // namespace
 
-rv::Template MakeNpcTemplate(NpcKind kind) {
+rv::Template MakeNpcTemplate(NpcKind kind, const MissionLinks& mission) {
     const KindSpec recipe = SpecFor(kind);
-    return rv::Template{recipe.name, [recipe](rv::SceneObject& root) { Build(root, recipe); }};
+    return rv::Template{recipe.name,
+                        [recipe, mission](rv::SceneObject& root) { Build(root, recipe, mission); }};
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/runtime/Template.h"
+#include "game/combat/MissionRoles.h"
 
 namespace game {
 
@@ -18,7 +19,8 @@ enum class NpcKind {
 // layer tagged "Flesh" with their LocationDamage, the AI, CharacterDamage and
 // NPCAttack, a navigation agent, an overhead health bar and a name plate.
 // Kinds set up by SetMyReady come with AI, CharacterDamage and NPCAttack
-// switched off; the others start on their own.
-rv::Template MakeNpcTemplate(NpcKind kind);
+// switched off; the others start on their own. `mission` is where its
+// deaths, headshots and team figures are reported (none in a firing range).
+rv::Template MakeNpcTemplate(NpcKind kind, const MissionLinks& mission = {});
 
 }  // namespace game

@@ -71,6 +71,21 @@ void ConfigureWeapon(WeaponBehavior& weapon, GameWeapons key) {
     weapon.ammo = weapon.IsGrenade() ? 0 : 9999;
 }
 
+void WireMission(const PlayerRig& rig, const MissionLinks& mission) {
+    if (FPSPlayer* player = rig.player.Get()) {
+        player->killAccounting = mission.kills;
+        player->teamLedger = mission.teams;
+        if (InputControl* input = player->InputComponent.Get()) input->scope = mission.scope;
+    }
+    if (PlayerWeapons* weapons = rig.weapons.Get()) {
+        weapons->scope = mission.scope;
+        for (WeaponBehavior* weapon : weapons->Object().FindAll<WeaponBehavior>(true)) {
+            weapon->scope = mission.scope;
+            weapon->floatingDamage = mission.floatingDamage;
+        }
+    }
+}
+
 PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
     namespace L = combat_layers;
     SetUpCombatLayers(world);
@@ -159,6 +174,7 @@ PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
         std::clamp(options.firstWeapon, 0, std::max(0, static_cast<int>(options.weapons.size()) - 1));
 
     if (options.hud) BuildHud(world, player, input, rig);
+    WireMission(rig, options.mission);
     world.EndBatch();
     return rig;
 }

@@ -4,6 +4,7 @@
 
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Template.h"
+#include "game/combat/MissionRoles.h"
 #include "game/core/GameEnums.h"
 
 namespace rv {
@@ -50,6 +51,7 @@ struct PlayerRigOptions {
     std::vector<GameWeapons> held;
     bool hud = true;                // crosshair, hit marker and the range's own scope picture
     rv::Template levelLoadFadeObj;  // the fade overlay template, if the scene has one
+    MissionLinks mission;           // the mission it reports to, if it is already built
 };
 
 // What BuildPlayer made, for the scene to wire.
@@ -67,6 +69,11 @@ struct PlayerRig {
 // model, sounds and handling), and the crosshair HUD. The object is named
 // "Player", tagged "Player" and on the player layer.
 PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options);
+
+// Hands the player, its input, its weapon set and every weapon the handles
+// of the mission they report to. A scene builds its mission controller after
+// the player, so it wires them here; both happen before the scene's first frame.
+void WireMission(const PlayerRig& rig, const MissionLinks& mission);
 
 // Gives a weapon of the set its handling and model for a weapon key.
 void ConfigureWeapon(WeaponBehavior& weapon, GameWeapons key);

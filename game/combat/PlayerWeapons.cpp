@@ -2,8 +2,8 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/SceneObject.h"
+#include "engine/runtime/World.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/InputControl.h"
 #include "game/combat/WeaponBehavior.h"
 
@@ -23,8 +23,8 @@ void PlayerWeapons::OnCreated() {
         rv::Log::Warning("[PlayerWeapons] '" + Object().name + "' has " + std::to_string(weaponOrder.size()) +
                          " objects in weaponOrder but " + std::to_string(weaponBehaviors.size()) +
                          " weapons below it; both must list the weapons in the same order.");
-    GamePlayHooks* hooks = GamePlayHooks::Find();
-    if (hooks && !hooks->IsTestMode()) hooks->SetWeapons(weaponBehaviors);
+    if (WeaponScope* mission = scope.Get(); mission && !mission->IsTestMode())
+        mission->SetWeapons(weaponBehaviors);
 }
 
 void PlayerWeapons::OnFirstFrame() {
@@ -86,7 +86,7 @@ rv::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool en
     // next weapon, which cannot toggle it: leave the scope first, as a
     // reload does.
     if (previous && previous != chosen && previous->IsSniper())
-        if (GamePlayHooks* hooks = GamePlayHooks::Find(); hooks && hooks->IsScopeShown()) hooks->ZoomToggle();
+        if (WeaponScope* mission = scope.Get(); mission && mission->IsScopeShown()) mission->ZoomToggle();
 
     if (previous && previous != chosen) {
         previous->BeginLower(switchOutTime);
@@ -106,7 +106,7 @@ rv::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool en
     m_switching = false;
     if (!isOffhandThrow && !endOffhandThrow && previousIndex >= 0 && previous != chosen)
         m_previousIndex = previousIndex;
-    if (GamePlayHooks* hooks = GamePlayHooks::Find()) hooks->SetCurrentWeapon(chosen);
+    if (WeaponScope* mission = scope.Get()) mission->SetCurrentWeapon(chosen);
 
     if (isOffhandThrow) {
         // Throw, then go back to the weapon held before.
@@ -121,8 +121,7 @@ rv::Sequence PlayerWeapons::SelectWeapon(int index, bool isOffhandThrow, bool en
 void PlayerWeapons::InitWeapon() {
     StartSelectWeapon(firstWeapon);
     if (CurrentWeaponBehaviorComponent)
-        if (GamePlayHooks* hooks = GamePlayHooks::Find())
-            hooks->SetCurrentWeapon(CurrentWeaponBehaviorComponent);
+        if (WeaponScope* mission = scope.Get()) mission->SetCurrentWeapon(CurrentWeaponBehaviorComponent);
 }
 
 void PlayerWeapons::SelectNextHeld(int direction) {
@@ -151,8 +150,9 @@ void PlayerWeapons::ThrowOffhandGrenade() {
 void PlayerWeapons::OnFrame() {
     const FPSPlayer* player = nullptr;
     for (rv::SceneObject* o = &Object(); o && !player; o = o->Parent()) player = o->Get<FPSPlayer>();
-    const InputControl* input = player ? player->InputComponent.Get() : nullptr;
+    InputControl* input = player ? player->InputComponent.Get() : nullptr;
     if (!input || player->IsDead() || GetTime().timeScale <= 0.0f) return;
+    input->ReadThisFrame();
     if (input->grenadeHold || input->selectGrenPress) ThrowOffhandGrenade();
     if (m_switching) return;
     if (input->selectNextPress || input->mouseScrollWheel < 0.0f) SelectNextHeld(1);

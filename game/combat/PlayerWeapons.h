@@ -4,6 +4,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Sequence.h"
+#include "game/combat/MissionRoles.h"
 #include "game/core/GameEnums.h"
 
 namespace game {
@@ -19,6 +20,7 @@ class PlayerWeapons : public rv::Component {
     std::vector<WeaponBehavior*> weaponBehaviors;
     int firstWeapon = 0;
     WeaponBehavior* CurrentWeaponBehaviorComponent = nullptr;
+    RoleHandle<WeaponScope> scope;  // the mission's, handed by the scene builder
 
     float switchOutTime = 0.22f;  // lowering the weapon in hand
     float switchInTime = 0.28f;   // raising the new one

@@ -10,7 +10,6 @@
 #include "game/combat/CombatLayers.h"
 #include "game/combat/ExplosiveObject.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/LocationDamage.h"
 
 namespace game {
@@ -55,7 +54,7 @@ void ProjectileEffect::HitCollider(rv::SceneObject& hitObject) {
     LocationDamage* part = hitObject.Get<LocationDamage>();
     const AI* owner = part ? part->AIComponent.Get() : nullptr;
     if (part && owner && owner->enabled()) {
-        if (GamePlayHooks* hooks = GamePlayHooks::Find()) hooks->TriggerFloatingDamage(hitObject, 0);
+        if (FloatingDamage* figures = floatingDamage.Get()) figures->TriggerFloatingDamage(hitObject, 0);
         part->ApplyDamage(damage, glm::vec3(0.0f), cameraPos, attacker, true, false);
     } else if (damageAllObjects) {
         // Scene content that damages whatever it meets, not only characters.

@@ -3,6 +3,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/MissionRoles.h"
 
 namespace game {
 
@@ -17,6 +18,7 @@ class ProjectileEffect : public rv::Component {
     float lifeTime = 6.0f;
     float damage = 500.0f;
     bool collided = false;
+    RoleHandle<FloatingDamage> floatingDamage;
 
     void OnEnabled() override;
     void OnPhysicsStep() override;

@@ -59,7 +59,8 @@ void SmoothMouseLook::OnFrame() {
     m_lastDelta = glm::vec2(0.0f);
     if (time.timeScale <= 0.0f) return;  // paused: the view stays put
     glm::vec2 raw(0.0f);
-    if (const InputControl* in = input.Get()) {
+    if (InputControl* in = input.Get()) {
+        in->ReadThisFrame();
         raw.x = in->mouseX * mouseScale + in->joystickLookX * padScale;
         raw.y = in->mouseY * mouseScale + in->joystickLookY * padScale;
         raw *= sensitivity * zoomScale;

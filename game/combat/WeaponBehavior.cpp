@@ -10,7 +10,6 @@
 #include "game/character/FPSWalker.h"
 #include "game/combat/CrosshairController.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/InputControl.h"
 #include "game/combat/PlayerWeapons.h"
 #include "game/combat/SmoothMouseLook.h"
@@ -37,22 +36,13 @@ PlayerWeapons* WeaponBehavior::WeaponSet() const {
     return nullptr;
 }
 
-GamePlayHooks* WeaponBehavior::Hooks() const {
-    const int64_t frame = GetTime().frameCount;
-    if (frame != m_hooksFrame) {
-        m_hooksFrame = frame;
-        m_hooks = GamePlayHooks::Find();
-    }
-    return m_hooks;
-}
-
 bool WeaponBehavior::IsBusy() const {
     return reloading || meleeActive || m_throwing;
 }
 
 bool WeaponBehavior::IsScoped() const {
     if (!IsSniper()) return false;
-    if (const GamePlayHooks* hooks = Hooks()) return hooks->IsScopeShown();
+    if (const WeaponScope* missionScope = scope.Get()) return missionScope->IsScopeShown();
     return m_scopedLocal;
 }
 
@@ -116,20 +106,21 @@ void WeaponBehavior::ReadInput() {
         m_triggerWasHeld = false;
         return;
     }
+    input->ReadThisFrame();
     if (input->zoomPress) {
         if (IsSniper()) {
             // The mission controller's ZoomToggle runs the scope in a mission;
             // in a firing range the weapon keeps its own.
-            if (!Hooks()) m_scopedLocal = !m_scopedLocal && !reloading;
+            if (!scope) m_scopedLocal = !m_scopedLocal && !reloading;
         } else if (!IsGrenade()) {
             m_aiming = !m_aiming;
         }
     }
     if (input->reloadPress) StartReload();
     if (input->meleePress) StartMelee();
-    PullTrigger(input->firePress, input->fireHold);
+    PullTrigger(input->firePress, input->FireIntent());
     if (FPSWalker* walker = player->FPSWalkerComponent.Get()) {
-        walker->cancelSprint = input->fireHold || reloading || IsScoped();
+        walker->cancelSprint = input->FireIntent() || reloading || IsScoped();
         walker->speedFactor = stats.moveSpeedFactor * (IsScoped() || m_aiming ? 0.6f : 1.0f);
         if (walker->IsSprinting()) m_aiming = false;
     }
@@ -200,7 +191,7 @@ void WeaponBehavior::UpdateView(float dt) {
         scoped ? wanted
                : camera->fieldOfView + (wanted - camera->fieldOfView) * (1.0f - std::exp(-14.0f * dt));
     if (look) look->zoomScale = camera->fieldOfView / baseFov;
-    if (!Hooks()) {
+    if (!scope) {
         if (rv::SceneObject* mesh = weaponMesh.Get()) mesh->SetOn(!scoped);
         if (rv::SceneObject* overlay = player->scopeOverlay.Get()) overlay->SetOn(scoped);
     }

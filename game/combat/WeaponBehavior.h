@@ -6,6 +6,7 @@
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Sequence.h"
 #include "game/character/GunHandling.h"
+#include "game/combat/MissionRoles.h"
 #include "game/combat/WeaponStats.h"
 #include "game/core/GameEnums.h"
 
@@ -17,7 +18,6 @@ struct RayHit;
 namespace game {
 
 class FPSPlayer;
-class GamePlayHooks;
 class NPCRegistry;
 class PlayerWeapons;
 
@@ -55,6 +55,10 @@ class WeaponBehavior : public rv::Component {
     float grenadeFuse = 2.4f;
     float grenadeBlastRadius = 7.0f;
     float grenadeBlastDamage = 220.0f;
+    // The mission's scope and damage figures, handed by the scene builder;
+    // empty in a firing range, where the weapon keeps its own scope.
+    RoleHandle<WeaponScope> scope;
+    RoleHandle<FloatingDamage> floatingDamage;
 
     void InitWeaponStats(WeaponType t, const std::string& n);
     bool IsGrenade() const { return weaponKey == GameWeapons::misc_Grenades; }
@@ -88,9 +92,6 @@ class WeaponBehavior : public rv::Component {
 
     FPSPlayer* Player() const;
     PlayerWeapons* WeaponSet() const;
-    // The mission controller, looked up once a frame: the weapon asks
-    // several times a frame and the lookup searches the scene.
-    GamePlayHooks* Hooks() const;
 
     void OnCreated() override;
     void OnEnabled() override;
@@ -110,8 +111,6 @@ class WeaponBehavior : public rv::Component {
 
     GunHandling m_handling;
     rv::Ref<NPCRegistry> m_registry;
-    mutable GamePlayHooks* m_hooks = nullptr;
-    mutable int64_t m_hooksFrame = -1;
     double m_nextShotTime = 0.0;
     bool m_triggerWasHeld = false;
     float m_spin = 0.0f;       // rotary wind-up 0..1

@@ -15,7 +15,6 @@
 #include "game/combat/CombatLayers.h"
 #include "game/combat/ExplosiveObject.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/GamePlayHooks.h"
 #include "game/combat/LocationDamage.h"
 #include "game/combat/NPCRegistry.h"
 #include "game/combat/RewardBoxTarget.h"
@@ -114,7 +113,6 @@ void WeaponBehavior::ApplyHit(const rv::RayHit& hit, const glm::vec3& direction,
     rv::SceneObject* object = hit.object;
     if (!object) return;
     FPSPlayer* player = Player();
-    GamePlayHooks* hooks = Hooks();
     const glm::vec3 cameraPos = player ? player->CameraPosition() : ShotOrigin();
     rv::SceneObject* attacker = &Object();
     ImpactEffects& effects = ImpactEffects::Of(GetWorld());
@@ -123,7 +121,8 @@ void WeaponBehavior::ApplyHit(const rv::RayHit& hit, const glm::vec3& direction,
         if (LocationDamage* part = object->Get<LocationDamage>()) {
             const AI* owner = part->AIComponent.Get();
             if (owner && owner->enabled()) {
-                if (hooks) hooks->TriggerFloatingDamage(*object, 0);
+                if (FloatingDamage* figures = floatingDamage.Get())
+                    figures->TriggerFloatingDamage(*object, 0);
                 part->ApplyDamage(hitDamage, direction, cameraPos, attacker, true, false);
                 if (player) player->UpdateHitTime();
                 effects.BloodPuff(hit.point, hit.normal);
@@ -159,7 +158,8 @@ rv::Sequence WeaponBehavior::Reload() {
     m_aiming = false;
     m_scopedLocal = false;
     if (IsSniper())
-        if (GamePlayHooks* hooks = Hooks(); hooks && hooks->IsScopeShown()) hooks->ZoomToggle();
+        if (WeaponScope* missionScope = scope.Get(); missionScope && missionScope->IsScopeShown())
+            missionScope->ZoomToggle();
     PlayClip(reloadClip, 0.8f);
     co_await rv::Wait(stats.reloadTime);
     const int take = std::min(stats.clipSize - bulletsLeft, ammo);

@@ -11,7 +11,7 @@ namespace game {
 using GC = GameConfiguration;
 
 void EnemyDeathWeapon::OnCreated() {
-    RegisterCall("Reset", [this] { Reset(); });
+    RegisterCall(DelayedCall::Reset, [this] { Reset(); });
 }
 
 void EnemyDeathWeapon::Init(const GameReward* reward, const glm::vec3& position) {
@@ -23,7 +23,7 @@ void EnemyDeathWeapon::Init(const GameReward* reward, const glm::vec3& position)
         currentreward = GetReward(*reward);
     } else {
         currentreward = rewards.empty() ? nullptr : &random.Pick(rewards);
-        CallLater("Reset", 6.0f);
+        CallLater(DelayedCall::Reset, 6.0f);
     }
     InitReward(currentreward);
 

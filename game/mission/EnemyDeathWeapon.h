@@ -19,6 +19,11 @@ namespace game {
 // player walks into it. An enemy's drop vanishes after 6 s.
 class EnemyDeathWeapon : public rv::Component {
   public:
+    // The operation it registers for a delayed call, by name.
+    struct DelayedCall {
+        static constexpr char Reset[] = "Reset";
+    };
+
     std::vector<glm::u8vec4> availableColors;
     // 0 and 1: glows tinted with the drawn colour; 2: extra effect for gold
     // from a reward box; 3: extra effect for any reward-box pickup.

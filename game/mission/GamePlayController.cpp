@@ -23,9 +23,9 @@ void GamePlayController::OnCreated() {
     if (rv::Button* b = btn_AutoShoot.Get()) b->clicked.Connect([this] { OnAutoShoot(); });
     BindPlayer();
 
-    RegisterCall("PlaySoundOnEnemyDeath", [this] { PlaySoundOnEnemyDeath(); });
-    RegisterCall("Disable", [this] { Disable(); });
-    RegisterCall("Delay", [this] { Delay(); });
+    RegisterCall(DelayedCall::PlaySoundOnEnemyDeath, [this] { PlaySoundOnEnemyDeath(); });
+    RegisterCall(DelayedCall::Disable, [this] { Disable(); });
+    RegisterCall(DelayedCall::Delay, [this] { Delay(); });
 }
 
 void GamePlayController::OnFirstFrame() {

@@ -7,7 +7,7 @@
 #include "engine/runtime/Sequence.h"
 #include "engine/runtime/Singleton.h"
 #include "engine/runtime/Template.h"
-#include "game/combat/GamePlayHooks.h"
+#include "game/combat/MissionRoles.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameEnums.h"
 #include "game/core/MissionRecords.h"
@@ -39,14 +39,28 @@ class WeaponItem;
 // headshots, and ends in victory or failure with the result screen. It also
 // keeps the head-up display current and offers the player aids.
 //
-// It belongs to its scene: its own creation step replaces the singleton's, so
-// it is found by the scene search and is discarded with the scene.
+// It belongs to its scene: its own creation step replaces the singleton's, and
+// it is discarded with the scene. The combat objects of the scene reach it
+// through the roles below, handed to them by the scene builder
+// (MissionLinks::To), never by searching the scene.
 //
 // The operations are spread over files by concern: this file's .cpp (start
 // and mode set-up), ...Weapons, ...Waves, ...Outcome, ...Loot, ...Aids and
 // ...Teams.
-class GamePlayController : public rv::Singleton<GamePlayController>, public GamePlayHooks {
+class GamePlayController : public rv::Singleton<GamePlayController>,
+                           public KillAccounting,
+                           public WeaponScope,
+                           public FloatingDamage,
+                           public TeamLedger {
   public:
+    // The operations it registers for delayed calls, by name: use these, so
+    // a misspelt name does not compile.
+    struct DelayedCall {
+        static constexpr char PlaySoundOnEnemyDeath[] = "PlaySoundOnEnemyDeath";
+        static constexpr char Disable[] = "Disable";
+        static constexpr char Delay[] = "Delay";
+    };
+
     // Scene content, wired by the scene builder.
     rv::Ref<rv::SceneObject> player;
     rv::Ref<rv::SceneObject> pnl_TextContainer;

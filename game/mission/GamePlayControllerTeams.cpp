@@ -95,7 +95,7 @@ void GamePlayController::TDMEnemyKilledByA(int killerID, int killedID) {
     SpawnTDMEnemy(killedID);
     Retarget(ref_TeamA, fallen, "C");
     if (countForDeathSounds >= 3) {
-        CallLater("PlaySoundOnEnemyDeath", 0.5f);
+        CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
         countForDeathSounds = 0;
     }
 }
@@ -143,7 +143,7 @@ void GamePlayController::ReSpawnPlayer() {
         }
         set->InitWeapon();
     }
-    CallLater("Delay", kRespawnInvulnerability);
+    CallLater(DelayedCall::Delay, kRespawnInvulnerability);
 }
 
 void GamePlayController::TeamsBMemberKilled(int killerID, int killedID) {

@@ -110,7 +110,7 @@ rv::Sequence GamePlayController::SpawnTeamA() {
             PlacePlayer(point.position);
             ref_TeamA[0] = player;
             if (FPSPlayer* p = fps.Get()) p->invulnerable = true;
-            CallLater("Delay", kSpawnInvulnerability);
+            CallLater(DelayedCall::Delay, kSpawnInvulnerability);
         } else if (!playerCompanions.empty()) {
             ref_TeamA[i].Reset(SpawnBot(GetWorld().GetRandom().Pick(playerCompanions), point.position, {},
                                         static_cast<int>(i), teamAData[i].name));

@@ -131,7 +131,7 @@ void GamePlayController::SetEnemiesKilledCount() {
             spawner->InstanitateEnemy(GetRandomEnemy(EnemyType::Boss), boss);
     }
     if (countForDeathSounds >= 1) {
-        CallLater("PlaySoundOnEnemyDeath", 0.5f);
+        CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
         countForDeathSounds = 0;
     }
 }
@@ -158,7 +158,7 @@ void GamePlayController::SetHeadShotCount() {
     if (rv::SceneObject* o = headShot.Get()) o->SetOn(true);
     // Every report schedules its own switch-off: a second headshot does not
     // keep the indicator up longer.
-    CallLater("Disable", 2.0f);
+    CallLater(DelayedCall::Disable, 2.0f);
 }
 
 void GamePlayController::Disable() {

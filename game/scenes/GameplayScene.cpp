@@ -126,8 +126,8 @@ rv::Template FadeTemplate() {
 
 // A companion's template: the companion soldier with the stats its store
 // bars promise.
-rv::Template CompanionTemplate(const Campanion& c) {
-    rv::Template base = MakeNpcTemplate(NpcKind::Companion);
+rv::Template CompanionTemplate(const Campanion& c, const MissionLinks& mission) {
+    rv::Template base = MakeNpcTemplate(NpcKind::Companion, mission);
     return {c.name, [base, c](rv::SceneObject& root) {
                 base.build(root);
                 root.name = c.name;
@@ -297,6 +297,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     controllerObject.Add<rv::AudioSource>();
     auto& c = controllerObject.Add<GamePlayController>();
     c.player.Reset(rig.root.Get());
+    const MissionLinks mission = MissionLinks::To(c);
+    WireMission(rig, mission);
 
     rv::SceneObject& spawnerObject = world.CreateObject("EnemySpawner");
     auto& spawner = spawnerObject.Add<EnemySpawner>();
@@ -308,11 +310,11 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     c.itemLevelReward = templates.rewardBox;
     c.lootBox = templates.lootBox;
     c.itemWeapon = templates.weaponTile;
-    c.enemies = {MakeNpcTemplate(NpcKind::Enemy)};
-    c.bosses = {MakeNpcTemplate(NpcKind::Boss)};
-    c.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner)};
+    c.enemies = {MakeNpcTemplate(NpcKind::Enemy, mission)};
+    c.bosses = {MakeNpcTemplate(NpcKind::Boss, mission)};
+    c.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner, mission)};
     for (const Campanion& companion : content.companions)
-        c.playerCompanions.push_back(CompanionTemplate(companion));
+        c.playerCompanions.push_back(CompanionTemplate(companion, mission));
     c.shooterController = "genericShooter";
     c.gatlingAnimator = "gatlingShooter";
 
@@ -340,8 +342,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     // The team matches: five a side, in the two teams' colours.
     if (modeIndex == 2 || modeIndex == 5) {
         LineUpTeamsIfMissing(GC::isTDM, content, world.GetRandom());
-        c.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot)};
-        c.enemies = {MakeNpcTemplate(NpcKind::TeamBBot)};
+        c.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
+        c.enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
     }
     c.tdm_MatchTime = content.teams.matchSeconds;
     c.teams_RoundTime = content.teams.roundSeconds;

@@ -19,13 +19,13 @@ AdsManager* AdsManager::Instance() {
 void AdsManager::OnCreated() {
     Registered().Reset(this);
     Object().SurviveSceneLoads();
-    RegisterCall("LoadScene", [this] { LoadScene(); });
+    RegisterCall(DelayedCall::LoadScene, [this] { LoadScene(); });
     if (sdk) sdk->OnApplicationPause(false);
 }
 
 void AdsManager::OnFirstFrame() {
     InitializeAdNetwork();
-    if (loadScene) CallLater("LoadScene", 3.0f);
+    if (loadScene) CallLater(DelayedCall::LoadScene, 3.0f);
 }
 
 void AdsManager::InitializeAdNetwork() {

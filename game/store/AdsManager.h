@@ -14,6 +14,11 @@ namespace game {
 // that survives every scene load.
 class AdsManager : public rv::Component, public RewardedVideoListener {
   public:
+    // The operation it registers for a delayed call, by name.
+    struct DelayedCall {
+        static constexpr char LoadScene[] = "LoadScene";
+    };
+
     // The live bridge, or null when none was created.
     static AdsManager* Instance();
 

@@ -7,6 +7,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::app {
 namespace {
@@ -15,10 +16,8 @@ struct LaunchFixture {
     game::GameContent content;
     World world{1};
     LaunchFixture() {
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
         std::string error;
-        EXPECT_TRUE(game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", content, error))
-            << error;
+        EXPECT_TRUE(game::LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
         world.RegisterScene("Gameplay0", 2, [](World&) {});
     }
     std::string Fault(const std::string& text) {

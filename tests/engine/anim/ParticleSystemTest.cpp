@@ -5,12 +5,13 @@
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/runtime/World.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv {
 namespace {
 
-struct ParticleTest : ::testing::Test {
-    World world{3};
+struct ParticleTest : ::testing::Test, test::HeadlessWorld {
+    ParticleTest() : HeadlessWorld({.seed = 3, .frameSeconds = 0.02f, .scene = nullptr}) {}
     SceneObject& object = world.CreateObject("glow");
     ParticleSystem& effect = Make(object);
 
@@ -23,9 +24,6 @@ struct ParticleTest : ::testing::Test {
         p.startLifetime = 1.0f;
         o.GetWorld().EndBatch();
         return p;
-    }
-    void Step(float seconds) {
-        for (int i = 0, n = static_cast<int>(std::lround(seconds / 0.02f)); i < n; ++i) world.Frame(0.02f);
     }
 };
 

@@ -5,21 +5,15 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/World.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::test {
 
 // A world with physics and one empty scene, stepped at 50 frames a second.
-struct PhysicsFixture {
-    World world{7};
-    PhysicsWorld& physics;
+struct PhysicsFixture : HeadlessWorld {
+    PhysicsWorld& physics = PhysicsWorld::Ensure(world);
 
-    PhysicsFixture() : physics(PhysicsWorld::Ensure(world)) {
-        world.RegisterScene("Empty", 0, [](World&) {});
-        world.LoadSceneNow("Empty");
-    }
-    void StepFrames(int n, float dt = 0.02f) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
-    }
+    PhysicsFixture() : HeadlessWorld({.seed = 7, .frameSeconds = 0.02f, .scene = "Empty"}) {}
     SceneObject& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size,
                      int layer = 0) {
         SceneObject& o = world.CreateObject(name);

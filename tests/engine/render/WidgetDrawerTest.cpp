@@ -23,7 +23,7 @@ struct DrawerFixture : test::UIFixture {
         pictures.Add("spr_Icon", Bitmap(16, 16, {255, 255, 255, 255}));
     }
     void Draw() {
-        Frame();
+        StepFrames(1);
         ui.Resolve();
         batch.Clear();
         UiPainter painter(batch, placed, glyphs, {1280, 720});

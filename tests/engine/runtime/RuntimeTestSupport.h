@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/runtime/World.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::test {
 
@@ -30,20 +31,9 @@ class Probe : public Component {
     std::string m_label;
 };
 
-// A world on a fixed step with one empty scene loaded.
-struct WorldFixture {
-    World world{42};
-    WorldFixture() {
-        world.RegisterScene("Empty", 0, [](World&) {});
-        world.LoadSceneNow("Empty");
-    }
-    void StepFrames(int n, float dt = 0.02f) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
-    }
-    void Step(float seconds, float dt = 0.02f) {
-        const int frames = static_cast<int>(seconds / dt + 0.5f);
-        StepFrames(frames, dt);
-    }
+// A world on a fixed step of 0.02 s with one empty scene loaded.
+struct WorldFixture : HeadlessWorld {
+    WorldFixture() : HeadlessWorld({.seed = 42, .frameSeconds = 0.02f, .scene = "Empty"}) {}
 };
 
 }  // namespace rv::test

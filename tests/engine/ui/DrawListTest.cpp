@@ -119,7 +119,7 @@ TEST_F(DrawList, SelectablesTintTheirGraphic) {
 
     button.sensitive = true;
     ui.PointerDown(0, {640, 360});
-    Frame();
+    StepFrames(1);
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, button.Object()).tint, button.colors.pressedColor);
     // Text tints through an explicit target.

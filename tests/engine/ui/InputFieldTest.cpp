@@ -26,15 +26,15 @@ struct InputFieldFixture : UIFixture {
         field->valueChanged.Connect([this](const std::string& t) { changed.push_back(t); });
         ui.onTextInputWanted.Connect([this](bool on) { focusWanted.push_back(on ? "on" : "off"); });
         world.EndBatch();
-        Frame();
+        StepFrames(1);
     }
     void Type(const std::string& s) {
         ui.TextInput(s);
-        Frame();
+        StepFrames(1);
     }
     void Press(UIKey key) {
         ui.Key(key);
-        Frame();
+        StepFrames(1);
     }
     glm::vec2 FieldPoint() const { return CenterOf(*field); }
 };
@@ -115,7 +115,7 @@ TEST_F(InputFieldFixture, LoadingAnotherSceneHandsTheTextOver) {
     Tap(FieldPoint());
     Type("Kim");
     world.LoadScene("Next");
-    Frame();
+    StepFrames(1);
     EXPECT_EQ(ended, (Texts{"Kim"}));
 }
 

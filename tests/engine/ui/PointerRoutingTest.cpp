@@ -76,17 +76,17 @@ TEST_F(PointerRouting, AClickNeedsPressAndReleaseOnTheSameWidget) {
     ui.PointerUp(0, pb);
     ui.PointerDown(0, nowhere);
     ui.PointerUp(0, pa);
-    Frame();
+    StepFrames(1);
     EXPECT_TRUE(clicks.empty());
 
     // Wandering off and coming back before the release still clicks.
     ui.PointerDown(0, pa);
-    Frame();
+    StepFrames(1);
     EXPECT_TRUE(a.IsPressed());
     ui.PointerMove(0, nowhere);
     ui.PointerMove(0, pa);
     ui.PointerUp(0, pa);
-    Frame();
+    StepFrames(1);
     EXPECT_EQ(clicks, (Clicks{"a"}));
     EXPECT_FALSE(a.IsPressed());
 }
@@ -148,7 +148,7 @@ TEST_F(PointerRouting, EachFingerStaysWithTheWidgetItPressed) {
     ui.PointerMove(7, onStick);  // the look finger crosses over the stick
     ui.PointerMove(3, onPad);    // and the move finger runs onto the pad
     ui.PointerUp(7, onStick);
-    Frame();
+    StepFrames(1);
     EXPECT_EQ(stick.heard, (std::vector<std::string>{"down:3", "move:3", "move:3"}));
     EXPECT_EQ(pad.heard, (std::vector<std::string>{"down:7", "move:7", "up:7"}));
     EXPECT_TRUE(ui.IsPointerCaptured(3));
@@ -157,7 +157,7 @@ TEST_F(PointerRouting, EachFingerStaysWithTheWidgetItPressed) {
     EXPECT_EQ(stick.lastPosition, onPad);
 
     ui.PointerCancel(3);
-    Frame();
+    StepFrames(1);
     EXPECT_EQ(stick.heard.back(), "up:3");  // released, but no click
     EXPECT_FALSE(ui.IsPointerDown(3));
 }
@@ -175,7 +175,7 @@ TEST_F(PointerRouting, AClickThatReplacesTheSceneAtOnceIsSafe) {
     ui.Tap({640, 360});
     ui.Tap({640, 360});  // lands in the scene the first tap built
     ui.PointerMove(kMousePointerId, {650, 360});
-    Frame();
+    StepFrames(1);
     EXPECT_EQ(built, 3);
 }
 
@@ -188,7 +188,7 @@ TEST_F(PointerRouting, WhatTheInputLayerCanAsk) {
     EXPECT_EQ(ui.FromTopLeft({100, 20}), glm::vec2(100, 700));
     // A press on a plain picture is over a widget but captured by none.
     ui.PointerDown(1, {640, 360});
-    Frame();
+    StepFrames(1);
     EXPECT_TRUE(ui.IsPointerDown(1));
     EXPECT_FALSE(ui.IsPointerCaptured(1));
 }

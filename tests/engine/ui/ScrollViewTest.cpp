@@ -27,15 +27,15 @@ struct ScrollFixture : UIFixture {
             row.Object().Add<SizeHints>().heightHint = 100;
             rows.push_back(&row);
         }
-        Frame();
+        StepFrames(1);
     }
     float Offset() const { return view.content->anchoredPosition.y; }
     void Drag(int pointer, glm::vec2 from, glm::vec2 by, int steps) {
         ui.PointerDown(pointer, from);
-        Frame();
+        StepFrames(1);
         for (int i = 1; i <= steps; ++i) {
             ui.PointerMove(pointer, from + by * (static_cast<float>(i) / static_cast<float>(steps)));
-            Frame();
+            StepFrames(1);
         }
     }
 };
@@ -58,7 +58,7 @@ TEST_F(ScrollFixture, RowsAreClippedToTheViewport) {
 TEST_F(ScrollFixture, DraggingMovesTheContentWithinItsEnds) {
     Drag(0, {640, 460}, {0, 250}, 5);
     ui.PointerUp(0, {640, 710});
-    Frame();
+    StepFrames(1);
     EXPECT_NEAR(Offset(), 250.0f, 30.0f);  // where the finger left it, plus a little glide
     EXPECT_TRUE(clicks.empty()) << "the row the drag started on is not clicked";
 
@@ -68,25 +68,25 @@ TEST_F(ScrollFixture, DraggingMovesTheContentWithinItsEnds) {
     Drag(2, {640, 300}, {0, -3000}, 4);
     EXPECT_FLOAT_EQ(Offset(), 0.0f);
     ui.PointerUp(2, {640, -2700});
-    Frame();
+    StepFrames(1);
 }
 
 TEST_F(ScrollFixture, AFlickGlidesOnAndSlowsToAStop) {
     Drag(0, {640, 250}, {0, 200}, 10);
     const float released = Offset();
     ui.PointerUp(0, {640, 450});
-    Frame();
+    StepFrames(1);
     const float speedAtRelease = view.scroll->velocity.y;
     EXPECT_GT(speedAtRelease, 100.0f);
-    Frames(10);
+    StepFrames(10);
     EXPECT_GT(Offset(), released);
     EXPECT_LT(view.scroll->velocity.y, speedAtRelease);
-    Frames(300);
+    StepFrames(300);
     EXPECT_EQ(view.scroll->velocity, glm::vec2(0.0f));
     // A press stops a glide at once.
     view.scroll->velocity = {0, 500};
     ui.PointerDown(3, {640, 300});
-    Frame();
+    StepFrames(1);
     EXPECT_EQ(view.scroll->velocity, glm::vec2(0.0f));
 }
 
@@ -105,10 +105,10 @@ TEST_F(ScrollFixture, NormalizedPositionAndAnotherContent) {
     view.content->Object().SetOn(false);
     view.scroll->SetContent(&shortList);
     shortList.anchoredPosition.y = 80;  // knocked off its place
-    Frame();
+    StepFrames(1);
     EXPECT_FLOAT_EQ(shortList.anchoredPosition.y, 0.0f);
     ui.Scroll({640, 360}, {0, -3});
-    Frame();
+    StepFrames(1);
     EXPECT_FLOAT_EQ(shortList.anchoredPosition.y, 0.0f);
 }
 

@@ -57,13 +57,13 @@ TEST_F(SliderFixture, PressingAndDraggingAlongTheTrackSetsTheValue) {
     slider.fillRect.Reset(&fill);
     slider.SetRange(0.0f, 100.0f);
     ui.PointerDown(0, {540, 360});  // a quarter along
-    Frame();
+    StepFrames(1);
     EXPECT_NEAR(slider.GetValue(), 25.0f, 1e-3f);
     EXPECT_NEAR(fill.anchorTopRight.x, 0.25f, 1e-5f);
     ui.PointerMove(0, {740, 300});  // past the threshold, off the track vertically
     ui.PointerMove(0, {900, 300});  // beyond its end
     ui.PointerUp(0, {900, 300});
-    Frame();
+    StepFrames(1);
     EXPECT_FLOAT_EQ(slider.GetValue(), 100.0f);
 
     slider.direction = SliderDirection::RightToLeft;

@@ -18,15 +18,15 @@ struct TweenFixture : UIFixture {
 
 TEST_F(TweenFixture, AMoveArrivesExactlyAtItsEnd) {
     Move({300, 40}, 0.5f, Ease::Linear);
-    Frames(12);
+    StepFrames(12);
     EXPECT_NEAR(popup.anchoredPosition.x, 144.0f, 1e-2f);
-    Frames(12);
+    StepFrames(12);
     EXPECT_LT(popup.anchoredPosition.x, 300.0f);
     EXPECT_EQ(completed, 0);
-    Frame();  // 0.5 s
+    StepFrames(1);  // 0.5 s
     EXPECT_EQ(popup.anchoredPosition, glm::vec2(300, 40));
     EXPECT_EQ(completed, 1);
-    Frames(5);
+    StepFrames(5);
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(ui.Tweens().Count(), 0u);
 }
@@ -36,7 +36,7 @@ TEST_F(TweenFixture, EaseOutBackOvershootsOnTheWay) {
     Move({0, 0}, 0.4f, Ease::OutBack);
     float furthest = -1280;
     for (int i = 0; i < 20; ++i) {
-        Frame();
+        StepFrames(1);
         furthest = std::max(furthest, popup.anchoredPosition.x);
     }
     EXPECT_GT(furthest, 50.0f);  // about a tenth of the way past
@@ -46,10 +46,10 @@ TEST_F(TweenFixture, EaseOutBackOvershootsOnTheWay) {
 
 TEST_F(TweenFixture, ScaledMovesStandStillWhileTheGameIsPaused) {
     Move({100, 0}, 0.2f, Ease::Linear);
-    Frames(5);
+    StepFrames(5);
     const glm::vec2 held = popup.anchoredPosition;
     world.GetTime().timeScale = 0.0f;
-    Frames(100);
+    StepFrames(100);
     EXPECT_EQ(popup.anchoredPosition, held);
     EXPECT_EQ(completed, 0);
 
@@ -58,41 +58,41 @@ TEST_F(TweenFixture, ScaledMovesStandStillWhileTheGameIsPaused) {
     bool bannerDone = false;
     ui.Tweens().MoveAnchored(
         banner, {0, 50}, 0.1f, Ease::OutCubic, 0.0f, [&] { bannerDone = true; }, TweenClock::Realtime);
-    Frames(5);
+    StepFrames(5);
     EXPECT_TRUE(bannerDone);
 
     world.GetTime().timeScale = 1.0f;
-    Frames(5);
+    StepFrames(5);
     EXPECT_EQ(popup.anchoredPosition, glm::vec2(100, 0));
     EXPECT_EQ(completed, 1);
 }
 
 TEST_F(TweenFixture, ADelayedMoveStartsFromWhereTheWidgetIsThen) {
     Move({300, 0}, 0.5f, Ease::Linear, 0.2f);
-    Frames(9);
+    StepFrames(9);
     EXPECT_EQ(popup.anchoredPosition, glm::vec2(0, 0));
     popup.anchoredPosition = {100, 0};  // placed during the wait
-    Frames(14);                         // 0.46 s: 0.26 s into the move
+    StepFrames(14);                     // 0.46 s: 0.26 s into the move
     EXPECT_NEAR(popup.anchoredPosition.x, 100.0f + 200.0f * 0.26f / 0.5f, 1e-2f);
-    Frames(12);
+    StepFrames(12);
     EXPECT_EQ(popup.anchoredPosition, glm::vec2(300, 0));
 }
 
 TEST_F(TweenFixture, CancelledMovesStopWhereTheyAreAndNeverCallBack) {
     const uint64_t first = Move({500, 0}, 1.0f, Ease::Linear);
-    Frames(10);
+    StepFrames(10);
     const uint64_t second = Move({0, 300}, 0.2f, Ease::Linear);  // replaces the first
     EXPECT_FALSE(ui.Tweens().IsRunning(first));
-    Frames(2);
+    StepFrames(2);
     ui.Tweens().Cancel(second);
     const glm::vec2 stopped = popup.anchoredPosition;
-    Frames(20);
+    StepFrames(20);
     EXPECT_EQ(popup.anchoredPosition, stopped);
     EXPECT_EQ(completed, 0);
 
     Move({1, 1}, 0.2f, Ease::Linear);
     popup.Object().Destroy();
-    Frames(20);
+    StepFrames(20);
     EXPECT_EQ(completed, 0);
     EXPECT_EQ(ui.Tweens().Count(), 0u);
 }
@@ -101,7 +101,7 @@ TEST_F(TweenFixture, ACompletionMayStartTheNextMove) {
     ui.Tweens().MoveAnchored(popup, {100, 0}, 0.1f, Ease::Linear, 0.0f, [this] {
         TweenAnchoredPosition(popup, {100, 100}, 0.1f, Ease::InOutQuad, 0.0f, [this] { ++completed; });
     });
-    Frames(12);
+    StepFrames(12);
     EXPECT_EQ(popup.anchoredPosition, glm::vec2(100, 100));
     EXPECT_EQ(completed, 1);
 

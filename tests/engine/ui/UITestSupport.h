@@ -12,20 +12,15 @@
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
 #include "engine/ui/WidgetRect.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::test {
 
 // A headless world with a UISystem on a 1280x720 screen, where a canvas with
 // the default reference resolution has exactly one unit per pixel.
-struct UIFixture : ::testing::Test {
-    World world{7};
-    UISystem& ui =
-        world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1280.0f, 720.0f}, 160.0f}));
-
-    UIFixture() {
-        world.RegisterScene("Menu", 0, [](World&) {});
-        world.LoadSceneNow("Menu");
-    }
+struct UIFixture : ::testing::Test, HeadlessWorld {
+    UIFixture() : HeadlessWorld({.seed = 7, .frameSeconds = 0.02f, .scene = "Menu"}) {}
+    UISystem& ui = AddUI(ScreenInfo{{1280.0f, 720.0f}, 160.0f});
 
     Canvas& MakeCanvas(const std::string& name = "Canvas", int sortOrder = 0) {
         return CreateCanvas(world, name, {1280.0f, 720.0f}, sortOrder);
@@ -50,14 +45,7 @@ struct UIFixture : ::testing::Test {
     static glm::vec2 CenterOf(const WidgetRect& rect) { return rect.ScreenRect().Center(); }
     static glm::vec2 CenterOf(const Component& c) { return CenterOf(*c.Get<WidgetRect>()); }
 
-    void Frame(float dt = 0.02f) { world.Frame(dt); }
-    void Frames(int n, float dt = 0.02f) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
-    }
-    void Tap(glm::vec2 p, int pointer = kMousePointerId) {
-        ui.Tap(p, pointer);
-        Frame();
-    }
+    using HeadlessWorld::Tap;
 };
 
 }  // namespace rv::test

@@ -12,6 +12,7 @@
 #include "game/art/WeaponArt.h"
 #include "game/core/GameContent.h"
 #include "game/core/GameEnums.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::art {
 namespace {
@@ -134,8 +135,7 @@ TEST(GamePictures, EveryDocumentedNameResolvesToAPicture) {
 TEST(GamePictures, TheShippedWeaponTableNamesOnlyPicturesThatExist) {
     game::GameContent content;
     std::string error;
-    const char* dir = std::getenv("RAVELIN_CONTENT_DIR");
-    ASSERT_TRUE(game::LoadGameContent(dir ? dir : RAVELIN_SOURCE_DIR "/content", content, error)) << error;
+    ASSERT_TRUE(game::LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
     PictureRegistry registry;
     RegisterGamePictures(registry);
     ASSERT_FALSE(content.weapons.empty());

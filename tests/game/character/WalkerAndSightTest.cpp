@@ -10,16 +10,14 @@
 #include "game/character/CoverFinder.h"
 #include "game/character/FPSWalker.h"
 #include "game/character/Perception.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
-struct PhysicsFixture {
-    rv::World world{5};
+struct PhysicsFixture : rv::test::HeadlessWorld {
     rv::PhysicsWorld* physics;
-    PhysicsFixture() {
-        world.RegisterScene("Test", 0, [](rv::World&) {});
-        world.LoadSceneNow("Test");
+    PhysicsFixture() : HeadlessWorld({.seed = 5}) {
         physics = &rv::PhysicsWorld::Ensure(world);
         Box({0, -0.5f, 0}, {200, 1, 200});
     }
@@ -28,9 +26,6 @@ struct PhysicsFixture {
         o.SetPosition(at);
         o.Add<rv::BoxCollider>(size);
         return o;
-    }
-    void Step(float seconds) {
-        for (float t = 0; t < seconds; t += 1.0f / 60.0f) world.Frame(1.0f / 60.0f);
     }
     FPSWalker& Walker() {
         world.BeginBatch();

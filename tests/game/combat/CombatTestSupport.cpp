@@ -56,10 +56,8 @@ TDMMemberStats RecordingHooks::GetBotStats(int i) const {
     return {};
 }
 
-CombatFixture::CombatFixture(bool withHooks) : worldPtr(std::make_unique<rv::World>(7)), world(*worldPtr) {
+CombatFixture::CombatFixture(bool withHooks) : HeadlessWorld({.seed = 7}) {
     GameConfiguration::ClearCarriedValues();
-    world.RegisterScene("Test", 0, [](rv::World&) {});
-    world.LoadSceneNow("Test");
     audio = &world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
     physics = &rv::PhysicsWorld::Ensure(world);
     physics->SetGravity({0.0f, -9.81f, 0.0f});
@@ -67,16 +65,8 @@ CombatFixture::CombatFixture(bool withHooks) : worldPtr(std::make_unique<rv::Wor
 }
 
 CombatFixture::~CombatFixture() {
-    worldPtr.reset();
+    EndWorld();
     GameConfiguration::ClearCarriedValues();
-}
-
-void CombatFixture::StepFrames(int n, float dt) {
-    for (int i = 0; i < n; ++i) world.Frame(dt);
-}
-
-void CombatFixture::Step(float seconds, float dt) {
-    StepFrames(static_cast<int>(seconds / dt + 0.5f), dt);
 }
 
 void CombatFixture::MakeFloor() {
@@ -104,6 +94,9 @@ TestNpc CombatFixture::MakeNpc(const NpcOptions& o) {
     npc.ai->isPlayerCampanion = o.teamA;
     npc.ai->factionNum = o.faction;
     npc.health->hitPoints = o.hitPoints;
+    npc.ai->teamLedger = Links().teams;
+    npc.health->killAccounting = Links().kills;
+    npc.health->teamLedger = Links().teams;
     npc.health->AIComponent.Reset(npc.ai);
     npc.ai->CharacterDamageComponent.Reset(npc.health);
     npc.ai->NPCAttackComponent.Reset(npc.attack);
@@ -118,6 +111,7 @@ TestNpc CombatFixture::MakeNpc(const NpcOptions& o) {
             o2.Add<rv::BoxCollider>(glm::vec3(0.45f, 0.6f, 0.3f));
         LocationDamage& l = o2.Add<LocationDamage>();
         l.AIComponent.Reset(npc.ai);
+        l.killAccounting = Links().kills;
         l.damageMultiplier = multiplier;
         l.isHeadShot = head;
         if (head) l.headShot = "sfx_HeadShot";
@@ -145,6 +139,7 @@ FPSPlayer& CombatFixture::MakePlayer(const std::vector<GameWeapons>& weapons, co
     options.held = weapons;
     options.firstWeapon = 0;
     options.hud = true;
+    options.mission = Links();
     return *BuildPlayer(world, options).player;
 }
 

@@ -9,8 +9,9 @@
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/World.h"
-#include "game/combat/GamePlayHooks.h"
+#include "game/combat/MissionRoles.h"
 #include "game/combat/WeaponBehavior.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 class AI;
@@ -23,7 +24,11 @@ class FPSPlayer;
 namespace game::test {
 
 // A mission controller that writes down every call, in order.
-class RecordingHooks : public rv::Component, public GamePlayHooks {
+class RecordingHooks : public rv::Component,
+                       public KillAccounting,
+                       public WeaponScope,
+                       public FloatingDamage,
+                       public TeamLedger {
   public:
     std::vector<std::string> calls;
     bool testMode = false;
@@ -80,15 +85,13 @@ struct NpcOptions {
     bool coins = false;
 };
 
-// A headless world on a fixed step with physics, an in-memory store, a null
-// audio backend and, unless asked otherwise, a recording controller.
-class CombatFixture {
+// A headless world on a fixed step of 1/60 s with physics, an in-memory
+// store, a null audio backend and, unless asked otherwise, a recording
+// controller.
+class CombatFixture : public rv::test::HeadlessWorld {
   public:
     explicit CombatFixture(bool withHooks = true);
-    ~CombatFixture();
-
-    void StepFrames(int n, float dt = 1.0f / 60.0f);
-    void Step(float seconds, float dt = 1.0f / 60.0f);
+    ~CombatFixture() override;
 
     TestNpc MakeNpc(const NpcOptions& options = {});
     // A flat floor and an optional wall between z = wallZ - 0.5 and wallZ + 0.5.
@@ -98,11 +101,10 @@ class CombatFixture {
                           const glm::vec3& position = {0.0f, 0.9f, 0.0f});
 
     int Stored(const std::string& key) const { return store.GetInt(key); }
+    // The recording controller's handles, as a scene builder hands them out;
+    // empty without one.
+    MissionLinks Links() const { return hooks ? MissionLinks::To(*hooks) : MissionLinks{}; }
 
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs prefs{store};
-    std::unique_ptr<rv::World> worldPtr;
-    rv::World& world;
     rv::PhysicsWorld* physics = nullptr;
     rv::NullAudioBackend* audio = nullptr;
     RecordingHooks* hooks = nullptr;

@@ -340,6 +340,22 @@ TEST(DeathReport, AKillWithinOneTeamOrByAStrayBlastCreditsNobodyButStillCounts) 
     }
 }
 
+TEST(DeathReport, AMissionGoneBeforeTheDeathIsNotToldButTheKillStillCounts) {
+    // The handles the NPC was given read as empty once their controller is
+    // destroyed: the death is stored, and nothing reaches a dead controller.
+    CombatFixture f;
+    TestNpc npc = f.MakeNpc({.coins = true});
+    f.StepFrames(1);
+    f.hooks->Object().Destroy();
+    f.hooks = nullptr;
+    f.StepFrames(1);
+    EXPECT_FALSE(npc.health->killAccounting);
+    npc.health->ApplyDamage(500.0f, kDir, kFrom, nullptr, true, false, nullptr, 0.0f);
+    EXPECT_TRUE(npc.health->IsDead());
+    EXPECT_EQ(f.Stored(GameConfiguration::gameKillsKey), 1);
+    EXPECT_TRUE(npc.health->coinsExplosion->IsOn());
+}
+
 TEST(Death, OneBodyIsReplacedByADeadBodyAndManyHandOverToTheRagdoll) {
     CombatFixture f;
     TestNpc plain = f.MakeNpc();

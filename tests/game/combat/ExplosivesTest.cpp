@@ -107,7 +107,7 @@ TEST(ProjectileEffect, ItsFirstCollisionDeals500ToTheBodyPartAsThePlayersHit) {
     f.StepFrames(1);
     rv::SceneObject& missile = f.world.CreateObject("Missile");
     missile.SetPosition({0.0f, 1.2f, -2.0f});
-    missile.Add<ProjectileEffect>();
+    missile.Add<ProjectileEffect>().floatingDamage = f.Links().floatingDamage;
     f.Step(1.0f);
     EXPECT_EQ(f.world.FindObject("Missile"), nullptr) << "it is gone after its collision";
     EXPECT_FLOAT_EQ(npc.health->hitPoints, 1500.0f);

@@ -31,6 +31,7 @@ TEST(HeadshotScenario, APatrollingEnemyKilledByAHeadshotReportsInOrder) {
     PlayerRigOptions options;
     options.weapons = {GameWeapons::sniper_Blaser_R93};
     options.held = options.weapons;
+    options.mission = f.Links();
     PlayerRig rig = BuildPlayer(f.world, options);
     FPSPlayer& player = *rig.player;
     InputControl& input = *player.InputComponent;
@@ -44,7 +45,7 @@ TEST(HeadshotScenario, APatrollingEnemyKilledByAHeadshotReportsInOrder) {
         marker.SetPosition({x, 0.0f, -25.0f});
         route.wayPoints.emplace_back(&marker);
     }
-    rv::SceneObject& enemy = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy), {-8.0f, 0.0f, -25.0f});
+    rv::SceneObject& enemy = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy, f.Links()), {-8.0f, 0.0f, -25.0f});
     AI& ai = *enemy.Get<AI>();
     CharacterDamage& health = *enemy.Get<CharacterDamage>();
     ai.SetMyReady(&route, true, false, false, false, 100.0f, 2.0f, "genericShooter", EnemyType::Simple);

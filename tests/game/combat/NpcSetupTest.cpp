@@ -19,7 +19,7 @@ namespace {
 
 TEST(SetMyReady, ConfiguresTheBehaviourAndSwitchesItsComponentsOnWithAFullHealthBar) {
     CombatFixture f;
-    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamBBot), {0, 0, -8});
+    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamBBot, f.Links()), {0, 0, -8});
     AI& ai = *npc.Get<AI>();
     CharacterDamage& health = *npc.Get<CharacterDamage>();
     NPCAttack& attack = *npc.Get<NPCAttack>();
@@ -55,7 +55,7 @@ TEST(SetMyReady, ConfiguresTheBehaviourAndSwitchesItsComponentsOnWithAFullHealth
 
 TEST(SetMyReady, WithoutAControllerKeepsTheTemplateAnimationAndReReadsFullHealth) {
     CombatFixture f;
-    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy), {0, 0, -8});
+    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy, f.Links()), {0, 0, -8});
     AI& ai = *npc.Get<AI>();
     CharacterDamage& health = *npc.Get<CharacterDamage>();
     const std::string before = ai.objectWithAnims->Get<rv::Animator>()->Controller();
@@ -69,7 +69,7 @@ TEST(SetMyReady, WithoutAControllerKeepsTheTemplateAnimationAndReReadsFullHealth
 TEST(AssignTarget, SendsTheNpcWhereTheTargetStoodWhenAssigned) {
     CombatFixture f;
     f.MakeFloor();
-    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamBBot), {0, 0, 0});
+    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamBBot, f.Links()), {0, 0, 0});
     AI& ai = *npc.Get<AI>();
     ai.SetMyReady(nullptr, false, false, false, false, 100.0f, 5.0f, "", EnemyType::Simple);
     ai.sightRange = 0.0f;  // it would stop to shoot at a target in sight
@@ -94,7 +94,7 @@ TEST(AssignTarget, SendsTheNpcWhereTheTargetStoodWhenAssigned) {
 TEST(BehaviourStart, RegistersWithTheNpcManagerAndFindsThePlayer) {
     CombatFixture f;
     FPSPlayer& player = f.MakePlayer({GameWeapons::assault_AK47});
-    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy), {0, 0, -8});
+    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy, f.Links()), {0, 0, -8});
     AI& ai = *npc.Get<AI>();
     ai.SetMyReady(nullptr, false, true, false, false, 100.0f, 2.0f, "", EnemyType::Simple);
     f.StepFrames(1);
@@ -111,16 +111,17 @@ TEST(BehaviourStart, ACopyStaysInPlayWithItsRandomSpawnChance) {
     int stayed = 0;
     const int copies = 200;
     for (int i = 0; i < copies; ++i) {
-        rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Companion), {float(i), 0, -8});
+        rv::SceneObject& npc =
+            f.world.Spawn(MakeNpcTemplate(NpcKind::Companion, f.Links()), {float(i), 0, -8});
         npc.Get<AI>()->randomSpawnChance = 0.25f;
     }
     f.StepFrames(2);
     for (AI* ai : f.world.FindComponents<AI>()) stayed += ai->Object().IsDestroyPending() ? 0 : 1;
     EXPECT_NEAR(stayed, copies / 4, 20);
     // 0 never stays, 1 always does.
-    rv::SceneObject& never = f.world.Spawn(MakeNpcTemplate(NpcKind::Companion), {0, 0, 20});
+    rv::SceneObject& never = f.world.Spawn(MakeNpcTemplate(NpcKind::Companion, f.Links()), {0, 0, 20});
     never.Get<AI>()->randomSpawnChance = 0.0f;
-    rv::SceneObject& always = f.world.Spawn(MakeNpcTemplate(NpcKind::Companion), {0, 0, 25});
+    rv::SceneObject& always = f.world.Spawn(MakeNpcTemplate(NpcKind::Companion, f.Links()), {0, 0, 25});
     always.Get<AI>()->randomSpawnChance = 1.0f;
     rv::Ref<rv::SceneObject> neverRef(&never), alwaysRef(&always);
     f.StepFrames(2);
@@ -136,7 +137,7 @@ TEST(BehaviourStart, InATeamDeathMatchTeamABotsShowTheirMemberAndNobodyHuntsTheP
         f.hooks->teamA = {{"Player", "spr_Flag_0", "", 0, 0},
                           {"Ghost", "spr_Flag_3", "", 0, 0},
                           {"Viper", "spr_Flag_7", "", 0, 0}};
-        rv::SceneObject& bot = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamABot), {0, 0, -8});
+        rv::SceneObject& bot = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamABot, f.Links()), {0, 0, -8});
         AI& ai = *bot.Get<AI>();
         bot.Get<NPCAttack>()->SetID(2);
         ai.huntPlayer = true;
@@ -159,7 +160,7 @@ TEST(NoticingThePlayer, OutsideTheTeamDeathMatchAHeardShotMakesThePlayerTheTarge
         CombatFixture f;
         GameConfiguration::isTDM = tdm;
         FPSPlayer& player = f.MakePlayer({GameWeapons::assault_AK47});
-        rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamBBot), {0, 0, -12});
+        rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::TeamBBot, f.Links()), {0, 0, -12});
         AI& ai = *npc.Get<AI>();
         ai.SetMyReady(nullptr, false, true, false, false, 100.0f, 5.0f, "", EnemyType::Simple);
         rv::SceneObject& assigned = f.world.CreateObject("Assigned");
@@ -175,7 +176,7 @@ TEST(NoticingThePlayer, OutsideTheTeamDeathMatchAHeardShotMakesThePlayerTheTarge
 TEST(NpcTemplates, ASoldierFallsAsARagdollThatLiesOnTheGround) {
     CombatFixture f;
     f.MakeFloor();
-    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy), {0, 0, -8});
+    rv::SceneObject& npc = f.world.Spawn(MakeNpcTemplate(NpcKind::Enemy, f.Links()), {0, 0, -8});
     AI& ai = *npc.Get<AI>();
     CharacterDamage& health = *npc.Get<CharacterDamage>();
     ai.SetMyReady(nullptr, false, true, false, false, 100.0f, 2.0f, "", EnemyType::Simple);

@@ -29,6 +29,7 @@ struct AimFixture : CombatFixture {
         options.weapons = {GameWeapons::assault_AK47, GameWeapons::sniper_Blaser_R93};
         options.held = options.weapons;
         options.firstWeapon = 0;
+        options.mission = Links();
         rig = BuildPlayer(world, options);
         player = rig.player.Get();
         input = player->InputComponent.Get();
@@ -87,7 +88,7 @@ TEST(AutoShoot, FiresAndTintsOnlyOnEnemiesAndStopsOnTheOpenSky) {
         else
             f.player->crosshairController->SetNormalColor();
         f.StepFrames(1);
-        EXPECT_EQ(f.input->fireHold, c.fireAfter) << c.what;
+        EXPECT_EQ(f.input->FireIntent(), c.fireAfter) << c.what;
         EXPECT_EQ(f.player->crosshairController->IsAimed(), c.aimedAfter) << c.what;
     }
 }
@@ -129,6 +130,7 @@ TEST(InputControl, ADeadPlayerDoesNotFire) {
     f.player->ApplyDamage(500.0f, nullptr, false);
     f.StepFrames(1);
     EXPECT_FALSE(f.input->fireHold);
+    EXPECT_FALSE(f.input->FireIntent());
     EXPECT_EQ(f.hooks->Count("MissionFailed"), 1);
 }
 

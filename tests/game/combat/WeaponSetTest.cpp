@@ -29,6 +29,7 @@ struct WeaponSetFixture : CombatFixture {
         options.weapons = kSet;
         options.held = std::move(held);
         options.firstWeapon = firstWeapon;
+        options.mission = Links();
         rig = BuildPlayer(world, options);
         rig.player->InputComponent->manual = true;
         return rig;

@@ -11,20 +11,16 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
 #include "game/core/WeaponTable.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ShippedContentDir() {
-    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-    return env ? env : RAVELIN_SOURCE_DIR "/content";
-}
-
 nlohmann::json ShippedWeapons() {
     std::string error;
-    auto json = ContentReader::ParseFile(ShippedContentDir() + "/weapons.json", error);
+    auto json = ContentReader::ParseFile(rv::test::HeadlessWorld::ContentDir() + "/weapons.json", error);
     EXPECT_TRUE(json) << error;
     return json ? *json : nlohmann::json();
 }
@@ -40,7 +36,7 @@ std::string ReadTable(const nlohmann::json& document, std::vector<Weapon>* out =
 }
 
 TEST(ShippedContent, IsValidAndMakesASensibleWeaponTable) {
-    const ContentReport report = ValidateContent(ShippedContentDir());
+    const ContentReport report = ValidateContent(rv::test::HeadlessWorld::ContentDir());
     ASSERT_TRUE(report.ok) << report.error;
 
     std::vector<Weapon> weapons;

@@ -14,20 +14,16 @@
 #include "game/core/MapContent.h"
 #include "game/core/MapGeometry.h"
 #include "game/core/MapValidation.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string ShippedContentDir() {
-    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-    return env ? env : RAVELIN_SOURCE_DIR "/content";
-}
-
 nlohmann::json ShippedMap(int index) {
     std::string error;
-    auto json = ContentReader::ParseFile(MapFilePath(ShippedContentDir(), index), error);
+    auto json = ContentReader::ParseFile(MapFilePath(rv::test::HeadlessWorld::ContentDir(), index), error);
     EXPECT_TRUE(json) << error;
     return json ? *json : nlohmann::json();
 }
@@ -58,7 +54,7 @@ struct MapFolder : ::testing::Test {
 TEST(Maps, EveryShippedMapValidates) {
     std::ostringstream out;
     std::string error;
-    ASSERT_TRUE(ValidateMaps(ShippedContentDir(), out, error, 3)) << error;
+    ASSERT_TRUE(ValidateMaps(rv::test::HeadlessWorld::ContentDir(), out, error, 3)) << error;
     std::istringstream lines(out.str());
     std::string line;
     for (int i = 0; i < 3; ++i) {
@@ -73,7 +69,7 @@ TEST(Maps, EveryShippedMapValidates) {
 TEST(Maps, LoadWithTheRestOfTheContentEachOfItsOwnCharacter) {
     GameContent content;
     std::string error;
-    ASSERT_TRUE(LoadGameContent(ShippedContentDir(), content, error)) << error;
+    ASSERT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
     ASSERT_EQ(content.maps.size(), 3u);
     std::set<std::string> names;
     for (size_t i = 0; i < content.maps.size(); ++i) {

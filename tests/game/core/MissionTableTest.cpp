@@ -5,18 +5,14 @@
 #include "game/core/CompanionTable.h"
 #include "game/core/GameContent.h"
 #include "game/core/MissionTable.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
-std::string ContentDir() {
-    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-    return env ? env : RAVELIN_SOURCE_DIR "/content";
-}
-
 nlohmann::json Shipped(const std::string& file) {
     std::string error;
-    auto json = ContentReader::ParseFile(ContentDir() + "/" + file, error);
+    auto json = ContentReader::ParseFile(rv::test::HeadlessWorld::ContentDir() + "/" + file, error);
     EXPECT_TRUE(json) << error;
     return json ? *json : nlohmann::json();
 }
@@ -25,7 +21,7 @@ struct Tables {
     GameContent content;
     Tables() {
         std::string error;
-        EXPECT_TRUE(LoadGameContent(ContentDir(), content, error)) << error;
+        EXPECT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
     }
     std::string ReadMission(const nlohmann::json& doc) {
         ContentReader reader("mission.json", doc);

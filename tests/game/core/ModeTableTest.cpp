@@ -3,18 +3,14 @@
 #include <cstdlib>
 
 #include "game/core/ModeTable.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
-std::string ContentDir() {
-    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-    return env ? env : RAVELIN_SOURCE_DIR "/content";
-}
-
 nlohmann::json ShippedModes() {
     std::string error;
-    auto json = ContentReader::ParseFile(ContentDir() + "/modes.json", error);
+    auto json = ContentReader::ParseFile(rv::test::HeadlessWorld::ContentDir() + "/modes.json", error);
     EXPECT_TRUE(json) << error;
     return json ? *json : nlohmann::json();
 }

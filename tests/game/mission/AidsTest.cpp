@@ -28,6 +28,12 @@ struct AidsFixture : MissionFixture {
             rv::SceneObject& gun = s.player->CreateChild("Gun");
             weapon = &gun.Add<WeaponBehavior>();
             weapon->type = weaponClass;
+            // As the scene builder wires them.
+            const MissionLinks mission = MissionLinks::To(c);
+            player->killAccounting = mission.kills;
+            player->teamLedger = mission.teams;
+            weapon->scope = mission.scope;
+            weapon->floatingDamage = mission.floatingDamage;
             weaponModel = &gun.CreateChild("Model");
             weapon->weaponMesh.Reset(weaponModel);
             c.curr_Weapon.Reset(weapon);

@@ -19,6 +19,7 @@
 #include "game/mission/MissionBot.h"
 #include "game/mission/MissionComplete.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
 namespace {
@@ -33,9 +34,8 @@ struct Scenario {
     std::unique_ptr<rv::World> world;
 
     explicit Scenario(uint64_t seed) {
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
         std::string error;
-        EXPECT_TRUE(LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", content, error)) << error;
+        EXPECT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
         world = std::make_unique<rv::World>(seed);
         world->AddSubsystem(std::make_unique<rv::InputRig>());
         world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));

@@ -46,7 +46,7 @@ T& WithChild(rv::SceneObject& parent, const std::string& name) {
 
 }  // namespace
 
-MissionFixture::MissionFixture() {
+MissionFixture::MissionFixture() : HeadlessWorld({.seed = 11, .frameSeconds = 0.02f, .scene = nullptr}) {
     audio = &world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
     GC::SetintegerGameValue(GC::gameGoldKey, 1500);
     GC::SetintegerGameValue(GC::gameMedicalKit, 2);

@@ -13,6 +13,7 @@
 #include "game/core/MissionRecords.h"
 #include "game/mission/EnemySpawner.h"
 #include "game/mission/GamePlayController.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv {
 class Button;
@@ -70,11 +71,8 @@ struct MissionScene {
 // controller with every HUD widget, the result panel, a recording spawner,
 // drop, reward-box, loot-box and tile templates, and a mode table the test
 // fills. Headless, on an in-memory store, seeded, 0.02 s frames.
-struct MissionFixture {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current{store};
+struct MissionFixture : rv::test::HeadlessWorld {
     rv::LogCapture log;  // keeps expected warnings off the test output
-    rv::World world{11};
     rv::NullAudioBackend* audio = nullptr;
     std::vector<Mode> modes;   // one per mode index; Play copies it into the scene
     std::vector<Place> spots;  // reward spots and generic points
@@ -83,16 +81,12 @@ struct MissionFixture {
     std::function<void(GamePlayController&)> wire;  // extra wiring before the scene starts
 
     MissionFixture();
-    ~MissionFixture();
+    ~MissionFixture() override;
 
     void SetLevels(int modeIndex, std::vector<Level> levels);
     // Stores what the mode selection would store and loads the scene; its
     // first frame runs the mission start.
     void Play(int modeIndex, int level, int map = 0);
-    void StepFrames(int n, float dt = 0.02f) {
-        for (int i = 0; i < n; ++i) world.Frame(dt);
-    }
-    void Step(float seconds, float dt = 0.02f) { StepFrames(static_cast<int>(seconds / dt + 0.5f), dt); }
     // Steps until the condition holds or the time runs out; returns the time waited.
     float StepUntil(const std::function<bool()>& done, float limitSeconds);
     double Now() const { return world.GetTime().time(); }

@@ -11,14 +11,10 @@
 #include "engine/physics/SphereCollider.h"
 #include "game/core/MapContent.h"
 #include "game/scenes/MapScene.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
-
-std::string ShippedContentDir() {
-    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-    return env ? env : RAVELIN_SOURCE_DIR "/content";
-}
 
 struct Heard : rv::Component {
     std::vector<std::string>* names;
@@ -33,7 +29,7 @@ struct CompoundScene : ::testing::Test {
     MapObjects objects;
     CompoundScene() {
         std::string error;
-        auto loaded = LoadMap(MapFilePath(ShippedContentDir(), 0), error);
+        auto loaded = LoadMap(MapFilePath(rv::test::HeadlessWorld::ContentDir(), 0), error);
         EXPECT_TRUE(loaded) << error;
         if (loaded) map = *loaded;
         world.RegisterScene("Gameplay0", 2, [this](rv::World& w) {

@@ -8,19 +8,15 @@
 #include "engine/render/MeshInstance.h"
 #include "game/core/GameContent.h"
 #include "game/scenes/MapViewScene.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
-std::string ShippedContentDir() {
-    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-    return env ? env : RAVELIN_SOURCE_DIR "/content";
-}
-
 TEST(MapView, ShowsEveryShapeOfEachMapUnderItsOwnSun) {
     GameContent content;
     std::string error;
-    ASSERT_TRUE(LoadGameContent(ShippedContentDir(), content, error)) << error;
+    ASSERT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
     rv::World world(3);
     RegisterMapViewScenes(world, content);
     for (const MapContent& map : content.maps) {

@@ -19,6 +19,7 @@
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/UIScreen.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
 
@@ -26,26 +27,9 @@ inline constexpr float kFrame = 1.0f / 60.0f;
 
 // A headless world with the widget layer, an in-memory store and one empty
 // scene, on a fixed step of 1/60 s.
-struct UiWorld {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current{store};
-    rv::World world{7};
-    rv::UISystem& ui = world.AddSubsystem(std::make_unique<rv::UISystem>(world));
-
-    UiWorld() {
-        world.RegisterScene("Test", 0, [](rv::World&) {});
-        world.LoadSceneNow("Test");
-    }
-    void StepFrames(int n) {
-        for (int i = 0; i < n; ++i) world.Frame(kFrame);
-    }
-    void Step(float seconds) { StepFrames(static_cast<int>(seconds / kFrame + 0.5f)); }
-    // Presses a widget the way a finger does: a tap at its centre, routed in
-    // the next frame.
-    void Tap(const rv::SceneObject& widget) {
-        ui.Tap(widget.Get<rv::WidgetRect>()->ScreenRect().Center());
-        StepFrames(1);
-    }
+struct UiWorld : rv::test::HeadlessWorld {
+    UiWorld() : HeadlessWorld({.seed = 7, .frameSeconds = kFrame}) {}
+    rv::UISystem& ui = AddUI();
 };
 
 // A popup laid out as the popup expects to find its parts.
