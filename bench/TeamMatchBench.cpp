@@ -113,6 +113,7 @@ void BM_TeamsUpRoundReload(benchmark::State& state) {
         // Up to the frame before the 2 s wait ends.
         for (int i = 0; i < 99; ++i) world->Frame(0.02f);
         double seconds = 0.0;
+        const double cpuBefore = ThreadCpuSeconds();
         for (int i = 0; i < 10 && game::GamePlayController::Instance() == c; ++i) {
             const auto start = std::chrono::steady_clock::now();
             world->Frame(0.02f);
@@ -125,6 +126,7 @@ void BM_TeamsUpRoundReload(benchmark::State& state) {
         state.SetIterationTime(seconds);
         state.ResumeTiming();
         state.counters["reload_ms"] = seconds * 1e3;
+        state.counters["reload_cpu_ms"] = (ThreadCpuSeconds() - cpuBefore) * 1e3;
         world.reset();
         GC::ClearCarriedValues();
     }
