@@ -1,8 +1,5 @@
 #include "game/teams/MemberItem.h"
 
-#include "engine/ui/Image.h"
-#include "engine/ui/Text.h"
-
 namespace game {
 
 void MemberItem::Init(const TDMMemberStats& m) {
@@ -18,11 +15,6 @@ void MemberItem::Init(const TDMMemberStats& m) {
 void MemberItem::MemberDead() {
     if (rv::Image* a = avatar.Get()) a->SetEnabled(false);
     if (rv::SceneObject* d = dead.Get()) d->SetOn(true);
-}
-
-bool MemberItem::IsMarkedDead() const {
-    const rv::SceneObject* d = dead.Get();
-    return d && d->IsOn();
 }
 
 }  // namespace game

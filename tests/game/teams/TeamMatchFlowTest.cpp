@@ -255,7 +255,7 @@ TEST(TeamsUp, ARoundEndsOnAWipeCountedOnceAndReloadsTheScene) {
     EXPECT_EQ(c.ref_TeamA[2]->Get<AI>()->target.Get(), c.ref_TeamB[2].Get());
 
     c.TeamsAMemberKilled(3, 2);
-    EXPECT_TRUE(c.ref_TeamAMembers[2]->IsMarkedDead());
+    EXPECT_TRUE(c.ref_TeamAMembers[2]->dead->IsOn());
     EXPECT_EQ(c.teamBData[3].kills, 1);
     for (int i = 0; i < 4; ++i) c.TeamsBMemberKilled(0, i);
     EXPECT_FALSE(c.IsRoundOver());
@@ -286,7 +286,7 @@ TEST(TeamsUp, TheClockRunningOutWithBothTeamsAliveLetsTheRoundGoOn) {
     m.Step(kSpawned + 4.0f);
     EXPECT_FALSE(m.C().IsRoundOver());
     m.C().PlayerKilled();
-    EXPECT_TRUE(m.C().ref_TeamAMembers[0]->IsMarkedDead());
+    EXPECT_TRUE(m.C().ref_TeamAMembers[0]->dead->IsOn());
     EXPECT_EQ(m.C().teamAData[0].deaths, 1);
     EXPECT_FALSE(m.C().IsRoundOver());
 }
