@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
+#include <charconv>
 #include <chrono>
 #include <cstdio>
 
 #include "app/AppPaths.h"
 #include "app/AutoplayDirector.h"
+#include "app/FrameTimes.h"
 #include "app/MissionLaunch.h"
 #include "app/Presentation.h"
 #include "engine/audio/AudioDevice.h"
@@ -15,9 +17,38 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/ContentValidation.h"
+#include "game/core/MapValidation.h"
 #include "game/scenes/GameScenes.h"
 
 namespace rv::app {
+
+namespace {
+
+bool WantsFrameReport(const Options& options) {
+    for (const auto& [name, value] : options.settings)
+        if (name == "frameReport") return value == "1" || value == "on";
+    return false;
+}
+
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
 
 Application::Application(Options options) : m_options(std::move(options)) {}
 Application::~Application() = default;
@@ -31,13 +62,21 @@ int Application::Run() {
         std::printf("Ravelin %s\n", RAVELIN_VERSION);
         return 0;
     }
+    for (const std::string& warning : SettingWarnings(m_options))
+        std::fprintf(stderr, "ravelin: warning: %s\n", warning.c_str());
     if (m_options.validateContent) return ValidateContent();
     if (m_options.dumpPrefs) return DumpPrefs();
 
     // Content first: bad content stops the start before anything is written.
     std::string error;
-    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error)) {
+    std::vector<std::string> mapSummaries;
+    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error) ||
+        !game::CheckMaps(ResolveContentDir(m_options), m_content.maps, mapSummaries, error)) {
         std::fprintf(stderr, "ravelin: %s\n", error.c_str());
+        // A bot's run reports every mission it was given, this one as an error.
+        if (m_options.autoplay && m_options.mission)
+            std::printf("{\"mission\":%s,\"outcome\":\"error\",\"error\":%s}\n",
+                        JsonText(*m_options.mission).c_str(), JsonText(error).c_str());
         return 1;
     }
     OpenStore(false);
@@ -113,7 +152,10 @@ bool Application::LoadFirstScene() {
         scene = *m_options.scene;
         bool digits = !scene.empty() && scene.find_first_not_of("0123456789") == std::string::npos;
         if (digits) {
-            auto name = m_world->SceneNameAt(std::stoi(scene));
+            int position = 0;
+            // The command line has checked the range already.
+            std::from_chars(scene.data(), scene.data() + scene.size(), position);
+            auto name = m_world->SceneNameAt(position);
             if (!name) {
                 std::fprintf(stderr, "ravelin: no scene at build position %s\n", scene.c_str());
                 return false;
@@ -138,6 +180,7 @@ int Application::RunLoop() {
     using Clock = std::chrono::steady_clock;
     auto last = Clock::now();
     const double secondsLimit = m_options.seconds ? *m_options.seconds : -1.0;
+    FrameTimes frameTimes(WantsFrameReport(m_options));
     for (int64_t frame = 0;; ++frame) {
         if (m_options.frames && frame >= *m_options.frames) break;
         if (secondsLimit >= 0.0 && m_world->GetTime().time() >= secondsLimit - 1e-6) break;
@@ -152,9 +195,13 @@ int Application::RunLoop() {
             last = now;
             if (frame == 0 || dt > 0.25f) dt = 1.0f / 60.0f;
         }
+        frameTimes.FrameStarts();
         m_world->Frame(dt);
+        // What one frame changed in the store is saved together or not at all.
+        Prefs::Current().Commit();
+        frameTimes.FrameEnds();
     }
-    return 0;
+    return m_world->ExitCode();
 }
 
 }  // namespace rv::app

@@ -1,33 +1,40 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <map>
+
+#include "app/NumberArgument.h"
 
 namespace rv::app {
 namespace {
 
-template <class T>
-bool ParseNumber(const std::string& text, T& out) {
-    if (text.empty()) return false;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
-
-bool ParseFloat(const std::string& text, float& out) {
-    if (text.empty()) return false;
-    try {
-        size_t used = 0;
-        out = std::stof(text, &used);
-        return used == text.size() && std::isfinite(out);
-    } catch (...) {
-        return false;
-    }
-}
+// Build positions and frame counts far past anything real are typing slips.
+constexpr int64_t kLargestScenePosition = 9999;
+constexpr int64_t kMostFrames = int64_t{1} << 40;
+constexpr double kMostSeconds = 1e7;
 
 }  // namespace
+
+const std::vector<std::string>& KnownSettingNames() {
+    static const std::vector<std::string> names{"adAppKey",    "adVideoSeconds", "ads",   "demo",
+                                                "frameReport", "fullscreen",     "window"};
+    return names;
+}
+
+std::vector<std::string> SettingWarnings(const Options& options) {
+    std::vector<std::string> warnings;
+    const auto& known = KnownSettingNames();
+    for (const auto& [name, value] : options.settings) {
+        if (std::find(known.begin(), known.end(), name) != known.end()) continue;
+        std::string list;
+        for (const std::string& k : known) list += (list.empty() ? "" : ", ") + k;
+        warnings.push_back("--set " + name + ": no such setting, so it does nothing (the settings are " +
+                           list + ")");
+    }
+    return warnings;
+}
 
 std::string UsageText() {
     return "usage: ravelin [options]\n"
@@ -80,6 +87,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          }},
         {"--scene",
          [&](const std::string& v) {
+             if (!v.empty() && v.find_first_not_of("0123456789") == std::string::npos) {
+                 int64_t position = 0;
+                 if (std::string error = ReadWholeNumber("--scene", v, 0, kLargestScenePosition, position);
+                     !error.empty())
+                     return error;
+             }
              o.scene = v;
              return std::string();
          }},
@@ -94,31 +107,30 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         {"--seed",
          [&](const std::string& v) {
              uint64_t n = 0;
-             if (!ParseNumber(v, n)) return std::string("--seed expects a whole number");
-             o.seed = n;
-             return std::string();
+             std::string error = ReadWholeNumber("--seed", v, uint64_t{0}, UINT64_MAX, n);
+             if (error.empty()) o.seed = n;
+             return error;
          }},
         {"--frames",
          [&](const std::string& v) {
              int64_t n = 0;
-             if (!ParseNumber(v, n) || n < 0) return std::string("--frames expects a whole number of frames");
-             o.frames = n;
-             return std::string();
+             std::string error = ReadWholeNumber("--frames", v, 0, kMostFrames, n);
+             if (error.empty()) o.frames = n;
+             return error;
          }},
         {"--seconds",
          [&](const std::string& v) {
-             float s = 0;
-             if (!ParseFloat(v, s) || s < 0) return std::string("--seconds expects a number of seconds");
-             o.seconds = s;
-             return std::string();
+             double s = 0;
+             std::string error = ReadRealNumber("--seconds", v, 0.0, kMostSeconds, false, s);
+             if (error.empty()) o.seconds = static_cast<float>(s);
+             return error;
          }},
         {"--fixed-dt",
          [&](const std::string& v) {
-             float s = 0;
-             if (!ParseFloat(v, s) || s <= 0 || s > 1)
-                 return std::string("--fixed-dt expects a step in seconds, above 0 and at most 1");
-             o.fixedDt = s;
-             return std::string();
+             double s = 0;
+             std::string error = ReadRealNumber("--fixed-dt", v, 0.0001, 1.0, false, s);
+             if (error.empty()) o.fixedDt = static_cast<float>(s);
+             return error;
          }},
         {"--set",
          [&](const std::string& v) {

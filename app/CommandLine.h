@@ -34,6 +34,10 @@ struct ParseResult {
 };
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
+// The names --set understands; add a name here when a service reads a new one.
+const std::vector<std::string>& KnownSettingNames();
+// One warning line for every --set name nothing reads.
+std::vector<std::string> SettingWarnings(const Options& options);
 std::string UsageText();
 
 }  // namespace rv::app

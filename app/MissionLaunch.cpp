@@ -23,7 +23,8 @@ std::optional<int> Number(std::string_view text) {
 }  // namespace
 
 std::optional<MissionChoice> ParseMissionChoice(const std::string& text, const game::GameContent& content,
-                                                const World& world, std::string& error) {
+                                                const World& world, std::string& error,
+                                                std::string& warning) {
     const size_t colon = text.find(':');
     const size_t at = text.find('@', colon == std::string::npos ? 0 : colon);
     if (colon == std::string::npos || at == std::string::npos) {
@@ -38,14 +39,26 @@ std::optional<MissionChoice> ParseMissionChoice(const std::string& text, const g
                 "'; the modes are sniper, assault, tdm, galting, companion and teamsup";
         return std::nullopt;
     }
-    const auto level = Number(std::string_view(text).substr(colon + 1, at - colon - 1));
+    const std::string_view levelText = std::string_view(text).substr(colon + 1, at - colon - 1);
+    const bool hasLevels = static_cast<size_t>(choice.modeIndex) < content.modes.size() &&
+                           !content.modes[static_cast<size_t>(choice.modeIndex)].levels.empty();
+    // A team match has no levels; "tdm:@0" may leave the level out.
+    const auto level = levelText.empty() && !hasLevels ? std::optional<int>(1) : Number(levelText);
     const auto map = Number(std::string_view(text).substr(at + 1));
     if (!level || !map) {
-        error = "--mission: the level and the map are whole numbers, as in assault:1@0";
+        error = "--mission: the level and the map are whole numbers from 0 to 2147483647, as in assault:1@0";
         return std::nullopt;
     }
     choice.level = *level;
     choice.map = *map;
+    if (!hasLevels && !levelText.empty()) {
+        std::string withLevels;
+        for (size_t i = 0; i < content.modes.size(); ++i)
+            if (!content.modes[i].levels.empty() && static_cast<int>(i) < game::kModeCount)
+                withLevels += (withLevels.empty() ? "" : ", ") + game::ModeWordAt(static_cast<int>(i));
+        warning = "--mission: " + choice.word + " has no levels, so level " + std::string(levelText) +
+                  " is ignored (the modes with levels are " + withLevels + ")";
+    }
     if (static_cast<size_t>(choice.modeIndex) < content.modes.size()) {
         const auto& levels = content.modes[static_cast<size_t>(choice.modeIndex)].levels;
         if (!levels.empty() && (choice.level < 1 || choice.level > static_cast<int>(levels.size()))) {
@@ -101,12 +114,13 @@ void LineUpMissionTeams(const MissionChoice& choice, const game::GameContent& co
 namespace rv::app {
 
 bool OpenMission(World& world, const std::string& text, const game::GameContent& content) {
-    std::string error;
-    const auto choice = ParseMissionChoice(text, content, world, error);
+    std::string error, warning;
+    const auto choice = ParseMissionChoice(text, content, world, error, warning);
     if (!choice) {
         std::fprintf(stderr, "ravelin: %s\n", error.c_str());
         return false;
     }
+    if (!warning.empty()) std::fprintf(stderr, "ravelin: warning: %s\n", warning.c_str());
     const auto first = world.SceneNameAt(0);
     if (!first || !world.LoadSceneNow(*first)) {
         std::fprintf(stderr, "ravelin: no first scene to start from\n");

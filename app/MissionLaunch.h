@@ -24,8 +24,10 @@ struct MissionChoice {
 // Reads and checks MODE:LEVEL@MAP against the content: a known mode, a level
 // the mode has (any level for the team matches, which have none) and a map
 // whose gameplay scene exists. Nothing on a fault, with `error` saying why.
+// Mode words are read in any case. A level given to a mode without levels
+// is ignored, and `warning` says so.
 std::optional<MissionChoice> ParseMissionChoice(const std::string& text, const game::GameContent& content,
-                                                const World& world, std::string& error);
+                                                const World& world, std::string& error, std::string& warning);
 
 // Stores what the mode selection would store for that mission and publishes
 // the weapon table; the caller then opens the gameplay scene.

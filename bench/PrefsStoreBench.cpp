@@ -1,4 +1,5 @@
-// One committed write to the game's SQLite store (WAL, synchronous=NORMAL).
+// The game's SQLite store (WAL, synchronous=NORMAL): one frame's writes and
+// their commit at the frame's end, and a read.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -23,22 +24,56 @@ struct StoreFile {
     }
 };
 
-void BM_CommittedSetInt(benchmark::State& state) {
+// A frame with one write, committed at its end.
+void BM_FrameWithOneSetInt(benchmark::State& state) {
     StoreFile file;
     int32_t value = 0;
-    for (auto _ : state) file.store->SetInt("coin", ++value);
+    for (auto _ : state) {
+        file.store->SetInt("coin", ++value);
+        file.store->Commit();
+    }
 }
-BENCHMARK(BM_CommittedSetInt)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithOneSetInt)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
-void BM_CommittedAddInt(benchmark::State& state) {
+// A frame of a mission's result screen: a few adds and sets, one commit.
+void BM_FrameWithAFewWrites(benchmark::State& state) {
     StoreFile file;
-    for (auto _ : state) file.store->AddInt("totalKills", 1);
+    int32_t value = 0;
+    for (auto _ : state) {
+        file.store->AddInt("coin", 150);
+        file.store->AddInt("perksPoints", 20);
+        file.store->AddInt("playerLevel", 1);
+        file.store->SetInt("totalPerkPoints", ++value);
+        file.store->SetInt("treasureBank", value);
+        file.store->Commit();
+    }
 }
-BENCHMARK(BM_CommittedAddInt)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FrameWithAFewWrites)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// The same frame with values set only, no adds.
+void BM_FrameWithAFewSets(benchmark::State& state) {
+    StoreFile file;
+    int32_t value = 0;
+    for (auto _ : state) {
+        ++value;
+        for (const char* key : {"coin", "perksPoints", "playerLevel", "totalPerkPoints", "treasureBank"})
+            file.store->SetInt(key, value);
+        file.store->Commit();
+    }
+}
+BENCHMARK(BM_FrameWithAFewSets)->Repetitions(5)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
+
+// Most frames write nothing; their commit must cost next to nothing.
+void BM_FrameWithoutWrites(benchmark::State& state) {
+    StoreFile file;
+    for (auto _ : state) file.store->Commit();
+}
+BENCHMARK(BM_FrameWithoutWrites)->Unit(benchmark::kMicrosecond);
 
 void BM_ReadInt(benchmark::State& state) {
     StoreFile file;
     file.store->SetInt("coin", 1500);
+    file.store->Commit();  // a saved key is read from the file
     for (auto _ : state) benchmark::DoNotOptimize(file.store->GetInt("coin"));
 }
 BENCHMARK(BM_ReadInt)->Unit(benchmark::kMicrosecond);

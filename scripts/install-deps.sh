@@ -12,6 +12,8 @@ packages=(
   fonts-dejavu-core xvfb xauth
   # The gates CI runs before the suites: formatting and the layer check.
   clang-format python3
+  # The fuzz smoke (scripts/fuzz.sh): clang and its libFuzzer runtime.
+  clang libclang-rt-14-dev
   # Mesa's EGL and software renderer: drawing and screenshots without a GPU or display.
   libegl-mesa0 libgl1-mesa-dri
 )

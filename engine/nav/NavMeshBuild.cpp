@@ -4,6 +4,7 @@
 #include <Recast.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 
 #include "engine/nav/NavMesh.h"
@@ -69,6 +70,20 @@ std::unique_ptr<NavMesh> NavMesh::Build(const NavMeshGeometry& geometry, const N
     cfg.detailSampleDist = 6.0f * cfg.cs;
     cfg.detailSampleMaxError = cfg.ch;
     rcCalcBounds(verts, nverts, cfg.bmin, cfg.bmax);
+    // The grid's size in cells is an integer; a geometry far out (or not a
+    // number) would overflow it, so it is measured in doubles first.
+    const double cellsX = (static_cast<double>(cfg.bmax[0]) - cfg.bmin[0]) / cfg.cs;
+    const double cellsZ = (static_cast<double>(cfg.bmax[2]) - cfg.bmin[2]) / cfg.cs;
+    if (!(cellsX >= 0.0 && cellsZ >= 0.0 && cellsX * cellsZ <= 16'000'000.0 && cellsX < 1e7 &&
+          cellsZ < 1e7)) {
+        char text[160];
+        std::snprintf(
+            text, sizeof text,
+            "navigation geometry spans %.3g x %.3g cells; make the cells larger or the level smaller", cellsX,
+            cellsZ);
+        error = text;
+        return nullptr;
+    }
     rcCalcGridSize(cfg.bmin, cfg.bmax, cfg.cs, &cfg.width, &cfg.height);
     if (cfg.width <= 0 || cfg.height <= 0 || static_cast<long long>(cfg.width) * cfg.height > 16'000'000) {
         error = "navigation geometry spans " + std::to_string(cfg.width) + " x " +

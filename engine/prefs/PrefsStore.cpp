@@ -37,8 +37,17 @@ std::string EscapeForLine(std::string_view text) {
             case '\r':
                 out += "\\r";
                 break;
-            default:
-                out += c;
+            default: {
+                const auto byte = static_cast<unsigned char>(c);
+                if (byte < 0x20 || byte == 0x7f) {
+                    static constexpr char kHex[] = "0123456789abcdef";
+                    out += "\\x";
+                    out += kHex[byte >> 4];
+                    out += kHex[byte & 0xf];
+                } else {
+                    out += c;
+                }
+            }
         }
     }
     return out;
@@ -61,22 +70,36 @@ int32_t SaturatingAdd(int32_t a, int32_t b) {
     return static_cast<int32_t>(sum);
 }
 
+void PrefsStore::WarnWrongKind(std::string_view key, const PrefValue& stored, PrefKind expected) const {
+    if (m_wrongKindWarned.count(key)) return;
+    m_wrongKindWarned.emplace(key);
+    const auto kind = static_cast<PrefKind>(stored.index());
+    Log::Warning("[Prefs] '" + EscapeForLine(key) + "' holds " + KindName(kind) + " but was read as " +
+                 KindName(expected) + "; it reads as " + (expected == PrefKind::Text ? "empty" : "0") + ".");
+}
+
 int32_t PrefsStore::GetInt(std::string_view key) const {
     auto v = Read(key);
-    const auto* i = v ? std::get_if<int32_t>(&*v) : nullptr;
-    return i ? *i : 0;
+    if (!v) return 0;
+    if (const auto* i = std::get_if<int32_t>(&*v)) return *i;
+    WarnWrongKind(key, *v, PrefKind::Int);
+    return 0;
 }
 
 float PrefsStore::GetReal(std::string_view key) const {
     auto v = Read(key);
-    const auto* f = v ? std::get_if<float>(&*v) : nullptr;
-    return f ? *f : 0.0f;
+    if (!v) return 0.0f;
+    if (const auto* f = std::get_if<float>(&*v)) return *f;
+    WarnWrongKind(key, *v, PrefKind::Real);
+    return 0.0f;
 }
 
 std::string PrefsStore::GetText(std::string_view key) const {
     auto v = Read(key);
-    auto* s = v ? std::get_if<std::string>(&*v) : nullptr;
-    return s ? std::move(*s) : std::string();
+    if (!v) return std::string();
+    if (auto* s = std::get_if<std::string>(&*v)) return std::move(*s);
+    WarnWrongKind(key, *v, PrefKind::Text);
+    return std::string();
 }
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,7 +23,8 @@ struct PrefEntry {
 
 const char* KindName(PrefKind kind);  // "int", "real", "text"
 // Text made safe for one tab-separated line: backslash, tab, newline and
-// carriage return become \\, \t, \n and \r.
+// carriage return become \\, \t, \n and \r; every other control byte
+// (NUL included) and DEL become \xNN.
 std::string EscapeForLine(std::string_view text);
 // One line's worth of a value: integers in decimal, reals in their shortest
 // exact form, text escaped as above.
@@ -34,8 +36,10 @@ int32_t SaturatingAdd(int32_t a, int32_t b);
 
 // The key-value preference store. A key that was never written reads as 0,
 // 0.0 or the empty text. A key keeps the kind it was last written with;
-// reading it as another kind gives that kind's default. Every write is kept
-// at once: there is no flush.
+// reading it as another kind gives that kind's default, with one warning per
+// key. Every read sees every earlier write at once. Writes since the last
+// Commit() are kept together: the game commits at the end of every frame, so
+// what one frame changed is saved all together or not at all.
 class PrefsStore {
   public:
     virtual ~PrefsStore() = default;
@@ -57,9 +61,17 @@ class PrefsStore {
     // Every entry, sorted by key in byte order.
     virtual std::vector<PrefEntry> Entries() const = 0;
 
+    // Saves every write since the last commit as one unit. False when they
+    // could not be saved now; they are then kept and saved at a later commit.
+    virtual bool Commit() { return true; }
+
   protected:
     virtual std::optional<PrefValue> Read(std::string_view key) const = 0;
     virtual void Write(std::string_view key, PrefValue value) = 0;
+
+  private:
+    void WarnWrongKind(std::string_view key, const PrefValue& stored, PrefKind expected) const;
+    mutable std::set<std::string, std::less<>> m_wrongKindWarned;
 };
 
 }  // namespace rv

@@ -49,17 +49,17 @@ constexpr const char* kSet =
     "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"
     " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
 // One statement, so a second copy writing the same counter cannot slip in
-// between the read and the write. SET expressions see the row as it was.
+// between the read and the write. SET expressions see the row as it was. The
+// delta is a frame's adds summed in 64 bits; the sum saturates at 32.
 constexpr const char* kAdd =
-    "INSERT INTO prefs (key, kind, value) VALUES (?1, 0, ?2)"
+    "INSERT INTO prefs (key, kind, value) VALUES (?1, 0, max(-2147483648, min(2147483647, ?2)))"
     " ON CONFLICT (key) DO UPDATE SET"
-    "  value = CASE WHEN kind = 0 THEN max(-2147483648, min(2147483647, value + ?2)) ELSE ?2 END,"
-    "  kind = 0"
-    " RETURNING value";
+    "  value = max(-2147483648, min(2147483647, CASE WHEN kind = 0 THEN value + ?2 ELSE ?2 END)),"
+    "  kind = 0";
 constexpr const char* kList = "SELECT key, kind, value FROM prefs ORDER BY key";
 
 // What went wrong opening a file decides whether it is set aside.
-enum class Outcome { Ok, Damaged, Unusable };
+enum class Outcome { Ok, Damaged, Foreign, Unusable };
 
 Outcome Classify(int rc) {
     switch (rc & 0xff) {
@@ -71,6 +71,28 @@ Outcome Classify(int rc) {
             return Outcome::Damaged;
         default:  // busy, locked, cannot open, read-only, out of space, I/O
             return Outcome::Unusable;
+    }
+}
+
+// Why a commit failed, in the player's terms; each kind is reported once.
+struct SaveFailure {
+    unsigned bit;
+    const char* why;
+};
+
+SaveFailure ClassifySaveFailure(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return {1u, "another program holds it locked"};
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_AUTH:
+            return {2u, "it cannot be written (read-only)"};
+        case SQLITE_FULL:
+            return {4u, "the disk is full"};
+        default:
+            return {8u, nullptr};
     }
 }
 
@@ -121,18 +143,23 @@ bool BindKey(sqlite3_stmt* s, int index, std::string_view key) {
 
 struct SqlitePrefsStore::Connection {
     sqlite3* db = nullptr;
-    Statement get, set, add, list;
+    bool readOnly = false;
+    Statement get, set, add, list, begin, commit, rollback;
 
     ~Connection() {
         // Statements first: a connection with live statements does not close.
-        get.reset();
-        set.reset();
-        add.reset();
-        list.reset();
+        for (Statement* s : {&get, &set, &add, &list, &begin, &commit, &rollback}) s->reset();
         if (db) sqlite3_close(db);
     }
 
     std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+    // Runs a prepared statement that returns no rows.
+    static int Step(const Statement& s) {
+        Use use(s.get());
+        const int rc = sqlite3_step(s.get());
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
+    }
 
     int Exec(const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
 
@@ -157,19 +184,26 @@ struct SqlitePrefsStore::Connection {
             return Classify(rc);
         }
         sqlite3_extended_result_codes(db, 1);
-        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
         // Only reads until the file is known to be ours: a file that is kept
-        // aside must be kept exactly as it was found.
+        // aside, or another program's, must be kept exactly as it was found.
         if (Outcome o = QuickCheck(why); o != Outcome::Ok) return o;
-        if (Outcome o = CheckShape(why); o != Outcome::Ok) return o;
+        bool hasTable = false;
+        if (Outcome o = CheckShape(hasTable, why); o != Outcome::Ok) return o;
+        readOnly = IsReadOnly();
+        if (readOnly && !hasTable) {
+            why = "it is read-only and holds no preferences yet";
+            return Outcome::Unusable;
+        }
         // An upsert writes a statement journal; in memory that costs no file
         // and halves the time of a write.
-        for (const char* sql : {"PRAGMA journal_mode = WAL", "PRAGMA synchronous = NORMAL",
-                                "PRAGMA temp_store = MEMORY", kSchema}) {
+        std::vector<const char*> setup{"PRAGMA synchronous = NORMAL", "PRAGMA temp_store = MEMORY"};
+        if (!readOnly) setup.insert(setup.begin(), {"PRAGMA journal_mode = WAL", kSchema});
+        for (const char* sql : setup) {
             // Two copies starting on a new file race to switch it to WAL; the
             // loser gets "locked" at once, without the busy handler, so it
             // waits a little and tries again within the busy timeout.
-            for (int waited = 0; (rc = Exec(sql)) != SQLITE_OK && waited < kBusyTimeoutMs; waited += 10) {
+            for (int waited = 0; (rc = Exec(sql)) != SQLITE_OK && waited < kOpenBusyTimeoutMs; waited += 10) {
                 const int primary = rc & 0xff;
                 if (primary != SQLITE_BUSY && primary != SQLITE_LOCKED) break;
                 std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -179,30 +213,60 @@ struct SqlitePrefsStore::Connection {
                 return Classify(rc);
             }
         }
-        for (auto [sql, stmt] : {std::pair{kGet, &get}, {kSet, &set}, {kAdd, &add}, {kList, &list}}) {
+        for (auto [sql, stmt] : {std::pair{kGet, &get},
+                                 {kSet, &set},
+                                 {kAdd, &add},
+                                 {kList, &list},
+                                 {"BEGIN IMMEDIATE", &begin},
+                                 {"COMMIT", &commit},
+                                 {"ROLLBACK", &rollback}}) {
             if ((rc = Prepare(sql, *stmt)) != SQLITE_OK) {
                 why = Message();
                 return Classify(rc);
             }
         }
+        sqlite3_busy_timeout(db, kFrameBusyTimeoutMs);
         return Outcome::Ok;
     }
 
-    // A sound database of some other program may have a "prefs" table of its
-    // own; that file is not ours to write in.
-    Outcome CheckShape(std::string& why) {
+    // A file the system says is read-only, or one where a write transaction
+    // cannot even begin (a read-only mount, a log that cannot be written).
+    bool IsReadOnly() {
+        if (sqlite3_db_readonly(db, "main") == 1) return true;
+        // A lock held by another copy says nothing about read-only: no waiting for it.
+        sqlite3_busy_timeout(db, 0);
+        const int rc = Exec("BEGIN IMMEDIATE");
+        if (rc == SQLITE_OK) Exec("ROLLBACK");
+        sqlite3_busy_timeout(db, kOpenBusyTimeoutMs);
+        const int primary = rc & 0xff;
+        return primary == SQLITE_READONLY || primary == SQLITE_PERM || primary == SQLITE_CANTOPEN;
+    }
+
+    // An empty file is a new store; a file with our table is ours; a sound
+    // database with other tables, or with a "prefs" table of another shape,
+    // belongs to some other program and is not ours to write in.
+    Outcome CheckShape(bool& hasTable, std::string& why) {
         Statement probe;
-        int rc = Prepare("SELECT 1 FROM sqlite_schema WHERE type = 'table' AND name = 'prefs'", probe);
+        int rc = Prepare(
+            "SELECT count(*), count(CASE WHEN name = 'prefs' AND type = 'table' THEN 1 END)"
+            " FROM sqlite_schema WHERE name NOT LIKE 'sqlite_%'",
+            probe);
         if (rc == SQLITE_OK) rc = sqlite3_step(probe.get());
-        if (rc == SQLITE_DONE) return Outcome::Ok;  // no table yet: a new store
         if (rc != SQLITE_ROW) {
             why = Message();
             return Classify(rc);
         }
+        const int objects = sqlite3_column_int(probe.get(), 0);
+        hasTable = sqlite3_column_int(probe.get(), 1) == 1;
+        if (objects == 0) return Outcome::Ok;  // a new store
         Statement columns;
+        if (!hasTable) {
+            why = "it has tables of its own and no preference table";
+            return Outcome::Foreign;
+        }
         if (Prepare("SELECT key, kind, value FROM prefs", columns) != SQLITE_OK) {
-            why = "its prefs table is not a preference table: " + Message();
-            return Outcome::Damaged;
+            why = "its prefs table is not a preference table (" + Message() + ")";
+            return Outcome::Foreign;
         }
         return Outcome::Ok;
     }
@@ -278,79 +342,190 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
         db = std::make_unique<Connection>();
         outcome = db->Open(path, why);
     }
+    if (outcome == Outcome::Foreign) {
+        Log::Error("[Prefs] " + path + " is another program's database (" + why +
+                   "); it is left as it is and not used as the preference store.");
+        return nullptr;
+    }
     if (outcome != Outcome::Ok) {
         Log::Error("[Prefs] Cannot use the preference store " + path + ": " + why + ".");
         return nullptr;
     }
-    return std::make_unique<SqlitePrefsStore>(path, std::move(db));
+    const bool readOnly = db->readOnly;
+    if (readOnly)
+        Log::Warning("[Prefs] The preference store " + path +
+                     " is read-only: its values are read, but progress is not being saved.");
+    return std::make_unique<SqlitePrefsStore>(path, std::move(db), readOnly);
 }
 
-SqlitePrefsStore::SqlitePrefsStore(std::string path, std::unique_ptr<Connection> db)
-    : m_path(std::move(path)), m_db(std::move(db)) {}
+SqlitePrefsStore::SqlitePrefsStore(std::string path, std::unique_ptr<Connection> db, bool readOnly)
+    : m_path(std::move(path)), m_db(std::move(db)), m_readOnly(readOnly) {
+    for (PrefEntry& e : Entries()) m_known.emplace(std::move(e.key), std::move(e.value));
+}
 
-SqlitePrefsStore::~SqlitePrefsStore() = default;
+SqlitePrefsStore::~SqlitePrefsStore() {
+    if (!m_readOnly) CommitWithin(kOpenBusyTimeoutMs);
+}
 
 void SqlitePrefsStore::LogFailure(const char* what, std::string_view key) const {
-    Log::Error(std::string("[Prefs] Could not ") + what + " '" + std::string(key) + "' in " + m_path + ": " +
-               m_db->Message());
+    Log::Error(std::string("[Prefs] Could not ") + what + " '" + EscapeForLine(key) + "' in " + m_path +
+               ": " + m_db->Message());
+}
+
+void SqlitePrefsStore::ReportSaveFailure(int rc) const {
+    const SaveFailure failure = ClassifySaveFailure(rc);
+    if (m_reportedFailures & failure.bit) return;
+    m_reportedFailures |= failure.bit;
+    const std::string why = failure.why ? failure.why : m_db->Message();
+    Log::Error("[Prefs] Could not save to " + m_path + ": " + why +
+               "; progress is not being saved. It is kept for this run and saved when the store can be "
+               "written again.");
 }
 
 std::optional<PrefValue> SqlitePrefsStore::Read(std::string_view key) const {
+    const auto known = [&]() -> std::optional<PrefValue> {
+        auto it = m_known.find(key);
+        if (it == m_known.end()) return std::nullopt;
+        return it->second;
+    };
+    if (m_pendingIndex.count(key) || m_readsBlocked) return known();
     sqlite3_stmt* s = m_db->get.get();
     Use use(s);
     const int rc = BindKey(s, 1, key) ? sqlite3_step(s) : SQLITE_MISUSE;
-    if (rc == SQLITE_ROW) return ColumnValue(s, 0);
-    if (rc != SQLITE_DONE) LogFailure("read", key);
-    return std::nullopt;
+    if (rc == SQLITE_ROW) {
+        std::optional<PrefValue> value = ColumnValue(s, 0);
+        if (value) m_known.insert_or_assign(std::string(key), *value);
+        return value;
+    }
+    if (rc == SQLITE_DONE) {
+        if (auto it = m_known.find(key); it != m_known.end()) m_known.erase(it);
+        return std::nullopt;
+    }
+    // A file locked against readers: the rest of the frame reads what is known.
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+        m_readsBlocked = true;
+    else
+        LogFailure("read", key);
+    return known();
+}
+
+SqlitePrefsStore::Staged& SqlitePrefsStore::StageFor(std::string_view key) {
+    auto it = m_pendingIndex.find(key);
+    if (it != m_pendingIndex.end()) return m_pending[it->second];
+    m_pendingIndex.emplace(std::string(key), m_pending.size());
+    m_pending.push_back({std::string(key)});
+    return m_pending.back();
 }
 
 void SqlitePrefsStore::Write(std::string_view key, PrefValue value) {
-    sqlite3_stmt* s = m_db->set.get();
-    Use use(s);
-    bool bound = BindKey(s, 1, key) && sqlite3_bind_int(s, 2, static_cast<int>(value.index())) == SQLITE_OK;
-    if (const auto* i = std::get_if<int32_t>(&value)) {
-        bound = bound && sqlite3_bind_int(s, 3, *i) == SQLITE_OK;
-    } else if (const auto* f = std::get_if<float>(&value)) {
-        bound = bound && sqlite3_bind_double(s, 3, *f) == SQLITE_OK;
-    } else {
-        const auto& text = std::get<std::string>(value);
-        bound = bound && sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()),
-                                           SQLITE_TRANSIENT) == SQLITE_OK;
-    }
-    if (!bound || sqlite3_step(s) != SQLITE_DONE) LogFailure("save", key);
+    Staged& staged = StageFor(key);
+    staged.add = false;
+    staged.delta = 0;
+    m_known.insert_or_assign(std::string(key), std::move(value));
 }
 
 int32_t SqlitePrefsStore::AddInt(std::string_view key, int32_t delta) {
-    sqlite3_stmt* s = m_db->add.get();
-    Use use(s);
-    if (!BindKey(s, 1, key) || sqlite3_bind_int(s, 2, delta) != SQLITE_OK) {
-        LogFailure("add to", key);
-        return 0;
+    const bool wasStaged = m_pendingIndex.count(key) > 0;
+    const int32_t base = GetInt(key);
+    const int32_t sum = SaturatingAdd(base, delta);
+    Staged& staged = StageFor(key);
+    if (static_cast<int64_t>(base) + delta != sum) {
+        staged.add = false;  // held at a limit: only the value itself says what it is now
+    } else if (!wasStaged) {
+        staged.add = true;
+        staged.delta = delta;
+    } else if (staged.add) {
+        staged.delta += delta;
+    }  // a staged value just becomes the sum
+    m_known.insert_or_assign(std::string(key), PrefValue(sum));
+    return sum;
+}
+
+bool SqlitePrefsStore::Commit() {
+    return CommitWithin(kFrameBusyTimeoutMs);
+}
+
+bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
+    m_readsBlocked = false;
+    if (m_pending.empty()) return true;
+    if (m_readOnly) return false;  // said so once, when it was opened
+    if (busyTimeoutMs != kFrameBusyTimeoutMs) sqlite3_busy_timeout(m_db->db, busyTimeoutMs);
+    int rc = Connection::Step(m_db->begin);
+    for (size_t i = 0; rc == SQLITE_OK && i < m_pending.size(); ++i) {
+        const Staged& staged = m_pending[i];
+        if (staged.add) {
+            sqlite3_stmt* s = m_db->add.get();
+            Use use(s);
+            rc = BindKey(s, 1, staged.key) ? sqlite3_bind_int64(s, 2, staged.delta) : SQLITE_MISUSE;
+            if (rc == SQLITE_OK) rc = sqlite3_step(s);
+            if (rc == SQLITE_DONE) rc = SQLITE_OK;
+            continue;
+        }
+        const PrefValue& value = m_known.at(staged.key);
+        sqlite3_stmt* s = m_db->set.get();
+        Use use(s);
+        rc = BindKey(s, 1, staged.key) ? sqlite3_bind_int(s, 2, static_cast<int>(value.index()))
+                                       : SQLITE_MISUSE;
+        if (rc == SQLITE_OK) {
+            if (const auto* v = std::get_if<int32_t>(&value)) {
+                rc = sqlite3_bind_int(s, 3, *v);
+            } else if (const auto* f = std::get_if<float>(&value)) {
+                rc = sqlite3_bind_double(s, 3, *f);
+            } else {
+                const auto& text = std::get<std::string>(value);
+                rc = sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+            }
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_step(s);
+        if (rc == SQLITE_DONE) rc = SQLITE_OK;
     }
-    int rc = sqlite3_step(s);
-    int32_t stored = 0;
-    if (rc == SQLITE_ROW) {
-        stored = ClampToInt32(sqlite3_column_int64(s, 0));
-        rc = sqlite3_step(s);  // runs the statement to its end, which commits it
+    if (rc == SQLITE_OK) rc = Connection::Step(m_db->commit);
+    if (busyTimeoutMs != kFrameBusyTimeoutMs) sqlite3_busy_timeout(m_db->db, kFrameBusyTimeoutMs);
+    if (rc != SQLITE_OK) {
+        if (!sqlite3_get_autocommit(m_db->db)) Connection::Step(m_db->rollback);
+        ReportSaveFailure(rc);
+        m_failing = true;
+        return false;
     }
-    if (rc != SQLITE_DONE) LogFailure("add to", key);
-    return stored;
+    // Once saved, a key is read from the file again: a counter's sum there
+    // includes what other copies of the game added to it.
+    m_pending.clear();
+    m_pendingIndex.clear();
+    if (m_failing) {
+        m_failing = false;
+        Log::Info("[Prefs] " + m_path + " can be written again; the progress kept in memory is saved.");
+    }
+    return true;
 }
 
 std::vector<PrefEntry> SqlitePrefsStore::Entries() const {
-    std::vector<PrefEntry> out;
+    std::map<std::string, PrefValue, std::less<>> all;
     sqlite3_stmt* s = m_db->list.get();
-    Use use(s);
-    int rc;
-    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
-        const int bytes = sqlite3_column_bytes(s, 0);
-        if (auto value = ColumnValue(s, 1))
-            out.push_back(
-                {key ? std::string(key, static_cast<size_t>(bytes)) : std::string(), std::move(*value)});
+    {
+        Use use(s);
+        int rc;
+        while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+            const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s, 0));
+            const int bytes = sqlite3_column_bytes(s, 0);
+            if (auto value = ColumnValue(s, 1))
+                all.insert_or_assign(key ? std::string(key, static_cast<size_t>(bytes)) : std::string(),
+                                     std::move(*value));
+        }
+        if (rc != SQLITE_DONE) {
+            all = m_known;  // the file cannot be read now; what is known is the best answer
+            if ((rc & 0xff) != SQLITE_BUSY && (rc & 0xff) != SQLITE_LOCKED) LogFailure("list", "*");
+        }
     }
-    if (rc != SQLITE_DONE) LogFailure("list", "*");
+    for (const Staged& staged : m_pending) all.insert_or_assign(staged.key, m_known.at(staged.key));
+    std::vector<PrefEntry> out;
+    out.reserve(all.size());
+    for (auto& [key, value] : all) out.push_back({key, std::move(value)});
     return out;
+}
+
+bool SqlitePrefsStore::ExecuteForTesting(const std::string& sql) {
+    return m_db->Exec(sql.c_str()) == SQLITE_OK;
 }
 
 }  // namespace rv

@@ -1,45 +1,82 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/prefs/PrefsStore.h"
 
 namespace rv {
 
 // The game's store: one SQLite file. WAL journal with synchronous=NORMAL,
-// every write its own committed transaction, bound parameters only. A busy
-// timeout makes a second running copy of the game on the same file wait for
-// the lock instead of failing or corrupting it.
+// bound parameters only. Writes are staged in memory and reads see them at
+// once; Commit() saves everything staged as one transaction, so a frame's
+// writes land together or not at all. When the file cannot be written (held
+// locked by another program, read-only, a full disk) the staged writes stay
+// readable, one line per kind of failure says progress is not being saved,
+// and every later commit tries them again. A commit or a read waits for a
+// lock at most kFrameBusyTimeoutMs, so a locked store never stalls a frame.
 class SqlitePrefsStore : public PrefsStore {
   public:
     // Opens the store at `path`, creating the file when it is missing. A file
-    // that is damaged or not a preference store is moved aside under a name
-    // that is not taken yet (path.damaged-1, -2, ...), one log line says so,
-    // and a fresh store starts in its place. Returns null, after logging why,
-    // only when no store can be had at `path` at all: a folder that cannot be
-    // written, a path that is not a regular file, or a lock held for longer
-    // than the busy timeout.
+    // that is damaged is moved aside under a name that is not taken yet
+    // (path.damaged-1, -2, ...), one log line says so, and a fresh store
+    // starts in its place. A sound SQLite file of another program is left
+    // untouched. A read-only file is opened for reading with a warning: play
+    // goes on and nothing is saved. Returns null, after logging why, when no
+    // store can be had at `path`: another program's database, a folder that
+    // cannot be written, a path that is not a regular file, or a lock held
+    // for longer than kOpenBusyTimeoutMs.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path);
     struct Connection;  // SQLite stays out of this header; only Open makes one
-    SqlitePrefsStore(std::string path, std::unique_ptr<Connection> db);
+    SqlitePrefsStore(std::string path, std::unique_ptr<Connection> db, bool readOnly);
+    // Commits what is staged, waiting for a lock as long as at opening.
     ~SqlitePrefsStore() override;
 
     const std::string& Path() const { return m_path; }
+    bool ReadOnly() const { return m_readOnly; }
+    // Writes staged and not yet saved.
+    size_t Unsaved() const { return m_pending.size(); }
 
     int32_t AddInt(std::string_view key, int32_t delta) override;
     std::vector<PrefEntry> Entries() const override;
+    bool Commit() override;
 
-    static constexpr int kBusyTimeoutMs = 3000;
+    // Runs one SQL statement on the store's own connection; tests use it to
+    // bring on a fault (PRAGMA query_only, PRAGMA max_page_count).
+    bool ExecuteForTesting(const std::string& sql);
+
+    static constexpr int kOpenBusyTimeoutMs = 3000;
+    static constexpr int kFrameBusyTimeoutMs = 10;
 
   protected:
     std::optional<PrefValue> Read(std::string_view key) const override;
     void Write(std::string_view key, PrefValue value) override;
 
   private:
+    // One staged write: a value to store, or a delta to add in the file, so
+    // that two copies of the game adding to one counter lose neither's adds.
+    struct Staged {
+        std::string key;
+        bool add = false;
+        int64_t delta = 0;
+    };
+    Staged& StageFor(std::string_view key);
+    bool CommitWithin(int busyTimeoutMs);
+    void ReportSaveFailure(int rc) const;
     void LogFailure(const char* what, std::string_view key) const;
 
     std::string m_path;
     std::unique_ptr<Connection> m_db;
+    bool m_readOnly = false;
+    std::vector<Staged> m_pending;
+    std::map<std::string, size_t, std::less<>> m_pendingIndex;
+    // The last value known for each key: every staged write, and what the
+    // file held when last read. Reads fall back on it while the file is locked.
+    mutable std::map<std::string, PrefValue, std::less<>> m_known;
+    mutable bool m_readsBlocked = false;  // until the next commit
+    mutable unsigned m_reportedFailures = 0;
+    bool m_failing = false;
 };
 
 }  // namespace rv

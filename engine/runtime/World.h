@@ -100,6 +100,10 @@ class World {
     void SetApplicationPaused(bool paused);
     void Quit();
     bool IsQuitting() const { return m_quitting; }
+    // What the process exits with once the loop ends; 0 unless a run failed
+    // (an autoplay mission that could not be played).
+    void SetExitCode(int code) { m_exitCode = code; }
+    int ExitCode() const { return m_exitCode; }
 
     size_t ComponentCount() const;
 
@@ -142,6 +146,7 @@ class World {
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
     int64_t m_physicsAccumulator = 0;
     bool m_quitting = false;
+    int m_exitCode = 0;
 };
 
 template <class T>

@@ -1,9 +1,10 @@
 #include "game/core/ContentReader.h"
 
+#include <cfloat>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace game {
 namespace {
@@ -30,6 +31,12 @@ std::string KindOf(const nlohmann::json& j) {
     }
 }
 
+// A real of the content is a 32-bit float: 1e300 is finite as a double and
+// infinite once stored.
+bool FitsInFloat(double v) {
+    return std::isfinite(v) && std::abs(v) <= static_cast<double>(FLT_MAX);
+}
+
 }  // namespace
 
 ContentReader::ContentReader(std::string file, const nlohmann::json& document)
@@ -37,82 +44,146 @@ ContentReader::ContentReader(std::string file, const nlohmann::json& document)
 
 namespace {
 
-// The JSON parser keeps the last of two equal keys without a word; content
-// with a field written twice is almost always a mistake, so it is a fault.
-// Follows the parse events to name the path of the first repeated field.
-class RepeatedFieldFinder {
+// Builds the document from the parse events in one pass, with two checks
+// the parser does not make. The parser would keep the last of two equal keys
+// without a word, and content with a field written twice is almost always a
+// mistake, so it is a fault. Nesting deeper than any content needs is
+// refused before it can cost memory or stack. The check for a repeated key
+// asks the object being built, so no key is kept twice, and the path of a
+// fault is put together only when there is one.
+class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
   public:
-    bool operator()(int /*depth*/, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-        using Event = nlohmann::json::parse_event_t;
-        switch (event) {
-            case Event::object_start:
-            case Event::array_start:
-                m_stack.push_back({event == Event::array_start, ChildPath(), 0, {}, {}});
-                break;
-            case Event::key: {
-                Frame& top = m_stack.back();
-                top.key = parsed.get<std::string>();
-                if (!top.keys.insert(top.key).second && m_repeated.empty())
-                    m_repeated = top.path + "." + top.key;
-                break;
-            }
-            case Event::object_end:
-            case Event::array_end:
-                m_stack.pop_back();
-                ElementDone();
-                break;
-            case Event::value:
-                ElementDone();
-                break;
+    using json = nlohmann::json;
+
+    explicit DocumentBuilder(json& root) : m_root(root) {}
+
+    bool null() override { return Place(json(nullptr)); }
+    bool boolean(bool v) override { return Place(json(v)); }
+    bool number_integer(json::number_integer_t v) override { return Place(json(v)); }
+    bool number_unsigned(json::number_unsigned_t v) override { return Place(json(v)); }
+    bool number_float(json::number_float_t v, const json::string_t&) override { return Place(json(v)); }
+    bool string(json::string_t& v) override { return Place(json(std::move(v))); }
+    bool binary(json::binary_t& v) override { return Place(json(json::binary_t(std::move(v)))); }
+    bool start_object(std::size_t) override { return Open(json::value_t::object); }
+    bool start_array(std::size_t) override { return Open(json::value_t::array); }
+    bool end_object() override { return Close(); }
+    bool end_array() override { return Close(); }
+    bool key(json::string_t& name) override {
+        Level& top = m_stack.back();
+        auto [it, added] = top.value->get_ref<json::object_t&>().try_emplace(name);
+        if (!added) {
+            m_fault = Path(m_stack.size() - 1) + "." + name + ": field written twice";
+            return false;
         }
+        top.key = &it->first;
+        m_slot = &it->second;
         return true;
     }
-    const std::string& Repeated() const { return m_repeated; }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
+        // what() says where: "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
+        m_fault = std::string("is not valid JSON: ") + e.what();
+        return false;
+    }
+
+    const std::string& Fault() const { return m_fault; }
 
   private:
-    struct Frame {
-        bool array;
-        std::string path;
-        size_t index;
-        std::string key;
-        std::set<std::string> keys;
+    struct Level {
+        json* value;
+        const std::string* key = nullptr;  // the member being read, inside the object itself
     };
-    std::string ChildPath() const {
-        if (m_stack.empty()) return "$";
-        const Frame& top = m_stack.back();
-        return top.array ? top.path + "[" + std::to_string(top.index) + "]" : top.path + "." + top.key;
+    json* Put(json&& v) {
+        if (m_stack.empty()) {
+            m_root = std::move(v);
+            return &m_root;
+        }
+        json& top = *m_stack.back().value;
+        if (top.is_array()) {
+            top.get_ref<json::array_t&>().push_back(std::move(v));
+            return &top.get_ref<json::array_t&>().back();
+        }
+        *m_slot = std::move(v);
+        return m_slot;
     }
-    void ElementDone() {
-        if (!m_stack.empty() && m_stack.back().array) ++m_stack.back().index;
+    bool Place(json&& v) {
+        Put(std::move(v));
+        return true;
     }
-    std::vector<Frame> m_stack;
-    std::string m_repeated;
+    bool Open(json::value_t type) {
+        json* value = Put(json(type));
+        if (m_stack.size() >= ContentReader::kMaxNesting) {
+            m_fault = Path(m_stack.size()) + ": nested deeper than " +
+                      std::to_string(ContentReader::kMaxNesting) + " levels; no content needs that";
+            return false;
+        }
+        m_stack.push_back({value});
+        return true;
+    }
+    bool Close() {
+        m_stack.pop_back();
+        return true;
+    }
+    // The path through the first `levels` open containers to their current child.
+    std::string Path(size_t levels) const {
+        std::string path = "$";
+        for (size_t i = 0; i < levels; ++i) {
+            const Level& level = m_stack[i];
+            if (level.value->is_array())
+                path += "[" + std::to_string(level.value->size() - 1) + "]";
+            else
+                path += "." + (level.key ? *level.key : std::string());
+        }
+        return path;
+    }
+
+    json& m_root;
+    std::vector<Level> m_stack;
+    json* m_slot = nullptr;
+    std::string m_fault;
 };
 
 }  // namespace
 
 std::optional<nlohmann::json> ContentReader::ParseFile(const std::string& path, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::is_directory(path, ec)) {
+        error = path + ": is a folder, not a file";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot be opened";
         return std::nullopt;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    RepeatedFieldFinder finder;
-    nlohmann::json parsed;
+    std::string text;
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size > 0) {
+        text.resize(static_cast<size_t>(size));
+        in.read(text.data(), size);
+        text.resize(static_cast<size_t>(in.gcount()));
+    }
+    return ParseText(text, path, error);
+}
+
+std::optional<nlohmann::json> ContentReader::ParseText(std::string_view text, const std::string& file,
+                                                       std::string& error) {
+    nlohmann::json document;
+    DocumentBuilder builder(document);
+    bool parsed = false;
     try {
-        parsed = nlohmann::json::parse(text.str(), std::ref(finder));
+        parsed = nlohmann::json::sax_parse(text, &builder);
     } catch (const nlohmann::json::exception& e) {
-        // what() says where: "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
-        error = path + ": is not valid JSON: " + e.what();
+        error = file + ": is not valid JSON: " + e.what();
         return std::nullopt;
     }
-    if (!finder.Repeated().empty()) {
-        error = path + ": " + finder.Repeated() + ": field written twice";
+    if (!parsed) {
+        error = file + ": " + (builder.Fault().empty() ? "is not valid JSON" : builder.Fault());
         return std::nullopt;
     }
-    return parsed;
+    return document;
 }
 
 void ContentReader::Fail(const std::string& path, const std::string& fault) {
@@ -175,7 +246,7 @@ void ContentReader::Object::Optional(const char* key, int& out) {
     if (auto* j = Take(key, REQ)) {                              \
         if (!j->is_number())                                     \
             Fail(key, "expected a number, found " + KindOf(*j)); \
-        else if (!std::isfinite(j->get<double>()))               \
+        else if (!FitsInFloat(j->get<double>()))                 \
             Fail(key, "expected a finite number");               \
         else                                                     \
             out = j->get<float>();                               \
@@ -225,7 +296,7 @@ namespace {
 bool ReadVec3(const nlohmann::json& j, glm::vec3& out) {
     if (!j.is_array() || j.size() != 3) return false;
     for (size_t i = 0; i < 3; ++i) {
-        if (!j[i].is_number() || !std::isfinite(j[i].get<double>())) return false;
+        if (!j[i].is_number() || !FitsInFloat(j[i].get<double>())) return false;
         out[static_cast<int>(i)] = j[i].get<float>();
     }
     return true;

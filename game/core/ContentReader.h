@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,14 @@ namespace game {
 class ContentReader {
   public:
     ContentReader(std::string file, const nlohmann::json& document);
-    // Parses the file; a missing or malformed file is the first fault.
+    // Parses the file; a missing or malformed file is the first fault, and so
+    // are a field written twice in one object and nesting deeper than
+    // kMaxNesting. Time and memory grow in step with the file.
     static std::optional<nlohmann::json> ParseFile(const std::string& path, std::string& error);
+    // The same for text already in memory; `file` names it in messages.
+    static std::optional<nlohmann::json> ParseText(std::string_view text, const std::string& file,
+                                                   std::string& error);
+    static constexpr size_t kMaxNesting = 64;
 
     bool ok() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }

@@ -46,6 +46,7 @@ void GameConfiguration::ClearCarriedValues() {
     teamBData.clear();
     gameWeapons.clear();
     sprPlayerAvatar.clear();
+    missionProblem.clear();
 }
 
 void GameConfiguration::OnCreated() {

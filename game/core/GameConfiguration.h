@@ -86,6 +86,8 @@ class GameConfiguration : public rv::Component {
     static inline std::vector<TDMMemberStats> teamBData;
     static inline std::vector<Weapon> gameWeapons;
     static inline std::string sprPlayerAvatar;
+    // Why the last mission could not be played; the menu shows it once.
+    static inline std::string missionProblem;
 
     // The accessors; each acts on the store at once.
     static int GetGameIntegerGameValue(std::string_view key);

@@ -1,6 +1,7 @@
 #include "game/core/MapContent.h"
 
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <glm/geometric.hpp>
 #include <glm/trigonometric.hpp>
@@ -15,11 +16,34 @@ namespace {
 using Object = ContentReader::Object;
 
 constexpr float kLargestMap = 2000.0f;
+// Shapes may reach this far past the map's edges (a ground that runs under
+// the perimeter walls), and no higher or lower than this.
+constexpr float kShapeMargin = 20.0f;
+constexpr float kHighest = 500.0f;
+constexpr float kLargestTurn = 720.0f;  // degrees, either way
+
+std::string Metres(float m) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%g m", m);
+    return text;
+}
+
+std::string Point(const glm::vec3& p) {
+    char text[96];
+    std::snprintf(text, sizeof text, "(%g, %g, %g)", p.x, p.y, p.z);
+    return text;
+}
+
+void ReadTurn(Object& o, const char* key, float& degrees) {
+    o.Optional(key, degrees);
+    if (o.ok() && !(std::abs(degrees) <= kLargestTurn))
+        o.Fail(key, "expected an angle from -720 to 720 degrees");
+}
 
 void ReadPlace(Object& o, Place& place) {
     float facing = 0.0f;
     o.Required("position", place.position);
-    o.Optional("facing", facing);
+    ReadTurn(o, "facing", facing);
     place.rotation = glm::angleAxis(glm::radians(facing), glm::vec3(0.0f, 1.0f, 0.0f));
 }
 
@@ -51,6 +75,26 @@ void ReadSize(Object& o, glm::vec3& size) {
         o.Fail("size", "every side must be longer than 0");
 }
 
+// Every shape stays within the map's footprint (and a margin), so nothing
+// built from it later (the navigation grid, the physics) meets a number far
+// out of range.
+void CheckInsideMap(Object& o, const MapContent& map, const std::string& name, const glm::vec3& position,
+                    const glm::vec3& size, float rotationY) {
+    if (!o.ok()) return;
+    const float turn = glm::radians(rotationY);
+    const float c = std::abs(std::cos(turn)), s = std::abs(std::sin(turn));
+    const float reachX = c * size.x * 0.5f + s * size.z * 0.5f;
+    const float reachZ = s * size.x * 0.5f + c * size.z * 0.5f;
+    const bool inside = std::abs(position.x) + reachX <= map.width * 0.5f + kShapeMargin &&
+                        std::abs(position.z) + reachZ <= map.depth * 0.5f + kShapeMargin &&
+                        std::abs(position.y) + size.y * 0.5f <= kHighest;
+    if (!inside)
+        o.Fail("position", "'" + name + "' at " + Point(position) + " with size " + Point(size) +
+                               " reaches outside the map's " + Metres(map.width) + " x " + Metres(map.depth) +
+                               " (and " + Metres(kShapeMargin) + " around it, " + Metres(kHighest) +
+                               " up and down)");
+}
+
 void ReadShapes(Object& root, const char* key, const char* kind, const MapContent& map,
                 std::vector<MapShape>& out) {
     root.OptionalArray(key, [&](Object& o, size_t i) {
@@ -59,7 +103,8 @@ void ReadShapes(Object& root, const char* key, const char* kind, const MapConten
         o.Optional("name", shape.name);
         o.Required("position", shape.position);
         ReadSize(o, shape.size);
-        o.Optional("rotationY", shape.rotationY);
+        ReadTurn(o, "rotationY", shape.rotationY);
+        CheckInsideMap(o, map, shape.name, shape.position, shape.size, shape.rotationY);
         o.Required("material", shape.material);
         if (o.ok() && !map.FindMaterial(shape.material)) {
             std::string known;
@@ -96,7 +141,7 @@ void ReadMap(Object& root, MapContent& map) {
     root.Required("depth", map.depth);
     for (const auto& [key, value] : {std::pair{"width", map.width}, std::pair{"depth", map.depth}})
         if (root.ok() && !(value > 0.0f && value <= kLargestMap))
-            root.Fail(key, "expected a length from 0 to 2000 metres");
+            root.Fail(key, "expected a length above 0 and at most 2000 metres");
     root.RequiredObject("lighting", [&](Object& l) { ReadLighting(l, map.lighting); });
     root.RequiredArray("materials", [&](Object& o, size_t) {
         MapMaterial m;
@@ -131,7 +176,8 @@ void ReadMap(Object& root, MapContent& map) {
         o.Optional("name", spot.name);
         o.Required("position", spot.position);
         ReadSize(o, spot.size);
-        o.Optional("rotationY", spot.rotationY);
+        ReadTurn(o, "rotationY", spot.rotationY);
+        CheckInsideMap(o, map, spot.name, spot.position, spot.size, spot.rotationY);
         map.guardedSpots.push_back(spot);
     });
 }
@@ -151,7 +197,12 @@ std::string MapFilePath(const std::string& contentDir, int index) {
 std::optional<MapContent> LoadMap(const std::string& path, std::string& error) {
     auto json = ContentReader::ParseFile(path, error);
     if (!json) return std::nullopt;
-    ContentReader reader(path, *json);
+    return ReadMapDocument(*json, path, error);
+}
+
+std::optional<MapContent> ReadMapDocument(const nlohmann::json& document, const std::string& path,
+                                          std::string& error) {
+    ContentReader reader(path, document);
     auto root = reader.Root();
     MapContent map;
     ReadMap(root, map);

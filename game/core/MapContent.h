@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec3.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ std::string MapFilePath(const std::string& contentDir, int index);
 // Reads one map file field by field. On a fault `error` names the file, the
 // JSON path and the fault, and nothing is returned.
 std::optional<MapContent> LoadMap(const std::string& path, std::string& error);
+// The same for a document already parsed; `path` names it in messages.
+std::optional<MapContent> ReadMapDocument(const nlohmann::json& document, const std::string& path,
+                                          std::string& error);
 
 // Reads every content/maps/map<N>.json, N counting from 0 without gaps (each
 // file's index must be its N). With expectedMaps >= 0 exactly that many must

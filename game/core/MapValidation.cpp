@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <unordered_map>
 
 #include "game/core/MapGeometry.h"
 
@@ -34,7 +35,11 @@ class Checker {
 
     bool Run(std::string& error) {
         CheckCounts();
-        for (const PlaceRef& p : AllPlaces()) CheckPlace(p);
+        // The first fault is the one reported; nothing after it needs checking.
+        for (const PlaceRef& p : AllPlaces()) {
+            if (!m_error.empty()) break;
+            CheckPlace(p);
+        }
         CheckGuardedSpots();
         CheckOrigin();
         CheckConnections();
@@ -151,8 +156,25 @@ class Checker {
     void Reachable(const std::string& path, const glm::vec3& from, const glm::vec3& to,
                    const std::string& what) {
         if (!m_error.empty()) return;
-        if (m_mesh.FindPath(from, to, 1).status != rv::NavPathStatus::Complete)
-            Fail(path, Format(to) + " cannot be walked to from " + what);
+        if (!WalkableBetween(from, to)) Fail(path, Format(to) + " cannot be walked to from " + what);
+    }
+
+    // Whether a path joins the two points depends only on the polygons they
+    // lie on, so a map with many places asks the mesh once per pair of
+    // polygons rather than once per place.
+    bool WalkableBetween(const glm::vec3& from, const glm::vec3& to) {
+        const glm::vec3 extents(2.0f, 4.0f, 2.0f);  // as the path search looks
+        unsigned int fromPolygon = 0, toPolygon = 0;
+        glm::vec3 nearest;
+        if (!m_mesh.NearestPolygon(from, extents, 1, fromPolygon, nearest) ||
+            !m_mesh.NearestPolygon(to, extents, 1, toPolygon, nearest))
+            return false;
+        const auto key = (static_cast<uint64_t>(fromPolygon) << 32) | toPolygon;
+        auto it = m_walkable.find(key);
+        if (it == m_walkable.end())
+            it = m_walkable.emplace(key, m_mesh.FindPath(from, to, 1).status == rv::NavPathStatus::Complete)
+                     .first;
+        return it->second;
     }
 
     // The places each mode walks between must be joined by the mesh, or an
@@ -206,6 +228,7 @@ class Checker {
     const std::string& m_file;
     const MapRules& m_rules;
     MapSolids m_solids;
+    std::unordered_map<uint64_t, bool> m_walkable;
     std::string m_error;
 };
 
@@ -253,6 +276,11 @@ bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines
                   int expectedMaps) {
     std::vector<MapContent> maps;
     if (!LoadMaps(contentDir, maps, error, expectedMaps)) return false;
+    return CheckMaps(contentDir, maps, lines, error);
+}
+
+bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& maps,
+               std::vector<std::string>& lines, std::string& error) {
     std::vector<std::string> summaries;
     for (const MapContent& map : maps) {
         const std::string file = MapFilePath(contentDir, map.index);

@@ -46,5 +46,9 @@ bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines
                   int expectedMaps = -1);
 bool ValidateMaps(const std::string& contentDir, std::ostream& out, std::string& error,
                   int expectedMaps = -1);
+// The same checks on maps already loaded; a normal start runs them too, so a
+// map the validator rejects never reaches a mission.
+bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& maps,
+               std::vector<std::string>& lines, std::string& error);
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/core/ModeTable.h"
 
+#include <cctype>
 #include <set>
 
 namespace game {
@@ -125,9 +126,16 @@ GameModes ModeAtIndex(int modeIndex) {
     return modeIndex >= 0 && modeIndex < kModeCount ? kModeAt[modeIndex] : GameModes::none;
 }
 
+std::string ModeWordAt(int modeIndex) {
+    return modeIndex >= 0 && modeIndex < kModeCount ? kModeWords[modeIndex] : "";
+}
+
 int ModeIndexOfWord(std::string_view word) {
+    std::string lower(word);
+    for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (lower == "gatling") return 3;  // the weapon's own spelling, beside the stored "galting"
     for (int i = 0; i < kModeCount; ++i)
-        if (word == kModeWords[i]) return i;
+        if (lower == kModeWords[i]) return i;
     return -1;
 }
 

@@ -60,8 +60,9 @@ inline constexpr int kModeCount = 6;
 // The mode at each mode index (the integer stored under gameModeKey).
 GameModes ModeAtIndex(int modeIndex);
 // The command line's word for each mode index: sniper, assault, tdm,
-// galting, companion, teamsup; -1 for another word.
+// galting (or gatling), companion, teamsup, in any case; -1 for another word.
 int ModeIndexOfWord(std::string_view word);
+std::string ModeWordAt(int modeIndex);  // empty outside 0 to 5
 
 // Reads the "modes" array of modes.json into `out` and checks it as a table.
 void ReadModeTable(ContentReader::Object& root, std::vector<ModeEntry>& out);

@@ -8,6 +8,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/EnemySpawner.h"
+#include "game/mission/MissionAbandon.h"
 #include "game/mission/TypedLetters.h"
 #include "game/store/WeaponItem.h"
 
@@ -31,6 +32,17 @@ void GamePlayController::OnCreated() {
 void GamePlayController::OnFirstFrame() {
     InitGameMode();
     InitAutoShootButton();
+    if (const std::string reason = CannotRunReason(); !reason.empty())
+        MissionAbandon::Abandon(GetWorld(), reason);
+}
+
+std::string GamePlayController::CannotRunReason() const {
+    const int m = GC::GetGameIntegerGameValue(GC::gameModeKey);
+    if (currentMode == GameModes::none)
+        return "the stored mode index is " + std::to_string(m) + ", not a mode (0 to 5)";
+    const bool byLevels = m == 0 || m == 1 || m == 3 || m == 4;
+    if (byLevels && !currentLevel) return "the mode at index " + std::to_string(m) + " has no level to play";
+    return {};
 }
 
 Level* GamePlayController::LevelOf(int modeIndex, int levelNumber) {

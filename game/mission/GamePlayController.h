@@ -183,6 +183,9 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     // Lifecycle.
     void OnCreated() override;
     void OnFirstFrame() override;
+    // Empty while the mission can be played; otherwise why it cannot (no
+    // such mode, no level to play), checked once the mode is set up.
+    std::string CannotRunReason() const;
     void OnAfterFrame() override;
 
     // Mission start and mode set-up.

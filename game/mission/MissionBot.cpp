@@ -23,6 +23,7 @@
 #include "game/mission/GamePlayController.h"
 #include "game/mission/LevelRewardItem.h"
 #include "game/mission/LootBox.h"
+#include "game/mission/MissionAbandon.h"
 #include "game/mission/MissionComplete.h"
 #include "game/teams/TDMCompleteScreen.h"
 
@@ -48,7 +49,11 @@ rv::InputRig* Rig(rv::World& world) {
 }  // namespace
 
 MissionBot* MissionBot::AttachIfGameplayScene(rv::World& world, bool verbose) {
-    if (!world.FindComponent<GamePlayController>(/*includeOff=*/true)) return nullptr;
+    // A gameplay scene that could not be built holds no controller, only the
+    // note that the mission is abandoned; the bot reports that too.
+    if (!world.FindComponent<GamePlayController>(/*includeOff=*/true) &&
+        !world.FindComponent<MissionAbandon>(/*includeOff=*/true))
+        return nullptr;
     if (!Rig(world)) {
         rv::Log::Error("[Autoplay] The mission bot needs the touch-input rig; this run has none.");
         return nullptr;
@@ -112,37 +117,64 @@ void MissionBot::Progress() {
     std::fflush(stdout);
 }
 
-void MissionBot::Finish(const std::string& outcome) {
+namespace {
+
+std::string JsonText(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += c;
+        } else if (byte < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out + "\"";
+}
+
+}  // namespace
+
+void MissionBot::Finish(const std::string& outcome, const std::string& error) {
     if (m_finished) return;
     m_finished = true;
     ReleaseAll();
-    const GamePlayController& c = *m_controller;
+    const GamePlayController* c = m_controller.Get();
     const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
     // In a team match the player's kills are member 0's of team A, over
     // every round, and the line adds the match's result.
-    const bool team = c.IsTeamMode();
-    const int kills =
-        team ? (c.teamAData.empty() ? 0 : c.teamAData.front().kills) : c.totalEnemiesKilledCount;
+    const bool team = c && c->IsTeamMode();
+    const int kills = !c     ? 0
+                      : team ? (c->teamAData.empty() ? 0 : c->teamAData.front().kills)
+                             : c->totalEnemiesKilledCount;
     std::string teamPart;
     if (team) {
         char extra[192];
         std::snprintf(extra, sizeof extra, ",\"status\":\"%s\",\"teamAScore\":%d,\"teamBScore\":%d",
-                      c.GetTDMMatchStatusString().c_str(), c.teamAScore, c.teamBScore);
+                      c->GetTDMMatchStatusString().c_str(), c->teamAScore, c->teamBScore);
         teamPart = extra;
-        if (c.currentMode == GameModes::TeamsUp)
-            teamPart += ",\"rounds\":" + std::to_string(c.totalTeamsRound);
+        if (c->currentMode == GameModes::TeamsUp)
+            teamPart += ",\"rounds\":" + std::to_string(c->totalTeamsRound);
     }
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"mode\":\"%s\",\"level\":%d,\"map\":%d,\"outcome\":\"%s\",\"kills\":%d,\"headshots\":%d,"
-                  "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f%s}",
-                  mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown", c.currentLevelIndex,
+                  "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f",
+                  mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown",
+                  c ? c->currentLevelIndex : GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey),
                   GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(), kills,
-                  c.totalHeadShotsCount, m_goldBefore, GC::GetGameIntegerGameValue(GC::gameGoldKey),
-                  GetTime().sinceSceneLoad(), teamPart.c_str());
+                  c ? c->totalHeadShotsCount : 0, m_goldBefore, GC::GetGameIntegerGameValue(GC::gameGoldKey),
+                  GetTime().sinceSceneLoad());
     m_resultLine = line;
+    m_resultLine += teamPart;
+    if (!error.empty()) m_resultLine += ",\"error\":" + JsonText(error);
+    m_resultLine += "}";
     if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
-    if (printResult) std::printf("%s\n", line);
+    if (printResult) std::printf("%s\n", m_resultLine.c_str());
     std::fflush(stdout);
     GetWorld().Quit();
 }
@@ -264,7 +296,13 @@ void MissionBot::WalkToward(const glm::vec3& goal) {
 }
 
 void MissionBot::OnFrame() {
-    if (m_finished || !Bind()) return;
+    if (m_finished) return;
+    if (!GC::missionProblem.empty()) {
+        GetWorld().SetExitCode(3);
+        Finish("error", GC::missionProblem);
+        return;
+    }
+    if (!Bind()) return;
     GamePlayController& c = *m_controller;
     if (verbose) Progress();
     rv::InputRig* rig = Rig(GetWorld());

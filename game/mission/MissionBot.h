@@ -25,6 +25,8 @@ class SmoothMouseLook;
 // collects drops, opens the loot box and shoots reward boxes. When the result
 // screen shows it prints one JSON line (mode, level, map, outcome, kills,
 // headshots, gold before and after, seconds of game time) and ends the run.
+// A mission that cannot be played ends it at once with the outcome "error",
+// the reason, and a non-zero exit code.
 // Verbose, it also prints the mission's progress as it plays.
 class MissionBot : public rv::Component {
   public:
@@ -51,7 +53,7 @@ class MissionBot : public rv::Component {
 
     bool Bind();
     void Progress();
-    void Finish(const std::string& outcome);
+    void Finish(const std::string& outcome, const std::string& error = {});
     bool CanSee(const glm::vec3& point, const rv::SceneObject& owner) const;
     std::optional<Target> ChooseTarget() const;
     std::optional<glm::vec3> MovementGoal() const;

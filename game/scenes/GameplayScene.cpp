@@ -25,6 +25,7 @@
 #include "game/core/MapGeometry.h"
 #include "game/mission/EnemySpawner.h"
 #include "game/mission/GamePlayController.h"
+#include "game/mission/MissionAbandon.h"
 #include "game/mission/MovementLock.h"
 #include "game/mission/ShatterRig.h"
 #include "game/mission/SuperPowerEffects.h"
@@ -266,8 +267,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     std::string error;
     auto mapObjects = BuildMapObjects(world, map, error);
     if (!mapObjects) {
-        rv::Log::Error("[Gameplay] Map " + std::to_string(mapIndex) + " '" + map.name +
-                       "' cannot be played: " + error);
+        world.CreateObject("MissionAbandon").Add<MissionAbandon>().reason =
+            "map " + std::to_string(mapIndex) + " '" + map.name + "' cannot be built: " + error;
         return;
     }
     DrawMap(map, *mapObjects->root);

@@ -1,5 +1,7 @@
 #include "game/ui/UIManager.h"
 
+#include <cctype>
+
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
@@ -43,6 +45,18 @@ void UIManager::OnFirstFrame() {
     // Back from a mission the pointer may still be locked to the look pad.
     ReleasePointer(GetWorld());
     CheckIsFromGamePlay();
+    if (!GameConfiguration::missionProblem.empty()) {
+        // Back from a mission that could not be played: say why, once.
+        rv::Ref<UIManager> self(this);
+        std::string reason = GameConfiguration::missionProblem;
+        reason[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(reason[0])));
+        ShowPopup(UIPopupType::OneButtonPopup, "Mission cannot start", reason + ".",
+                  {{"OK", [self] {
+                        if (UIManager* manager = self.Get()) manager->DismissPopup();
+                        GameConfiguration::PlayButtonSound();
+                    }}});
+        GameConfiguration::missionProblem.clear();
+    }
 }
 
 void UIManager::OnFrame() {

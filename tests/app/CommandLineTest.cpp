@@ -37,12 +37,32 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
         {"--headless=1"},
         {"--set", "=x"},
         {"--fixed-dt", "nan"},
+        {"--scene", "99999999999999"},
+        {"--seed", "18446744073709551616"},
+        {"--seed", "-1"},
+        {"--frames", "99999999999999999999"},
+        {"--seconds", "1e400"},
+        {"--fixed-dt", "1e-30"},
     };
     for (const auto& args : bad) {
         auto r = ParseCommandLine(args);
         EXPECT_FALSE(r.ok()) << args[0];
         EXPECT_FALSE(r.error.empty());
+        EXPECT_EQ(r.error.find('\n'), std::string::npos) << r.error;
     }
+    const auto scene = ParseCommandLine({"--scene", "99999999999999"});
+    EXPECT_EQ(scene.error, "--scene expects a whole number from 0 to 9999, not '99999999999999'");
+    EXPECT_TRUE(ParseCommandLine({"--scene", "12"}).ok());
+    EXPECT_TRUE(ParseCommandLine({"--seed", "18446744073709551615"}).ok());
+}
+
+TEST(CommandLine, WarnsAboutSettingsNothingReads) {
+    auto r = ParseCommandLine({"--set", "ads=ready", "--set", "windw=800x600"});
+    ASSERT_TRUE(r.ok());
+    const auto warnings = SettingWarnings(r.options);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("windw"), std::string::npos);
+    EXPECT_NE(warnings[0].find("window"), std::string::npos) << "names the known settings";
 }
 
 TEST(CommandLine, UsageNamesEveryOption) {

@@ -20,27 +20,41 @@ struct LaunchFixture {
         EXPECT_TRUE(game::LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
         world.RegisterScene("Gameplay0", 2, [](World&) {});
     }
+    std::string warning;
     std::string Fault(const std::string& text) {
         std::string error;
-        EXPECT_FALSE(ParseMissionChoice(text, content, world, error)) << text;
+        EXPECT_FALSE(ParseMissionChoice(text, content, world, error, warning)) << text;
         return error;
     }
 };
 
 TEST(MissionLaunch, ReadsModeLevelAndMap) {
     LaunchFixture f;
-    std::string error;
-    auto choice = ParseMissionChoice("galting:3@0", f.content, f.world, error);
-    ASSERT_TRUE(choice) << error;
-    EXPECT_EQ(choice->modeIndex, 3);
-    EXPECT_EQ(choice->level, 3);
-    EXPECT_EQ(choice->SceneName(), "Gameplay0");
-    EXPECT_TRUE(ParseMissionChoice("tdm:1@0", f.content, f.world, error)) << "team matches take any level";
+    std::string error, warning;
+    for (const char* text : {"galting:3@0", "gatling:3@0", "Galting:3@0", "GATLING:3@0"}) {
+        auto choice = ParseMissionChoice(text, f.content, f.world, error, warning);
+        ASSERT_TRUE(choice) << text << ": " << error;
+        EXPECT_EQ(choice->modeIndex, 3) << text;
+        EXPECT_EQ(choice->level, 3);
+        EXPECT_EQ(choice->SceneName(), "Gameplay0");
+        EXPECT_TRUE(warning.empty()) << warning;
+    }
+}
+
+TEST(MissionLaunch, ALevelForAModeWithoutLevelsIsIgnoredWithAWarning) {
+    LaunchFixture f;
+    std::string error, warning;
+    EXPECT_TRUE(ParseMissionChoice("tdm:@0", f.content, f.world, error, warning)) << error;
+    EXPECT_TRUE(warning.empty());
+    EXPECT_TRUE(ParseMissionChoice("TeamsUp:7@0", f.content, f.world, error, warning)) << error;
+    EXPECT_NE(warning.find("level 7 is ignored"), std::string::npos) << warning;
+    EXPECT_NE(warning.find("sniper, assault, galting, companion"), std::string::npos) << warning;
 }
 
 TEST(MissionLaunch, NamesWhatIsWrongWithTheMission) {
     LaunchFixture f;
-    EXPECT_NE(f.Fault("gatling:1@0").find("unknown mode 'gatling'"), std::string::npos);
+    EXPECT_NE(f.Fault("gatlin:1@0").find("unknown mode 'gatlin'"), std::string::npos);
+    EXPECT_NE(f.Fault("assault:1@99999999999999").find("whole numbers"), std::string::npos);
     EXPECT_NE(f.Fault("assault:0@0").find("levels 1 to 24"), std::string::npos);
     EXPECT_NE(f.Fault("assault:99@0").find("not 99"), std::string::npos);
     EXPECT_NE(f.Fault("assault:one@0").find("whole numbers"), std::string::npos);
@@ -52,8 +66,8 @@ TEST(MissionLaunch, StoresWhatTheModeSelectionWouldStore) {
     LaunchFixture f;
     MemoryPrefsStore store;
     ScopedPrefs current(store);
-    std::string error;
-    auto choice = ParseMissionChoice("companion:4@0", f.content, f.world, error);
+    std::string error, warning;
+    auto choice = ParseMissionChoice("companion:4@0", f.content, f.world, error, warning);
     ASSERT_TRUE(choice) << error;
     StoreMissionChoice(*choice, f.content);
     using GC = game::GameConfiguration;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +121,44 @@ TEST_F(RavelinBinary, ValidateContentPassesOnTheShippedContentAndNamesTheFileOfA
     EXPECT_NE(start.exitCode, 0);
     EXPECT_NE(start.err.find(expected), std::string::npos) << start.err;
     EXPECT_FALSE(fs::exists(Path("p.db")));
+}
+
+// A map the validator rejects stops every start with the validator's one
+// message; a bot given a mission on it reports the mission as an error.
+TEST_F(RavelinBinary, AnUnplayableMapStopsTheStartAndAnAutoplayMissionEndsInError) {
+    fs::copy(RAVELIN_SOURCE_DIR "/content", dir / "content", fs::copy_options::recursive);
+    const fs::path map = dir / "content" / "maps" / "map0.json";
+    auto document = nlohmann::json::parse(Slurp(map));
+    document["boxes"][0]["position"] = {1e30, 0.0, 0.0};
+    std::ofstream(map) << document.dump(2);
+    const std::string content = " --content '" + (dir / "content").string() + "'";
+
+    const RunResult validate = Run("--validate-content" + content);
+    EXPECT_NE(validate.exitCode, 0);
+    const std::string message = validate.err.substr(0, validate.err.find('\n'));
+    EXPECT_NE(message.find(map.string() + ": $.boxes[0].position: 'ground' at (1e+30, 0, 0)"),
+              std::string::npos)
+        << message;
+
+    const RunResult start = Run("--headless --frames 5 --prefs '" + Path("p.db") + "'" + content);
+    EXPECT_NE(start.exitCode, 0);
+    EXPECT_EQ(start.err, validate.err) << "the same one message";
+
+    const RunResult mission =
+        Run("--headless --mission assault:1@0 --autoplay --prefs '" + Path("p.db") + "'" + content);
+    EXPECT_NE(mission.exitCode, 0);
+    const auto line = nlohmann::json::parse(mission.out);
+    EXPECT_EQ(line["outcome"], "error");
+    EXPECT_NE(line["error"].get<std::string>().find("$.boxes[0]"), std::string::npos);
+}
+
+TEST_F(RavelinBinary, ANumberOutOfRangeOnTheCommandLineExitsTwoWithOneLine) {
+    for (const char* args :
+         {"--scene 99999999999999", "--seed -3", "--frames 1e9", "--mission assault:1@99999999999"}) {
+        const RunResult run = Run(std::string("--headless --prefs '") + Path("p.db") + "' " + args);
+        EXPECT_EQ(run.exitCode, 2) << args << ": " << run.err;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
+    }
 }
 
 }  // namespace

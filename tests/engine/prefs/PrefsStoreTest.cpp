@@ -107,10 +107,21 @@ TEST_P(PrefsStoreSemantics, NaNIsStoredAsZero) {
     EXPECT_TRUE(log.Contains("sensitivity"));
 }
 
+TEST_P(PrefsStoreSemantics, AValueOfTheWrongKindReadsAsTheDefaultWithOneWarning) {
+    store->SetText("coin", "lots");
+    LogCapture log;
+    EXPECT_EQ(store->GetInt("coin"), 0);
+    EXPECT_EQ(store->GetInt("coin"), 0);
+    EXPECT_EQ(store->GetReal("coin"), 0.0f);
+    ASSERT_EQ(log.Lines().size(), 1u) << "one warning for the key";
+    EXPECT_TRUE(log.Contains("'coin' holds text but was read as int"));
+}
+
 TEST(FormatPrefValue, EscapesWhatWouldBreakALine) {
     EXPECT_EQ(FormatPrefValue(PrefValue(int32_t{-3})), "-3");
     EXPECT_EQ(FormatPrefValue(PrefValue(0.5f)), "0.5");
     EXPECT_EQ(FormatPrefValue(PrefValue(std::string("a\tb\nc\\"))), "a\\tb\\nc\\\\");
+    EXPECT_EQ(FormatPrefValue(PrefValue(std::string("a\0b\x1b[2J\x7f", 8))), "a\\x00b\\x1b[2J\\x7f");
 }
 
 }  // namespace

@@ -91,7 +91,6 @@ TEST_F(SqlitePrefsStoreTest, ADamagedFileIsKeptAsideAndAFreshStoreStarts) {
         {"a database cut short", CutShort(RealDatabase(dir.File("scratch1.db")))},
         {"a database with scribbled pages", Scribbled(RealDatabase(dir.File("scratch2.db")))},
         {"a text file", "coin=1500\n"},
-        {"another program's database", ForeignDatabase(dir.File("scratch3.db"))},
     };
     for (const auto& [what, bytes] : damaged) {
         TempDir here;
@@ -129,15 +128,47 @@ TEST_F(SqlitePrefsStoreTest, AnUnusablePathIsReportedNotFatal) {
     EXPECT_TRUE(fs::is_directory(dir.Path()));
 }
 
+TEST_F(SqlitePrefsStoreTest, AnotherProgramsDatabaseIsLeftUntouched) {
+    const std::vector<std::pair<const char*, std::string>> foreign{
+        {"a prefs table of another shape", ForeignDatabase(dir.File("scratch1.db"))},
+        {"tables of its own only",
+         [&] {
+             const std::string scratch = dir.File("scratch2.db");
+             sqlite3* db = nullptr;
+             sqlite3_open(scratch.c_str(), &db);
+             sqlite3_exec(db, "CREATE TABLE songs (title TEXT); INSERT INTO songs VALUES ('x');", nullptr,
+                          nullptr, nullptr);
+             sqlite3_close(db);
+             return ReadBytes(scratch);
+         }()},
+    };
+    for (const auto& [what, bytes] : foreign) {
+        TempDir here;
+        const std::string file = here.File("theirs.db");
+        WriteBytes(file, bytes);
+        LogCapture log;
+        EXPECT_FALSE(SqlitePrefsStore::Open(file)) << what;
+        EXPECT_TRUE(ReadBytes(file) == bytes) << what << ": not switched to WAL, nothing added";
+        EXPECT_FALSE(fs::exists(file + "-wal")) << what;
+        EXPECT_EQ(log.Count("another program's database"), 1) << what;
+        EXPECT_FALSE(fs::exists(file + ".damaged-1")) << what;
+    }
+}
+
 TEST_F(SqlitePrefsStoreTest, TwoCopiesOnOneFileSeeEachOthersWrites) {
     auto a = SqlitePrefsStore::Open(path);
     auto b = SqlitePrefsStore::Open(path);
     ASSERT_TRUE(a && b);
-    a->SetInt("coin", 1500);
-    b->AddInt("coin", -100);
-    a->AddInt("coin", 50);
-    b->SetText("playerName", "B");
-    a->SetText("playerName", "A");
+    // Each write in a frame of its own, committed at the frame's end.
+    auto frame = [](auto& store, auto&& write) {
+        write(*store);
+        EXPECT_TRUE(store->Commit());
+    };
+    frame(a, [](PrefsStore& s) { s.SetInt("coin", 1500); });
+    frame(b, [](PrefsStore& s) { s.AddInt("coin", -100); });
+    frame(a, [](PrefsStore& s) { s.AddInt("coin", 50); });
+    frame(b, [](PrefsStore& s) { s.SetText("playerName", "B"); });
+    frame(a, [](PrefsStore& s) { s.SetText("playerName", "A"); });
     EXPECT_EQ(b->GetInt("coin"), 1450);
     EXPECT_EQ(b->GetText("playerName"), "A");
     EXPECT_EQ(a->Entries().size(), 2u);
@@ -148,14 +179,126 @@ TEST_F(SqlitePrefsStoreTest, TwoCopiesAddingAtOnceLoseNoUpdate) {
     auto adder = [this] {
         auto store = SqlitePrefsStore::Open(path);
         ASSERT_TRUE(store);
-        for (int i = 0; i < kAdds; ++i) store->AddInt("totalKills", 1);
+        for (int i = 0; i < kAdds; ++i) {
+            store->AddInt("totalKills", 1);
+            store->Commit();  // may find the other copy writing; the add then waits for a later commit
+        }
     };
-    LogCapture log;  // a write that gave up would log
     std::thread first(adder), second(adder);
     first.join();
     second.join();
-    EXPECT_TRUE(log.Lines().empty()) << log.Lines().front();
     EXPECT_EQ(SqlitePrefsStore::Open(path)->GetInt("totalKills"), 2 * kAdds);
+}
+
+// What makes a commit fail: another connection holding the write lock, the
+// connection refusing writes, the file allowed no more pages than it has.
+enum class Fault { Busy, ReadOnly, Full };
+
+struct FaultCase {
+    Fault fault;
+    const char* what;
+    const char* logged;
+};
+
+class FailingWrites : public ::testing::TestWithParam<FaultCase> {
+  protected:
+    void SetUp() override {
+        store = SqlitePrefsStore::Open(path);
+        ASSERT_TRUE(store);
+        store->SetInt("coin", 1500);
+        ASSERT_TRUE(store->Commit());
+    }
+    void BringOn() {
+        switch (GetParam().fault) {
+            case Fault::Busy:
+                ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+                ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+                break;
+            case Fault::ReadOnly:
+                ASSERT_TRUE(store->ExecuteForTesting("PRAGMA query_only = 1"));
+                break;
+            case Fault::Full:
+                ASSERT_TRUE(store->ExecuteForTesting("PRAGMA max_page_count = 1"));
+                break;
+        }
+    }
+    void Clear() {
+        if (holder) {
+            sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(holder);
+            holder = nullptr;
+        }
+        if (!store) return;
+        store->ExecuteForTesting("PRAGMA query_only = 0");
+        store->ExecuteForTesting("PRAGMA max_page_count = 1073741823");
+    }
+    void TearDown() override { Clear(); }
+
+    TempDir dir;
+    std::string path = dir.File("prefs.db");
+    std::unique_ptr<SqlitePrefsStore> store;
+    sqlite3* holder = nullptr;
+};
+
+TEST_P(FailingWrites, AreReadBackSaidOnceAndSavedWhenTheFileCanBeWrittenAgain) {
+    BringOn();
+    LogCapture log;
+    for (int frame = 0; frame < 3; ++frame) {
+        store->AddInt("coin", -100);
+        store->SetText("playerName", std::string(3000, 'n'));  // a page's worth, so a full disk shows
+        store->SetInt("frame", frame);
+        EXPECT_FALSE(store->Commit());
+    }
+    EXPECT_EQ(store->GetInt("coin"), 1200) << "every read sees every write";
+    EXPECT_EQ(store->GetInt("frame"), 2);
+    EXPECT_EQ(store->Entries().size(), 3u);
+    EXPECT_EQ(log.Count("progress is not being saved"), 1) << "once per kind of failure";
+    EXPECT_EQ(log.Count(path), 1);
+    EXPECT_EQ(log.Count(GetParam().logged), 1) << log.Lines().front();
+
+    Clear();
+    EXPECT_TRUE(store->Commit());
+    EXPECT_EQ(store->Unsaved(), 0u);
+    store.reset();
+    auto reopened = SqlitePrefsStore::Open(path);
+    EXPECT_EQ(reopened->GetInt("coin"), 1200) << "the frames' adds, saved at last";
+    EXPECT_EQ(reopened->GetInt("frame"), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FailingWrites,
+                         ::testing::Values(FaultCase{Fault::Busy, "busy", "locked"},
+                                           FaultCase{Fault::ReadOnly, "readonly", "read-only"},
+                                           FaultCase{Fault::Full, "full", "disk is full"}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.what); });
+
+TEST_F(SqlitePrefsStoreTest, AFramesWritesAreSavedTogetherOrNotAtAll) {
+    auto store = SqlitePrefsStore::Open(path);
+    ASSERT_TRUE(store);
+    store->SetInt("coin", 100);
+    store->SetInt("perksPoints", 10);
+    // Another copy watching the file sees nothing of the frame before its commit...
+    auto watcher = SqlitePrefsStore::Open(path);
+    EXPECT_EQ(watcher->GetInt("coin"), 0);
+    EXPECT_TRUE(store->Commit());
+    // ...and all of it after.
+    EXPECT_EQ(watcher->GetInt("coin"), 100);
+    EXPECT_EQ(watcher->GetInt("perksPoints"), 10);
+}
+
+TEST_F(SqlitePrefsStoreTest, ALockedStoreCostsACommitOnlyItsShortWait) {
+    auto store = SqlitePrefsStore::Open(path);
+    ASSERT_TRUE(store);
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    store->SetInt("coin", 5);
+    EXPECT_FALSE(store->Commit());
+    EXPECT_EQ(store->GetInt("coin"), 5);
+    sqlite3_exec(holder, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(holder);
+    EXPECT_TRUE(store->Commit());
+    EXPECT_TRUE(log.Contains("can be written again"));
 }
 
 }  // namespace

@@ -96,6 +96,30 @@ TEST(ContentReaderTest, AFieldWrittenTwiceIsAFaultAtItsPath) {
     EXPECT_EQ(ParseError(R"({"a":{"b":[1,[2,3],{"c":1,"c":2}]}})"), ": $.a.b[2].c: field written twice");
 }
 
+TEST(ContentReaderTest, NestingDeeperThanContentNeedsIsRefused) {
+    auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    const std::string path =
+        (std::filesystem::temp_directory_path() / ("ravelin-deep-" + std::to_string(::getpid()) + ".json"))
+            .string();
+    std::ofstream(path) << nested(ContentReader::kMaxNesting);
+    std::string error;
+    EXPECT_TRUE(ContentReader::ParseFile(path, error)) << error;
+    std::filesystem::remove(path);
+    for (size_t depth : {ContentReader::kMaxNesting + 1, size_t{30000}}) {
+        const std::string fault = ParseError(nested(depth));
+        EXPECT_NE(fault.find("nested deeper than 64 levels"), std::string::npos) << fault;
+        EXPECT_EQ(fault.find('\n'), std::string::npos);
+        EXPECT_LT(fault.size(), 64u * 4 + 100) << "the path stops at the limit";
+    }
+    EXPECT_EQ(ParseError(R"({"a":[{"b":)" + nested(63) + "}]}").substr(0, 10), ": $.a[0].b");
+}
+
+TEST(ContentReaderTest, AFolderInPlaceOfAFileIsNamedAsSuch) {
+    std::string error;
+    EXPECT_FALSE(ContentReader::ParseFile(std::filesystem::temp_directory_path().string(), error));
+    EXPECT_NE(error.find("is a folder, not a file"), std::string::npos) << error;
+}
+
 TEST(ContentReaderTest, ASyntaxErrorSaysWhere) {
     EXPECT_NE(ParseError("{\n  \"items\": [1,,2]\n}").find("line 2"), std::string::npos);
 }

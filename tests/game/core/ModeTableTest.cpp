@@ -65,7 +65,9 @@ TEST(ModeTable, WordsOfTheCommandLineFollowTheModeIndex) {
     EXPECT_EQ(ModeIndexOfWord("sniper"), 0);
     EXPECT_EQ(ModeIndexOfWord("galting"), 3);
     EXPECT_EQ(ModeIndexOfWord("teamsup"), 5);
-    EXPECT_EQ(ModeIndexOfWord("Sniper"), -1);
+    EXPECT_EQ(ModeIndexOfWord("Sniper"), 0) << "in any case";
+    EXPECT_EQ(ModeIndexOfWord("GATLING"), 3) << "the weapon's spelling too";
+    EXPECT_EQ(ModeIndexOfWord("snipers"), -1);
     EXPECT_EQ(ModeAtIndex(4), GameModes::Companion);
     EXPECT_EQ(ModeAtIndex(6), GameModes::none);
 }

@@ -19,6 +19,8 @@
 #include "game/mission/MissionBot.h"
 #include "game/mission/MissionComplete.h"
 #include "game/scenes/GameScenes.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIPopup.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
@@ -123,6 +125,43 @@ TEST(MissionScenario, GatlingLevelOne) {
 }
 TEST(MissionScenario, CompanionLevelOne) {
     ExpectLevelOneCompletedAndPaid(4);
+}
+
+// A stored mode index that names no mode leaves a mission with nothing to
+// do; it ends at once instead of waiting out the bot's time limit.
+TEST(MissionScenario, AMissionThatCannotBePlayedEndsAtOnce) {
+    Scenario s(3);
+    EXPECT_TRUE(s.world->LoadSceneNow(*s.world->SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 9);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::gameWeapons = s.content.weapons;
+    EXPECT_TRUE(s.world->LoadSceneNow("Gameplay0"));
+    MissionBot* bot = MissionBot::AttachIfGameplayScene(*s.world, false);
+    ASSERT_NE(bot, nullptr);
+    bot->printResult = false;
+    for (int i = 0; i < 5 && !s.world->IsQuitting(); ++i) s.world->Frame(0.02f);
+    ASSERT_TRUE(bot->Finished());
+    EXPECT_NE(bot->ResultLine().find("\"outcome\":\"error\""), std::string::npos) << bot->ResultLine();
+    EXPECT_NE(bot->ResultLine().find("mode index is 9"), std::string::npos) << bot->ResultLine();
+    EXPECT_NE(s.world->ExitCode(), 0);
+}
+
+TEST(MissionScenario, WithoutTheBotTheMenuSaysWhyTheMissionCouldNotStart) {
+    Scenario s(3);
+    EXPECT_TRUE(s.world->LoadSceneNow(*s.world->SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, -1);
+    GC::gameWeapons = s.content.weapons;
+    EXPECT_TRUE(s.world->LoadSceneNow("Gameplay0"));
+    for (int i = 0; i < 5; ++i) s.world->Frame(0.02f);
+    EXPECT_EQ(s.world->ActiveSceneName(), "MainMenu");
+    UIManager* manager = s.world->FindComponent<UIManager>();
+    ASSERT_NE(manager, nullptr);
+    ASSERT_TRUE(manager->popup);
+    EXPECT_TRUE(manager->popup->Object().IsOnInTree());
+    ASSERT_TRUE(manager->popup->description);
+    EXPECT_NE(manager->popup->description->text.find("mode index is -1"), std::string::npos);
+    EXPECT_TRUE(GC::missionProblem.empty()) << "said once";
+    EXPECT_TRUE(s.log.Contains("The mission cannot be played: the stored mode index is -1"));
 }
 
 }  // namespace
