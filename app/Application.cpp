@@ -96,7 +96,8 @@ int Application::Run() {
         // The bots play through the rig a player's hands feed, headless too.
         if (!m_world->GetSubsystem<InputRig>())
             m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
-        m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo));
+        const bool watched = !m_options.headless && !m_presentation->NoDisplay();
+        m_world->AddSubsystem(std::make_unique<AutoplayDirector>(/*verbose=*/demo, watched ? 3.0f : 0.0f));
     }
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;

@@ -9,7 +9,7 @@ namespace rv::app {
 void AutoplayDirector::SceneLoaded(World& world) {
     game::FirstRunBot::AttachIfFirstRunScene(world);
     game::FiringRangeBot::AttachIfFiringRange(world);
-    game::MissionBot::AttachIfGameplayScene(world, m_verbose);
+    game::MissionBot::AttachIfGameplayScene(world, m_verbose, m_holdResultSeconds);
 }
 
 }  // namespace rv::app

@@ -10,11 +10,14 @@ class AutoplayDirector : public Subsystem {
   public:
     // Verbose: the mission bot prints the mission's progress as it plays (the
     // demo mission of a machine without a display).
-    explicit AutoplayDirector(bool verbose = false) : m_verbose(verbose) {}
+    // In a window the mission's result stays on screen holdResultSeconds.
+    explicit AutoplayDirector(bool verbose = false, float holdResultSeconds = 0.0f)
+        : m_verbose(verbose), m_holdResultSeconds(holdResultSeconds) {}
     void SceneLoaded(World& world) override;
 
   private:
     bool m_verbose;
+    float m_holdResultSeconds;
 };
 
 }  // namespace rv::app

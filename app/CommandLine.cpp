@@ -18,8 +18,8 @@ constexpr double kMostSeconds = 1e7;
 }  // namespace
 
 const std::vector<std::string>& KnownSettingNames() {
-    static const std::vector<std::string> names{"adAppKey",    "adVideoSeconds", "ads",   "demo",
-                                                "frameReport", "fullscreen",     "window"};
+    static const std::vector<std::string> names{"adAppKey",    "adVideoSeconds", "ads",  "demo",
+                                                "frameReport", "fullscreen",     "pose", "window"};
     return names;
 }
 

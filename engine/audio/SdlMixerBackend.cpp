@@ -7,6 +7,7 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/audio/AlsaQuiet.h"
 #include "engine/audio/PcmConvert.h"
 #include "engine/runtime/Log.h"
 
@@ -30,6 +31,19 @@ float Attenuation(float distance, float minDistance, float maxDistance) {
     const float fadeStart = minDistance + 0.8f * (maxDistance - minDistance);
     if (distance <= fadeStart) return rolloff;
     return rolloff * (maxDistance - distance) / (maxDistance - fadeStart);
+}
+
+// The master bus: runs on SDL's audio thread, after every channel is mixed.
+void LimitMix(void* limiter, Uint8* stream, int bytes) {
+    if (!limiter || !stream || bytes <= 0) return;
+    auto& l = *static_cast<MasterLimiter*>(limiter);
+    int channels = 2;
+    int rate = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&rate, &format, &channels);
+    channels = std::max(channels, 1);
+    const size_t samples = static_cast<size_t>(bytes) / sizeof(int16_t);
+    l.Process(reinterpret_cast<int16_t*>(stream), samples / static_cast<size_t>(channels), channels);
 }
 
 }  // namespace
@@ -59,6 +73,9 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const Options& options, s
         if (whyNot) *whyNot = why;
         return nullptr;
     };
+    // The sound library's own complaints (no card, no config) are ours to
+    // report, in one line, not its to print.
+    SilenceAlsaMessages();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return fail(std::string("SDL audio: ") + SDL_GetError());
     // No format changes allowed: SDL converts to the hardware, and every chunk
     // can be made once in this one format.
@@ -79,9 +96,15 @@ std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(const Options& options, s
 }
 
 SdlMixerBackend::SdlMixerBackend(PassKey, int rate, int deviceChannels, int voices)
-    : m_rate(rate), m_deviceChannels(deviceChannels), m_voices(static_cast<size_t>(std::max(voices, 1))) {}
+    : m_rate(rate),
+      m_deviceChannels(deviceChannels),
+      m_voices(static_cast<size_t>(std::max(voices, 1))),
+      m_limiter(std::make_unique<MasterLimiter>(MasterLimiter::Settings{}, rate)) {
+    Mix_SetPostMix(LimitMix, m_limiter.get());
+}
 
 SdlMixerBackend::~SdlMixerBackend() {
+    Mix_SetPostMix(nullptr, nullptr);
     Mix_HaltChannel(-1);
     m_pitchedChunks.clear();
     m_chunks.clear();
@@ -169,7 +192,9 @@ void SdlMixerBackend::Apply(int channel, Voice& voice) {
     voice.gain = std::clamp(gain, 0.0f, 1.0f);
     voice.pan = pan;
 
-    const int volume = static_cast<int>(std::lround(voice.gain * MIX_MAX_VOLUME));
+    // Each voice keeps headroom; the master limiter gives the level back.
+    const int volume =
+        static_cast<int>(std::lround(voice.gain * MasterLimiter::kVoiceHeadroom * MIX_MAX_VOLUME));
     if (volume != voice.sentVolume) {
         Mix_Volume(channel, volume);
         voice.sentVolume = volume;

@@ -7,6 +7,7 @@
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/ClipRegistry.h"
+#include "engine/audio/MasterLimiter.h"
 
 struct Mix_Chunk;
 
@@ -105,6 +106,7 @@ class SdlMixerBackend : public AudioBackend {
     std::vector<Voice> m_voices;                                                 // one per mixer channel
     uint64_t m_nextSerial = 1;
     std::set<std::string, std::less<>> m_warned;
+    std::unique_ptr<MasterLimiter> m_limiter;  // the audio thread's; its address is handed to the mixer
 };
 
 }  // namespace rv

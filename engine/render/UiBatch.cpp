@@ -197,7 +197,16 @@ void UiBatch::RadialFill(glm::vec4 rect, const AtlasPicture& picture, glm::u8vec
 }
 
 void UiBatch::Text(const TextLayoutResult& layout, glm::vec2 origin, glm::vec4 colour,
-                   std::optional<glm::vec4> shadow, float shadowOffset) {
+                   std::optional<glm::vec4> shadow, float shadowOffset, std::optional<glm::vec4> outline) {
+    if (outline && outline->a > 0.0f) {
+        // Eight copies around the glyph: a rim of the outline's colour.
+        const float d = shadowOffset;
+        const glm::vec2 offsets[8] = {{-d, -d}, {0, -d}, {d, -d}, {-d, 0}, {d, 0}, {-d, d}, {0, d}, {d, d}};
+        for (const glm::vec2& o : offsets)
+            for (const PlacedGlyph& g : layout.glyphs)
+                Quad({origin.x + g.topLeft.x + o.x, origin.y + g.topLeft.y + o.y, g.size.x, g.size.y},
+                     g.region, *outline);
+    }
     if (shadow && shadow->a > 0.0f)
         for (const PlacedGlyph& g : layout.glyphs)
             Quad({origin.x + g.topLeft.x + shadowOffset, origin.y + g.topLeft.y + shadowOffset, g.size.x,

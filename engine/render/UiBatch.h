@@ -55,9 +55,11 @@ class UiBatch {
     void Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 colour, float borderScale = 1.0f,
                  const PictureFill* fill = nullptr, bool preserveAspect = false, bool sliced = true);
     // Laid-out text with its box's top left at `origin`. A shadow is drawn
-    // first, one pixel per 14 of size down and right.
+    // first, one pixel per 14 of size down and right; an outline the same
+    // distance all round.
     void Text(const TextLayoutResult& layout, glm::vec2 origin, glm::vec4 colour,
-              std::optional<glm::vec4> shadow = std::nullopt, float shadowOffset = 1.5f);
+              std::optional<glm::vec4> shadow = std::nullopt, float shadowOffset = 1.5f,
+              std::optional<glm::vec4> outline = std::nullopt);
 
     const std::vector<UiVertex>& Vertices() const { return m_vertices; }
     const std::vector<uint32_t>& Indices() const { return m_indices; }

@@ -15,17 +15,23 @@ bool UiPainter::Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour,
     return true;
 }
 
-void UiPainter::Rect(glm::vec4 rect, glm::vec4 colour) {
+void UiPainter::Rect(glm::vec4 rect, glm::vec4 colour, const PictureFill* fill) {
+    if (fill) {
+        m_batch.Picture(rect, m_pictures.White(), Faded(colour), 1.0f, fill, false, false);
+        return;
+    }
     m_batch.Quad(rect, m_pictures.White().region, Faded(colour));
 }
 
 glm::vec2 UiPainter::Text(glm::vec4 rect, std::string_view text, const TextStyle& style, glm::vec4 colour,
-                          std::optional<glm::vec4> shadow) {
+                          std::optional<glm::vec4> shadow, std::optional<glm::vec4> outline) {
     const TextLayoutResult layout = LayoutText(m_glyphs, text, style, {rect.z, rect.w});
     std::optional<glm::vec4> fadedShadow;
     if (shadow) fadedShadow = Faded(*shadow);
+    std::optional<glm::vec4> fadedOutline;
+    if (outline) fadedOutline = Faded(*outline);
     m_batch.Text(layout, {rect.x, rect.y}, Faded(colour), fadedShadow,
-                 std::max(1.0f, style.pixelSize / 14.0f));
+                 std::max(1.0f, style.pixelSize / 14.0f), fadedOutline);
     return layout.size;
 }
 

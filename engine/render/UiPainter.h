@@ -25,10 +25,12 @@ class UiPainter {
     bool Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour = glm::vec4(1.0f),
                  float borderScale = 1.0f, const PictureFill* fill = nullptr, bool preserveAspect = false,
                  bool sliced = true);
-    void Rect(glm::vec4 rect, glm::vec4 colour);
+    // A solid rectangle; with a fill, only that part of it.
+    void Rect(glm::vec4 rect, glm::vec4 colour, const PictureFill* fill = nullptr);
     // Text in a box; returns the laid-out block's size in pixels.
     glm::vec2 Text(glm::vec4 rect, std::string_view text, const TextStyle& style, glm::vec4 colour,
-                   std::optional<glm::vec4> shadow = std::nullopt);
+                   std::optional<glm::vec4> shadow = std::nullopt,
+                   std::optional<glm::vec4> outline = std::nullopt);
     glm::vec2 MeasureText(std::string_view text, const TextStyle& style, float maxWidth = 0.0f);
 
     void PushClip(glm::vec4 rect) { m_batch.PushClip(rect); }

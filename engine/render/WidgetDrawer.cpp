@@ -35,10 +35,6 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
     if (node.image) {
         const Image& image = *node.image;
         ++m_drawn;
-        if (image.sprite.empty()) {
-            painter.Rect(rect, colour);
-            return;
-        }
         PictureFill fill;
         const bool filled = image.type == ImageType::Filled;
         if (filled) {
@@ -47,11 +43,19 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
             fill.origin = image.fillOrigin;
             fill.clockwise = image.fillClockwise;
         }
+        // A plain colour fills like a picture does: a bar at 0 shows nothing.
+        if (image.sprite.empty()) {
+            painter.Rect(rect, colour, filled ? &fill : nullptr);
+            return;
+        }
         painter.Picture(rect, image.sprite, colour, scale, filled ? &fill : nullptr, image.preserveAspect,
                         image.type == ImageType::Sliced);
     } else if (node.text && !node.text->text.empty()) {
         ++m_drawn;
-        painter.Text(rect, node.text->text, StyleOf(*node.text, scale), colour);
+        const glm::vec4 rim = node.text->outline;
+        std::optional<glm::vec4> outline;
+        if (rim.a > 0.0f) outline = glm::vec4(glm::vec3(rim), rim.a * node.opacity);
+        painter.Text(rect, node.text->text, StyleOf(*node.text, scale), colour, std::nullopt, outline);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 
 #include "engine/ui/Align.h"
@@ -21,6 +22,9 @@ class Text : public Graphic {
     bool bold = false;
     bool wrap = true;
     float lineSpacing = 1.0f;
+    // Drawn around every glyph when opaque at all: text that stays readable
+    // over a bright sky and dark ground alike.
+    glm::vec4 outline{0.0f};
 
     Text() { takesPointer = false; }
 };

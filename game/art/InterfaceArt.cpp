@@ -1,7 +1,10 @@
 #include "game/art/InterfaceArt.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
+#include <glm/common.hpp>
+#include <glm/geometric.hpp>
 
 #include "engine/render/Noise.h"
 #include "engine/render/Painter.h"
@@ -350,6 +353,17 @@ void RegisterInterfacePictures(PictureRegistry& r) {
     Define(r, "spr_Glow", 64, 64, [](Painter& p, float s, float) {
         p.Fill(Path::Circle({s * 0.5f, s * 0.5f}, s * 0.5f),
                Paint::Radial({s * 0.5f, s * 0.5f}, s * 0.5f, glm::vec4(1, 1, 1, 1), glm::vec4(1, 1, 1, 0)));
+    });
+    // The hurt flash: clear in the middle, solid toward the screen's edge.
+    Define(r, "spr_HurtEdge", 256, 144, [](Painter& p, float, float) {
+        const float w = static_cast<float>(p.Width()), h = static_cast<float>(p.Height());
+        const glm::vec2 c(w * 0.5f, h * 0.5f);
+        p.FillWith(Path::Rect(0, 0, w, h), [&](glm::vec2 q) {
+            const glm::vec2 d = glm::abs(q - c) / c;
+            const float edge = std::max(glm::length(d) / 1.41f, std::max(d.x, d.y) * 0.92f);
+            const float t = std::clamp((edge - 0.55f) / 0.45f, 0.0f, 1.0f);
+            return glm::vec4(1, 1, 1, t * t * (3.0f - 2.0f * t));
+        });
     });
     Define(r, "spr_Smoke", 64, 64, [](Painter& p, float s, float) { Puff(p, s, 5); });
     Define(r, "spr_Spark", 32, 32, [](Painter& p, float s, float) {

@@ -68,7 +68,7 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
           rv::Material::Coloured(c.furniture, 0.25f),
           rv::Material::Coloured(c.sleeve, 0.05f),
           rv::Material::Coloured(c.glove, 0.1f),
-          rv::Material::Coloured({0.07f, 0.07f, 0.07f, 1.0f}, 0.3f)};
+          rv::Material::Coloured({0.15f, 0.15f, 0.16f, 1.0f}, 0.3f)};
     float muzzleZ = -0.5f;
     float muzzleY = 0.01f;
 
@@ -77,6 +77,10 @@ GunModelParts BuildGunModel(rv::SceneObject& parent, WeaponLook look, const GunM
             k.Box("Slide", {0.032f, 0.04f, 0.19f}, {0.0f, 0.025f, -0.02f}, k.metal);
             k.Box("Frame", {0.03f, 0.025f, 0.15f}, {0.0f, -0.005f, -0.01f}, k.dark);
             k.Box("Grip", {0.032f, 0.11f, 0.05f}, {0.0f, -0.06f, 0.05f}, k.dark, {15.0f, 0.0f, 0.0f});
+            // Notch and post: aimed, the post's tip sits in the notch on the view's centre.
+            k.Box("RearSightLeft", {0.009f, 0.012f, 0.01f}, {-0.0115f, 0.051f, 0.068f}, k.dark);
+            k.Box("RearSightRight", {0.009f, 0.012f, 0.01f}, {0.0115f, 0.051f, 0.068f}, k.dark);
+            k.Box("FrontSight", {0.005f, 0.012f, 0.008f}, {0.0f, 0.051f, -0.105f}, k.dark);
             k.Arm("RightArm", {0.0f, -0.07f, 0.075f}, {0.1f, -0.32f, 0.3f});
             k.Arm("LeftArm", {-0.035f, -0.08f, 0.05f}, {-0.2f, -0.33f, 0.25f});
             muzzleZ = -0.13f;

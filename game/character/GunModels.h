@@ -17,10 +17,11 @@ struct GunModelParts {
 };
 
 struct GunModelColours {
-    glm::vec4 metal{0.11f, 0.11f, 0.12f, 1.0f};
-    glm::vec4 furniture{0.34f, 0.22f, 0.12f, 1.0f};  // wood or polymer
-    glm::vec4 sleeve{0.2f, 0.24f, 0.16f, 1.0f};
-    glm::vec4 glove{0.08f, 0.08f, 0.08f, 1.0f};
+    // Light enough to read in the shade the view mostly sees them in.
+    glm::vec4 metal{0.26f, 0.27f, 0.29f, 1.0f};
+    glm::vec4 furniture{0.46f, 0.3f, 0.17f, 1.0f};  // wood or polymer
+    glm::vec4 sleeve{0.36f, 0.4f, 0.26f, 1.0f};
+    glm::vec4 glove{0.42f, 0.34f, 0.24f, 1.0f};
 };
 
 // A first-person weapon with the arms holding it, made of primitives, under

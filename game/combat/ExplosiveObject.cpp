@@ -63,6 +63,12 @@ void ExplosiveObject::Explode() {
     sound.maxDistance = 300.0f;
     PlayClipDetached(world, explosionClip, centre, sound);
     if (NPCRegistry* registry = NPCRegistry::Find(world)) registry->ReportNoise(centre, kBlastHearing, -1);
+    // The view jolts within a few blast radii, harder the nearer.
+    if (FPSPlayer* player = FPSPlayer::Find(world)) {
+        const float reach = std::max(1.0f, blastRadius) * 4.0f;
+        const float d = glm::distance(player->Object().Position(), centre);
+        if (d < reach) player->ShakeCamera(1.0f - d / reach);
+    }
 
     m_victims = 0;
     rv::PhysicsWorld* physics = world.GetSubsystem<rv::PhysicsWorld>();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/CharacterController.h"
@@ -183,7 +184,25 @@ void FPSPlayer::OnFrame() {
     DriveWalker();
     UpdateHitMarker();
     UpdateDamageFlash();
+    UpdateCameraShake();
     SteerTowardAssistTarget();
+}
+
+void FPSPlayer::ShakeCamera(float strength) {
+    if (std::isfinite(strength)) m_shake = std::clamp(std::max(m_shake, strength), 0.0f, 1.0f);
+}
+
+void FPSPlayer::UpdateCameraShake() {
+    rv::SceneObject* cam = mainCamTransform.Get();
+    if (!cam) return;
+    const float dt = GetTime().delta;
+    m_shake = std::max(0.0f, m_shake - dt * 2.0f);
+    m_shakePhase += dt;
+    // Two unrelated wobbles, not random draws: a seeded run replays the same.
+    const float a = m_shake * m_shake * 3.5f;  // degrees
+    const glm::vec3 euler(std::sin(m_shakePhase * 47.0f) * a, std::sin(m_shakePhase * 31.0f + 1.3f) * a,
+                          std::sin(m_shakePhase * 23.0f + 2.1f) * a * 0.5f);
+    cam->localRotation = glm::quat(glm::radians(euler));
 }
 
 void FPSPlayer::UpdateDamageFlash() {
@@ -192,7 +211,7 @@ void FPSPlayer::UpdateDamageFlash() {
     if (!veil) return;
     // Low health keeps a faint veil up.
     const float lasting = hitPoints < 30.0f && !m_dead ? 0.12f * (1.0f - hitPoints / 30.0f) : 0.0f;
-    veil->color.a = std::max(m_flash, lasting);
+    veil->color.a = std::min(1.0f, std::max(m_flash * 1.6f, lasting * 2.0f));
     veil->Object().SetOn(veil->color.a > 0.005f);
 }
 

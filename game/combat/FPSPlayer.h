@@ -77,6 +77,9 @@ class FPSPlayer : public rv::Component {
     void StopBulletTime();
     bool IsBulletTime() const { return m_bulletTime; }
     void UpdateHitTime();
+    // Shakes the view (a blast nearby): strength 1 is a hard jolt; it dies away in about half a second.
+    void ShakeCamera(float strength);
+    float CameraShake() const { return m_shake; }
 
     // The fire intent for this frame from whether the fire button is held:
     // with auto-shoot on, an enemy under the crosshair fires and the open
@@ -109,6 +112,7 @@ class FPSPlayer : public rv::Component {
     void DriveWalker();
     void UpdateHitMarker();
     void UpdateDamageFlash();
+    void UpdateCameraShake();
     void SteerTowardAssistTarget();
     void Revive();
 
@@ -121,6 +125,8 @@ class FPSPlayer : public rv::Component {
     glm::vec3 m_damageFrom{0.0f};
     double m_damageTime = -100.0;
     float m_flash = 0.0f;
+    float m_shake = 0.0f;
+    float m_shakePhase = 0.0f;
     rv::Ref<rv::SceneObject> m_fadeObject;
 };
 

@@ -96,7 +96,7 @@ void NPCAttack::FireShot(const glm::vec3& aimPoint, bool moving) {
     } else {
         if (ExplosiveObject* explosive = object.Get<ExplosiveObject>())
             explosive->ApplyDamage(shotDamage, self);
-        effects.BulletHole(hit->point, hit->normal);
+        effects.BulletHole(hit->point, hit->normal, SurfaceOf(object));
     }
 }
 

@@ -21,7 +21,8 @@ void BuildHud(rv::World& world, FPSPlayer& player, InputControl& input, PlayerRi
     rv::WidgetRect& veil = rv::CreateWidget(hud, "DamageFlash", {1280.0f, 720.0f});
     veil.Stretch();
     rv::Image& veilImage = veil.Object().Add<rv::Image>();
-    veilImage.color = {0.6f, 0.0f, 0.0f, 0.0f};
+    veilImage.sprite = "spr_HurtEdge";  // red at the edges; the aim point stays clear
+    veilImage.color = {0.85f, 0.02f, 0.02f, 0.0f};
     veilImage.takesPointer = false;
     veil.Object().SetOn(false);
     player.damageFlash.Reset(&veilImage);

@@ -36,8 +36,9 @@ void PlaceInHand(GunHandling& handling, WeaponLook look) {
     // shoulder below the view. Sights: the sight line on the view's centre.
     switch (look) {
         case WeaponLook::Pistol:
-            handling.hipPosition = {0.16f, -0.17f, -0.42f};
-            handling.aimPosition = {0.0f, -0.048f, -0.36f};
+            // Aimed, the sights' tips (0.057 above the model's origin) meet the centre.
+            handling.hipPosition = {0.17f, -0.19f, -0.46f};
+            handling.aimPosition = {0.0f, -0.057f, -0.46f};
             break;
         case WeaponLook::Minigun:
             handling.hipPosition = {0.2f, -0.25f, -0.45f};

@@ -145,7 +145,7 @@ void WeaponBehavior::ApplyHit(const rv::RayHit& hit, const glm::vec3& direction,
     }
     if (rv::RigidBody* body = object->Get<rv::RigidBody>(); body && !body->kinematic)
         body->ApplyImpulse(glm::normalize(direction) * 1.5f, hit.point);
-    effects.BulletHole(hit.point, hit.normal);
+    effects.BulletHole(hit.point, hit.normal, SurfaceOf(*object));
 }
 
 void WeaponBehavior::StartReload() {

@@ -115,6 +115,34 @@ void ReadShapes(Object& root, const char* key, const char* kind, const MapConten
     });
 }
 
+// Props from the shared kit; each one's footprint joins the boxes, so it is
+// solid to physics and navigation and checked like any other block.
+void ReadProps(Object& root, MapContent& map) {
+    root.OptionalArray("props", [&](Object& o, size_t i) {
+        MapProp prop;
+        std::string kind;
+        o.Required("kind", kind);
+        const std::optional<PropKind> known = PropKindFromName(kind);
+        if (o.ok() && !known) o.Fail("kind", "unknown prop '" + kind + "' (known: " + PropKindNames() + ")");
+        if (known) prop.kind = *known;
+        prop.name = std::string(PropKindName(prop.kind)) + std::to_string(i);
+        o.Optional("name", prop.name);
+        o.Required("position", prop.position);
+        o.Optional("rotationY", prop.rotationY);
+        if (!o.ok() || map.materials.empty()) return;
+        const glm::vec3 size = PropFootprint(prop.kind);
+        MapShape footprint;
+        footprint.name = "prop_" + prop.name;
+        footprint.position = prop.position + glm::vec3(0.0f, size.y * 0.5f, 0.0f);
+        footprint.size = size;
+        footprint.rotationY = prop.rotationY;
+        footprint.material = map.materials.front().name;
+        footprint.prop = static_cast<int>(map.props.size());
+        map.props.push_back(prop);
+        map.boxes.push_back(footprint);
+    });
+}
+
 void ReadLighting(Object& l, MapLighting& out) {
     l.Required("sunDirection", out.sunDirection);
     if (l.ok()) {
@@ -152,6 +180,7 @@ void ReadMap(Object& root, MapContent& map) {
     });
     ReadShapes(root, "boxes", "box", map, map.boxes);
     ReadShapes(root, "ramps", "ramp", map, map.ramps);
+    ReadProps(root, map);
     ReadPlaces(root, "playerStartPoints", map.playerStartPoints);
     ReadPlaces(root, "enemySpawnPoints", map.enemySpawnPoints);
     ReadPlaces(root, "rewardSpots", map.rewardSpots);

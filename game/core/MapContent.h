@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/core/Place.h"
+#include "game/core/PropKit.h"
 
 namespace game {
 
@@ -25,6 +26,16 @@ struct MapShape {
     glm::vec3 size{1.0f};
     float rotationY = 0.0f;
     std::string material;
+    int prop = -1;  // the index in `props` of the prop this is the footprint of, else -1
+};
+
+// A piece of the prop kit standing on the map: `position` is the point on the
+// ground under its centre. Loading adds its footprint to `boxes`.
+struct MapProp {
+    std::string name;
+    PropKind kind = PropKind::Crate;
+    glm::vec3 position{0.0f};
+    float rotationY = 0.0f;
 };
 
 // One enemy of a sniper level: where it appears (its facing is used by the
@@ -70,6 +81,7 @@ struct MapContent {
     std::vector<MapMaterial> materials;
     std::vector<MapShape> boxes;
     std::vector<MapShape> ramps;
+    std::vector<MapProp> props;
     std::vector<Place> playerStartPoints;  // genericLevelStartPoints
     std::vector<Place> enemySpawnPoints;   // genericEnemySpawnPoints
     std::vector<Place> rewardSpots;        // availablePointsForRewards

@@ -34,7 +34,8 @@ void GamePlayController::UpdateDisplay() {
 
     if (const FPSPlayer* character = fps.Get()) {
         const float max = character->maximumHitPoints;
-        const float ratio = max > 0.0f ? character->hitPoints / max : 0.0f;
+        // A killing blow can take hit points below zero; the HUD stops at empty.
+        const float ratio = max > 0.0f ? std::max(0.0f, character->hitPoints / max) : 0.0f;
         if (rv::Image* bar = img_HealthBar.Get()) bar->SetFillFraction(ratio);
         if (rv::Image* icon = img_HealthIcon.Get()) icon->SetFillFraction(ratio);
         if (rv::Text* t = txt_healthPercentage.Get()) {

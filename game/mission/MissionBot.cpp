@@ -34,6 +34,11 @@ namespace controls = rv::controls;
 
 namespace {
 
+// The bot's hand on the mouse: the share of the aim error closed per second
+// (as an exponential rate) and the fastest turn, in degrees per second.
+constexpr float kAimRate = 14.0f;
+constexpr float kMaxTurnSpeed = 900.0f;
+
 constexpr const char* kModeWords[] = {"sniper", "assault", "tdm", "galting", "companion", "teamsup"};
 
 float Wrap(float degrees) {
@@ -48,7 +53,7 @@ rv::InputRig* Rig(rv::World& world) {
 
 }  // namespace
 
-MissionBot* MissionBot::AttachIfGameplayScene(rv::World& world, bool verbose) {
+MissionBot* MissionBot::AttachIfGameplayScene(rv::World& world, bool verbose, float holdResultSeconds) {
     // A gameplay scene that could not be built holds no controller, only the
     // note that the mission is abandoned; the bot reports that too.
     if (!world.FindComponent<GamePlayController>(/*includeOff=*/true) &&
@@ -60,6 +65,7 @@ MissionBot* MissionBot::AttachIfGameplayScene(rv::World& world, bool verbose) {
     }
     auto& bot = world.CreateObject("MissionBot").Add<MissionBot>();
     bot.verbose = verbose;
+    bot.holdResultSeconds = holdResultSeconds;
     return &bot;
 }
 
@@ -176,7 +182,9 @@ void MissionBot::Finish(const std::string& outcome, const std::string& error) {
     if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
     if (printResult) std::printf("%s\n", m_resultLine.c_str());
     std::fflush(stdout);
-    GetWorld().Quit();
+    // In a window the result stays up a moment for whoever watches.
+    m_quitAt = GetTime().realTime() + std::max(0.0f, holdResultSeconds);
+    if (holdResultSeconds <= 0.0f || !error.empty()) GetWorld().Quit();
 }
 
 bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) const {
@@ -254,13 +262,16 @@ float MissionBot::AimAt(const glm::vec3& point) {
     const float yawError = Wrap(yaw - (look.rotationX + look.recoilOffset.y));
     const float pitchError = pitch - (look.rotationY + look.recoilOffset.x);
     const float degreesPerUnit = std::max(1e-3f, look.mouseScale * look.sensitivity * look.zoomScale);
-    // A share of the error each frame: fast on big turns, steady at the end.
-    const float gain = 0.35f;
+    // Closes a share of the error per second of game time, and never turns
+    // faster than a hand would: the same aim at 20 frames a second as at 60.
+    const float dt = std::max(0.0f, GetTime().delta);
+    const float share = 1.0f - std::exp(-kAimRate * dt);
+    const float most = kMaxTurnSpeed * dt;
     if (rv::InputRig* rig = Rig(GetWorld())) {
         rig->Controls().AddAxisDelta(controls::MouseX,
-                                     std::clamp(yawError * gain, -30.0f, 30.0f) / degreesPerUnit);
+                                     std::clamp(yawError * share, -most, most) / degreesPerUnit);
         rig->Controls().AddAxisDelta(controls::MouseY,
-                                     std::clamp(pitchError * gain, -30.0f, 30.0f) / degreesPerUnit);
+                                     std::clamp(pitchError * share, -most, most) / degreesPerUnit);
     }
     return std::sqrt(yawError * yawError + pitchError * pitchError);
 }
@@ -296,7 +307,10 @@ void MissionBot::WalkToward(const glm::vec3& goal) {
 }
 
 void MissionBot::OnFrame() {
-    if (m_finished) return;
+    if (m_finished) {
+        if (GetTime().realTime() >= m_quitAt) GetWorld().Quit();
+        return;
+    }
     if (!GC::missionProblem.empty()) {
         GetWorld().SetExitCode(3);
         Finish("error", GC::missionProblem);
@@ -363,7 +377,10 @@ void MissionBot::OnFrame() {
         if (walk && !sniper && target->distance > reach) {
             WalkToward(target->object ? target->object->Position() : target->point);
         } else if (walk && !sniper) {
-            if (std::fmod(now, 3.0) < 0.02) m_strafe = -m_strafe;
+            if (now >= m_nextStrafeFlip) {
+                m_strafe = -m_strafe;
+                m_nextStrafeFlip = now + 3.0;
+            }
             input.SetAxis(controls::JoystickMoveX, m_source, 0.5f * m_strafe);
             input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
         } else {

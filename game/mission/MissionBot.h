@@ -33,9 +33,11 @@ class MissionBot : public rv::Component {
     bool verbose = false;
     bool printResult = true;    // the JSON line on stdout
     float timeLimit = 1200.0f;  // seconds of game time before it gives up
+    // Real seconds the result screen stays up before the run ends (a window's watcher).
+    float holdResultSeconds = 0.0f;
 
     // Puts a bot into the loaded scene when it is a gameplay scene.
-    static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose);
+    static MissionBot* AttachIfGameplayScene(rv::World& world, bool verbose, float holdResultSeconds = 0.0f);
 
     bool Finished() const { return m_finished; }
     const std::string& ResultLine() const { return m_resultLine; }
@@ -79,6 +81,8 @@ class MissionBot : public rv::Component {
     double m_stuckSince = 0.0;
     glm::vec3 m_stuckFrom{0.0f};
     float m_strafe = 1.0f;
+    double m_nextStrafeFlip = 0.0;
+    double m_quitAt = 0.0;
 };
 
 }  // namespace game

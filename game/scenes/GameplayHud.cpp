@@ -25,6 +25,7 @@ constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kHealth{0.30f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kDanger{0.93f, 0.27f, 0.22f, 1.0f};
+constexpr glm::vec4 kTextRim{0.02f, 0.03f, 0.05f, 0.9f};
 
 rv::SceneObject& Overlay(rv::SceneObject& canvas, const std::string& name, const glm::vec4& shade) {
     rv::SceneObject& o = Filling(canvas, name).Object();
@@ -77,7 +78,7 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
         Label(Widget(counter, "txt_TotalEnemies", {0.0f, 0.5f}, {130.0f, 0.0f}, {140.0f, 44.0f}).Object(), "",
               30, rv::Align::Center, palette::kText, true);
     rv::Text& level = Label(Widget(hud, "txt_levelIndex", kTop, {0.0f, -92.0f}, {220.0f, 30.0f}).Object(), "",
-                            20, rv::Align::Center, palette::kMuted);
+                            22, rv::Align::Center, palette::kText, true);
     c.img_EnemiesIcon.Reset(&icon);
     c.txt_TotalEnemies.Reset(&kills);
     c.txt_levelIndex.Reset(&level);
@@ -214,6 +215,8 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     BuildStatus(hud, c);
     BuildAids(hud, c);
     BuildCentre(hud, c);
+    // Every HUD text gets a dark rim, so sky and sand behind it never wash it out.
+    for (rv::Text* text : hud.FindAll<rv::Text>()) text->outline = kTextRim;
 
     rv::SceneObject& screens = Canvas(world, "MissionScreens", 20);
     BuildScope(screens, c);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/StockSounds.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderSettings.h"
@@ -28,11 +29,14 @@
 #include "game/mission/MissionAbandon.h"
 #include "game/mission/MovementLock.h"
 #include "game/mission/ShatterRig.h"
+#include "game/mission/ShotStager.h"
 #include "game/mission/SuperPowerEffects.h"
 #include "game/mission/TriggerPoint.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayTemplates.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/PropModels.h"
+#include "game/scenes/SceneMusic.h"
 #include "game/scenes/StoredLineUp.h"
 #include "game/scenes/TeamHud.h"
 #include "game/ui/LevelLoadFade.h"
@@ -79,9 +83,14 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
                                                                      : "";
         return mat;
     };
-    for (const MapShape& box : map.boxes)
-        if (rv::SceneObject* o = root.FindChild(box.name))
+    for (const MapShape& box : map.boxes) {
+        rv::SceneObject* o = root.FindChild(box.name);
+        if (!o) continue;
+        if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size()))
+            BuildPropModel(*o, map.props[static_cast<size_t>(box.prop)], map);
+        else
             o->Add<rv::MeshInstance>(rv::MeshKind::Box, box.size, material(box.material));
+    }
     for (const MapShape& ramp : map.ramps) {
         rv::SceneObject* o = root.FindChild(ramp.name);
         if (!o) continue;
@@ -290,6 +299,8 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     options.position = Raised(start).position;
     options.yawDegrees = YawOf(start.rotation);
     PlayerRig rig = BuildPlayer(world, options);
+    SceneMusic::Add(world, std::string(rv::clips::MusicGameplay)).volume = 0.3f;
+    ShotStager::AttachIfAsked(world);
     std::vector<int> weaponSlots(EnumNames<GameWeapons>().size(), -1);
     for (size_t i = 0; i < options.weapons.size(); ++i)
         weaponSlots[static_cast<size_t>(options.weapons[i])] = static_cast<int>(i);

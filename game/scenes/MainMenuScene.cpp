@@ -3,10 +3,12 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/StockSounds.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/HBoxLayout.h"
 #include "engine/ui/OpacityGroup.h"
 #include "game/core/GameConfiguration.h"
+#include "game/scenes/SceneMusic.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/ui/RandomBgImages.h"
 #include "game/ui/UIElementAnimationController.h"
@@ -151,6 +153,8 @@ void BuildMainMenuScene(rv::World& world) {
     BuildPopup(root);
     auto& manager = root.Add<UIManager>();
     manager.fader = &fader;
+    // The menu's ear, for its clicks and its music.
+    SceneMusic::Add(world, std::string(rv::clips::MusicMenu)).Object().Add<rv::AudioListener>();
 }
 
 }  // namespace game

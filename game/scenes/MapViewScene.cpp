@@ -11,6 +11,7 @@
 #include "engine/runtime/Log.h"
 #include "game/core/MapGeometry.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/PropModels.h"
 
 namespace game {
 namespace {
@@ -104,9 +105,13 @@ void BuildMapViewScene(rv::World& world, const MapContent& map) {
     }
     // The shapes BuildMapObjects made, in the map's order: boxes, then ramps.
     size_t child = 0;
-    for (const MapShape& box : map.boxes)
-        objects->root->Child(child++)->Add<rv::MeshInstance>(MeshKind::Box, box.size,
-                                                             Surface(map, box.material));
+    for (const MapShape& box : map.boxes) {
+        SceneObject& o = *objects->root->Child(child++);
+        if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size()))
+            BuildPropModel(o, map.props[static_cast<size_t>(box.prop)], map);
+        else
+            o.Add<rv::MeshInstance>(MeshKind::Box, box.size, Surface(map, box.material));
+    }
     for (const MapShape& ramp : map.ramps) {
         SceneObject& o = *objects->root->Child(child++);
         const float slope = std::atan2(ramp.size.y, ramp.size.z);

@@ -64,6 +64,33 @@ TEST_F(DrawerFixture, ImageTypesChooseStretchedSlicedOrFilled) {
     EXPECT_EQ(drawer.WidgetsDrawn(), 3);
 }
 
+TEST_F(DrawerFixture, ABarAtZeroDrawsNoFillAndAtOneTheWholeBar) {
+    struct Case {
+        const char* sprite;  // "" is a plain colour
+        float fill;
+        float width;  // of the drawn fill, 0 for none
+    };
+    const Case cases[] = {{"spr_Icon", 0.0f, 0.0f},
+                          {"spr_Icon", 1.0f, 200.0f},
+                          {"", 0.0f, 0.0f},
+                          {"", 0.5f, 100.0f},
+                          {"", 1.0f, 200.0f}};
+    for (const Case& c : cases) {
+        Canvas& canvas = MakeCanvas();
+        Image& bar = Picture(canvas.Object(), "Bar", c.sprite, {0, 0}, {200, 20});
+        bar.type = ImageType::Filled;
+        bar.SetFillFraction(c.fill);
+        Draw();
+        if (c.width == 0.0f) {
+            EXPECT_EQ(batch.QuadCount(), 0u) << "'" << c.sprite << "' at " << c.fill;
+        } else {
+            ASSERT_EQ(batch.QuadCount(), 1u) << "'" << c.sprite << "' at " << c.fill;
+            EXPECT_FLOAT_EQ(batch.Vertices()[1].position.x - batch.Vertices()[0].position.x, c.width);
+        }
+        canvas.Object().SetOn(false);
+    }
+}
+
 TEST_F(DrawerFixture, OpacityGroupsFadeAndMasksClip) {
     Canvas& canvas = MakeCanvas();
     WidgetRect& group = CreateWidget(canvas.Object(), "Faded", {400, 400});

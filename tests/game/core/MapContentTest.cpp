@@ -139,6 +139,14 @@ TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
          },
          ": $.guardedSpots[0].sise: unknown field"},
         {"the wrong index", [](auto& j) { j["index"] = 2; }, ": $.index: is 2 but the file is map0.json"},
+        {"an unknown prop", [](auto& j) { j["props"][0]["kind"] = "piano"; },
+         ": $.props[0].kind: unknown prop 'piano' (known: crate, barrel, brickWall"},
+        {"a truck parked on a start",
+         [](auto& j) {
+             j["props"].push_back({{"kind", "vehicle"}, {"name", "truck"}, {"position", {-12, 0, 50}}});
+         },
+         ": $.playerStartPoints[0]: (-12.0, 0.0, 50.0) has no navigation mesh within 1.5 m"},  // the truck is
+                                                                                               // solid
         {"a guarded spot nobody can reach",
          [](auto& j) {
              j["guardedSpots"][1]["position"] = {-15, 5.5, 8};

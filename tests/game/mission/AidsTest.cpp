@@ -104,6 +104,15 @@ TEST(DisplayUpdate, HealthIsTruncatedAndTheKitButtonPulsesAtFifteenHitPoints) {
     EXPECT_EQ(f.s.medKits->text, "0");
 }
 
+TEST(DisplayUpdate, AKillingBlowBelowZeroShowsAnEmptyBar) {
+    AidsFixture f;
+    f.player->maximumHitPoints = 100.0f;
+    f.player->hitPoints = -37.0f;
+    f.StepFrames(1);
+    EXPECT_EQ(f.s.health->text, "0 %");
+    EXPECT_FLOAT_EQ(f.s.controller->img_HealthBar->GetFillFraction(), 0.0f);
+}
+
 TEST(OnAutoShoot, TogglesTheStoredFlagAndSwapsTheFireButtons) {
     AidsFixture f;
     GC::SetintegerGameValue(GC::gameAutoShootKey, 2);

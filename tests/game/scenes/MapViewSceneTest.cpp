@@ -24,9 +24,22 @@ TEST(MapView, ShowsEveryShapeOfEachMapUnderItsOwnSun) {
         ASSERT_TRUE(world.LoadSceneNow(MapViewSceneName(map.index)));
         rv::SceneObject* root = world.FindObject("Map");
         ASSERT_TRUE(root);
-        // A box draws itself; a ramp its slope and its high end; a guarded spot its volume.
-        EXPECT_EQ(root->FindAll<rv::MeshInstance>().size(),
-                  map.boxes.size() + 2 * map.ramps.size() + map.guardedSpots.size());
+        // A box draws itself; a ramp its slope and its high end; a guarded spot
+        // its volume; a prop of the kit its model of several parts inside its footprint.
+        ASSERT_FALSE(map.props.empty());
+        size_t propParts = 0;
+        for (const MapShape& box : map.boxes) {
+            if (box.prop < 0) continue;
+            rv::SceneObject* footprint = root->FindChild(box.name);
+            ASSERT_TRUE(footprint) << box.name;
+            EXPECT_FALSE(footprint->Get<rv::MeshInstance>()) << box.name << " draws its model, not its box";
+            const size_t parts = footprint->FindAll<rv::MeshInstance>().size();
+            EXPECT_GE(parts, 2u) << box.name;
+            propParts += parts;
+        }
+        EXPECT_EQ(
+            root->FindAll<rv::MeshInstance>().size(),
+            map.boxes.size() - map.props.size() + propParts + 2 * map.ramps.size() + map.guardedSpots.size());
         rv::SceneObject* places = world.FindObject("Places");
         ASSERT_TRUE(places);
         size_t targets = 0;

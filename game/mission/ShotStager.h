@@ -1,0 +1,30 @@
+#pragma once
+#include <string>
+
+#include "engine/input/InputSource.h"
+#include "engine/runtime/Component.h"
+
+namespace game {
+
+// Stages a moment of a mission for a screenshot or a look by eye, through the
+// same input rig a player's hands feed (`--set pose=NAME`): "aim" raises a
+// pistol's sights, "scope" puts a sniper rifle's scope up, "grenade" throws a
+// grenade ahead, "hurt" takes a hit. The pose starts once the mission has settled.
+class ShotStager : public rv::Component {
+  public:
+    std::string pose;
+    float startAfter = 2.5f;  // seconds of game time: the mission has handed out its weapon
+
+    // Adds a stager to a gameplay scene when the run asks for a pose.
+    static ShotStager* AttachIfAsked(rv::World& world);
+
+    void OnFirstFrame() override;
+    void OnFrame() override;
+
+  private:
+    void Press(std::string_view button);
+    rv::InputSource m_source = 0;
+    int m_step = 0;
+};
+
+}  // namespace game
