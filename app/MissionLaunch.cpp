@@ -6,6 +6,7 @@
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ModeTable.h"
+#include "game/scenes/StoredLineUp.h"
 
 namespace rv::app {
 
@@ -95,6 +96,19 @@ void StoreMissionChoice(const MissionChoice& choice, const game::GameContent& co
     GC::SetintegerGameValue(GC::gameLevelMinimumReward, level.minimumReward);
 }
 
+void LineUpMissionTeams(const MissionChoice& choice, const game::GameContent& content, Random& random) {
+    using GC = game::GameConfiguration;
+    constexpr int kTdm = 2;
+    constexpr int kTeamsUp = 5;
+    if (choice.modeIndex != kTdm && choice.modeIndex != kTeamsUp) return;
+    if (choice.modeIndex == kTeamsUp) {
+        GC::SetintegerGameValue(GC::gameTeamsRoundKey, 0);
+        GC::SetintegerGameValue(GC::gameTeamAWinRound, 0);
+        GC::SetintegerGameValue(GC::gameTeamBWinRound, 0);
+    }
+    game::LineUpTeamsIfMissing(choice.modeIndex == kTdm, content, random);
+}
+
 }  // namespace rv::app
 
 namespace rv::app {
@@ -113,6 +127,7 @@ bool OpenMission(World& world, const std::string& text, const game::GameContent&
         return false;
     }
     StoreMissionChoice(*choice, content);
+    LineUpMissionTeams(*choice, content, world.GetRandom());
     return world.LoadSceneNow(choice->SceneName());
 }
 

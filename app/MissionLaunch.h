@@ -6,8 +6,9 @@
 #include "game/core/GameContent.h"
 
 namespace rv {
+class Random;
 class World;
-}
+}  // namespace rv
 
 namespace rv::app {
 
@@ -31,6 +32,11 @@ std::optional<MissionChoice> ParseMissionChoice(const std::string& text, const g
 // Stores what the mode selection would store for that mission and publishes
 // the weapon table; the caller then opens the gameplay scene.
 void StoreMissionChoice(const MissionChoice& choice, const game::GameContent& content);
+
+// For a team match the menu did not line up: builds both teams as the menu
+// would, the player (stored name, flag and avatar) member 0 of team A, and
+// for TeamsUp starts the match at round one as the menu's start does.
+void LineUpMissionTeams(const MissionChoice& choice, const game::GameContent& content, Random& random);
 
 }  // namespace rv::app
 

@@ -109,6 +109,12 @@ class AI : public rv::Component {
     // Senses (AISenses.cpp).
     NpcSenses Sense(float dt);
     void ChooseTarget();
+    struct SeenOpponent {
+        rv::SceneObject* object = nullptr;
+        AI* ai = nullptr;  // none for the player
+    };
+    SeenOpponent NearestVisibleOpponent() const;
+    void TakeTarget(const SeenOpponent& seen);
     bool CanSee(const glm::vec3& point, rv::SceneObject* ignore) const;
     bool TargetAlive() const;
     glm::vec3 TargetAimPoint() const;

@@ -57,19 +57,30 @@ bool AI::CanSee(const glm::vec3& point, rv::SceneObject* ignore) const {
 void AI::ChooseTarget() {
     // The game's choice stands while it lives; otherwise the nearest
     // opponent in sight: the player (for the other side) or a hostile NPC.
-    if (TargetAlive()) return;
+    // In a team match a bot whose given target is out of sight fights
+    // whoever of the other side it does see, and still knows where its own
+    // target is afterwards.
+    if (TargetAlive()) {
+        const bool teamMatch = IsTeamDeathMatch() || IsTeamsUp();
+        if (!teamMatch || !m_targetGiven || CanSee(TargetAimPoint(), target.Get())) return;
+        if (const auto seen = NearestVisibleOpponent(); seen.object) TakeTarget(seen);
+        return;
+    }
     target.Reset();
     TargetAIComponent.Reset();
+    if (const auto seen = NearestVisibleOpponent(); seen.object) TakeTarget(seen);
+}
+
+AI::SeenOpponent AI::NearestVisibleOpponent() const {
     const glm::vec3 here = Object().Position();
     float best = sightRange;
-    rv::SceneObject* bestObject = nullptr;
-    AI* bestAI = nullptr;
+    SeenOpponent seen;
     if (factionNum != 0 && PlayerAlive(playerObj.Get())) {
         const glm::vec3 at = playerObj->Position();
         const float d = glm::distance(here, at);
         if (d < best && CanSee(at + glm::vec3(0.0f, 0.4f, 0.0f), playerObj.Get())) {
             best = d;
-            bestObject = playerObj.Get();
+            seen.object = playerObj.Get();
         }
     }
     if (NPCRegistry* registry = m_registry.Get()) {
@@ -80,15 +91,18 @@ void AI::ChooseTarget() {
             if (d >= best) continue;
             if (!CanSee(other->AimPoint(), &other->Object())) continue;
             best = d;
-            bestObject = &other->Object();
-            bestAI = other;
+            seen.object = &other->Object();
+            seen.ai = other;
         }
     }
-    if (!bestObject) return;
-    target.Reset(bestObject);
-    TargetAIComponent.Reset(bestAI);
-    if (bestAI) {
-        targetEyeHeight = bestAI->eyeHeight;
+    return seen;
+}
+
+void AI::TakeTarget(const SeenOpponent& seen) {
+    target.Reset(seen.object);
+    TargetAIComponent.Reset(seen.ai);
+    if (seen.ai) {
+        targetEyeHeight = seen.ai->eyeHeight;
     } else {
         NoticePlayer();
     }

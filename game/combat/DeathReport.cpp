@@ -13,6 +13,7 @@ namespace game {
 namespace {
 
 constexpr int kTeamsUpModeIndex = 5;
+constexpr int kNoKiller = -1;
 
 int IdOf(const rv::SceneObject& o) {
     const NPCAttack* attack = o.Get<NPCAttack>();
@@ -67,11 +68,14 @@ void ReportDeath(CharacterDamage& victim, rv::SceneObject* attacker, bool isPlay
             CreditPlayerKill(victim, kills);
             return;
         }
-        // A kill within one team, or a blast nobody set off, has no report:
-        // the victim simply dies.
-        if (!killerAI || killerAI->isPlayerCampanion == victimTeamA || !ledger) return;
-        const int killerId = IdOf(*killer);
-        if (killerAI->isPlayerCampanion) {
+        if (!ledger) return;
+        // A kill within one team, or a blast nobody of the other side set
+        // off, credits no member (killer -1), but the victim's side still
+        // loses the member: the other side scores and the victim respawns
+        // (TDM) or stays down (TeamsUp) as after any death.
+        const bool credited = killerAI && killerAI->isPlayerCampanion != victimTeamA;
+        const int killerId = credited ? IdOf(*killer) : kNoKiller;
+        if (!victimTeamA) {
             if (tdm)
                 ledger->TDMEnemyKilledByA(killerId, victimId);
             else

@@ -10,6 +10,7 @@
 #include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/CombatLayers.h"
+#include "game/combat/DeathReport.h"
 #include "game/combat/ExplosiveObject.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/LocationDamage.h"
@@ -80,6 +81,10 @@ void NPCAttack::FireShot(const glm::vec3& aimPoint, bool moving) {
     if (!hit || !hit->object) return;
     rv::SceneObject& object = *hit->object;
     const glm::vec3 shooterPos = self->Position();
+    if (HitsOwnSide(object)) {
+        effects.BloodPuff(hit->point, hit->normal);
+        return;
+    }
     if (LocationDamage* part = object.Get<LocationDamage>()) {
         part->ApplyDamage(shotDamage, dir, shooterPos, self, false, false);
         effects.BloodPuff(hit->point, hit->normal);
@@ -93,6 +98,20 @@ void NPCAttack::FireShot(const glm::vec3& aimPoint, bool moving) {
             explosive->ApplyDamage(shotDamage, self);
         effects.BulletHole(hit->point, hit->normal, SurfaceOf(object));
     }
+}
+
+bool NPCAttack::HitsOwnSide(const rv::SceneObject& hit) const {
+    // The player's side (the companion, team A) never hurts its own; in a
+    // team match neither team does. A shot into a friend is wasted.
+    const AI* shooter = Get<AI>();
+    if (!shooter || !(shooter->isPlayerCampanion || IsTeamDeathMatch() || IsTeamsUp())) return false;
+    if (hit.Get<FPSPlayer>()) return shooter->factionNum == 0;
+    const AI* victim = nullptr;
+    if (const LocationDamage* part = hit.Get<LocationDamage>())
+        victim = part->AIComponent.Get();
+    else if (const CharacterDamage* character = hit.Get<CharacterDamage>())
+        victim = character->AIComponent.Get();
+    return victim && victim != shooter && victim->factionNum == shooter->factionNum;
 }
 
 void NPCAttack::OnFrame() {

@@ -47,6 +47,9 @@ class NPCAttack : public rv::Component {
     void OnFrame() override;
 
   private:
+    // Whether a shot that struck `hit` would hurt the shooter's own side.
+    bool HitsOwnSide(const rv::SceneObject& hit) const;
+
     glm::vec3 MuzzlePosition() const;
     double m_nextShotTime = 0.0;
     int m_burstLeft = 0;

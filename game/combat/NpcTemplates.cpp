@@ -36,6 +36,8 @@ struct KindSpec {
     const char* shotClip;
     float fireInterval;
     float spread;
+    float spreadPerMetre = 0.06f;
+    float fightingRange = 30.0f;  // closer than this it stops to shoot
 };
 
 KindSpec SpecFor(NpcKind kind) {
@@ -86,6 +88,9 @@ KindSpec SpecFor(NpcKind kind) {
             s.setUpByGame = false;
             s.teamA = true;
             s.damage = 5.0f;
+            s.spread = 0.9f;
+            s.spreadPerMetre = 0.03f;
+            s.fightingRange = 20.0f;
             break;
         case NpcKind::TeamBBot:
             s.name = "TeamB";
@@ -94,6 +99,11 @@ KindSpec SpecFor(NpcKind kind) {
             s.look.helmet = {0.3f, 0.12f, 0.1f, 1.0f};
             s.look.mask = true;
             s.damage = 5.0f;
+            // Bots of both teams shoot straighter than the missions' enemies
+            // and close in: a team match is a fight between them too.
+            s.spread = 0.9f;
+            s.spreadPerMetre = 0.03f;
+            s.fightingRange = 20.0f;
             break;
     }
     return s;
@@ -173,6 +183,8 @@ void Build(rv::SceneObject& root, const KindSpec& recipe, const MissionLinks& mi
     attack.shotClip = recipe.shotClip;
     attack.fireInterval = recipe.fireInterval;
     attack.baseSpreadDegrees = recipe.spread;
+    attack.spreadPerMetre = recipe.spreadPerMetre;
+    ai.Brain().preferredRangeMax = recipe.fightingRange;
     attack.muzzle = parts.muzzle;
     if (rv::SceneObject* muzzle = parts.muzzle.Get()) {
         rv::SceneObject& flash = muzzle->CreateChild("MuzzleFlash");

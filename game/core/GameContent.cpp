@@ -6,6 +6,7 @@
 #include "game/core/ContentReader.h"
 #include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
+#include "game/core/TeamTable.h"
 #include "game/core/WeaponTable.h"
 
 namespace game {
@@ -23,6 +24,7 @@ const TableFile kTables[] = {
                         GameContent& c) { ReadMissionTable(root, c.weapons, c.modes, c.mission); }},
     {"companions.json",
      [](ContentReader::Object& root, GameContent& c) { ReadCompanionTable(root, c.companions); }},
+    {"teams.json", [](ContentReader::Object& root, GameContent& c) { ReadTeamTable(root, c.teams); }},
 };
 
 }  // namespace

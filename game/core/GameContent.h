@@ -6,6 +6,7 @@
 #include "game/core/MenuRecords.h"
 #include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
+#include "game/core/TeamTable.h"
 #include "game/core/Weapon.h"
 
 namespace game {
@@ -18,6 +19,7 @@ struct GameContent {
     MissionTable mission;
     std::vector<Campanion> companions;  // position = index
     std::vector<MapContent> maps;       // position = map (episode) index, content/maps/map<N>.json
+    TeamTable teams;
 };
 
 // Loads every table from `contentDir` in turn. The first fault stops the

@@ -116,8 +116,10 @@ void GamePlayController::InitGameMode() {
             currentMode = GameModes::TDM;
             currentModeIndex = 2;
             InitPlayerWeapons(WeaponType::assault);
-            // Team matches arrive with the team-match issue: InitTeamsData,
-            // TDMTimer and SpawnTeamA start here.
+            InitTeamsData();
+            ShowTeamScores();
+            StartSequence(TDMTimer());
+            StartSequence(SpawnTeamA());
             break;
         case 5:
             currentMode = GameModes::TeamsUp;
@@ -126,9 +128,15 @@ void GamePlayController::InitGameMode() {
                 t->text = std::to_string(GC::GetGameIntegerGameValue(GC::gameTeamAWinRound));
             if (rv::Text* t = txt_TeamBRoundScore.Get())
                 t->text = std::to_string(GC::GetGameIntegerGameValue(GC::gameTeamBWinRound));
-            // Team matches arrive with the team-match issue: InitTeamsData,
-            // WaitBeforeStartMatch and SpawnTeams start here.
             InitPlayerWeapons(WeaponType::assault);
+            InitTeamsData();
+            if (rv::Text* t = txt_StartTime.Get()) {
+                t->text = "ROUND " + std::to_string(GC::GetGameIntegerGameValue(GC::gameTeamsRoundKey) + 1) +
+                          " OF " + std::to_string(totalTeamsRound);
+                t->Object().SetOn(true);
+            }
+            StartSequence(WaitBeforeStartMatch());
+            StartSequence(SpawnTeams());
             break;
         default:
             break;

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ namespace game {
 class EnemySpawner;
 class FPSPlayer;
 class LootBox;
+class MemberItem;
 class MissionComplete;
 class PlayerWeapons;
 class TDMCompleteScreen;
@@ -162,8 +164,14 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     int currentLevelIndex = 0;
     bool isZoomed = false;
     std::vector<int> enemyWaves;
-    std::vector<TDMMemberStats> teamAData;
-    std::vector<TDMMemberStats> teamBData;
+    // The team lists the menu handed over: the same lists, so kills and
+    // deaths outlive the round reloads of TeamsUp.
+    std::vector<TDMMemberStats>& teamAData = GameConfiguration::teamAData;
+    std::vector<TDMMemberStats>& teamBData = GameConfiguration::teamBData;
+    std::vector<rv::Ref<rv::SceneObject>> ref_TeamA;  // slot 0 is the player
+    std::vector<rv::Ref<rv::SceneObject>> ref_TeamB;
+    std::vector<rv::Ref<MemberItem>> ref_TeamAMembers;
+    std::vector<rv::Ref<MemberItem>> ref_TeamBMembers;
     std::vector<rv::Ref<WeaponItem>> ref_Weapons;
     std::vector<rv::Ref<WeaponBehavior>> weaponBehaviours;
     std::vector<int> check_Points;
@@ -254,8 +262,33 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void TriggerFloatingDamage(rv::SceneObject& hit, int id) override;
     int RollDamage();
 
-    // Team matches (their own issue).
+    // Team match flow (GamePlayControllerTeamsFlow.cpp).
+    void InitTeamsData();
+    rv::Sequence TDMTimer();
+    rv::Sequence RoundTimer();
+    rv::Sequence WaitBeforeStartMatch();
+    rv::Sequence SpawnTeamA();
+    rv::Sequence SpawnTeamB();
+    rv::Sequence SpawnTeams();
+    void SpawnTDMEnemy(int id);
+    void SpawnTDMCampanian(int id);
+    rv::SceneObject* GetMyTarget(const std::string& side);
+    void AssignCampanionTarget();
+    void StartTeamsUpMode();
+    void AssigningTargets();
+    void CheckRoundStatus();
+    rv::Sequence TeamsRoundComplete(RoundStatus status);
+    rv::Sequence TDMCompleted();
+    std::string GetTDMMatchStatusString() const;
+    static std::string MemberTallyKey(int i, const TDMMemberStats& member, const char* what);
+    bool IsRoundOver() const { return m_roundOver; }
+    bool IsTeamMatchOver() const { return m_teamMatchOver; }
+    bool IsTeamMode() const { return currentMode == GameModes::TDM || currentMode == GameModes::TeamsUp; }
+
+    // Team kills, kill feed and respawn (GamePlayControllerTeams.cpp).
     bool IsTestMode() const override { return isTestMode; }
+    void InitNewKillEntryByTeamA(int killerID, int killedID);
+    void InitNewKillEntryByTeamB(int killerID, int killedID);
     void TDMEnemyKilledByA(int killerID, int killedID) override;
     void TDMCampanionKilledByB(int killerID, int killedID) override;
     void PlayerKilledInTDM() override;
@@ -282,6 +315,29 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     Level* LevelOf(int modeIndex, int levelNumber);
     void PlayOnController(const std::string& clip);
     void UpdateDisplay();
+
+    // Team matches.
+    rv::Sequence Countdown(float& value, rv::Ref<rv::Text> text, std::function<void()> end);
+    rv::Sequence KeepTeamsFighting();
+    rv::SceneObject* SpawnBot(const rv::Template& from, const glm::vec3& at, const glm::quat& facing, int id,
+                              const std::string& name);
+    void RetireFromSlot(std::vector<rv::Ref<rv::SceneObject>>& slots, int id);
+    bool IsLive(const rv::SceneObject* o) const;
+    void Retarget(std::vector<rv::Ref<rv::SceneObject>>& hunters, const rv::SceneObject* fallen,
+                  const std::string& side);
+    int RandomMember(const std::vector<TDMMemberStats>& team);
+    void AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed);
+    void ShowTeamScores();
+    bool m_roundOver = false;      // a TeamsUp round is counted once
+    bool m_teamMatchOver = false;  // a team match ends, and pays, once
+    uint64_t m_roundClock = 0;
+    uint64_t m_keepFighting = 0;
+    struct BotWatch {
+        glm::vec3 at{0.0f};
+        double since = 0.0;
+    };
+    std::vector<BotWatch> m_watchA;
+    std::vector<BotWatch> m_watchB;
 
     MissionState m_outcome = MissionState::none;
     uint64_t m_superPowerHandlers = 0;

@@ -19,7 +19,18 @@ void GamePlayController::SpawnRandomReward(const glm::vec3& position) {
     if (currentMode == GameModes::Sniper) return;
     if (!deathReward) return;
     rv::SceneObject& drop = GetWorld().Spawn(deathReward, position);
-    if (EnemyDeathWeapon* d = drop.Get<EnemyDeathWeapon>()) d->Init(nullptr, position);
+    EnemyDeathWeapon* d = drop.Get<EnemyDeathWeapon>();
+    if (!d) return;
+    // A team match pays its gold on the result screen, 25 a kill; its drops
+    // are the other pickups, so the balance grows by what that screen shows.
+    if (IsTeamMode()) {
+        std::erase_if(d->rewards, [](const GameRewardAttributes& kind) {
+            if (kind.type != RewardType::Gold) return false;
+            if (rv::SceneObject* model = kind.obj_Reward.Get()) model->SetOn(false);
+            return true;
+        });
+    }
+    d->Init(nullptr, position);
 }
 
 void GamePlayController::SpawnReward(const GameReward& reward, const glm::vec3& position) {

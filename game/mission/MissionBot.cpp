@@ -27,6 +27,7 @@
 #include "game/mission/LootBox.h"
 #include "game/mission/MissionAbandon.h"
 #include "game/mission/MissionComplete.h"
+#include "game/teams/TDMCompleteScreen.h"
 
 namespace game {
 
@@ -152,16 +153,32 @@ void MissionBot::Finish(const std::string& outcome, const std::string& error) {
     ReleaseAll();
     const GamePlayController* c = m_controller.Get();
     const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
+    // In a team match the player's kills are member 0's of team A, over
+    // every round, and the line adds the match's result.
+    const bool team = c && c->IsTeamMode();
+    const int kills = !c     ? 0
+                      : team ? (c->teamAData.empty() ? 0 : c->teamAData.front().kills)
+                             : c->totalEnemiesKilledCount;
+    std::string teamPart;
+    if (team) {
+        char extra[192];
+        std::snprintf(extra, sizeof extra, ",\"status\":\"%s\",\"teamAScore\":%d,\"teamBScore\":%d",
+                      c->GetTDMMatchStatusString().c_str(), c->teamAScore, c->teamBScore);
+        teamPart = extra;
+        if (c->currentMode == GameModes::TeamsUp)
+            teamPart += ",\"rounds\":" + std::to_string(c->totalTeamsRound);
+    }
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"mode\":\"%s\",\"level\":%d,\"map\":%d,\"outcome\":\"%s\",\"kills\":%d,\"headshots\":%d,"
                   "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f",
                   mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown",
                   c ? c->currentLevelIndex : GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey),
-                  GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(),
-                  c ? c->totalEnemiesKilledCount : 0, c ? c->totalHeadShotsCount : 0, m_goldBefore,
-                  GC::GetGameIntegerGameValue(GC::gameGoldKey), GetTime().sinceSceneLoad());
+                  GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(), kills,
+                  c ? c->totalHeadShotsCount : 0, m_goldBefore, GC::GetGameIntegerGameValue(GC::gameGoldKey),
+                  GetTime().sinceSceneLoad());
     m_resultLine = line;
+    m_resultLine += teamPart;
     if (!error.empty()) m_resultLine += ",\"error\":" + JsonText(error);
     m_resultLine += "}";
     if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
@@ -245,8 +262,10 @@ std::optional<glm::vec3> MissionBot::MovementGoal() const {
             goal = p;
         }
     };
-    for (EnemyDeathWeapon* drop : GetWorld().FindComponents<EnemyDeathWeapon>())
-        if (drop->callBackReward && !drop->isTriggered) consider(drop->Object().Position(), 0.0f);
+    // In a team match it fights rather than gathers.
+    if (!m_controller->IsTeamMode())
+        for (EnemyDeathWeapon* drop : GetWorld().FindComponents<EnemyDeathWeapon>())
+            if (drop->callBackReward && !drop->isTriggered) consider(drop->Object().Position(), 0.0f);
     for (LootBox* box : GetWorld().FindComponents<LootBox>())
         if (!box->istrigger) consider(box->Object().Position() + glm::vec3(0.0f, 0.8f, 0.0f), 10.0f);
     if (goal) return goal;
@@ -330,6 +349,13 @@ void MissionBot::OnFrame() {
     if (!rig) return;
     auto& input = rig->Controls();
 
+    if (c.screen_TDMCompleted && c.screen_TDMCompleted->Object().IsOn()) {
+        // Ends once every row has slid in, so a last frame shows them all.
+        if (m_resultShownAt < 0.0) m_resultShownAt = GetTime().time();
+        if (GetTime().time() - m_resultShownAt >= kTeamResultSettle)
+            Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
+        return;
+    }
     if (c.scrnMissionComplete && c.scrnMissionComplete->Object().IsOn()) {
         Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
         return;

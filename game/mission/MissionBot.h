@@ -82,6 +82,8 @@ class MissionBot : public rv::Component {
     std::string m_resultLine;
     int m_lastKills = 0;
     int m_lastWave = 0;
+    static constexpr double kTeamResultSettle = 2.8;  // the team result's rows slide in over 2.4 s
+    double m_resultShownAt = -1.0;
     double m_nextKitTime = 0.0;
     double m_stuckSince = 0.0;
     glm::vec3 m_stuckFrom{0.0f};

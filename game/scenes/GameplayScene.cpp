@@ -37,6 +37,8 @@
 #include "game/scenes/MapScene.h"
 #include "game/scenes/PropModels.h"
 #include "game/scenes/SceneMusic.h"
+#include "game/scenes/StoredLineUp.h"
+#include "game/scenes/TeamHud.h"
 #include "game/ui/LevelLoadFade.h"
 
 namespace game {
@@ -153,7 +155,14 @@ struct ModeObjects {
     rv::SceneObject* freeMovement = nullptr;
     rv::SceneObject* superPowerOffer = nullptr;
     rv::SceneObject* guardedSpots = nullptr;
+    TeamHudParts teamHud;
+    std::vector<rv::SceneObject*> missionCounters;  // the kill counter and level number
 };
+
+void AddAll(std::vector<rv::Ref<rv::SceneObject>>& to, std::initializer_list<rv::SceneObject*> objects) {
+    for (rv::SceneObject* o : objects)
+        if (o) to.emplace_back(o);
+}
 
 EnemyAttributes SniperEnemy(const SniperEnemyEntry& e, const MapSniperPlacement& placement,
                             const MapContent& map) {
@@ -189,6 +198,17 @@ std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, 
              entry.mode == GameModes::Companion) &&
             objects.superPowerOffer)
             mode.objectsToActive.emplace_back(objects.superPowerOffer);
+        // A team match shows its own bar instead of the kill counter. TeamsUp
+        // keeps the player still through the start countdown: the round's
+        // start shows its first hidden object, the move stick, again.
+        if (entry.mode == GameModes::TDM) {
+            AddAll(mode.objectsToActive, {objects.teamHud.tdmBar, objects.teamHud.killFeed});
+            for (rv::SceneObject* o : objects.missionCounters) AddAll(mode.objectsToUnactive, {o});
+        } else if (entry.mode == GameModes::TeamsUp) {
+            AddAll(mode.objectsToActive, {objects.teamHud.teamsUpBar, objects.teamHud.scoreboard});
+            AddAll(mode.objectsToUnactive, {objects.freeMovement});
+            for (rv::SceneObject* o : objects.missionCounters) AddAll(mode.objectsToUnactive, {o});
+        }
         for (const LevelEntry& l : entry.levels) {
             Level level;
             level.name = l.name;
@@ -330,11 +350,26 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     c.superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
 
     const GameplayHudParts hud = BuildGameplayHud(world, c, content);
+    const TeamHudParts teamHud = BuildTeamHud(world, c);
+    // The team matches: five a side, in the two teams' colours.
+    if (modeIndex == 2 || modeIndex == 5) {
+        LineUpTeamsIfMissing(GC::isTDM, content, world.GetRandom());
+        c.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
+        c.enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
+    }
+    c.tdm_MatchTime = content.teams.matchSeconds;
+    c.teams_RoundTime = content.teams.roundSeconds;
+    c.waitTime = content.teams.startCountdown;
+    c.totalTeamsRound = content.teams.rounds;
     if (rv::SceneObject* hudRoot = rig.hud.Get())
         if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair"))
             c.zoomScrnObjects.emplace_back(crosshair);
 
     ModeObjects modeObjects;
+    modeObjects.teamHud = teamHud;
+    for (const char* name : {"Counter", "txt_levelIndex"})
+        if (rv::SceneObject* o = world.FindObject(name, /*includeOff=*/true))
+            modeObjects.missionCounters.push_back(o);
     if (hud.freeMovement) {
         auto& lock = hud.freeMovement->Add<MovementLock>();
         if (FPSPlayer* p = rig.player.Get()) lock.walker = p->FPSWalkerComponent;

@@ -306,16 +306,38 @@ TEST(DeathReport, TeamModesGoToTheTeamHandlers) {
     }
 }
 
-TEST(DeathReport, AKillWithinOneTeamDiesWithoutAReport) {
-    CombatFixture f;
-    GameConfiguration::isTDM = true;
-    TestNpc a = f.MakeNpc({.position = {3, 0, -10}, .faction = 1});
-    TestNpc victim = f.MakeNpc({.faction = 1});
-    f.StepFrames(1);
-    f.hooks->calls.clear();
-    victim.health->ApplyDamage(500.0f, kDir, kFrom, a.root, false, false, nullptr, 0.0f);
-    EXPECT_TRUE(victim.health->IsDead());
-    EXPECT_TRUE(f.hooks->calls.empty());
+TEST(DeathReport, AKillWithinOneTeamOrByAStrayBlastCreditsNobodyButStillCounts) {
+    struct Case {
+        const char* what;
+        bool tdm;
+        bool victimTeamA;
+        bool blast;  // no attacker at all
+        std::string call;
+    };
+    const Case cases[] = {
+        {"TDM, team B by team B", true, false, false, "TDMEnemyKilledByA(-1,4)"},
+        {"TDM, team A by team A", true, true, false, "TDMCampanionKilledByB(-1,4)"},
+        {"TDM, team B by a blast", true, false, true, "TDMEnemyKilledByA(-1,4)"},
+        {"TeamsUp, team B by team B", false, false, false, "TeamsBMemberKilled(-1,4)"},
+        {"TeamsUp, team A by a blast", false, true, true, "TeamsAMemberKilled(-1,4)"},
+    };
+    for (const Case& c : cases) {
+        CombatFixture f;
+        GameConfiguration::isTDM = c.tdm;
+        f.store.SetInt(GameConfiguration::gameModeKey, c.tdm ? 2 : 5);
+        const int faction = c.victimTeamA ? 0 : 1;
+        TestNpc mate = f.MakeNpc({.position = {3, 0, -10}, .teamA = c.victimTeamA, .faction = faction});
+        mate.attack->SetID(2);
+        TestNpc victim = f.MakeNpc({.teamA = c.victimTeamA, .faction = faction});
+        victim.attack->SetID(4);
+        f.StepFrames(1);
+        f.hooks->calls.clear();
+        victim.health->ApplyDamage(500.0f, kDir, kFrom, c.blast ? nullptr : mate.root, false, c.blast,
+                                   nullptr, 0.0f);
+        EXPECT_TRUE(victim.health->IsDead()) << c.what;
+        EXPECT_EQ(f.hooks->calls, std::vector<std::string>{c.call}) << c.what;
+        EXPECT_EQ(f.Stored(GameConfiguration::gameKillsKey), 0) << c.what;
+    }
 }
 
 TEST(DeathReport, AMissionGoneBeforeTheDeathIsNotToldButTheKillStillCounts) {

@@ -227,3 +227,39 @@ TEST(NPCAttack, FarTargetsAreHitLessOften) {
 
 }  // namespace
 }  // namespace game::test
+
+namespace game::test {
+namespace {
+
+TEST(NPCAttack, TheirOwnSideIsNeverHurtInATeamMatchOrByTeamA) {
+    struct Case {
+        const char* what;
+        bool tdm;
+        int storedMode;
+        bool teamA;  // shooter and target on team A, else both team B
+        bool hurts;
+    };
+    const Case cases[] = {
+        {"a team A bot in the death match", true, 2, true, false},
+        {"a team B bot in TeamsUp", false, 5, false, false},
+        {"the companion outside the team matches", false, 4, true, false},
+        {"two enemies outside the team matches", false, 1, false, true},
+    };
+    for (const Case& c : cases) {
+        CombatFixture f;
+        f.MakeFloor();
+        GameConfiguration::isTDM = c.tdm;
+        f.store.SetInt(GameConfiguration::gameModeKey, c.storedMode);
+        const int faction = c.teamA ? 0 : 1;
+        TestNpc shooter = f.MakeNpc({.position = {0, 0, 0}, .teamA = c.teamA, .faction = faction});
+        TestNpc mate =
+            f.MakeNpc({.position = {0, 0, -5}, .hitPoints = 1e6f, .teamA = c.teamA, .faction = faction});
+        f.StepFrames(1);
+        for (int i = 0; i < 20; ++i) shooter.attack->FireShot(mate.torso->Object().Position(), false);
+        EXPECT_EQ(mate.health->hitPoints < 1e6f, c.hurts) << c.what;
+        GameConfiguration::isTDM = false;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
