@@ -45,7 +45,9 @@ rv::Slider& SensitivitySlider(rv::SceneObject& panel, glm::vec2 at) {
     slider.trackRect = &track;
     slider.fillRect = &fill;
     slider.handleRect = &handle;
-    slider.SetRange(0.2f, 3.0f);
+    // The look reads the stored value as a power of four: -1 is a quarter of
+    // the normal speed, 0 (a new player's value) the normal one, 1 four times it.
+    slider.SetRange(-1.0f, 1.0f);
     return slider;
 }
 
