@@ -1,6 +1,7 @@
 #include "game/menus/UIMain.h"
 
 #include <charconv>
+#include <cstdio>
 
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/UrlOpener.h"
@@ -19,10 +20,11 @@ using GC = GameConfiguration;
 std::string TreasureBankFilledText(int balance) {
     const float percent =
         static_cast<float>(balance) / static_cast<float>(UIMain::kTreasureBankLimit) * 100.0f;
-    char digits[32];
-    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, percent);
-    const std::string number = ec == std::errc() ? std::string(digits, end) : std::string("0");
-    return number + "% Filled";
+    // Seven significant digits, as the result screen writes it: the float's
+    // shortest form would show a bank of 104 as "10.400001".
+    char digits[48];
+    std::snprintf(digits, sizeof digits, "%.7g", static_cast<double>(percent));
+    return std::string(digits) + "% Filled";
 }
 
 void UIMain::OnCreated() {

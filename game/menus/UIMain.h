@@ -45,7 +45,8 @@ class UIMain : public rv::Component {
     uint64_t m_breakConnection = 0;
 };
 
-// "80.5% Filled" for a bank of 805: the share written in its shortest form.
+// "80.5% Filled" for a bank of 805, "10.4% Filled" for 104: the share with at
+// most seven significant digits.
 std::string TreasureBankFilledText(int balance);
 
 }  // namespace game

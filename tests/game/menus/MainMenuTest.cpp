@@ -36,6 +36,7 @@ TEST_F(MainMenu, TheBreakButtonShowsFromEightyPercentAndBreaksTheBankOncePerPres
     rv::Button& breakButton = *main.treasureBank.btn_BreakTreasureBank.Get();
     EXPECT_FALSE(breakButton.Object().IsOn());
     EXPECT_EQ(main.treasureBank.txt_TreasureBankFilled->text, "79.9% Filled");
+    EXPECT_EQ(TreasureBankFilledText(104), "10.4% Filled") << "seven digits at most, as the result screen";
 
     GC::SetintegerGameValue(GC::gameTreasureBankKey, 1000);
     GC::SetintegerGameValue(GC::gameGoldKey, 50);
