@@ -1,6 +1,5 @@
 #include "game/menus/UIMain.h"
 
-#include <charconv>
 #include <cstdio>
 
 #include "engine/platform/AppIdentity.h"
