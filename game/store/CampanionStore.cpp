@@ -12,6 +12,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/store/ItemCampanion.h"
 #include "game/store/StatBar.h"
+#include "game/store/StorePopup.h"
 #include "game/store/WeaponStore.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIScreen.h"
@@ -148,16 +149,7 @@ void CampanionStore::ShowCongratsPopup(const std::string& str) {
 
 void CampanionStore::ShowOneButtonPopup(const std::string& title, const std::string& text,
                                         const std::string& caption) {
-    if (UIScreen* s = screen.Get()) s->OnHide.Emit();
-    UIManager* manager = UIManager::Instance();
-    if (!manager) return;
-    rv::Ref<UIScreen> storeScreen = screen;
-    manager->ShowPopup(UIPopupType::OneButtonPopup, title, text,
-                       {{caption, [storeScreen] {
-                             GC::PlayButtonSound();
-                             if (UIManager* m = UIManager::Instance()) m->DismissPopup();
-                             if (UIScreen* s = storeScreen.Get()) s->OnShow.Emit();
-                         }}});
+    ShowStorePopup(screen, title, text, caption);
 }
 
 void CampanionStore::OnFrame() {

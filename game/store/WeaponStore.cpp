@@ -11,6 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/GameConfiguration.h"
 #include "game/store/StatBar.h"
+#include "game/store/StorePopup.h"
 #include "game/store/WeaponItem.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIScreen.h"
@@ -212,16 +213,7 @@ void WeaponStore::ShowCongratsPopup(const std::string& str) {
 
 void WeaponStore::ShowOneButtonPopup(const std::string& title, const std::string& text,
                                      const std::string& caption) {
-    if (UIScreen* s = screen.Get()) s->OnHide.Emit();
-    UIManager* manager = UIManager::Instance();
-    if (!manager) return;
-    rv::Ref<UIScreen> storeScreen = screen;
-    manager->ShowPopup(UIPopupType::OneButtonPopup, title, text,
-                       {{caption, [storeScreen] {
-                             GC::PlayButtonSound();
-                             if (UIManager* m = UIManager::Instance()) m->DismissPopup();
-                             if (UIScreen* s = storeScreen.Get()) s->OnShow.Emit();
-                         }}});
+    ShowStorePopup(screen, title, text, caption);
 }
 
 void WeaponStore::OnNext() {
