@@ -22,20 +22,7 @@ namespace art = rv::art::pictures;
 namespace {
 
 constexpr glm::vec4 kStageViewport{0.03f, 0.16f, 0.46f, 0.62f};
-
-rv::Image& StatBar(rv::SceneObject& panel, const std::string& name, const std::string& caption, float y) {
-    Label(Widget(panel, name + "Caption", {0.0f, 1.0f}, {110.0f, y}, {180.0f, 34.0f}).Object(), caption, 24,
-          rv::Align::Left, palette::kMuted, true);
-    rv::SceneObject& groove =
-        Widget(panel, name + "Back", {0.0f, 1.0f}, {350.0f, y}, {300.0f, 22.0f}).Object();
-    Frame(groove, pictures::kBarBack);
-    rv::Image& fill =
-        Paint(Filling(groove, name, 3.0f).Object(), {0.36f, 0.78f, 0.42f, 1.0f}, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
-    fill.fillStyle = rv::FillStyle::Horizontal;
-    fill.SetFillFraction(0.0f);
-    return fill;
-}
+constexpr glm::vec4 kStatColour{0.36f, 0.78f, 0.42f, 1.0f};
 
 void CompanionTile(rv::SceneObject& root) {
     root.Add<rv::WidgetRect>().sizeOffset = {220.0f, 112.0f};
@@ -110,10 +97,12 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     Frame(panel, art::kPanel);
     store.txt_CampanionName = &Headline(panel, "txt_CampanionName", "", 42, {0.5f, 1.0f}, {0.0f, -50.0f},
                                         {520.0f, 60.0f}, rv::Align::Center, palette::kText);
-    store.img_CampanionHealth = &StatBar(panel, "img_CampanionHealth", "HEALTH", -130.0f);
-    store.img_CampanionDamage = &StatBar(panel, "img_CampanionDamage", "DAMAGE", -176.0f);
-    store.img_CampanionFireRate = &StatBar(panel, "img_CampanionFireRate", "FIRE RATE", -222.0f);
-    store.img_CampanionAccuracy = &StatBar(panel, "img_CampanionAccuracy", "ACCURACY", -268.0f);
+    store.img_CampanionHealth = &StoreStatBar(panel, "img_CampanionHealth", "HEALTH", -130.0f, kStatColour);
+    store.img_CampanionDamage = &StoreStatBar(panel, "img_CampanionDamage", "DAMAGE", -176.0f, kStatColour);
+    store.img_CampanionFireRate =
+        &StoreStatBar(panel, "img_CampanionFireRate", "FIRE RATE", -222.0f, kStatColour);
+    store.img_CampanionAccuracy =
+        &StoreStatBar(panel, "img_CampanionAccuracy", "ACCURACY", -268.0f, kStatColour);
     rv::Button& buy =
         Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
     Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),

@@ -10,6 +10,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Image.h"
+#include "game/scenes/WidgetKit.h"
 #include "game/ui/UIScreen.h"
 
 namespace game {
@@ -63,6 +65,21 @@ void ShowStageWithScreen(MenuStage& stage, UIScreen& screen) {
     screen.OnHide.Connect([root] {
         if (rv::SceneObject* r = root.Get()) r->SetOn(false);
     });
+}
+
+rv::Image& StoreStatBar(rv::SceneObject& panel, const std::string& name, const std::string& caption, float y,
+                        glm::vec4 colour) {
+    using namespace kit;
+    Label(Widget(panel, name + "Caption", {0.0f, 1.0f}, {110.0f, y}, {180.0f, 34.0f}).Object(), caption, 24,
+          rv::Align::Left, palette::kMuted, true);
+    rv::SceneObject& groove =
+        Widget(panel, name + "Back", {0.0f, 1.0f}, {350.0f, y}, {300.0f, 22.0f}).Object();
+    Frame(groove, pictures::kBarBack);
+    rv::Image& fill = Paint(Filling(groove, name, 3.0f).Object(), colour, pictures::kBarFill);
+    fill.type = rv::ImageType::Filled;
+    fill.fillStyle = rv::FillStyle::Horizontal;
+    fill.SetFillFraction(0.0f);
+    return fill;
 }
 
 }  // namespace game

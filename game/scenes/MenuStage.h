@@ -6,8 +6,9 @@
 #include "engine/runtime/SceneObject.h"
 
 namespace rv {
+class Image;
 class World;
-}
+}  // namespace rv
 
 namespace game {
 
@@ -32,5 +33,10 @@ MenuStage BuildMenuStage(rv::World& world, const std::string& name, glm::vec3 at
 // raises the screen's hide) or another screen takes it away, so the model
 // never covers them.
 void ShowStageWithScreen(MenuStage& stage, UIScreen& screen);
+
+// One stat of a store's viewed item: a caption and a bar filled in `colour`,
+// its fill set by the store.
+rv::Image& StoreStatBar(rv::SceneObject& panel, const std::string& name, const std::string& caption, float y,
+                        glm::vec4 colour);
 
 }  // namespace game

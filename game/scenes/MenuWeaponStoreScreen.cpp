@@ -28,19 +28,6 @@ namespace {
 // The stage's viewport on the screen: the left half below the title.
 constexpr glm::vec4 kStageViewport{0.03f, 0.17f, 0.5f, 0.6f};
 
-rv::Image& StatBar(rv::SceneObject& panel, const std::string& name, const std::string& caption, float y) {
-    Label(Widget(panel, name + "Caption", {0.0f, 1.0f}, {110.0f, y}, {180.0f, 34.0f}).Object(), caption, 24,
-          rv::Align::Left, palette::kMuted, true);
-    rv::SceneObject& groove =
-        Widget(panel, name + "Back", {0.0f, 1.0f}, {350.0f, y}, {300.0f, 22.0f}).Object();
-    Frame(groove, pictures::kBarBack);
-    rv::Image& fill = Paint(Filling(groove, name, 3.0f).Object(), palette::kAccent, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
-    fill.fillStyle = rv::FillStyle::Horizontal;
-    fill.SetFillFraction(0.0f);
-    return fill;
-}
-
 void WeaponTile(rv::SceneObject& root) {
     auto& rect = root.Add<rv::WidgetRect>();
     rect.sizeOffset = {200.0f, 112.0f};
@@ -140,10 +127,11 @@ UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
     store.txt_Weapontype =
         &Label(Widget(panel, "txt_Weapontype", {0.5f, 1.0f}, {0.0f, -92.0f}, {520.0f, 32.0f}).Object(), "",
                24, rv::Align::Center, palette::kAccent, true);
-    store.img_WeaponDamage = &StatBar(panel, "img_WeaponDamage", "DAMAGE", -146.0f);
-    store.img_WeaponClip = &StatBar(panel, "img_WeaponClip", "CLIP", -190.0f);
-    store.img_WeaponRange = &StatBar(panel, "img_WeaponRange", "RANGE", -234.0f);
-    store.img_WeaponAccuracy = &StatBar(panel, "img_WeaponAccuracy", "ACCURACY", -278.0f);
+    store.img_WeaponDamage = &StoreStatBar(panel, "img_WeaponDamage", "DAMAGE", -146.0f, palette::kAccent);
+    store.img_WeaponClip = &StoreStatBar(panel, "img_WeaponClip", "CLIP", -190.0f, palette::kAccent);
+    store.img_WeaponRange = &StoreStatBar(panel, "img_WeaponRange", "RANGE", -234.0f, palette::kAccent);
+    store.img_WeaponAccuracy =
+        &StoreStatBar(panel, "img_WeaponAccuracy", "ACCURACY", -278.0f, palette::kAccent);
     rv::Button& buy =
         Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
     Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),
