@@ -3,8 +3,10 @@
 namespace rv {
 
 RenderQuality QualityLevel(int level) {
-    // Medium keeps a bot mission at 60 frames a second at 1280x720 under
-    // Mesa's software rasteriser on an ordinary desktop processor.
+    // Without a GPU every pixel is the processor's: medium, the first run's,
+    // draws the world at three quarters of the screen's resolution with the
+    // light worked out at the vertices and a shadow map drawn every other
+    // frame; only high pays for light at every pixel and multisampling.
     if (level <= 0)
         return {.shadowMapSize = 0,
                 .shadowFilter = false,
