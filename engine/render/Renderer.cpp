@@ -193,7 +193,7 @@ void Renderer::Render(World& world) {
         m_composeSize = screen;
         m_shown = &m_uiTarget;
     } else if (m_uiTarget.Prepare(screen, 0)) {
-        ComposeStretched();
+        ComposeStretched(m_stats);
         drawCameras(true, screen);
         m_shown = &m_uiTarget;
         m_uiTarget.Finish(m_settings.present, screen);
@@ -249,18 +249,18 @@ void Renderer::RemoveUiDrawer(int id) {
     std::erase_if(m_uiDrawers, [id](const auto& d) { return d.first == id; });
 }
 
-void Renderer::ComposeStretched() {
+void Renderer::ComposeStretched(RenderStats& stats) {
     m_target.CopyTo(m_uiTarget);
     m_uiTarget.BindForDrawing();
-    RenderStats ignored;
-    m_spritePass.DrawUi(m_batch, m_uiTarget.Size(), m_uiTarget.Size(), ignored);
+    m_spritePass.DrawUi(m_batch, m_uiTarget.Size(), m_uiTarget.Size(), stats);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 Bitmap Renderer::LastFrame() {
     if (m_frames == 0) return {};
     if (m_composeLater && m_uiTarget.Prepare(m_composeSize, 0)) {
-        ComposeStretched();
+        RenderStats counted;  // the frame's own were counted when it was shown
+        ComposeStretched(counted);
         m_composeLater = false;
     }
     Bitmap frame = m_shown->Read();

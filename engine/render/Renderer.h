@@ -93,7 +93,7 @@ class Renderer : public Subsystem {
     bool EnsureWorldPass();
     glm::ivec2 DrawSize(glm::ivec2 screen) const;
     // The smaller world stretched into the screen-sized frame, widgets over it.
-    void ComposeStretched();
+    void ComposeStretched(RenderStats& stats);
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
