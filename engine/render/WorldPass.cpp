@@ -1,6 +1,7 @@
 #include "engine/render/WorldPass.h"
 
 #include <algorithm>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -140,6 +141,10 @@ void WorldPass::UploadMeshes() {
     };
     for (MeshKind kind : kKinds) m_ranges[static_cast<int>(kind)] = append(MeshData::Make(kind));
     m_openTube = m_ranges[static_cast<int>(MeshKind::Capsule)];
+    // The sphere is made from the top down with an even number of rings:
+    // the first half of its triangles is the upper half.
+    const IndexSpan sphere = m_ranges[static_cast<int>(MeshKind::Sphere)];
+    m_dome = {sphere.first, sphere.count / 6 * 3};
 
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
@@ -230,12 +235,19 @@ void WorldPass::DrawDepth(const MeshItem& item, RenderStats& stats) {
         draw(m_ranges[static_cast<int>(item.renderer->mesh)], item.model);
         return;
     }
+    for (const CapsulePart& part : CapsuleParts(item))
+        if (part.span.count > 0) draw(part.span, part.model);
+}
+
+std::array<WorldPass::CapsulePart, 3> WorldPass::CapsuleParts(const MeshItem& item) const {
     const glm::vec3 s = item.renderer->size;
     const float tube = std::max(0.0f, s.y - s.x);
-    draw(m_openTube, glm::scale(item.placement, {s.x, tube, s.z}));
-    for (float side : {-0.5f, 0.5f})
-        draw(m_ranges[static_cast<int>(MeshKind::Sphere)],
-             glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}));
+    const glm::vec3 dome(s.x, s.x, s.z);
+    const glm::mat4 top = glm::scale(glm::translate(item.placement, {0, 0.5f * tube, 0}), dome);
+    const glm::mat4 bottom = glm::scale(
+        glm::rotate(glm::translate(item.placement, {0, -0.5f * tube, 0}), glm::pi<float>(), {1, 0, 0}), dome);
+    return {CapsulePart{tube > 0.0f ? m_openTube : IndexSpan{}, glm::scale(item.placement, {s.x, tube, s.z})},
+            CapsulePart{m_dome, top}, CapsulePart{m_dome, bottom}};
 }
 
 void WorldPass::DrawSky(const FrameScene& scene, const glm::mat4& viewProj) {
@@ -373,8 +385,7 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     ++stats.camerasDrawn;
 }
 
-void WorldPass::DrawMesh(MeshKind kind, const glm::mat4& model, RenderStats& stats) {
-    const IndexSpan& r = kind == MeshKind::Capsule ? m_openTube : m_ranges[static_cast<int>(kind)];
+void WorldPass::DrawMesh(const IndexSpan& r, const glm::mat4& model, RenderStats& stats) {
     glUniformMatrix4fv(m_active->u.model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
     glUniformMatrix3fv(m_active->u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
@@ -395,15 +406,11 @@ void WorldPass::DrawItem(const MeshItem& item, RenderStats& stats) {
     glUniform3fv(u.emission, 1, glm::value_ptr(m.emission));
     glUniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
     if (r.mesh != MeshKind::Capsule) {
-        DrawMesh(r.mesh, item.model, stats);
+        DrawMesh(m_ranges[static_cast<int>(r.mesh)], item.model, stats);
         return;
     }
-    const glm::vec3 s = r.size;
-    const float tube = std::max(0.0f, s.y - s.x);
-    if (tube > 0.0f) DrawMesh(MeshKind::Capsule, glm::scale(item.placement, {s.x, tube, s.z}), stats);
-    for (float side : {-0.5f, 0.5f})
-        DrawMesh(MeshKind::Sphere,
-                 glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}), stats);
+    for (const CapsulePart& part : CapsuleParts(item))
+        if (part.span.count > 0) DrawMesh(part.span, part.model, stats);
 }
 
 }  // namespace rv

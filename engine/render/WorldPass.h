@@ -2,6 +2,7 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
@@ -63,7 +64,14 @@ class WorldPass {
     void UploadMeshes();
     void DrawSky(const FrameScene& scene, const glm::mat4& viewProj);
     void DrawItem(const MeshItem& item, RenderStats& stats);
-    void DrawMesh(MeshKind kind, const glm::mat4& model, RenderStats& stats);
+    void DrawMesh(const IndexSpan& span, const glm::mat4& model, RenderStats& stats);
+    // A capsule is an open tube with a dome (the sphere's upper half) at each
+    // end, the lower one turned over: the halves inside the tube are never drawn.
+    struct CapsulePart {
+        IndexSpan span;
+        glm::mat4 model;
+    };
+    std::array<CapsulePart, 3> CapsuleParts(const MeshItem& item) const;
     void DrawDepth(const MeshItem& item, RenderStats& stats);
 
     LitProgram m_lit[kLitVariants];
@@ -73,7 +81,8 @@ class WorldPass {
     GLint m_depthModel = -1, m_depthViewProj = -1;
     GLuint m_vao = 0, m_vbo = 0, m_ibo = 0, m_emptyVao = 0;
     IndexSpan m_ranges[7];
-    IndexSpan m_openTube;  // capsules are a tube between two spheres
+    IndexSpan m_openTube;  // capsules are a tube between two domes
+    IndexSpan m_dome;
     GLuint m_shadowTexture = 0, m_shadowFbo = 0;
     int m_shadowSize = 0;
     bool m_shadowFilter = true;

@@ -156,6 +156,26 @@ TEST_F(RendererFixture, BillboardsAndParticlesAreDrawnFacingTheCamera) {
     EXPECT_GE(renderer->LastStats().spriteDrawCalls, 1);
 }
 
+// A capsule lying on its side (a sandbag): both rounded ends are drawn,
+// the far one turned over, and nothing past them.
+TEST_F(RendererFixture, ACapsuleHasBothEnds) {
+    AddCamera({0, 0, 0, 1});
+    MeshInstance& bag = AddBox({0, 0, -4}, {1, 0, 0, 1});
+    bag.mesh = MeshKind::Capsule;
+    bag.size = {0.5f, 2.0f, 0.5f};
+    bag.Object().localRotation = glm::quat(glm::radians(glm::vec3(0, 0, 90)));
+    world->Frame(1.0f / 60.0f);
+    const Bitmap frame = renderer->LastFrame();
+    for (float x : {-0.88f, 0.0f, 0.88f}) {
+        const auto p = Camera::Main(*world)->WorldToScreen({x, 0, -3.75f}, {320, 180});
+        ASSERT_TRUE(p);
+        EXPECT_GT(frame.At(static_cast<int>(p->x), static_cast<int>(p->y)).r, 200) << x;
+    }
+    const auto beyond = Camera::Main(*world)->WorldToScreen({1.15f, 0, -4}, {320, 180});
+    ASSERT_TRUE(beyond);
+    EXPECT_LT(frame.At(static_cast<int>(beyond->x), static_cast<int>(beyond->y)).r, 40);
+}
+
 // A sunlit red box hovering over a grey floor under the sky, as each quality
 // level draws it: the sky only where nothing stands, the box's shadow on the
 // floor where the level has shadows, the frame at the screen's size, and
