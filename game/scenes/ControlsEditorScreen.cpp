@@ -14,9 +14,9 @@ namespace {
 
 // Every button is at least 88 canvas units on both sides: 9 mm under the
 // thumb on a 6-inch phone.
-constexpr glm::vec2 kToolSize{100.0f, 88.0f};
-constexpr float kToolGap = 8.0f;
-constexpr int kToolFont = 20;
+constexpr glm::vec2 kToolSize{104.0f, 88.0f};
+constexpr float kToolGap = 6.0f;
+constexpr int kToolFont = 17;
 constexpr glm::vec2 kChoiceSize{340.0f, 88.0f};
 constexpr glm::vec2 kChoiceGap{14.0f, 14.0f};
 constexpr int kChoiceFont = 22;
@@ -97,6 +97,7 @@ void BuildToolbar(ControlsEditor& editor, rv::SceneObject& screen) {
 
 void BuildOptions(ControlsEditor& editor, rv::SceneObject& screen) {
     rv::SceneObject& page = Filling(screen, "pnl_Options").Object();
+    Paint(page, {0.0f, 0.0f, 0.0f, 0.5f});  // what lies below is no part of this page
     editor.options.Reset(&page);
     Label(Widget(page, "txt_OptionsTitle", {0.5f, 0.5f}, {0.0f, OptionCell(0).y + 80.0f}, {900.0f, 44.0f})
               .Object(),
@@ -199,7 +200,11 @@ ControlsEditor& BuildStandaloneControlsEditor(rv::World& world, int sortOrder) {
     rv::TouchControlSet set = rv::TouchControlSet::BuildOnCanvas(world, "TouchControlsLayout", 0);
     touch_layout::ApplyStored(world, set);
     if (rv::SceneObject* root = set.root.Get()) root->SetOn(false);
-    return BuildControlsEditor(world, set, sortOrder);
+    ControlsEditor& editor = BuildControlsEditor(world, set, sortOrder);
+    // No game to see through it here: the screens below are only dimly there.
+    if (rv::SceneObject* screen = editor.screen.Get())
+        if (rv::Image* shade = screen->Get<rv::Image>()) shade->color.a = 0.8f;
+    return editor;
 }
 
 }  // namespace game

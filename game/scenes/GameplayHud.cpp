@@ -195,13 +195,16 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
         editor.Open();
         if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);
     });
-    // "--set controls=open": straight into the editor once the mission is
-    // under way, to try a layout or take its picture.
-    if (rv::LaunchSettings::Read(world, "controls") == "open") {
+    // "--set controls=open" (or "=options", on its page of choices): straight
+    // into the editor once the mission is under way, to try a layout or take
+    // its picture.
+    if (const std::string wanted = rv::LaunchSettings::Read(world, "controls");
+        wanted == "open" || wanted == "options") {
         rv::Ref<rv::Button> button(&open);
-        editor.RegisterCall("OpenControls", [&c, button] {
+        editor.RegisterCall("OpenControls", [&c, &editor, button, wanted] {
             c.OnPause();
             if (rv::Button* b = button.Get()) b->Click();
+            if (wanted == "options") editor.ShowOptions(true);
         });
         editor.CallLater("OpenControls", 1.5f);
     }

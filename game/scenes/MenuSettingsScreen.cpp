@@ -67,13 +67,15 @@ void BuildControlsEntry(MenuScene& scene, rv::SceneObject& panel) {
         if (ControlsEditor* e = ref.Get()) e->Open();
         GameConfiguration::PlayButtonSound();
     });
-    // "--set controls=open": the settings screen and the editor over it,
-    // to try a layout or take its picture.
-    if (rv::LaunchSettings::Read(scene.world, "controls") == "open") {
-        rv::Ref<rv::Button> button(&open);
-        editor.RegisterCall("OpenControls", [button] {
+    // "--set controls=open" (or "=options", on its page of choices): the
+    // settings screen and the editor over it, to try a layout or take its
+    // picture.
+    if (const std::string wanted = rv::LaunchSettings::Read(scene.world, "controls");
+        wanted == "open" || wanted == "options") {
+        editor.RegisterCall("OpenControls", [&editor, wanted] {
             if (UIManager* manager = UIManager::Instance()) manager->GoToScreen(UIScreenType::Settings);
-            if (rv::Button* b = button.Get()) b->Click();
+            editor.Open();
+            if (wanted == "options") editor.ShowOptions(true);
         });
         editor.CallLater("OpenControls", 1.0f);
     }
