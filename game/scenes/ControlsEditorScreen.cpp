@@ -49,19 +49,19 @@ glm::vec2 OptionCell(int index) {
             (1.5f - static_cast<float>(row)) * (kChoiceSize.y + kChoiceGap.y)};
 }
 
+void Act(rv::Button& button, ControlsEditor& editor, std::function<void(ControlsEditor&)> act) {
+    button.clicked.Connect([&editor, act] { act(editor); });
+}
+
 // A button of the options page whose caption follows the editor's state.
 void Choice(ControlsEditor& editor, rv::SceneObject& page, const std::string& name, int cell,
             std::function<void(ControlsEditor&)> act,
             std::function<std::string(const ControlsEditor&)> caption) {
     rv::Button& button = SizedButton(page, name, "", {0.5f, 0.5f}, OptionCell(cell), kChoiceSize, kChoiceFont,
                                      pictures::kButtonGrey);
-    button.clicked.Connect([&editor, act] { act(editor); });
+    Act(button, editor, std::move(act));
     if (rv::Text* label = CaptionOf(button))
         editor.captions.emplace_back(rv::Ref<rv::Text>(label), std::move(caption));
-}
-
-void Act(rv::Button& button, ControlsEditor& editor, std::function<void(ControlsEditor&)> act) {
-    button.clicked.Connect([&editor, act] { act(editor); });
 }
 
 // The row of layout tools, kept in a top corner clear of the controls.

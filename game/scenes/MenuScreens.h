@@ -34,7 +34,7 @@ struct MenuScene {
     UILoading* loading = nullptr;
     // Screens over the menu that answer the back key themselves while shown;
     // the screen manager leaves the key to them.
-    std::vector<rv::SceneObject*> backKeyOwners;
+    std::vector<rv::SceneObject*> backKeyOwners{};
 };
 
 // The size of every menu button's smaller side, in canvas units: 9 mm on a

@@ -199,8 +199,8 @@ TEST_P(ControlsRoute, TheFireButtonMovedInTheEditorIsWhereItWasPutAfterARestart)
 
 INSTANTIATE_TEST_SUITE_P(FromEitherScreen, ControlsRoute,
                          ::testing::Values(Route::PauseScreen, Route::SettingsScreen),
-                         [](const ::testing::TestParamInfo<Route>& info) {
-                             return info.param == Route::PauseScreen ? "Pause" : "Settings";
+                         [](const ::testing::TestParamInfo<Route>& param) {
+                             return param.param == Route::PauseScreen ? "Pause" : "Settings";
                          });
 
 TEST_F(ControlsScenario, TheBackKeyClosesTheEditorAndOnlyTheEditor) {
