@@ -8,6 +8,7 @@
 #include "engine/input/InputRig.h"
 #include "engine/input/TouchPlacement.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -258,6 +259,7 @@ void ControlsEditor::PlaceToolbar(const rv::ScreenInfo& screenInfo) {
     // Both top corners are tried against the controls as they now lie; the
     // bar moves only to a corner strictly clearer than its own.
     const float scale = canvas->ScaleFactorFor(screenInfo.size, screenInfo.dpi);
+    FlowTools(screenInfo.size.x / scale);
     const glm::vec2 size = bar->sizeOffset * scale;
     const float margin = toolbarMargin * scale;
     const float top = screenInfo.size.y - margin;
@@ -278,6 +280,31 @@ void ControlsEditor::PlaceToolbar(const rv::ScreenInfo& screenInfo) {
     bar->anchorBottomLeft = bar->anchorTopRight = {side, 1.0f};
     bar->placementPoint = {side, 1.0f};
     bar->anchoredPosition = {m_toolbarRight ? -toolbarMargin : toolbarMargin, -toolbarMargin};
+}
+
+void ControlsEditor::FlowTools(float unitsWide) {
+    rv::WidgetRect* bar = toolbar.Get();
+    if (!bar) return;
+    std::vector<rv::WidgetRect*> tools;
+    rv::SceneObject& row = bar->Object();
+    for (size_t i = 0; i < row.ChildCount(); ++i)
+        if (rv::SceneObject* child = row.Child(i); child->Get<rv::Button>())
+            if (rv::WidgetRect* rect = child->Get<rv::WidgetRect>()) tools.push_back(rect);
+    if (tools.empty()) return;
+    // As many to a row as the screen is wide for; a narrow window gets more
+    // rows, never smaller tools.
+    const glm::vec2 cell = tools.front()->sizeOffset;
+    const int count = static_cast<int>(tools.size());
+    const float room = unitsWide - 2.0f * toolbarMargin + toolGap;
+    const int columns = std::clamp(static_cast<int>(room / (cell.x + toolGap)), 1, count);
+    const int rows = (count + columns - 1) / columns;
+    bar->sizeOffset = {columns * cell.x + (columns - 1) * toolGap, rows * cell.y + (rows - 1) * toolGap};
+    for (int i = 0; i < count; ++i) {
+        rv::WidgetRect& tool = *tools[static_cast<size_t>(i)];
+        tool.anchorBottomLeft = tool.anchorTopRight = tool.placementPoint = {0.0f, 1.0f};
+        tool.anchoredPosition = {static_cast<float>(i % columns) * (cell.x + toolGap),
+                                 -static_cast<float>(i / columns) * (cell.y + toolGap)};
+    }
 }
 
 }  // namespace game

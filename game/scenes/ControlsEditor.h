@@ -55,6 +55,7 @@ class ControlsEditor : public rv::Component {
     float sizeStep = 0.1f;
     float opacityStep = 0.1f;
     float toolbarMargin = 12.0f;  // canvas units from the screen's edges
+    float toolGap = 6.0f;         // canvas units between two tools
     rv::Event<> closed;
 
     void Open();
@@ -100,6 +101,7 @@ class ControlsEditor : public rv::Component {
   private:
     void Arrange();
     void PlaceToolbar(const rv::ScreenInfo& screen);
+    void FlowTools(float unitsWide);
     void Refresh();
     rv::TouchSlot* SelectedSlot();
 

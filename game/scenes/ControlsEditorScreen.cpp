@@ -17,9 +17,9 @@ namespace {
 constexpr glm::vec2 kToolSize{104.0f, 88.0f};
 constexpr float kToolGap = 6.0f;
 constexpr int kToolFont = 17;
-constexpr glm::vec2 kChoiceSize{340.0f, 88.0f};
+constexpr glm::vec2 kChoiceSize{300.0f, 88.0f};
 constexpr glm::vec2 kChoiceGap{14.0f, 14.0f};
-constexpr int kChoiceFont = 22;
+constexpr int kChoiceFont = 20;
 
 std::string Speed(const char* what, float v) {
     char text[48];
@@ -70,6 +70,7 @@ void BuildToolbar(ControlsEditor& editor, rv::SceneObject& screen) {
     const float width = count * kToolSize.x + (count - 1) * kToolGap;
     rv::WidgetRect& bar = Widget(screen, "pnl_Tools", {0.0f, 1.0f}, {0.0f, 0.0f}, {width, kToolSize.y});
     editor.toolbar.Reset(&bar);
+    editor.toolGap = kToolGap;
     rv::SceneObject& row = bar.Object();
     float x = kToolSize.x * 0.5f;
     auto tool = [&](const std::string& name, const std::string& caption,

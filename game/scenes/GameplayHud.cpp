@@ -206,7 +206,8 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
             if (rv::Button* b = button.Get()) b->Click();
             if (wanted == "options") editor.ShowOptions(true);
         });
-        editor.CallLater("OpenControls", 1.5f);
+        // After the mission's opening fade, which a pause would hold half done.
+        editor.CallLater("OpenControls", 2.5f);
     }
     editor.closed.Connect([pausedRef] {
         if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(true);

@@ -22,6 +22,7 @@ constexpr Screen kScreens[] = {
     {"6-inch 19.5:9 phone", {2340.0f, 1080.0f}, 400.0f},
     {"low-density 20:9 phone", {1600.0f, 720.0f}, 270.0f},
     {"4:3 tablet", {2048.0f, 1536.0f}, 264.0f},
+    {"square desktop window", {800.0f, 800.0f}, 96.0f},
 };
 
 struct EditorOnAScreen : rv::test::HeadlessWorld {
@@ -44,7 +45,7 @@ struct EditorOnAScreen : rv::test::HeadlessWorld {
     static rv::Rect RectOf(const rv::SceneObject& o) { return o.Get<rv::WidgetRect>()->ScreenRect(); }
 };
 
-TEST(ControlsEditorLayout, TheToolsLeaveEveryControlInSightOnEveryScreenForEitherHand) {
+TEST(ControlsEditorLayout, TheToolsLeaveEveryControlInSightAndEveryButtonIsOnEveryScreenForEitherHand) {
     for (const Screen& screen : kScreens)
         for (const bool leftHanded : {false, true}) {
             SCOPED_TRACE(std::string(screen.name) + (leftHanded ? ", left-handed" : ", right-handed"));
@@ -64,6 +65,12 @@ TEST(ControlsEditorLayout, TheToolsLeaveEveryControlInSightOnEveryScreenForEithe
                 for (rv::SceneObject* preview : previews)
                     EXPECT_TRUE(t.Intersect(EditorOnAScreen::RectOf(*preview)).IsEmpty())
                         << tool->name << " covers " << preview->name;
+            }
+            game.editor->ShowOptions(true);
+            game.StepFrames(1);
+            for (rv::SceneObject* choice : game.Shown("pnl_Options")) {
+                const rv::Rect c = EditorOnAScreen::RectOf(*choice);
+                EXPECT_EQ(c.Intersect(whole), c) << choice->name << " is cut by the screen's edge";
             }
         }
 }
