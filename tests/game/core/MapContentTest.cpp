@@ -14,6 +14,7 @@
 #include "game/core/MapContent.h"
 #include "game/core/MapGeometry.h"
 #include "game/core/MapValidation.h"
+#include "tests/game/core/ShippedJson.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game {
@@ -22,10 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 nlohmann::json ShippedMap(int index) {
-    std::string error;
-    auto json = ContentReader::ParseFile(MapFilePath(rv::test::HeadlessWorld::ContentDir(), index), error);
-    EXPECT_TRUE(json) << error;
-    return json ? *json : nlohmann::json();
+    return ShippedJson(MapFilePath(rv::test::HeadlessWorld::ContentDir(), index));
 }
 
 // A content folder of its own for a test, holding copies of the shipped maps.
