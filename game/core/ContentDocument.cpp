@@ -151,10 +151,14 @@ class ContentParser {
         std::string path = "$";
         for (size_t i = 0; i < m_depth; ++i) {
             const Level& level = m_levels[i];
-            if (level.object)
-                path += "." + std::string(level.key);
-            else
-                path += "[" + std::to_string(level.index) + "]";
+            if (level.object) {
+                path += '.';
+                path += level.key;
+            } else {
+                path += '[';
+                path += std::to_string(level.index);
+                path += ']';
+            }
         }
         return path;
     }

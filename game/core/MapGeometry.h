@@ -44,7 +44,21 @@ class MapSolids {
         glm::vec3 half;
         std::vector<Plane> planes;
     };
+    // Which solids may reach each cell of a grid over the ground, so a
+    // question about one spot looks only at the shapes near it. Each cell
+    // lists its solids in the order of m_solids.
+    struct Grid {
+        float minX = 0, minZ = 0, cell = 1;
+        int columns = 0, rows = 0;
+        std::vector<uint32_t> start;  // cell c's solids: solids[start[c]] .. solids[start[c + 1]]
+        std::vector<uint32_t> solids;
+    };
+    void BuildGrid();
+    bool OverlapsSolid(const Solid& s, const glm::vec3& centre, float radius) const;
+
     std::vector<Solid> m_solids;
+    std::vector<glm::vec4> m_footprints;  // each solid's bounds on the ground: min x, min z, max x, max z
+    Grid m_grid;
 };
 
 }  // namespace game

@@ -211,5 +211,35 @@ TEST(MapGeometry, RampsAreWalkableSlopesAndSolidsBlockWhatTheyShould) {
     EXPECT_EQ(solids.Overlapping({0, 1, -8.5f}, 0.3f), nullptr);
 }
 
+// Spots are checked against only the shapes near them; the answer must be
+// the one a look at every shape gives: the first shape in map order.
+TEST(MapGeometry, AnOverlapNamesTheFirstShapeInMapOrderWhereverTheSpotIs) {
+    MapContent map;
+    // A row of posts a metre wide every 4 m, turned, so the shapes spread over many cells.
+    for (int i = 0; i < 40; ++i)
+        map.boxes.push_back({"post" + std::to_string(i), {-80.0f + 4.0f * i, 1, 0}, {1, 2, 1}, 45, "grey"});
+    map.boxes.push_back(
+        {"slab", {0, 1, 0}, {20, 2, 2}, 0, "grey"});  // over posts 17 to 22, listed after them
+    map.boxes.insert(map.boxes.begin(), {"beam", {40, 1, 0}, {20, 2, 2}, 0, "grey"});  // over 27 to 32, first
+    const MapSolids solids(map);
+    struct Case {
+        glm::vec3 spot;
+        const char* expected;  // null: nothing
+    };
+    const Case cases[] = {
+        {{-80, 1, 0}, "post0"},    {{-80, 1, 0.9f}, "post0"},  // the turned post's corner reaches 0.71 m, the
+                                                               // sphere 0.3 more
+        {{-80, 1, 1.2f}, nullptr}, {{-78, 1, 0}, nullptr},     // between two posts
+        {{0, 1, 0}, "post20"},                            // inside the slab too, but the post comes first
+        {{1.5f, 1, 0}, "slab"},    {{40, 1, 0}, "beam"},  // inside post 30 as well
+        {{-200, 1, 0}, nullptr},   {{0, 1, 500}, nullptr},    {{0, 5, 0}, nullptr},  // above them all
+    };
+    for (const Case& c : cases) {
+        const std::string* found = solids.Overlapping(c.spot, 0.3f);
+        EXPECT_EQ(found ? *found : "nothing", c.expected ? c.expected : "nothing")
+            << c.spot.x << ", " << c.spot.y << ", " << c.spot.z;
+    }
+}
+
 }  // namespace
 }  // namespace game
