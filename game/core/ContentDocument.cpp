@@ -14,6 +14,10 @@ bool IsSpace(char c) {
     return c == ' ' || c == '\n' || c == '\r' || c == '\t';
 }
 
+bool IsNumberCharacter(char c) {
+    return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -367,13 +371,15 @@ ContentDocument::Kind ContentDocument::KindOf(Value v) const {
         case '{':
             return Kind::Object;
         default:
-            return NumberText(v).find_first_of(".eE") == std::string_view::npos ? Kind::Integer : Kind::Real;
+            for (char c : NumberText(v))
+                if (c == '.' || c == 'e' || c == 'E') return Kind::Real;
+            return Kind::Integer;
     }
 }
 
 std::string_view ContentDocument::NumberText(Value v) const {
     size_t end = v.at;
-    while (end < m_text.size() && std::strchr("+-.0123456789eE", m_text[end]) && m_text[end] != '\0') ++end;
+    while (end < m_text.size() && IsNumberCharacter(m_text[end])) ++end;
     return std::string_view(m_text).substr(v.at, end - v.at);
 }
 
@@ -417,6 +423,11 @@ double ContentDocument::Number(Value v) const {
     return negative ? -std::numeric_limits<double>::infinity() : std::numeric_limits<double>::infinity();
 }
 
+size_t ContentDocument::QuoteOrEscape(size_t at) const {
+    while (m_text[at] != '"' && m_text[at] != '\\') ++at;  // a checked string ends in a quote
+    return at;
+}
+
 std::string ContentDocument::Text(Value v) const {
     return DecodeString(v.at);
 }
@@ -425,7 +436,7 @@ std::string ContentDocument::DecodeString(uint32_t at) const {
     std::string out;
     size_t p = at + 1;
     for (;;) {
-        const size_t stop = m_text.find_first_of("\"\\", p);
+        const size_t stop = QuoteOrEscape(p);
         out.append(m_text, p, stop - p);
         p = stop;
         if (m_text[p] == '"') return out;
@@ -479,7 +490,7 @@ uint32_t ContentDocument::End(Value v, uint32_t& next) const {
     if (c == '"') {
         size_t p = v.at + 1;
         for (;;) {
-            p = m_text.find_first_of("\"\\", p);
+            p = QuoteOrEscape(p);
             if (m_text[p] == '"') return static_cast<uint32_t>(p + 1);
             p += 2;  // an escape; \uXXXX holds no quote or backslash
         }

@@ -77,6 +77,7 @@ class ContentDocument {
     uint32_t End(Value v, uint32_t& next) const;
     std::string_view NumberText(Value v) const;
     std::string DecodeString(uint32_t at) const;
+    size_t QuoteOrEscape(size_t at) const;
 
     std::string m_text;
     std::vector<Extent> m_extents;

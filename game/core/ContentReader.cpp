@@ -98,23 +98,31 @@ void ContentReader::Fail(const std::string& path, const std::string& fault) {
 }
 
 ContentReader::Object ContentReader::Root() {
-    return Object(*this, ok() ? std::optional<Value>(m_document->Root()) : std::nullopt, "$");
+    return Object(*this, ok() ? std::optional<Value>(m_document->Root()) : std::nullopt);
 }
 
-ContentReader::Object::Object(ContentReader& reader, std::optional<Value> value, std::string path)
-    : m_reader(reader), m_path(std::move(path)) {
+ContentReader::Object::Object(ContentReader& reader, std::optional<Value> value, const Object* parent,
+                              const char* key, std::optional<size_t> index)
+    : m_reader(reader), m_parent(parent), m_key(key), m_index(index) {
     if (!value || !m_reader.ok()) return;
     const Kind kind = Document().KindOf(*value);
     if (kind != Kind::Object) {
-        m_reader.Fail(m_path, std::string("expected an object, found ") + KindName(kind));
+        m_reader.Fail(Path(), std::string("expected an object, found ") + KindName(kind));
         return;
     }
     ContentDocument::Cursor member(Document(), *value);
     while (member.Next()) m_members.push_back({member.Key(), member.Current()});
 }
 
+std::string ContentReader::Object::Path() const {
+    if (!m_parent) return "$";
+    std::string path = m_parent->PathOf(m_key);
+    if (m_index) path += "[" + std::to_string(*m_index) + "]";
+    return path;
+}
+
 std::string ContentReader::Object::PathOf(const char* key) const {
-    return m_path + "." + key;
+    return Path() + "." + key;
 }
 
 void ContentReader::Object::Fail(const char* key, const std::string& fault) {
@@ -302,10 +310,9 @@ void ContentReader::Object::ReadArray(const char* key, bool required,
         Fail(key, std::string("expected an array, found ") + KindName(kind));
         return;
     }
-    const std::string path = PathOf(key);
     size_t i = 0;
     for (ContentDocument::Cursor e(Document(), *v); m_reader.ok() && e.Next(); ++i) {
-        Object element(m_reader, e.Current(), path + "[" + std::to_string(i) + "]");
+        Object element(m_reader, e.Current(), this, key, i);
         if (!m_reader.ok()) return;
         each(element, i);
         element.Finish();
@@ -323,7 +330,7 @@ void ContentReader::Object::ReadObject(const char* key, bool required,
                                        const std::function<void(Object&)>& read) {
     const std::optional<Value> v = Take(key, required);
     if (!v) return;
-    Object child(m_reader, v, PathOf(key));
+    Object child(m_reader, v, this, key);
     if (!m_reader.ok()) return;
     read(child);
     child.Finish();

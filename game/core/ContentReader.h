@@ -54,8 +54,11 @@ class ContentReader {
 class ContentReader::Object {
   public:
     using Value = ContentDocument::Value;
-    // `value` is absent when there is nothing to read (after a fault).
-    Object(ContentReader& reader, std::optional<Value> value, std::string path);
+    // The object `value` (absent when there is nothing to read, after a
+    // fault), found under `key` of `parent`, as element `index` when that is
+    // an array. Its JSON path is put together only for a message.
+    Object(ContentReader& reader, std::optional<Value> value, const Object* parent = nullptr,
+           const char* key = nullptr, std::optional<size_t> index = std::nullopt);
 
     void Required(const char* key, int& out);
     void Required(const char* key, float& out);
@@ -97,7 +100,7 @@ class ContentReader::Object {
     // Checks that an integer lies in [min, max]; reports a fault at `key` otherwise.
     void CheckRange(const char* key, long long value, long long min, long long max);
     void Fail(const char* key, const std::string& fault);
-    const std::string& Path() const { return m_path; }
+    std::string Path() const;
     std::string PathOf(const char* key) const;
 
     void Finish();
@@ -121,7 +124,9 @@ class ContentReader::Object {
     void ReadObject(const char* key, bool required, const std::function<void(Object&)>& read);
 
     ContentReader& m_reader;
-    std::string m_path;
+    const Object* m_parent;
+    const char* m_key;
+    std::optional<size_t> m_index;
     std::vector<Member> m_members;
 };
 
