@@ -411,8 +411,8 @@ SqlitePrefsStore::~SqlitePrefsStore() {
     if (!m_readOnly) CommitWithin(kOpenBusyTimeoutMs);
     // Its connection closes first, so closing the store's, the last one,
     // copies the log back and removes it.
-    m_checkpointer.reset();
     if (m_db->db) sqlite3_wal_hook(m_db->db, nullptr, nullptr);
+    m_checkpointer.reset();
 }
 
 int SqlitePrefsStore::OnLogWritten(void* self, sqlite3* db, const char* name, int pages) {

@@ -62,12 +62,13 @@ MapSolids::MapSolids(const MapContent& map) {
             const float reach = slope ? 0.0f : glm::dot(glm::abs(local), s.half);
             s.planes.push_back({n, glm::dot(n, shape.position) + reach});
         }
-        // Both kinds lie inside their turned bounds.
-        const float c = std::abs(std::cos(glm::radians(shape.rotationY)));
-        const float sn = std::abs(std::sin(glm::radians(shape.rotationY)));
-        const float reachX = c * s.half.x + sn * s.half.z, reachZ = sn * s.half.x + c * s.half.z;
-        m_footprints.emplace_back(shape.position.x - reachX, shape.position.z - reachZ,
-                                  shape.position.x + reachX, shape.position.z + reachZ);
+        if (box) {
+            const float c = std::abs(std::cos(glm::radians(shape.rotationY)));
+            const float sn = std::abs(std::sin(glm::radians(shape.rotationY)));
+            const float reachX = c * s.half.x + sn * s.half.z, reachZ = sn * s.half.x + c * s.half.z;
+            m_footprints.emplace_back(shape.position.x - reachX, shape.position.z - reachZ,
+                                      shape.position.x + reachX, shape.position.z + reachZ);
+        }
         m_solids.push_back(std::move(s));
     };
     for (const MapShape& b : map.boxes) add(b, true);
@@ -76,7 +77,7 @@ MapSolids::MapSolids(const MapContent& map) {
 }
 
 void MapSolids::BuildGrid() {
-    if (m_solids.empty()) return;
+    if (m_footprints.empty()) return;
     glm::vec4 bounds = m_footprints.front();
     for (const glm::vec4& f : m_footprints) {
         if (!std::isfinite(f.x) || !std::isfinite(f.y) || !std::isfinite(f.z) || !std::isfinite(f.w))
@@ -86,7 +87,7 @@ void MapSolids::BuildGrid() {
     }
     // About four cells a solid, and no more than 128 a side.
     const float width = std::max(bounds.z - bounds.x, 1e-3f), depth = std::max(bounds.w - bounds.y, 1e-3f);
-    const float cells = std::min(4.0f * static_cast<float>(m_solids.size()), 128.0f * 128.0f);
+    const float cells = std::min(4.0f * static_cast<float>(m_footprints.size()), 128.0f * 128.0f);
     Grid g;
     g.cell = std::max(std::sqrt(width * depth / cells), std::max(width, depth) / 128.0f);
     g.minX = bounds.x;
@@ -138,30 +139,42 @@ bool MapSolids::OverlapsSolid(const Solid& s, const glm::vec3& centre, float rad
 }
 
 const std::string* MapSolids::Overlapping(const glm::vec3& centre, float radius) const {
+    // Boxes come first in map order and are looked up through the grid: a
+    // sphere overlapping one overlaps its bounds. A ramp's test errs towards
+    // "overlapping" beyond its bounds, so the few ramps are each asked.
+    const size_t boxes = m_footprints.size();
+    if (const std::string* box = OverlappingBox(centre, radius)) return box;
+    for (size_t i = boxes; i < m_solids.size(); ++i)
+        if (OverlapsSolid(m_solids[i], centre, radius)) return m_solids[i].name;
+    return nullptr;
+}
+
+const std::string* MapSolids::OverlappingBox(const glm::vec3& centre, float radius) const {
     const Grid& g = m_grid;
+    const size_t boxes = m_footprints.size();
     const bool finite = std::isfinite(centre.x) && std::isfinite(centre.z) && std::isfinite(radius);
     if (g.columns == 0 || !finite) {
-        for (const Solid& s : m_solids)
-            if (OverlapsSolid(s, centre, radius)) return s.name;
+        for (size_t i = 0; i < boxes; ++i)
+            if (OverlapsSolid(m_solids[i], centre, radius)) return m_solids[i].name;
         return nullptr;
     }
-    // The first solid in map order among the cells the sphere's bounds touch.
+    // The first box in map order among the cells the sphere's bounds touch.
     const float lowX = (centre.x - radius - g.minX) / g.cell, highX = (centre.x + radius - g.minX) / g.cell;
     const float lowZ = (centre.z - radius - g.minZ) / g.cell, highZ = (centre.z + radius - g.minZ) / g.cell;
     if (highX < 0.0f || highZ < 0.0f || lowX >= static_cast<float>(g.columns) ||
         lowZ >= static_cast<float>(g.rows))
-        return nullptr;  // beyond every solid's bounds
+        return nullptr;  // beyond every box's bounds
     auto cellOf = [](float at, int count) { return static_cast<int>(std::clamp(at, 0.0f, count - 1.0f)); };
     const int x0 = cellOf(lowX, g.columns), x1 = cellOf(highX, g.columns);
     const int z0 = cellOf(lowZ, g.rows), z1 = cellOf(highZ, g.rows);
-    uint32_t first = static_cast<uint32_t>(m_solids.size());
+    uint32_t first = static_cast<uint32_t>(boxes);
     for (int z = z0; z <= z1; ++z)
         for (int x = x0; x <= x1; ++x) {
             const size_t c = static_cast<size_t>(z * g.columns + x);
             for (uint32_t k = g.start[c]; k < g.start[c + 1] && g.solids[k] < first; ++k)
                 if (OverlapsSolid(m_solids[g.solids[k]], centre, radius)) first = g.solids[k];
         }
-    return first < m_solids.size() ? m_solids[first].name : nullptr;
+    return first < boxes ? m_solids[first].name : nullptr;
 }
 
 const std::string* MapSolids::Blocking(const glm::vec3& from, const glm::vec3& to) const {

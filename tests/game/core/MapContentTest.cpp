@@ -218,20 +218,21 @@ TEST(MapGeometry, AnOverlapNamesTheFirstShapeInMapOrderWhereverTheSpotIs) {
     // A row of posts a metre wide every 4 m, turned, so the shapes spread over many cells.
     for (int i = 0; i < 40; ++i)
         map.boxes.push_back({"post" + std::to_string(i), {-80.0f + 4.0f * i, 1, 0}, {1, 2, 1}, 45, "grey"});
-    map.boxes.push_back(
-        {"slab", {0, 1, 0}, {20, 2, 2}, 0, "grey"});  // over posts 17 to 22, listed after them
-    map.boxes.insert(map.boxes.begin(), {"beam", {40, 1, 0}, {20, 2, 2}, 0, "grey"});  // over 27 to 32, first
+    // A slab over posts 17 to 22, listed after them, and a beam over 27 to 32, listed first.
+    map.boxes.push_back({"slab", {0, 1, 0}, {20, 2, 2}, 0, "grey"});
+    map.boxes.insert(map.boxes.begin(), {"beam", {40, 1, 0}, {20, 2, 2}, 0, "grey"});
+    map.ramps.push_back({"ramp", {0, 1, 20}, {4, 2, 6}, 0, "grey"});
     const MapSolids solids(map);
     struct Case {
         glm::vec3 spot;
         const char* expected;  // null: nothing
     };
     const Case cases[] = {
-        {{-80, 1, 0}, "post0"},    {{-80, 1, 0.9f}, "post0"},  // the turned post's corner reaches 0.71 m, the
-                                                               // sphere 0.3 more
+        {{-80, 1, 0}, "post0"},    {{-80, 1, 0.9f}, "post0"},  // the turned post's corner is 0.71 m out
         {{-80, 1, 1.2f}, nullptr}, {{-78, 1, 0}, nullptr},     // between two posts
-        {{0, 1, 0}, "post20"},                            // inside the slab too, but the post comes first
-        {{1.5f, 1, 0}, "slab"},    {{40, 1, 0}, "beam"},  // inside post 30 as well
+        {{0, 1, 0}, "post20"},                                // inside the slab too, but the post comes first
+        {{1.5f, 1, 0}, "slab"},    {{40, 1, 0}, "beam"},      // inside post 30 as well
+        {{0, 1.5f, 22}, "ramp"},   {{0, 2.5f, 22}, nullptr},  // above its slope
         {{-200, 1, 0}, nullptr},   {{0, 1, 500}, nullptr},    {{0, 5, 0}, nullptr},  // above them all
     };
     for (const Case& c : cases) {
