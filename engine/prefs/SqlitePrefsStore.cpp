@@ -52,11 +52,12 @@ constexpr const char* kList = "SELECT key, kind, value FROM prefs ORDER BY key";
 // for a frame's few costs far less than one a row.
 constexpr size_t kRowsPerStatement = 16;
 
-// `rows` values set in one statement, each row (key, kind, value).
+// `rows` values set in one statement, each row (key, kind, value). A set
+// replaces the whole row, and REPLACE costs less than an upsert.
 std::string SetStatement(size_t rows) {
-    std::string sql = "INSERT INTO prefs (key, kind, value) VALUES ";
+    std::string sql = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ";
     for (size_t i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?)" : "(?, ?, ?)";
-    return sql + " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
+    return sql;
 }
 
 // `rows` deltas added in one statement, each row (key, delta). Adding in the
