@@ -6,6 +6,7 @@
 #include "engine/anim/ParticleSystem.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/ParticleRenderer.h"
@@ -114,27 +115,10 @@ const CameraItem* FrameScene::MainCamera() const {
 void FrameScene::VisibleMeshes(const CameraItem& camera, float aspect,
                                std::vector<const MeshItem*>& out) const {
     out.clear();
-    const glm::mat4 viewProj = camera.camera->Projection(aspect) * camera.view;
-    // Frustum planes straight from the matrix rows (Gribb and Hartmann).
-    glm::vec4 planes[6];
-    const glm::mat4 m = glm::transpose(viewProj);
-    planes[0] = m[3] + m[0];
-    planes[1] = m[3] - m[0];
-    planes[2] = m[3] + m[1];
-    planes[3] = m[3] - m[1];
-    planes[4] = m[3] + m[2];
-    planes[5] = m[3] - m[2];
-    for (auto& p : planes) p /= glm::length(glm::vec3(p));
-    for (const MeshItem& item : meshes) {
-        if (!camera.camera->Draws(item.layer)) continue;
-        bool inside = true;
-        for (const auto& p : planes)
-            if (glm::dot(glm::vec3(p), item.centre) + p.w < -item.radius) {
-                inside = false;
-                break;
-            }
-        if (inside) out.push_back(&item);
-    }
+    const Frustum frustum(camera.camera->Projection(aspect) * camera.view);
+    for (const MeshItem& item : meshes)
+        if (camera.camera->Draws(item.layer) && frustum.Touches(item.centre, item.radius))
+            out.push_back(&item);
 }
 
 }  // namespace rv

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/render/Material.h"
@@ -20,6 +22,18 @@ class MeshInstance : public Component {
     glm::vec3 offset{0.0f};  // where the shape sits in its object
     Material material;
     bool castShadows = true;
+    // Never moves once built (map shapes, props): the renderer may merge it
+    // with others of its look into one draw.
+    bool stationary = false;
+
+    // Repeats of the picture across the unit mesh's uv range.
+    glm::vec2 UvScale() const {
+        if (material.tilesPerMetre <= 0.0f) return material.tiling;
+        const glm::vec2 faces = mesh == MeshKind::Plane  ? glm::vec2(size.x, size.z)
+                                : mesh == MeshKind::Quad ? glm::vec2(size.x, size.y)
+                                                         : glm::vec2(std::max(size.x, size.z), size.y);
+        return material.tiling * faces * material.tilesPerMetre;
+    }
 };
 
 }  // namespace rv

@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/Shaders.h"
@@ -17,16 +18,6 @@ namespace {
 
 constexpr MeshKind kKinds[] = {MeshKind::Box,      MeshKind::Plane, MeshKind::Sphere, MeshKind::Capsule,
                                MeshKind::Cylinder, MeshKind::Cone,  MeshKind::Quad};
-
-glm::vec2 UvScale(const MeshInstance& r) {
-    const Material& m = r.material;
-    if (m.tilesPerMetre <= 0.0f) return m.tiling;
-    const glm::vec3& s = r.size;
-    const glm::vec2 faces = r.mesh == MeshKind::Plane  ? glm::vec2(s.x, s.z)
-                            : r.mesh == MeshKind::Quad ? glm::vec2(s.x, s.y)
-                                                       : glm::vec2(std::max(s.x, s.z), s.y);
-    return m.tiling * faces * m.tilesPerMetre;
-}
 
 }  // namespace
 
@@ -210,13 +201,29 @@ void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, R
     glPolygonOffset(1.5f, 3.0f);
     m_depth.Use();
     glUniformMatrix4fv(m_depthViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    const auto inMap = [&](const glm::vec3& at, float reach) {
+        const glm::vec3 p = glm::vec3(lightView * glm::vec4(at, 1.0f));
+        return std::abs(p.x - c.x) <= radius + reach && std::abs(p.y - c.y) <= radius + reach;
+    };
+    const auto casts = [&](int layer) {
+        return camera.camera->Draws(layer) && layer != layers::kFirstPerson;
+    };
+    m_batches.Update(scene);
+    if (m_batches.Vao()) {
+        glBindVertexArray(m_batches.Vao());
+        glUniformMatrix4fv(m_depthModel, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+        for (const StaticBatch& b : m_batches.Batches()) {
+            if (!b.castShadows || !casts(b.layer) || !inMap(b.centre, b.radius)) continue;
+            glDrawElements(
+                GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
+                reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+            ++stats.shadowDrawCalls;
+        }
+    }
     glBindVertexArray(m_vao);
     for (const MeshItem& item : scene.meshes) {
         if (!item.renderer->castShadows || item.renderer->material.transparent) continue;
-        if (!camera.camera->Draws(item.layer) || item.layer == layers::kFirstPerson) continue;
-        const glm::vec3 p = glm::vec3(lightView * glm::vec4(item.centre, 1.0f));
-        if (std::abs(p.x - c.x) > radius + item.radius || std::abs(p.y - c.y) > radius + item.radius)
-            continue;
+        if (!casts(item.layer) || StaticBatches::Merges(item) || !inMap(item.centre, item.radius)) continue;
         DrawDepth(item, stats);
     }
     glDisable(GL_POLYGON_OFFSET_FILL);
@@ -303,18 +310,29 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     scene.VisibleMeshes(cameraItem, aspect, m_visible);
     m_opaque.clear();
     m_transparent.clear();
+    const auto distanceSquared = [&](const glm::vec3& centre) {
+        const glm::vec3 d = centre - eye;
+        return glm::dot(d, d);
+    };
     for (const MeshItem* item : m_visible) {
+        if (StaticBatches::Merges(*item)) continue;
         const Material& m = item->renderer->material;
-        const glm::vec3 d = item->centre - eye;
-        SortedItem sorted{item, textures.Get(m.texture), glm::dot(d, d)};
+        SortedItem sorted{item, nullptr, textures.Get(m.texture), distanceSquared(item->centre),
+                          item->radius};
         (m.transparent || m.colour.a < 0.999f ? m_transparent : m_opaque).push_back(sorted);
     }
+    m_batches.Update(scene);
+    const Frustum frustum(viewProj);
+    for (const StaticBatch& b : m_batches.Batches())
+        if (camera.Draws(b.layer) && frustum.Touches(b.centre, b.radius))
+            m_opaque.push_back(
+                {nullptr, &b, textures.Get(b.look.texture), distanceSquared(b.centre), b.radius});
     // Opaque meshes near to far, so the depth test spares the pixels behind
     // them; those the eye is inside (the ground, a room) last, as they
     // cover everything else.
     std::sort(m_opaque.begin(), m_opaque.end(), [](const SortedItem& a, const SortedItem& b) {
-        const bool aAround = a.distanceSquared < a.item->radius * a.item->radius;
-        const bool bAround = b.distanceSquared < b.item->radius * b.item->radius;
+        const bool aAround = a.distanceSquared < a.radius * a.radius;
+        const bool bAround = b.distanceSquared < b.radius * b.radius;
         if (aAround != bAround) return bAround;
         return a.distanceSquared < b.distanceSquared;
     });
@@ -355,12 +373,21 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     glDisable(GL_BLEND);
     glBindVertexArray(m_vao);
     GLuint bound = 0;
+    GLuint boundVao = m_vao;
     const auto draw = [&](const SortedItem& s) {
         if (s.texture != bound) {
             glBindTexture(GL_TEXTURE_2D, s.texture);
             bound = s.texture;
         }
-        DrawItem(*s.item, stats);
+        const GLuint vao = s.batch ? m_batches.Vao() : m_vao;
+        if (vao != boundVao) {
+            glBindVertexArray(vao);
+            boundVao = vao;
+        }
+        if (s.batch)
+            DrawBatch(*s.batch, stats);
+        else
+            DrawItem(*s.item, stats);
     };
     for (const SortedItem& s : m_opaque) draw(s);
     if (camera.clear == CameraClear::Sky) {
@@ -395,16 +422,24 @@ void WorldPass::DrawMesh(const IndexSpan& r, const glm::mat4& model, RenderStats
     stats.triangles += r.count / 3;
 }
 
-void WorldPass::DrawItem(const MeshItem& item, RenderStats& stats) {
-    const MeshInstance& r = *item.renderer;
-    const Material& m = r.material;
+void WorldPass::SetLook(const Material& m, glm::vec2 uvScale) {
     const LitUniforms& u = m_active->u;
     glUniform4fv(u.colour, 1, glm::value_ptr(m.colour));
-    const glm::vec2 uv = UvScale(r);
-    glUniform2f(u.uvScale, uv.x, uv.y);
+    glUniform2f(u.uvScale, uvScale.x, uvScale.y);
     glUniform2f(u.specular, m.specular, std::max(1.0f, m.shininess));
     glUniform3fv(u.emission, 1, glm::value_ptr(m.emission));
     glUniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
+}
+
+void WorldPass::DrawBatch(const StaticBatch& batch, RenderStats& stats) {
+    SetLook(batch.look, glm::vec2(1.0f));
+    DrawMesh({static_cast<GLsizei>(batch.firstIndex), static_cast<GLsizei>(batch.indexCount)},
+             glm::mat4(1.0f), stats);
+}
+
+void WorldPass::DrawItem(const MeshItem& item, RenderStats& stats) {
+    const MeshInstance& r = *item.renderer;
+    SetLook(r.material, r.UvScale());
     if (r.mesh != MeshKind::Capsule) {
         DrawMesh(m_ranges[static_cast<int>(r.mesh)], item.model, stats);
         return;

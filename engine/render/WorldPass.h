@@ -12,6 +12,7 @@
 #include "engine/render/MaterialTextures.h"
 #include "engine/render/MeshKind.h"
 #include "engine/render/RenderStats.h"
+#include "engine/render/StaticBatches.h"
 
 namespace rv {
 
@@ -63,7 +64,9 @@ class WorldPass {
     LitProgram* Lit(LitVariant variant);
     void UploadMeshes();
     void DrawSky(const FrameScene& scene, const glm::mat4& viewProj);
+    void SetLook(const Material& material, glm::vec2 uvScale);
     void DrawItem(const MeshItem& item, RenderStats& stats);
+    void DrawBatch(const StaticBatch& batch, RenderStats& stats);
     void DrawMesh(const IndexSpan& span, const glm::mat4& model, RenderStats& stats);
     // A capsule is an open tube with a dome (the sphere's upper half) at each
     // end, the lower one turned over: the halves inside the tube are never drawn.
@@ -93,10 +96,14 @@ class WorldPass {
     glm::mat4 m_shadowMatrix{1.0f};
     std::string m_buildError;
     std::vector<const MeshItem*> m_visible;
+    StaticBatches m_batches;
+    // A mesh of its own or a batch of stationary ones.
     struct SortedItem {
         const MeshItem* item;
+        const StaticBatch* batch;
         GLuint texture;
-        float distanceSquared;  // from the eye to the mesh's centre
+        float distanceSquared;  // from the eye to the centre
+        float radius;
     };
     std::vector<SortedItem> m_opaque, m_transparent;
 };

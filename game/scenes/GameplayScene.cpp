@@ -90,11 +90,14 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
     for (const MapShape& box : map.boxes) {
         rv::SceneObject* o = root.FindChild(box.name);
         if (!o) continue;
-        if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size()))
+        if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size())) {
             BuildPropModel(*o, map.props[static_cast<size_t>(box.prop)], map);
-        else
+        } else {
             o->Add<rv::MeshInstance>(rv::MeshKind::Box, box.size, material(box.material)).castShadows =
                 CastsShadow(box);
+        }
+        // The map never moves: its shapes and props may be drawn merged.
+        for (rv::MeshInstance* mesh : o->FindAll<rv::MeshInstance>()) mesh->stationary = true;
     }
     for (const MapShape& ramp : map.ramps) {
         rv::SceneObject* o = root.FindChild(ramp.name);
@@ -104,7 +107,8 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
         rv::SceneObject& top = o->CreateChild("Slope");
         top.localRotation = glm::angleAxis(pitch, glm::vec3(-1.0f, 0.0f, 0.0f));
         top.Add<rv::MeshInstance>(rv::MeshKind::Box, glm::vec3(ramp.size.x, 0.12f, length),
-                                  material(ramp.material));
+                                  material(ramp.material))
+            .stationary = true;
     }
 }
 

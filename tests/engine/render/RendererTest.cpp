@@ -176,6 +176,60 @@ TEST_F(RendererFixture, ACapsuleHasBothEnds) {
     EXPECT_LT(frame.At(static_cast<int>(beyond->x), static_cast<int>(beyond->y)).r, 40);
 }
 
+// Shapes marked stationary are drawn merged, to the same picture in fewer
+// draws, shadows included; one switched off or moved shows so at once.
+TEST_F(RendererFixture, StationaryShapesLookTheSameInFewerDraws) {
+    auto& cam = world->CreateObject("Camera").Add<Camera>();
+    cam.clearColour = {0, 0, 0.3f, 1};
+    cam.clear = CameraClear::Colour;
+    cam.Object().localPosition = {2.75f, 5, 6};
+    cam.Object().localRotation = glm::quat(glm::radians(glm::vec3(-40, 0, 0)));
+    SceneObject& sun = world->CreateObject("Sun");
+    sun.localRotation = glm::quat(glm::radians(glm::vec3(-70, 20, 0)));
+    sun.Add<Light>();
+    std::vector<MeshInstance*> shapes;
+    shapes.push_back(&world->CreateObject("Floor").Add<MeshInstance>(
+        MeshKind::Plane, glm::vec3(30, 1, 30), Material::Coloured({0.35f, 0.35f, 0.35f, 1})));
+    for (int i = 0; i < 4; ++i) {
+        SceneObject& o = world->CreateObject("Crate");
+        o.localPosition = {0.5f + 1.5f * i, 0.5f + 0.3f * i, -1.0f};  // all in one map cell
+        o.localRotation = glm::quat(glm::radians(glm::vec3(0, 25.0f * i, 10)));
+        shapes.push_back(&o.Add<MeshInstance>(MeshKind::Box, glm::vec3(1, 1 + 0.2f * i, 1),
+                                              Material::Coloured({0.8f, 0.2f + 0.2f * (i % 2), 0.1f, 1})));
+    }
+    const auto draw = [&] {
+        world->Frame(1.0f / 60.0f);
+        world->Frame(1.0f / 60.0f);  // the shadow map may be a frame old
+        return renderer->LastFrame();
+    };
+    const auto differing = [](const Bitmap& a, const Bitmap& b) {
+        int count = 0;
+        for (int y = 0; y < a.Height(); ++y)
+            for (int x = 0; x < a.Width(); ++x) {
+                const glm::ivec4 d = glm::abs(glm::ivec4(a.At(x, y)) - glm::ivec4(b.At(x, y)));
+                if (std::max({d.r, d.g, d.b}) > 6) ++count;
+            }
+        return count;
+    };
+    const Bitmap apart = draw();
+    const int apartCalls = renderer->LastStats().worldDrawCalls;
+    for (MeshInstance* m : shapes) m->stationary = true;
+    const Bitmap merged = draw();
+    EXPECT_LE(differing(apart, merged), 10);  // a few edge pixels may round otherwise
+    EXPECT_EQ(apartCalls, 5);
+    EXPECT_EQ(renderer->LastStats().worldDrawCalls, 3);  // the floor, and one per crate colour
+
+    const auto crateAt = cam.WorldToScreen(shapes[1]->Object().localPosition, {320, 180});
+    ASSERT_TRUE(crateAt);
+    const glm::u8vec4 crate = merged.At(static_cast<int>(crateAt->x), static_cast<int>(crateAt->y));
+    shapes[1]->Object().SetOn(false);
+    const Bitmap without = draw();
+    EXPECT_NE(without.At(static_cast<int>(crateAt->x), static_cast<int>(crateAt->y)), crate);
+    shapes[1]->Object().SetOn(true);
+    shapes[1]->Object().localPosition.x += 100.0f;  // far out of view
+    EXPECT_LE(differing(without, draw()), 10);
+}
+
 // A sunlit red box hovering over a grey floor under the sky, as each quality
 // level draws it: the sky only where nothing stands, the box's shadow on the
 // floor where the level has shadows, the frame at the screen's size, and
