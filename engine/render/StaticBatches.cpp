@@ -100,6 +100,9 @@ StaticGeometry StaticBatches::Merge(const std::vector<MeshItem>& meshes) const {
     StaticGeometry out;
     for (Group& g : groups) {
         StaticBatch& b = g.batch;
+        b.low = g.low;
+        b.high = g.high;
+        b.large = g.cell.x == kLargeCell;
         b.centre = (g.low + g.high) * 0.5f;
         b.radius = glm::length(g.high - g.low) * 0.5f;
         b.firstIndex = static_cast<uint32_t>(out.indices.size());

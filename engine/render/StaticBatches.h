@@ -20,6 +20,8 @@ struct StaticBatch {
     bool castShadows = false;
     glm::vec3 centre{0.0f};  // bounding sphere of its meshes
     float radius = 0.0f;
+    glm::vec3 low{0.0f}, high{0.0f};  // and box
+    bool large = false;               // of meshes bigger than a cell (the ground)
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
 };

@@ -323,10 +323,15 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     }
     m_batches.Update(scene);
     const Frustum frustum(viewProj);
-    for (const StaticBatch& b : m_batches.Batches())
-        if (camera.Draws(b.layer) && frustum.Touches(b.centre, b.radius))
-            m_opaque.push_back(
-                {nullptr, &b, textures.Get(b.look.texture), distanceSquared(b.centre), b.radius});
+    for (const StaticBatch& b : m_batches.Batches()) {
+        if (!camera.Draws(b.layer) || !frustum.Touches(b.centre, b.radius)) continue;
+        // A cell's batch is as near as the nearest point of its box: drawn
+        // among the near things, never last as if it were all around.
+        const bool cell = !b.large;
+        const float distance =
+            cell ? distanceSquared(glm::clamp(eye, b.low, b.high)) : distanceSquared(b.centre);
+        m_opaque.push_back({nullptr, &b, textures.Get(b.look.texture), distance, cell ? 0.0f : b.radius});
+    }
     // Opaque meshes near to far, so the depth test spares the pixels behind
     // them; those the eye is inside (the ground, a room) last, as they
     // cover everything else.
