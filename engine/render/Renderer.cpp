@@ -5,6 +5,7 @@
 #include "engine/platform/GraphicsSurface.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/UISystem.h"
@@ -34,7 +35,7 @@ bool Renderer::Init(std::string& error) {
     if (!m_glyphs.ok()) Log::Warning("text will not be drawn: " + m_glyphs.error());
     m_pictureAtlas.White();
     const glm::ivec2 size = m_surface.DrawableSize();
-    if (!m_target.Prepare(glm::max(size, glm::ivec2(1)), m_settings.multisamples)) {
+    if (!m_target.Prepare(glm::max(size, glm::ivec2(1)), 0, false)) {
         error = "the driver refuses an offscreen framebuffer";
         return false;
     }
@@ -60,38 +61,6 @@ void Renderer::PollInput(World& world) {
     }
 }
 
-namespace {
-
-// FNV-1a over the bytes of a frame's screen-space geometry.
-struct FrameHash {
-    uint64_t value = 1469598103934665603ull;
-    void Add(const void* data, size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void AddValue(const T& v) {
-        Add(&v, sizeof v);
-    }
-};
-
-uint64_t HashUi(const UiBatch& batch, glm::ivec2 size) {
-    FrameHash h;
-    h.AddValue(size);
-    h.Add(batch.Vertices().data(), batch.Vertices().size() * sizeof(UiVertex));
-    h.Add(batch.Indices().data(), batch.Indices().size() * sizeof(uint32_t));
-    for (const UiDrawCommand& c : batch.Commands()) {
-        h.AddValue(c.page);
-        h.AddValue(c.firstIndex);
-        h.AddValue(c.indexCount);
-        h.AddValue(c.clip.has_value());
-        if (c.clip) h.AddValue(*c.clip);
-    }
-    return h.value;
-}
-
-}  // namespace
-
 void Renderer::Render(World& world) {
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::time_point a, Clock::time_point b) {
@@ -105,10 +74,14 @@ void Renderer::Render(World& world) {
     if (screen.x <= 0 || screen.y <= 0) return;  // minimised: nothing to draw into
     const glm::ivec2 size = DrawSize(screen);
     m_stats = RenderStats{};
-    if (!m_target.Prepare(size, m_settings.multisamples)) return;
 
     m_scene.Collect(world);
     if (!m_scene.cameras.empty() && !EnsureWorldPass()) m_scene.cameras.clear();
+    // Widgets alone are drawn from pictures with soft edges of their own and
+    // without depth; only a world seen through a camera needs the samples and
+    // the depth buffer, and a menu is spared them.
+    const bool world3d = !m_scene.cameras.empty();
+    if (!m_target.Prepare(size, world3d ? m_settings.multisamples : 0, world3d)) return;
     const auto collected = Clock::now();
     // Pictures are placed in the atlas before any drawing, so one upload serves the frame.
     for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
@@ -133,21 +106,28 @@ void Renderer::Render(World& world) {
     }
     const auto built = Clock::now();
     const bool atlasChanged = m_spritePass.SyncAtlas(m_atlas);
-    const uint64_t uiHash = HashUi(m_batch, size);  // the size covers a changed render scale too
-    // A world seen through a camera moves by itself (animations, particles,
-    // shaders); only a screen of widgets alone can be known to stand still.
-    const bool same = m_settings.skipUnchangedFrames && m_frames > 0 && m_scene.cameras.empty() &&
-                      m_lastDrawnWithoutCameras && !atlasChanged && uiHash == m_lastUiHash &&
-                      !m_surface.TakeDamage();
+    const uint64_t uiPrint = FingerprintUi(m_batch, size);  // the size covers a changed render scale too
+    const uint64_t scenePrint = FingerprintScene(m_scene);
+    // A frame whose widgets and world are the ones already drawn would come
+    // out the same: the kept picture stays on screen.
+    const bool same = m_settings.skipUnchangedFrames && m_frames > 0 && !m_lookChanged && !atlasChanged &&
+                      uiPrint == m_lastUiPrint && scenePrint == m_lastScenePrint;
     m_stats.uiBuildMilliseconds = ms(collected, built);
     m_stats.collectMilliseconds = ms(start, collected);
     if (same) {
         m_lastFrameSkipped = true;
         ++m_framesSkipped;
+        // The window system lost what was shown: the kept picture goes back.
+        if (m_surface.TakeDamage() && m_settings.present) {
+            m_target.Show(screen);
+            m_surface.Present();
+        }
         return;
     }
-    m_lastUiHash = uiHash;
-    m_lastDrawnWithoutCameras = m_scene.cameras.empty();
+    m_lastUiPrint = uiPrint;
+    m_lastScenePrint = scenePrint;
+    m_lookChanged = false;
+    m_surface.TakeDamage();  // this frame covers it
 
     const auto drawStart = Clock::now();
     m_target.BindForDrawing();
@@ -187,6 +167,7 @@ void Renderer::SetQuality(const RenderQuality& quality) {
     m_settings.shadowFilter = quality.shadowFilter;
     m_settings.renderScale = quality.renderScale;
     m_settings.multisamples = quality.multisamples;
+    m_lookChanged = true;
     if (m_worldPassReady) m_worldPass.SetShadows(quality.shadowMapSize, quality.shadowFilter);
 }
 

@@ -33,7 +33,7 @@ struct RendererSettings {
     bool shadowFilter = true;  // four taps per shadow lookup instead of one
     float renderScale = 1.0f;  // share of the surface's resolution the frame is drawn at
     bool present = true;       // show each frame on the surface (off for benchmarks)
-    // A frame of widgets alone that matches the one on screen is not drawn.
+    // A frame that matches the one on screen (same widgets, same world) is not drawn.
     bool skipUnchangedFrames = true;
     CanvasScaling labelCanvas;  // how world-space labels scale with the screen
 };
@@ -113,8 +113,9 @@ class Renderer : public Subsystem {
     bool m_worldPassFailed = false;
     uint64_t m_framesSkipped = 0;
     bool m_lastFrameSkipped = false;
-    uint64_t m_lastUiHash = 0;
-    bool m_lastDrawnWithoutCameras = false;
+    uint64_t m_lastUiPrint = 0;
+    uint64_t m_lastScenePrint = 0;
+    bool m_lookChanged = false;  // the quality changed since the last frame drawn
 };
 
 }  // namespace rv
