@@ -15,6 +15,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/StockClipCache.h"
 #include "engine/input/InputRig.h"
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -134,7 +135,7 @@ int Application::DumpPrefs() {
 bool Application::CheckMaps(std::string& error) const {
     const std::string contentDir = ResolveContentDir(m_options);
     const MapCheckCache cache(MapCheckCache::DefaultFile());
-    const std::string key = MapCheckCache::KeyOf(contentDir, m_content.maps, MapCheckCache::BuildIdentity());
+    const std::string key = MapCheckCache::KeyOf(contentDir, m_content.maps, AppIdentity::BuildStamp());
     if (cache.Holds(key)) return true;
     std::vector<std::string> summaries;
     if (!game::CheckMaps(contentDir, m_content.maps, summaries, error)) return false;

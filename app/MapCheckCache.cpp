@@ -36,18 +36,6 @@ std::filesystem::path MapCheckCache::DefaultFile() {
     return base / "ravelin" / "maps-checked";
 }
 
-std::string MapCheckCache::BuildIdentity() {
-    std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    const auto size = std::filesystem::file_size(exe, ec);
-    if (ec) return {};
-    const auto time = std::filesystem::last_write_time(exe, ec);
-    if (ec) return {};
-    return std::string(RAVELIN_VERSION) + "|" + std::to_string(size) + "|" +
-           std::to_string(time.time_since_epoch().count());
-}
-
 std::string MapCheckCache::KeyOf(const std::string& contentDir, const std::vector<game::MapContent>& maps,
                                  const std::string& build) {
     if (build.empty()) return {};

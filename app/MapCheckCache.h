@@ -24,8 +24,6 @@ class MapCheckCache {
     // $XDG_CACHE_HOME/ravelin/maps-checked (else under ~/.cache); empty
     // without a home.
     static std::filesystem::path DefaultFile();
-    // What the running executable is, for the key: its size and time.
-    static std::string BuildIdentity();
 
     // The maps' key: their files in `contentDir` and `build`. Empty when a
     // file cannot be read (then nothing is remembered).

@@ -67,6 +67,9 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& 
     auto presentation = std::make_unique<Presentation>();
     auto& pictures = world.AddSubsystem(std::make_unique<PictureRegistry>());
     art::RegisterGamePictures(pictures);
+    // Headless runs never paint, so they neither read nor fill the cache.
+    if (!options.headless)
+        pictures.KeepIn(PictureCache(PictureCache::DefaultFolder(), AppIdentity::BuildStamp()));
     pictures.LoadFolder(ResolveAssetsDir("pictures"));
     presentation->m_pictures = &pictures;
     if (TimingAsked(options)) StartupTiming::Note("pictures registered");
