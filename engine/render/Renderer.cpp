@@ -23,8 +23,8 @@ Renderer::Renderer(GraphicsSurface& surface, PictureRegistry& pictures, Renderer
     : m_surface(surface),
       m_settings(std::move(settings)),
       m_pictureAtlas(pictures, m_atlas),
-      m_glyphs(m_atlas),
-      m_textures(std::make_unique<MaterialTextures>(pictures)) {}
+      m_pictures(pictures),
+      m_glyphs(m_atlas) {}
 
 Renderer::~Renderer() = default;
 
@@ -180,6 +180,9 @@ glm::ivec2 Renderer::DrawSize(glm::ivec2 screen) const {
 bool Renderer::EnsureWorldPass() {
     if (m_worldPassReady) return true;
     if (m_worldPassFailed) return false;
+    // Made with the world's programs: a surface texture's mip-maps cost the
+    // driver a program of its own, which a menu's first frame need not wait for.
+    m_textures = std::make_unique<MaterialTextures>(m_pictures);
     std::string error;
     if (!m_worldPass.Init(m_settings.shadowMapSize, m_settings.shadowFilter, error)) {
         Log::Error("[Render] the world cannot be drawn: " + error);

@@ -95,6 +95,7 @@ class Renderer : public Subsystem {
     RendererSettings m_settings;
     TextureAtlas m_atlas;
     PictureAtlas m_pictureAtlas;
+    PictureRegistry& m_pictures;
     GlyphCache m_glyphs;
     std::unique_ptr<MaterialTextures> m_textures;
     WorldPass m_worldPass;
