@@ -242,7 +242,8 @@ int Application::RunLoop() {
         const bool drawn = renderer && renderer->FramesRendered() > drawnBefore;
         const bool idle = renderer && renderer->LastFrameSkipped();
         stats.FrameDone(Clock::now() - start, drawn, idle);
-        if (paced && !m_world->IsQuitting()) m_pacer->WaitForNextFrame(idle);
+        if (paced && !m_world->IsQuitting())
+            m_pacer->WaitForNextFrame(idle, idle ? m_world->SecondsUntilDue() : std::optional<double>(0.0));
     }
     if (m_options.stats) std::printf("%s\n", stats.Json().c_str());
     return m_world->ExitCode();

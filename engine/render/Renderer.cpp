@@ -107,7 +107,8 @@ void Renderer::Render(World& world) {
     const auto built = Clock::now();
     const bool atlasChanged = m_spritePass.SyncAtlas(m_atlas);
     const uint64_t uiPrint = FingerprintUi(m_batch, size);  // the size covers a changed render scale too
-    const uint64_t scenePrint = FingerprintScene(m_scene);
+    // A picture replaced under a surface's texture changes the world's look too.
+    const uint64_t scenePrint = FingerprintScene(m_scene) ^ m_pictures.Revision();
     // A frame whose widgets and world are the ones already drawn would come
     // out the same: the kept picture stays on screen.
     const bool same = m_settings.skipUnchangedFrames && m_frames > 0 && !m_lookChanged && !atlasChanged &&

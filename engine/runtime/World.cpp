@@ -292,6 +292,17 @@ void World::RunDeferredDestruction() {
     }
 }
 
+std::optional<double> World::SecondsUntilDue() const {
+    if (m_pendingLoad || !m_pendingActivation.empty() || m_quitting) return 0.0;
+    for (const auto& s : m_subsystems)
+        if (s->HasWorkUnderWay()) return 0.0;
+    for (const Component* c : m_components)
+        if (c && !c->m_started && c->IsActive()) return 0.0;
+    if (std::optional<int64_t> micros = m_scheduler.MicrosUntilDue())
+        return static_cast<double>(*micros) * 1e-6;
+    return std::nullopt;
+}
+
 void World::Frame(float realDeltaSeconds) {
     if (!(realDeltaSeconds >= 0.0f)) realDeltaSeconds = 0.0f;
     const float scaled = realDeltaSeconds * std::max(0.0f, m_time.timeScale);
