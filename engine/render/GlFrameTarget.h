@@ -27,6 +27,8 @@ class GlFrameTarget {
     // Copies the kept picture to the screen again, as after the window
     // system lost what was shown.
     void Show(glm::ivec2 screen) const;
+    // Resolves the samples and stretches the picture over all of `to`.
+    void CopyTo(const GlFrameTarget& to) const;
     // The last finished picture, rows from the top.
     Bitmap Read() const;
     glm::ivec2 Size() const { return m_size; }
@@ -34,6 +36,7 @@ class GlFrameTarget {
 
   private:
     void Release();
+    void Resolve() const;
 
     glm::ivec2 m_size{0};
     int m_samples = 0;
