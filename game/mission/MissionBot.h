@@ -24,7 +24,8 @@ class WeaponBehavior;
 // The autoplay bot of a mission. It plays with the same touch-input rig a
 // player uses (a script source: the move stick, mouse look, fire, zoom and
 // reload) and with the HUD's buttons: it walks the navigation mesh, turns to
-// the enemies it can see, fires, reloads, uses a medical kit when hurt,
+// the enemies it can see (leading a walker, down the sights when far), fires,
+// reloads, uses a medical kit when hurt,
 // collects drops, opens the loot box and shoots reward boxes. When the result
 // screen shows it prints one JSON line (mode, level, map, outcome, kills,
 // headshots, gold before and after, seconds of game time) and ends the run.
