@@ -119,12 +119,13 @@ TEST(ExplosiveObject, AGrenadeAtThePlayersFeetHurtsHimWithoutLiftingHim) {
     e.blastRadius = 6.0f;
     e.blastDamage = 60.0f;
     f.world.EndBatch();
+    const rv::Ref<ExplosiveObject> blast(&e);  // gone once it has gone off
     float highest = before.y;
     for (int i = 0; i < 60; ++i) {
         f.StepFrames(1);
         highest = std::max(highest, player.Object().Position().y);
     }
-    EXPECT_TRUE(e.detonated);
+    EXPECT_TRUE(!blast || blast->detonated);
     EXPECT_LT(player.hitPoints, 100.0f);
     EXPECT_LT(highest - before.y, 0.1f) << "lifted by the blast";
     EXPECT_LT(glm::distance(glm::vec2(player.Object().Position().x, player.Object().Position().z),
