@@ -11,6 +11,7 @@
 #include "game/mission/MissionInput.h"
 #include "game/mission/PulseAnimation.h"
 #include "game/scenes/ControlsEditor.h"
+#include "game/scenes/FadeOverlayTemplate.h"
 #include "game/scenes/GameplayResult.h"
 #include "game/scenes/ShooterHud.h"
 #include "game/scenes/TouchLayoutStore.h"
@@ -258,7 +259,11 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     // Every HUD text gets a dark rim, so sky and sand behind it never wash it out.
     for (rv::Text* text : hud.FindAll<rv::Text>()) text->outline = kTextRim;
 
-    rv::SceneObject& screens = Canvas(world, "MissionScreens", 20);
+    // Over the opening and respawn fades, so a pause or a result taken while
+    // one is under way can be read.
+    constexpr int kScreensSortOrder = 20;
+    static_assert(kScreensSortOrder > kFadeOverlaySortOrder);
+    rv::SceneObject& screens = Canvas(world, "MissionScreens", kScreensSortOrder);
     BuildScope(screens, c);
     BuildBanners(screens, c);
     BuildWeaponScreen(screens, c);
