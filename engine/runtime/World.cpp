@@ -8,7 +8,10 @@ namespace rv {
 
 namespace {
 World* g_current = nullptr;  // the runtime's own singleton pointer
-constexpr int kMaxPhysicsStepsPerFrame = 8;
+// A frame catches up on this much physics at most: the longest frame the main
+// loop hands on (a quarter second), so NavAgents and bodies keep pace with the
+// game clock at a low frame rate. A longer stall drops the rest rather than spiral.
+constexpr int64_t kMostPhysicsMicrosPerFrame = 250000;
 constexpr int kMaxDestructionPasses = 16;
 }  // namespace
 
@@ -330,8 +333,9 @@ void World::Frame(float realDeltaSeconds) {
 
     m_physicsAccumulator += scaledMicros;
     const int64_t stepMicros = std::max<int64_t>(1000, SecondsToMicros(m_time.physicsStep));
-    for (int steps = 0; m_physicsAccumulator >= stepMicros; ++steps) {
-        if (steps == kMaxPhysicsStepsPerFrame) {
+    const int64_t mostSteps = (kMostPhysicsMicrosPerFrame + stepMicros - 1) / stepMicros;
+    for (int64_t steps = 0; m_physicsAccumulator >= stepMicros; ++steps) {
+        if (steps == mostSteps) {
             m_physicsAccumulator = 0;  // a long stall: drop the backlog rather than spiral
             break;
         }
