@@ -9,6 +9,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WorldMatrixCache.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/TypeName.h"
 #include "engine/runtime/World.h"
@@ -213,13 +214,13 @@ void Collider::Rebuild() {
     }
 }
 
-bool Collider::SyncFromObject() {
+bool Collider::SyncFromObject(WorldMatrixCache& matrices, bool stepNext) {
     Body& b = *m_body;
     if (Signature() != b.signature || center != b.center || isTrigger != b.trigger ||
         Object().layer != b.layer)
         return false;
     if (b.rigidBody && b.rigidBody->Settings() != b.settings) return false;
-    const glm::mat4 matrix = Object().WorldMatrix();
+    const glm::mat4 matrix = matrices.Of(Object());
     if (matrix == b.placedFrom) return true;
     const Placement p = Decompose(matrix);
     if (!IsController() && !NearlyEqual(glm::abs(p.scale), b.scale)) return false;
@@ -230,7 +231,7 @@ bool Collider::SyncFromObject() {
         b.rigid->setInterpolationWorldTransform(b.object->getWorldTransform());
         b.rigid->activate(true);
     }
-    m_world->Bullet().updateSingleAabb(b.object.get());
+    if (!stepNext || !m_world->StepRefreshesAllBounds()) m_world->Bullet().updateSingleAabb(b.object.get());
     return true;
 }
 
