@@ -161,6 +161,15 @@ bool NavAgent::Warp(const glm::vec3& position) {
     return true;
 }
 
+unsigned char NavAgent::UpdateFlags(bool walking) {
+    // Avoidance samples velocities round every neighbour, the dearest part of
+    // a crowd step; one that stands still has no way to plan. Collisions still
+    // push it aside.
+    const int always =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    return static_cast<unsigned char>(walking ? always | DT_CROWD_OBSTACLE_AVOIDANCE : always);
+}
+
 void NavAgent::BeforeStep() {
     if (m_index < 0) return;
     dtCrowd& crowd = *m_nav->m_crowd;
@@ -172,6 +181,7 @@ void NavAgent::BeforeStep() {
         params.maxAcceleration = std::max(wanted.acceleration, 0.0f);
         params.maxSpeed = std::max(wanted.speed, 0.0f);
         params.queryFilterType = static_cast<unsigned char>(m_nav->FilterFor(wanted.areaMask));
+        params.updateFlags = UpdateFlags(wanted.walking);
         crowd.updateAgentParameters(m_index, &params);
         m_sent = wanted;
     }

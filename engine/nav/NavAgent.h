@@ -58,9 +58,14 @@ class NavAgent : public Component {
     struct Sent {
         float speed, acceleration, radius, height;
         NavAreaMask areaMask;
+        bool walking;  // on its way somewhere: only then does it plan round others
         bool operator==(const Sent&) const = default;
     };
-    Sent Wanted() const { return {speed, acceleration, radius, height, areaMask}; }
+    Sent Wanted() const {
+        return {speed, acceleration, radius, height, areaMask, m_hasDestination && !m_stopped && !m_arrived};
+    }
+    // Detour's update flags for an agent walking or standing.
+    static unsigned char UpdateFlags(bool walking);
     void RequestMove();
     void BeforeStep();
     void AfterStep(float stepSeconds);
