@@ -1,5 +1,7 @@
 // The controls editor's frame over a paused mission, the same paused frame
-// without it, and how soon a drag on the look pad turns the view.
+// without it, the editor over the menu's settings screen (where every
+// control is shown, the pause button too), and how soon a drag on the look
+// pad turns the view.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -89,6 +91,34 @@ void BM_ControlsEditorFrame(benchmark::State& state) {
     PausedFrames(state, true);
 }
 BENCHMARK(BM_ControlsEditorFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_MenuControlsEditorFrame(benchmark::State& state) {
+    rv::LogCapture quiet;
+    rv::MemoryPrefsStore store;
+    rv::ScopedPrefs prefs{store};
+    rv::World world{3};
+    rv::UISystem& ui = world.AddSubsystem(std::make_unique<rv::UISystem>(world));
+    world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
+    world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
+    world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
+    game::RegisterGameScenes(world, Content());
+    world.LoadSceneNow("MainMenu");
+    for (int i = 0; i < 30; ++i) world.Frame(kFrame);
+    game::ControlsEditor* editor = world.FindComponent<game::ControlsEditor>(true);
+    if (editor) editor->Open();
+    world.Frame(kFrame);
+    int shown = 0;
+    if (rv::SceneObject* previews = world.FindObject("Previews", true))
+        for (size_t i = 0; i < previews->ChildCount(); ++i) shown += previews->Child(i)->IsOnInTree() ? 1 : 0;
+    for (auto _ : state) {
+        world.Frame(kFrame);
+        benchmark::DoNotOptimize(ui.Resolve().size());
+    }
+    state.counters["editorOpen"] = editor && editor->IsOpen() ? 1.0 : 0.0;
+    state.counters["controlsShown"] = shown;
+    GC::ClearCarriedValues();
+}
+BENCHMARK(BM_MenuControlsEditorFrame)->Unit(benchmark::kMicrosecond);
 
 // Each iteration: a finger moves on the look pad (as SDL reports it), then
 // one frame. "turnedInThatFrame" is the share of frames whose view had

@@ -8,8 +8,11 @@
 #include "engine/input/InputRig.h"
 #include "engine/input/TouchPlacement.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/SmoothMouseLook.h"
 #include "game/scenes/HapticTicks.h"
@@ -31,6 +34,10 @@ float NextSpeed(float now) {
 
 rv::ScreenFraction Mirrored(const rv::ScreenFraction& a) {
     return {{1.0f - a.max.x, a.min.y}, {1.0f - a.min.x, a.max.y}};
+}
+
+float Area(const rv::Rect& r) {
+    return r.IsEmpty() ? 0.0f : r.Width() * r.Height();
 }
 
 }  // namespace
@@ -66,6 +73,19 @@ void ControlsEditor::Open() {
             preview->SetOn(live && live->IsOn());
         }
     if (rv::SceneObject* s = screen.Get()) s->SetOn(true);
+    ShowOptions(false);
+}
+
+bool ControlsEditor::OptionsShown() const {
+    const rv::SceneObject* page = options.Get();
+    return page && page->IsOn();
+}
+
+void ControlsEditor::ShowOptions(bool shown) {
+    if (rv::SceneObject* page = options.Get()) page->SetOn(shown);
+    // The choices cover the screen: the layout goes while they are up.
+    if (rv::SceneObject* parent = previews.Get()) parent->SetOn(!shown);
+    if (rv::WidgetRect* bar = toolbar.Get()) bar->Object().SetOn(!shown);
     Refresh();
     Arrange();
 }
@@ -219,14 +239,71 @@ void ControlsEditor::Arrange() {
                                         : glm::vec4(1.0f, 1.0f, 1.0f, std::max(s->opacity, kMinShownOpacity));
             }
         }
+    PlaceToolbar(screenInfo);
     if (rv::Image* zone = img_StickZone.Get()) {
-        zone->Object().SetOn(m_layout.floatingStick);
+        zone->Object().SetOn(m_layout.floatingStick && !OptionsShown());
         if (const rv::TouchStick* stick = controls.move.Get()) {
             const bool liveLeft = controls.Layout().leftHanded;
             const rv::ScreenFraction area =
                 liveLeft == m_layout.leftHanded ? stick->floatZone : Mirrored(stick->floatZone);
             rv::PlaceWidget(zone->Object(), area.Place(screenInfo), screenInfo);
         }
+    }
+}
+
+void ControlsEditor::PlaceToolbar(const rv::ScreenInfo& screenInfo) {
+    rv::WidgetRect* bar = toolbar.Get();
+    const rv::Canvas* canvas = Get<rv::Canvas>();
+    const rv::SceneObject* parent = previews.Get();
+    if (!bar || !canvas || !parent) return;
+    // Both top corners are tried against the controls as they now lie; the
+    // bar moves only to a corner strictly clearer than its own.
+    const float scale = canvas->ScaleFactorFor(screenInfo.size, screenInfo.dpi);
+    FlowTools(screenInfo.size.x / scale);
+    const glm::vec2 size = bar->sizeOffset * scale;
+    const float margin = toolbarMargin * scale;
+    const float top = screenInfo.size.y - margin;
+    const rv::Rect left{{margin, top - size.y}, {margin + size.x, top}};
+    const rv::Rect right{{screenInfo.size.x - margin - size.x, top - size.y},
+                         {screenInfo.size.x - margin, top}};
+    float coverLeft = 0.0f, coverRight = 0.0f;
+    for (size_t i = 0; i < parent->ChildCount(); ++i) {
+        const rv::SceneObject* preview = parent->Child(i);
+        const rv::TouchSlot* s = m_layout.Find(preview->name);
+        if (!s || !preview->IsOn()) continue;
+        const rv::Rect placed = s->placement.Place(screenInfo);
+        coverLeft += Area(placed.Intersect(left));
+        coverRight += Area(placed.Intersect(right));
+    }
+    if (m_toolbarRight ? coverLeft < coverRight : coverRight < coverLeft) m_toolbarRight = !m_toolbarRight;
+    const float side = m_toolbarRight ? 1.0f : 0.0f;
+    bar->anchorBottomLeft = bar->anchorTopRight = {side, 1.0f};
+    bar->placementPoint = {side, 1.0f};
+    bar->anchoredPosition = {m_toolbarRight ? -toolbarMargin : toolbarMargin, -toolbarMargin};
+}
+
+void ControlsEditor::FlowTools(float unitsWide) {
+    rv::WidgetRect* bar = toolbar.Get();
+    if (!bar) return;
+    std::vector<rv::WidgetRect*> tools;
+    rv::SceneObject& row = bar->Object();
+    for (size_t i = 0; i < row.ChildCount(); ++i)
+        if (rv::SceneObject* child = row.Child(i); child->Get<rv::Button>())
+            if (rv::WidgetRect* rect = child->Get<rv::WidgetRect>()) tools.push_back(rect);
+    if (tools.empty()) return;
+    // As many to a row as the screen is wide for; a narrow window gets more
+    // rows, never smaller tools.
+    const glm::vec2 cell = tools.front()->sizeOffset;
+    const int count = static_cast<int>(tools.size());
+    const float room = unitsWide - 2.0f * toolbarMargin + toolGap;
+    const int columns = std::clamp(static_cast<int>(room / (cell.x + toolGap)), 1, count);
+    const int rows = (count + columns - 1) / columns;
+    bar->sizeOffset = {columns * cell.x + (columns - 1) * toolGap, rows * cell.y + (rows - 1) * toolGap};
+    for (int i = 0; i < count; ++i) {
+        rv::WidgetRect& tool = *tools[static_cast<size_t>(i)];
+        tool.anchorBottomLeft = tool.anchorTopRight = tool.placementPoint = {0.0f, 1.0f};
+        tool.anchoredPosition = {static_cast<float>(i % columns) * (cell.x + toolGap),
+                                 -static_cast<float>(i / columns) * (cell.y + toolGap)};
     }
 }
 

@@ -14,6 +14,7 @@
 namespace rv {
 class Image;
 class Text;
+class WidgetRect;
 class World;
 }  // namespace rv
 
@@ -37,19 +38,24 @@ class ControlPreview : public rv::Component, public rv::PointerListener {
 
 // The controls screen: every on-screen control shown where it sits, to be
 // dragged, resized, made fainter or bolder, snapped to a grid, mirrored for
-// the left hand or reset; and the look, gyro, haptics and frame-rate
-// choices. Done stores it all and puts it into effect at once; the scene's
-// touch controls read the same store when a scene is built.
+// the left hand or reset; and, on a page of their own, the look, gyro,
+// haptics and frame-rate choices. Done stores it all and puts it into effect
+// at once; the scene's touch controls read the same store when a scene is
+// built.
 class ControlsEditor : public rv::Component {
   public:
     rv::TouchControlSet controls;       // the live controls it arranges
     rv::Ref<rv::SceneObject> screen;    // shown while the editor is open
     rv::Ref<rv::SceneObject> previews;  // parent of the ControlPreviews
+    rv::Ref<rv::WidgetRect> toolbar;    // the layout tools, in a top corner
+    rv::Ref<rv::SceneObject> options;   // the page of choices, in place of the layout
     rv::Ref<rv::Image> img_StickZone;   // the floating stick's zone, faintly
     rv::Ref<rv::Text> txt_Selected;
     float gridInches = 0.25f;
     float sizeStep = 0.1f;
     float opacityStep = 0.1f;
+    float toolbarMargin = 12.0f;  // canvas units from the screen's edges
+    float toolGap = 6.0f;         // canvas units between two tools
     rv::Event<> closed;
 
     void Open();
@@ -61,7 +67,12 @@ class ControlsEditor : public rv::Component {
     const ControlSettings& Choices() const { return m_settings; }
     const std::string& Selected() const { return m_selected; }
     bool SnapToGrid() const { return m_snap; }
+    bool OptionsShown() const;
+    // The toolbar sits in the top corner that covers less of the controls.
+    bool ToolbarOnRight() const { return m_toolbarRight; }
 
+    // The choices' page instead of the layout, or back.
+    void ShowOptions(bool shown);
     void Select(const std::string& slot);
     // Moves the selected control so its centre is at `centre` (widget space).
     void MoveSelectedTo(glm::vec2 centre);
@@ -89,6 +100,8 @@ class ControlsEditor : public rv::Component {
 
   private:
     void Arrange();
+    void PlaceToolbar(const rv::ScreenInfo& screen);
+    void FlowTools(float unitsWide);
     void Refresh();
     rv::TouchSlot* SelectedSlot();
 
@@ -96,6 +109,7 @@ class ControlsEditor : public rv::Component {
     ControlSettings m_settings;
     std::string m_selected;
     bool m_snap = true;
+    bool m_toolbarRight = false;
 };
 
 // The editor's screen on a canvas above the mission's screens, closed.

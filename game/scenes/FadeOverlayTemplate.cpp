@@ -11,7 +11,7 @@ namespace game {
 rv::Template MakeFadeOverlayTemplate() {
     return {"LevelLoadFade", [](rv::SceneObject& root) {
                 rv::Canvas& canvas = root.Add<rv::Canvas>();
-                canvas.sortOrder = 100;  // over the HUD and the touch controls
+                canvas.sortOrder = kFadeOverlaySortOrder;
                 rv::WidgetRect& rect = root.Add<rv::WidgetRect>();
                 rect.Stretch();
                 rv::Image& image = root.Add<rv::Image>();

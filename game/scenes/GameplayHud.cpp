@@ -11,6 +11,7 @@
 #include "game/mission/MissionInput.h"
 #include "game/mission/PulseAnimation.h"
 #include "game/scenes/ControlsEditor.h"
+#include "game/scenes/FadeOverlayTemplate.h"
 #include "game/scenes/GameplayResult.h"
 #include "game/scenes/ShooterHud.h"
 #include "game/scenes/TouchLayoutStore.h"
@@ -27,6 +28,8 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+// The pause screen's buttons: 88 units high is 9 mm on a 6-inch phone.
+constexpr glm::vec2 kPauseButton{320.0f, 88.0f};
 constexpr glm::vec4 kHealth{0.30f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kDanger{0.93f, 0.27f, 0.22f, 1.0f};
 constexpr glm::vec4 kTextRim{0.02f, 0.03f, 0.05f, 0.9f};
@@ -169,12 +172,12 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
 
     rv::SceneObject& paused = Overlay(canvas, "scrnPaused", palette::kShade);
     Title(paused, "PAUSED", {0.0f, 170.0f}, 64);
-    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, {320.0f, 76.0f}).clicked.Connect([&c] {
+    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, kPauseButton).clicked.Connect([&c] {
         c.OnResume();
     });
-    Button(paused, "btn_Replay", "RESTART", kCentre, {0.0f, -50.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
+    Button(paused, "btn_Replay", "RESTART", kCentre, {0.0f, -50.0f}, kPauseButton, pictures::kButtonGrey)
         .clicked.Connect([&c] { c.OnReplay(); });
-    Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, {320.0f, 76.0f}, pictures::kButtonGrey)
+    Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, kPauseButton, pictures::kButtonGrey)
         .clicked.Connect([&c] { c.OnHome(); });
     c.scrnPaused.Reset(&paused);
 }
@@ -187,21 +190,25 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
     if (!paused) return nullptr;
     ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
     rv::Ref<rv::SceneObject> pausedRef(paused);
-    rv::Button& open = Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, {320.0f, 76.0f},
+    rv::Button& open = Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, kPauseButton,
                               pictures::kButtonGrey);
     open.clicked.Connect([&editor, pausedRef] {
         editor.Open();
         if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);
     });
-    // "--set controls=open": straight into the editor once the mission is
-    // under way, to try a layout or take its picture.
-    if (rv::LaunchSettings::Read(world, "controls") == "open") {
+    // "--set controls=open" (or "=options", on its page of choices): straight
+    // into the editor once the mission is under way, to try a layout or take
+    // its picture.
+    if (const std::string wanted = rv::LaunchSettings::Read(world, "controls");
+        wanted == "open" || wanted == "options") {
         rv::Ref<rv::Button> button(&open);
-        editor.RegisterCall("OpenControls", [&c, button] {
+        editor.RegisterCall("OpenControls", [&c, &editor, button, wanted] {
             c.OnPause();
             if (rv::Button* b = button.Get()) b->Click();
+            if (wanted == "options") editor.ShowOptions(true);
         });
-        editor.CallLater("OpenControls", 1.5f);
+        // After the mission's opening fade, which a pause would hold half done.
+        editor.CallLater("OpenControls", 2.5f);
     }
     editor.closed.Connect([pausedRef] {
         if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(true);
@@ -252,7 +259,11 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     // Every HUD text gets a dark rim, so sky and sand behind it never wash it out.
     for (rv::Text* text : hud.FindAll<rv::Text>()) text->outline = kTextRim;
 
-    rv::SceneObject& screens = Canvas(world, "MissionScreens", 20);
+    // Over the opening and respawn fades, so a pause or a result taken while
+    // one is under way can be read.
+    constexpr int kScreensSortOrder = 20;
+    static_assert(kScreensSortOrder > kFadeOverlaySortOrder);
+    rv::SceneObject& screens = Canvas(world, "MissionScreens", kScreensSortOrder);
     BuildScope(screens, c);
     BuildBanners(screens, c);
     BuildWeaponScreen(screens, c);

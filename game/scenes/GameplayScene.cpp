@@ -9,10 +9,6 @@
 #include "engine/render/MeshInstance.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Log.h"
-#include "engine/ui/Canvas.h"
-#include "engine/ui/Image.h"
-#include "engine/ui/WidgetFactory.h"
-#include "engine/ui/WidgetRect.h"
 #include "game/character/FPSWalker.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
@@ -32,6 +28,7 @@
 #include "game/mission/ShotStager.h"
 #include "game/mission/SuperPowerEffects.h"
 #include "game/mission/TriggerPoint.h"
+#include "game/scenes/FadeOverlayTemplate.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayTemplates.h"
 #include "game/scenes/MapScene.h"
@@ -39,7 +36,6 @@
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/StoredLineUp.h"
 #include "game/scenes/TeamHud.h"
-#include "game/ui/LevelLoadFade.h"
 
 namespace game {
 
@@ -116,22 +112,6 @@ void Light(rv::World& world, const MapContent& map) {
     env.fogEnd = map.lighting.fogEnd;
     env.skyHorizon = map.lighting.sky;
     env.skyZenith = map.lighting.sky * 0.6f;
-}
-
-// The fade the player spawns when the scene starts.
-rv::Template FadeTemplate() {
-    return {"LevelLoadFade", [](rv::SceneObject& root) {
-                auto& canvas = root.Add<rv::Canvas>();
-                canvas.sortOrder = 40;
-                rv::WidgetRect& full = rv::CreateWidget(root, "Fade", {1280.0f, 720.0f});
-                full.Stretch();
-                auto& image = full.Object().Add<rv::Image>();
-                image.color = {0.0f, 0.0f, 0.0f, 1.0f};
-                image.takesPointer = false;
-                auto& fade = root.Add<LevelLoadFade>();
-                fade.LevelLoadFadeobj.Reset(&root);
-                fade.fadeImage.Reset(&image);
-            }};
 }
 
 // A companion's template: the companion soldier with the stats its store
@@ -286,7 +266,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
 
     // The player starts where the chosen level puts it, facing its way.
     PlayerRigOptions options;
-    options.levelLoadFadeObj = FadeTemplate();
+    options.levelLoadFadeObj = MakeFadeOverlayTemplate();
     Place start = map.playerStartPoints.empty() ? Place{} : map.playerStartPoints.front();
     const int modeIndex = GC::GetGameIntegerGameValue(GC::gameModeKey);
     const int levelNumber = GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey);

@@ -165,6 +165,7 @@ void BuildMainMenuScene(rv::World& world, const GameContent& content) {
     BuildPopup(root);
     auto& manager = root.Add<UIManager>();
     manager.fader = &fader;
+    for (rv::SceneObject* owner : scene.backKeyOwners) manager.backKeyOwners.emplace_back(owner);
     // The menu's ear, for its clicks and its music.
     SceneMusic::Add(world, std::string(rv::clips::MusicMenu)).Object().Add<rv::AudioListener>();
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Button.h"
@@ -31,6 +32,9 @@ struct MenuScene {
     // Set as the screens that others use are built.
     UIModeSelection* modeSelection = nullptr;
     UILoading* loading = nullptr;
+    // Screens over the menu that answer the back key themselves while shown;
+    // the screen manager leaves the key to them.
+    std::vector<rv::SceneObject*> backKeyOwners{};
 };
 
 // The size of every menu button's smaller side, in canvas units: 9 mm on a

@@ -1,12 +1,16 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "game/art/PictureNames.h"
+#include "game/core/GameConfiguration.h"
 #include "game/menus/UISetting.h"
+#include "game/scenes/ControlsEditor.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/WidgetKit.h"
+#include "game/ui/UIManager.h"
 
 namespace game {
 
@@ -51,6 +55,32 @@ rv::Slider& SensitivitySlider(rv::SceneObject& panel, glm::vec2 at) {
     return slider;
 }
 
+// The controls editor over the whole menu, on the stored layout, and the
+// button that opens it.
+void BuildControlsEntry(MenuScene& scene, rv::SceneObject& panel) {
+    ControlsEditor& editor = BuildStandaloneControlsEditor(scene.world, 30);
+    scene.backKeyOwners.push_back(editor.screen.Get());
+    rv::Ref<ControlsEditor> ref(&editor);
+    rv::Button& open = Button(panel, "btn_Controls", "CONTROLS", {0.5f, 0.0f}, {250.0f, 74.0f},
+                              {400.0f, kThumb}, art::kButtonBlue);
+    open.clicked.Connect([ref] {
+        if (ControlsEditor* e = ref.Get()) e->Open();
+        GameConfiguration::PlayButtonSound();
+    });
+    // "--set controls=open" (or "=options", on its page of choices): the
+    // settings screen and the editor over it, to try a layout or take its
+    // picture.
+    if (const std::string wanted = rv::LaunchSettings::Read(scene.world, "controls");
+        wanted == "open" || wanted == "options") {
+        editor.RegisterCall("OpenControls", [&editor, wanted] {
+            if (UIManager* manager = UIManager::Instance()) manager->GoToScreen(UIScreenType::Settings);
+            editor.Open();
+            if (wanted == "options") editor.ShowOptions(true);
+        });
+        editor.CallLater("OpenControls", 1.0f);
+    }
+}
+
 }  // namespace
 
 UIScreen& BuildSettingsScreen(MenuScene& scene) {
@@ -72,10 +102,10 @@ UIScreen& BuildSettingsScreen(MenuScene& scene) {
     Label(Widget(panel, "SensitivityCaption", {0.5f, 1.0f}, {-350.0f, -300.0f}, {240.0f, 60.0f}).Object(),
           "LOOK SPEED", 30, rv::Align::Left, palette::kText, true);
     settings.sldr_Sensitivity = &SensitivitySlider(panel, {120.0f, -300.0f});
-    // The bottom row has a free place on the right for one more entry.
     settings.btn_privacy = &Button(panel, "btn_privacy", "PRIVACY POLICY", {0.5f, 0.0f}, {-250.0f, 74.0f},
                                    {400.0f, kThumb}, art::kButtonBlue);
     settings.privacyPolicyLink = RAVELIN_PRIVACY_POLICY_URL;
+    BuildControlsEntry(scene, panel);
     // The menu's ear and music, so sound and music take effect here at once.
     if (rv::AudioListener* ear = scene.world.FindComponent<rv::AudioListener>(true)) settings.listener = ear;
     if (rv::SceneObject* camera = scene.world.FindObject("MainCamera", true))

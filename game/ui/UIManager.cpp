@@ -60,7 +60,10 @@ void UIManager::OnFirstFrame() {
 }
 
 void UIManager::OnFrame() {
-    if (BackKeyReleased(GetWorld())) GoBack();
+    if (!BackKeyReleased(GetWorld())) return;
+    for (const rv::Ref<rv::SceneObject>& owner : backKeyOwners)
+        if (const rv::SceneObject* o = owner.Get(); o && o->IsOnInTree()) return;
+    GoBack();
 }
 
 void UIManager::CheckIsFromGamePlay() {

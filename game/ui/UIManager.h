@@ -2,6 +2,7 @@
 #include <map>
 #include <stack>
 #include <string>
+#include <vector>
 
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/SceneObject.h"
@@ -25,6 +26,9 @@ class UIManager : public rv::Singleton<UIManager> {
     rv::Ref<UIScreen> activeScreen;
     std::stack<UIScreenType> historyStack;
     rv::Ref<rv::SceneObject> fader;  // wired in the scene
+    // While one of these is shown the back key is its own (it closes itself
+    // after every OnFrame), so the screen below is not taken back as well.
+    std::vector<rv::Ref<rv::SceneObject>> backKeyOwners;
 
     void Init();
     void CheckIsFromGamePlay();

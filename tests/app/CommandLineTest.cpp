@@ -59,7 +59,7 @@ TEST(CommandLine, RejectsBadArgumentsWithAMessage) {
 }
 
 TEST(CommandLine, WarnsAboutSettingsNothingReads) {
-    auto r = ParseCommandLine({"--set", "ads=ready", "--set", "windw=800x600"});
+    auto r = ParseCommandLine({"--set", "ads=ready", "--set", "controls=open", "--set", "windw=800x600"});
     ASSERT_TRUE(r.ok());
     const auto warnings = SettingWarnings(r.options);
     ASSERT_EQ(warnings.size(), 1u);

@@ -30,7 +30,9 @@
 #include "game/scenes/HapticTicks.h"
 #include "game/scenes/KillConfirmation.h"
 #include "game/scenes/PacingChoices.h"
+#include "game/ui/UIManager.h"
 #include "tests/engine/input/InputTestSupport.h"
+#include "tests/game/scenes/SceneTestSupport.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
@@ -39,28 +41,21 @@ namespace {
 using GC = GameConfiguration;
 using CS = ControlSettings;
 
-// One start of an assault mission on map 0, on a store kept by the test so a
-// second start is the game started again.
-struct MissionStart : rv::test::HeadlessWorld {
+// A headless start of the game on a store kept by the test, so a second
+// start is the game started again; with the finger and the editor's handles.
+struct EditorHost : rv::test::HeadlessWorld {
     rv::UISystem& ui = AddUI();
     rv::InputRig& rig = world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
     GameContent content;
 
-    MissionStart()
-        : HeadlessWorld({.seed = 5, .frameSeconds = 0.02f, .scene = nullptr, .memoryStore = false}) {
+    EditorHost() : HeadlessWorld({.seed = 5, .frameSeconds = 0.02f, .scene = nullptr, .memoryStore = false}) {
         std::string error;
         EXPECT_TRUE(LoadGameContent(ContentDir(), content, error)) << error;
         world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
         world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
         RegisterGameScenes(world, content);
-        EXPECT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
-        GC::SetintegerGameValue(GC::gameModeKey, 1);
-        GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
-        GC::gameWeapons = content.weapons;
-        EXPECT_TRUE(world.LoadSceneNow("Gameplay0"));
-        Step(1.0f);
     }
-    ~MissionStart() override {
+    ~EditorHost() override {
         EndWorld();
         GC::ClearCarriedValues();
     }
@@ -83,19 +78,57 @@ struct MissionStart : rv::test::HeadlessWorld {
         ui.PointerUp(9, to);
         StepFrames(1);
     }
+    void PressBack() {
+        rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, true));
+        Step(0.04f);
+        rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, false));
+        Step(0.1f);
+    }
+    ControlsEditor& Editor() { return *world.FindComponent<ControlsEditor>(true); }
+    glm::vec2 ScreenSize() const { return rv::ScreenOf(world).size; }
+};
+
+// One start of an assault mission on map 0.
+struct MissionStart : EditorHost {
+    MissionStart() {
+        EXPECT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+        GC::SetintegerGameValue(GC::gameModeKey, 1);
+        GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+        GC::gameWeapons = content.weapons;
+        EXPECT_TRUE(world.LoadSceneNow("Gameplay0"));
+        Step(1.0f);
+    }
     rv::SceneObject* Live(const std::string& control) {
         rv::SceneObject* canvas = Find("TouchControls");
         return canvas ? canvas->FindDescendant(control) : nullptr;
     }
     rv::TouchButton& Fire() { return *Live("TouchFire")->Get<rv::TouchButton>(); }
     rv::TouchStick& Stick() { return *Live("TouchMoveStick")->Get<rv::TouchStick>(); }
-    ControlsEditor& Editor() { return *world.FindComponent<ControlsEditor>(true); }
     void OpenEditor() {
         Tap("btn_Pause");
         Tap("btn_Controls");
         ASSERT_TRUE(Editor().IsOpen());
     }
-    glm::vec2 ScreenSize() const { return rv::ScreenOf(world).size; }
+};
+
+// The main menu, with the editor opened from its settings screen.
+struct MenuHost : EditorHost {
+    MenuHost() {
+        EXPECT_TRUE(world.LoadSceneNow("MainMenu"));
+        Step(1.0f);
+    }
+    UIScreenType Active() {
+        UIManager* manager = UIManager::Instance();
+        return manager && manager->GetActiveScreen() ? manager->GetActiveScreen()->screenID
+                                                     : UIScreenType::MainMenu;
+    }
+    void OpenEditor() {
+        Tap("btn_Setting");
+        Step(1.0f);
+        ASSERT_EQ(Active(), UIScreenType::Settings);
+        Tap("btn_Controls");
+        ASSERT_TRUE(Editor().IsOpen());
+    }
 };
 
 struct ControlsScenario : ::testing::Test {
@@ -103,34 +136,98 @@ struct ControlsScenario : ::testing::Test {
     rv::ScopedPrefs current{store};
 };
 
-TEST_F(ControlsScenario, TheFireButtonMovedInTheEditorIsWhereItWasPutAfterARestart) {
+// Where a player opens the editor: over the paused mission, or from the
+// menu's settings screen.
+enum class Route { PauseScreen, SettingsScreen };
+
+struct ControlsRoute : ControlsScenario, ::testing::WithParamInterface<Route> {};
+
+// Opens the editor on the route; checks what stands behind it while it is open.
+std::unique_ptr<EditorHost> OpenEditorBy(Route route) {
+    if (route == Route::PauseScreen) {
+        auto game = std::make_unique<MissionStart>();
+        game->OpenEditor();
+        EXPECT_FALSE(game->Find("scrnPaused")->IsOn()) << "the editor stands in for the pause screen";
+        EXPECT_FALSE(game->Find("TouchControls")->IsOn()) << "and the live controls stay out of the way";
+        EXPECT_FALSE(game->Find("Previews")->FindChild("TouchPause")->IsOn())
+            << "the mission has its own pause";
+        // The menu's own check covers the settings route's buttons.
+        EXPECT_EQ(ButtonsUnderNineMillimetres(game->world, game->Find("scrnPaused")),
+                  std::vector<std::string>{});
+        EXPECT_EQ(ButtonsUnderNineMillimetres(game->world, game->Find("ControlsEditor")),
+                  std::vector<std::string>{});
+        return game;
+    }
+    auto menu = std::make_unique<MenuHost>();
+    menu->OpenEditor();
+    EXPECT_TRUE(menu->Find("Previews")->FindChild("TouchPause")->IsOn()) << "every control is shown";
+    return menu;
+}
+
+TEST_P(ControlsRoute, TheFireButtonMovedInTheEditorIsWhereItWasPutAfterARestart) {
     glm::vec2 put{0.0f};
     {
-        MissionStart game;
-        game.OpenEditor();
-        EXPECT_FALSE(game.Find("scrnPaused")->IsOn()) << "the editor stands in for the pause screen";
-        EXPECT_FALSE(game.Find("TouchControls")->IsOn()) << "and the live controls stay out of the way";
-        rv::SceneObject* preview = game.Find("Previews")->FindChild("TouchFire");
+        std::unique_ptr<EditorHost> game = OpenEditorBy(GetParam());
+        rv::SceneObject* preview = game->Find("Previews")->FindChild("TouchFire");
         ASSERT_NE(preview, nullptr);
-        EXPECT_TRUE(preview->IsOn());
-        EXPECT_FALSE(game.Find("Previews")->FindChild("TouchPause")->IsOn())
-            << "the mission has its own pause";
+        EXPECT_TRUE(preview->IsOnInTree());
         const glm::vec2 from = preview->Get<rv::WidgetRect>()->ScreenRect().Center();
         const glm::vec2 to = from + glm::vec2(-260.0f, 140.0f);
-        game.Drag(from, to);
-        EXPECT_EQ(game.Editor().Selected(), "TouchFire");
-        game.Tap("btn_Done");
-        EXPECT_FALSE(game.Editor().IsOpen());
-        EXPECT_TRUE(game.Find("scrnPaused")->IsOn());
-        put = game.Fire().TouchArea().Center();
-        const float halfGrid = game.Editor().gridInches * rv::ScreenOf(game.world).dpi * 0.5f + 0.5f;
+        game->Drag(from, to);
+        EXPECT_EQ(game->Editor().Selected(), "TouchFire");
+        game->Tap("btn_Done");
+        EXPECT_FALSE(game->Editor().IsOpen());
+        const rv::ScreenInfo screen = rv::ScreenOf(game->world);
+        put = game->Editor().Working().Find("TouchFire")->placement.Place(screen).Center();
+        const float halfGrid = game->Editor().gridInches * screen.dpi * 0.5f + 0.5f;
         EXPECT_NEAR(put.x, to.x, halfGrid);
         EXPECT_NEAR(put.y, to.y, halfGrid);
+        if (GetParam() == Route::PauseScreen) {
+            EXPECT_TRUE(game->Find("scrnPaused")->IsOn());
+            const glm::vec2 live = static_cast<MissionStart&>(*game).Fire().TouchArea().Center();
+            EXPECT_NEAR(live.x, put.x, 0.01f) << "in effect at once";
+            EXPECT_NEAR(live.y, put.y, 0.01f);
+        } else {
+            EXPECT_EQ(static_cast<MenuHost&>(*game).Active(), UIScreenType::Settings);
+        }
         EXPECT_FALSE(GC::GetStringGameKeyValue(CS::touchSlotKeyPrefix + "TouchFire").empty());
     }
     MissionStart again;
     EXPECT_NEAR(again.Fire().TouchArea().Center().x, put.x, 0.01f);
     EXPECT_NEAR(again.Fire().TouchArea().Center().y, put.y, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(FromEitherScreen, ControlsRoute,
+                         ::testing::Values(Route::PauseScreen, Route::SettingsScreen),
+                         [](const ::testing::TestParamInfo<Route>& param) {
+                             return param.param == Route::PauseScreen ? "Pause" : "Settings";
+                         });
+
+TEST_F(ControlsScenario, TheBackKeyClosesTheEditorAndOnlyTheEditor) {
+    {
+        MissionStart game;
+        game.OpenEditor();
+        game.Editor().Select("TouchJump");
+        game.Editor().FadeSelected(-0.3f);
+        game.PressBack();
+        EXPECT_FALSE(game.Editor().IsOpen());
+        EXPECT_TRUE(game.Find("scrnPaused")->IsOn());
+        EXPECT_FLOAT_EQ(game.world.GetTime().timeScale, 0.0f);
+        EXPECT_NEAR(game.Live("TouchJump")->Get<rv::TouchButton>()->idleAlpha, 0.4f, 1e-4f)
+            << "stored as DONE";
+    }
+    MenuHost menu;
+    menu.OpenEditor();
+    menu.Editor().ShowOptions(true);
+    menu.Tap("btn_Haptics");
+    menu.PressBack();
+    menu.Step(1.0f);  // past the screens' fades
+    EXPECT_FALSE(menu.Editor().IsOpen());
+    EXPECT_EQ(menu.Active(), UIScreenType::Settings) << "the settings screen stays";
+    EXPECT_EQ(GC::GetGameIntegerGameValue(CS::hapticsOffKey), 1);
+    menu.PressBack();
+    menu.Step(1.0f);
+    EXPECT_EQ(menu.Active(), UIScreenType::MainMenu) << "with the editor closed, back leaves the settings";
 }
 
 TEST_F(ControlsScenario, TheLeftHandedMirrorPutsTheMoveStickOnTheRightForGood) {
@@ -146,18 +243,6 @@ TEST_F(ControlsScenario, TheLeftHandedMirrorPutsTheMoveStickOnTheRightForGood) {
     EXPECT_GT(again.Stick().StickArea().Center().x, again.ScreenSize().x * 0.5f);
     EXPECT_LT(again.Fire().TouchArea().Center().x, again.ScreenSize().x * 0.5f);
     EXPECT_TRUE(again.Stick().floating);
-}
-
-TEST_F(ControlsScenario, TheBackKeyClosesTheEditorOntoTheStillPausedGame) {
-    MissionStart game;
-    game.OpenEditor();
-    game.rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, true));
-    game.Step(0.04f);
-    game.rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, false));
-    game.Step(0.1f);
-    EXPECT_FALSE(game.Editor().IsOpen());
-    EXPECT_TRUE(game.Find("scrnPaused")->IsOn());
-    EXPECT_FLOAT_EQ(game.world.GetTime().timeScale, 0.0f);
 }
 
 TEST_F(ControlsScenario, TheEditorKeepsADraggedControlOnTheScreenAndResetBringsTheDefaultsBack) {

@@ -1,9 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
-#include "engine/ui/Button.h"
-#include "engine/ui/Canvas.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/UIModeSelection.h"
 #include "game/scenes/MenuBot.h"
@@ -84,16 +80,9 @@ TEST_F(MenuRoad, EveryButtonIsAtLeastNineMillimetresOnASixInchPhone) {
     UIManager::Instance()->ShowPopup(UIPopupType::ThreeButtonPopup, "Title", "Text",
                                      {{"One", [] {}}, {"Two", [] {}}, {"Three", [] {}}});
     game.Step(1.0f);
-    // A 6-inch 16:9 phone: 720 canvas units of height are 74.7 mm.
-    const float millimetresPerUnit = 6.0f * 25.4f * 9.0f / std::hypot(16.0f, 9.0f) / 720.0f;
-    auto* canvas = game.world.FindObject("Canvas")->Get<rv::Canvas>();
-    ASSERT_NE(canvas, nullptr);
-    for (rv::Button* button : game.world.FindComponents<rv::Button>(true)) {
-        const auto* rect = button->Get<rv::WidgetRect>();
-        ASSERT_NE(rect, nullptr);
-        const glm::vec2 size = rect->ScreenRect().Size() / canvas->ScaleFactorFor({1280.0f, 720.0f}, 96.0f);
-        EXPECT_GE(std::min(size.x, size.y) * millimetresPerUnit, 9.0f) << button->Object().name;
-    }
+    ASSERT_NE(game.world.FindObject("ControlsEditor", true), nullptr)
+        << "the settings screen's editor counts too";
+    EXPECT_EQ(test::ButtonsUnderNineMillimetres(game.world), std::vector<std::string>{});
 }
 
 }  // namespace
