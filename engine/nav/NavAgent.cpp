@@ -149,6 +149,17 @@ float NavAgent::RemainingDistance() const {
     return total;
 }
 
+bool NavAgent::RemainingAtMost(float distance) const {
+    if (m_hasDestination && m_nav && m_nav->m_crowd && m_index >= 0) {
+        // A path is never shorter than the straight line to where it ends.
+        const dtCrowdAgent* agent = m_nav->m_crowd->getAgent(m_index);
+        if (agent->targetState == DT_CROWDAGENT_TARGET_VALID &&
+            glm::distance(Vec(agent->npos), Vec(agent->corridor.getTarget())) > distance)
+            return false;
+    }
+    return RemainingDistance() <= distance;
+}
+
 bool NavAgent::Warp(const glm::vec3& position) {
     if (!m_nav || !m_nav->m_crowd) return false;
     unsigned int polygon = 0;
@@ -220,7 +231,7 @@ void NavAgent::AfterStep(float stepSeconds) {
         agent->targetState == DT_CROWDAGENT_TARGET_VALID) {
         const float braking =
             acceleration > 0.0f ? glm::dot(velocity, velocity) / (2.0f * acceleration) : 0.0f;
-        if (RemainingDistance() <= stoppingDistance + braking) {
+        if (RemainingAtMost(stoppingDistance + braking)) {
             m_arrived = true;
             crowd.resetMoveTarget(m_index);
         }

@@ -44,6 +44,9 @@ class NavAgent : public Component {
     // Along the path to its end; 0 with no destination, infinity while the
     // path is still being found.
     float RemainingDistance() const;
+    // RemainingDistance() <= distance, without measuring the whole path when
+    // the straight line to its end is already longer.
+    bool RemainingAtMost(float distance) const;
     glm::vec3 Velocity() const;
     bool IsOnNavMesh() const;
     // Puts the agent at the point of the mesh nearest `position` (within 2 m).
