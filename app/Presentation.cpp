@@ -111,6 +111,7 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
     renderSettings.shadowFilter = quality.shadowFilter;
     renderSettings.renderScale = quality.renderScale;
     renderSettings.multisamples = quality.multisamples;
+    renderSettings.pixelLighting = quality.pixelLighting;
     auto renderer = Renderer::Create(*opened.window, *m_pictures, renderSettings, error);
     if (!renderer) {
         std::fprintf(stderr, "ravelin: cannot draw (%s); running headless\n", error.c_str());

@@ -1,19 +1,23 @@
 // Reading content files: a map whose reward-spot list has grown to N entries
 // (N = 160,000 is a 7 MB file; N = 1,200,000 about 50 MB), and a file nested
-// far too deep, which must be refused quickly and with little memory. The
-// peak resident size of the process is reported as a counter.
+// far too deep, which must be refused quickly and with little memory. A
+// load's peak memory is measured in a child process of its own, as the
+// most it was resident above what it started with.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 
 #include "bench/MapBenchSupport.h"
 #include "game/core/ContentReader.h"
+#include "game/core/MapValidation.h"
 
 namespace {
 
@@ -53,24 +57,69 @@ std::string MapWithRewardSpots(size_t count) {
     return text;
 }
 
-double PeakResidentMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024.0;
+long StatusKilobytes(const char* field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::char_traits<char>::length(field));
+    return -1;
+}
+
+// A fresh process (this program, started again with kMeasureFlag) loads
+// the file and reports how many megabytes above its resident size at start
+// it reached: a child made by fork alone would reuse memory the parent's
+// earlier loads left to the allocator and show too little.
+constexpr const char* kMeasureFlag = "--peak-of-load";
+
+double PeakAboveStartMegabytes(const std::string& path) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) return -1.0;
+    const pid_t child = fork();
+    if (child == 0) {
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl("/proc/self/exe", "bench_ContentLoadBench", kMeasureFlag, path.c_str(),
+              static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    char text[64] = {};
+    const ssize_t got = child > 0 ? read(pipeEnds[0], text, sizeof text - 1) : -1;
+    close(pipeEnds[0]);
+    int status = 0;
+    if (child > 0) waitpid(child, &status, 0);
+    return got > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::atof(text) : -1.0;
+}
+
+int MeasureLoad(const char* path) {
+    const long start = StatusKilobytes("VmRSS:");
+    std::string error;
+    // A refused file counts too: refusing must not cost memory either.
+    std::optional<game::MapContent> map = game::LoadMap(path, error);
+    benchmark::DoNotOptimize(map);
+    std::printf("%.2f\n", static_cast<double>(StatusKilobytes("VmHWM:") - start) / 1024.0);
+    return 0;
 }
 
 void BM_LoadMapWithRewardSpots(benchmark::State& state) {
     const TempFile file(MapWithRewardSpots(static_cast<size_t>(state.range(0))));
-    const double before = PeakResidentMegabytes();
+    bool loaded = true;
     for (auto _ : state) {
         std::string error;
         auto map = game::LoadMap(file.path, error);
-        if (!map) state.SkipWithError(error.c_str());
+        if (!map) {
+            loaded = false;
+            state.SkipWithError(error.c_str());
+        }
         benchmark::DoNotOptimize(map);
     }
-    state.counters["fileMB"] = static_cast<double>(fs::file_size(file.path)) / 1e6;
-    state.counters["peakRssMB"] = PeakResidentMegabytes();
-    state.counters["peakBeforeMB"] = before;
+    if (!loaded) return;
+    const double fileMB = static_cast<double>(fs::file_size(file.path)) / (1024.0 * 1024.0);
+    const double peakMB = PeakAboveStartMegabytes(file.path);
+    state.counters["fileMiB"] = fileMB;
+    state.counters["peakAboveStartMiB"] = peakMB;
+    state.counters["peakPerFileSize"] = peakMB / fileMB;
 }
 BENCHMARK(BM_LoadMapWithRewardSpots)->Arg(160000)->Arg(1200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -85,6 +134,29 @@ void BM_ParseMapWithRewardSpots(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseMapWithRewardSpots)->Arg(1200000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The start check of a valid map whose reward spots have grown to N: every
+// spot is one of the shipped map's own reward spots moved a few centimetres.
+void BM_CheckMapWithRewardSpots(benchmark::State& state) {
+    game::MapContent map = bench::LoadShippedMap(0);
+    const std::vector<game::Place> seeds = map.rewardSpots;
+    const size_t count = static_cast<size_t>(state.range(0));
+    map.rewardSpots.clear();
+    for (size_t i = 0; i < count; ++i) {
+        game::Place spot = seeds[i % seeds.size()];
+        const size_t step = i / seeds.size();
+        spot.position.x += static_cast<float>(step % 9) * 0.01f - 0.04f;
+        spot.position.z += static_cast<float>(step / 9 % 9) * 0.01f - 0.04f;
+        map.rewardSpots.push_back(spot);
+    }
+    std::string error;
+    const auto mesh = game::BuildMapNavMesh(map, error);
+    if (!mesh) state.SkipWithError(error.c_str());
+    for (auto _ : state) {
+        if (mesh && !game::CheckMap(map, *mesh, "map0.json", error)) state.SkipWithError(error.c_str());
+    }
+}
+BENCHMARK(BM_CheckMapWithRewardSpots)->Arg(160000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 void BM_RefuseDeepNesting(benchmark::State& state) {
     const size_t depth = static_cast<size_t>(state.range(0));
     const TempFile file(std::string(depth, '[') + std::string(depth, ']'));
@@ -93,10 +165,16 @@ void BM_RefuseDeepNesting(benchmark::State& state) {
         auto json = game::ContentReader::ParseFile(file.path, error);
         if (json) state.SkipWithError("a file nested this deep was accepted");
     }
-    state.counters["peakRssMB"] = PeakResidentMegabytes();
+    state.counters["peakAboveStartMiB"] = PeakAboveStartMegabytes(file.path);
 }
 BENCHMARK(BM_RefuseDeepNesting)->Arg(30000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    if (argc == 3 && std::string_view(argv[1]) == kMeasureFlag) return MeasureLoad(argv[2]);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

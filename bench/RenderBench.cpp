@@ -13,6 +13,7 @@
 
 #include "engine/platform/Window.h"
 #include "engine/render/PictureRegistry.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
@@ -81,7 +82,7 @@ struct DrawnWorld {
 // own work: components, layout, particles, gathering the scene, batching
 // the UI. The full frame, GL included, is reported as frame_ms.
 void FrameLoop(benchmark::State& state, DrawnWorld& w) {
-    double frameTotal = 0.0, glTotal = 0.0;
+    double frameTotal = 0.0, glTotal = 0.0, drawnTotal = 0.0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
         w.world->Frame(1.0f / 60.0f);
@@ -91,9 +92,12 @@ void FrameLoop(benchmark::State& state, DrawnWorld& w) {
         frameTotal += frame;
         glTotal += gl;
         glFinish();
+        drawnTotal += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     const double n = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["frame_ms"] = frameTotal / n * 1e3;
+    // Until the rasteriser has finished the picture: what the frame rate sees.
+    state.counters["drawn_ms"] = drawnTotal / n * 1e3;
     state.counters["gl_ms"] = glTotal / n * 1e3;
     const RenderStats& s = w.renderer->LastStats();
     state.counters["draw_calls"] = s.DrawCalls();
@@ -104,15 +108,21 @@ void FrameLoop(benchmark::State& state, DrawnWorld& w) {
     state.counters["ui_build_ms"] = s.uiBuildMilliseconds;
 }
 
+// The argument is the graphics quality level.
 void BM_ShowcaseFrame(benchmark::State& state) {
     DrawnWorld w([](World& world) { game::BuildShowcaseScene(world); });
     if (!w.ok()) {
         state.SkipWithError(("no offscreen OpenGL ES 3: " + w.error).c_str());
         return;
     }
+    w.renderer->SetQuality(QualityLevel(static_cast<int>(state.range(0))));
     FrameLoop(state, w);
 }
-BENCHMARK(BM_ShowcaseFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ShowcaseFrame)
+    ->DenseRange(0, 2)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(300);
 
 // A weapon-store screen: background, header, a scrolling grid of 24 weapon
 // tiles (panel, icon, name, price with a coin, a buy button with its label),

@@ -9,6 +9,7 @@
 #include <system_error>
 #include <thread>
 
+#include "engine/prefs/LogCheckpointer.h"
 #include "engine/runtime/Log.h"
 
 namespace rv {
@@ -45,18 +46,40 @@ constexpr const char* kSchema =
     ") WITHOUT ROWID";
 
 constexpr const char* kGet = "SELECT kind, value FROM prefs WHERE key = ?1";
-constexpr const char* kSet =
-    "INSERT INTO prefs (key, kind, value) VALUES (?1, ?2, ?3)"
-    " ON CONFLICT (key) DO UPDATE SET kind = excluded.kind, value = excluded.value";
-// One statement, so a second copy writing the same counter cannot slip in
-// between the read and the write. SET expressions see the row as it was. The
-// delta is a frame's adds summed in 64 bits; the sum saturates at 32.
-constexpr const char* kAdd =
-    "INSERT INTO prefs (key, kind, value) VALUES (?1, 0, max(-2147483648, min(2147483647, ?2)))"
-    " ON CONFLICT (key) DO UPDATE SET"
-    "  value = max(-2147483648, min(2147483647, CASE WHEN kind = 0 THEN value + ?2 ELSE ?2 END)),"
-    "  kind = 0";
 constexpr const char* kList = "SELECT key, kind, value FROM prefs ORDER BY key";
+
+// A frame's writes go in at most this many rows a statement: one statement
+// for a frame's few costs far less than one a row.
+constexpr size_t kRowsPerStatement = 16;
+
+// `rows` values set in one statement, each row (key, kind, value). A set
+// replaces the whole row, and REPLACE costs less than an upsert.
+std::string SetStatement(size_t rows) {
+    std::string sql = "INSERT OR REPLACE INTO prefs (key, kind, value) VALUES ";
+    for (size_t i = 0; i < rows; ++i) sql += i ? ", (?, ?, ?)" : "(?, ?, ?)";
+    return sql;
+}
+
+// `rows` deltas added in one statement, each row (key, delta). Adding in the
+// file, so a second copy writing the same counter cannot slip in between a
+// read and a write. SET expressions see the row as it was. A staged delta
+// fits in 32 bits; the sum saturates at 32.
+std::string AddStatement(size_t rows) {
+    std::string sql = "INSERT INTO prefs (key, kind, value) VALUES ";
+    for (size_t i = 0; i < rows; ++i) sql += i ? ", (?, 0, ?)" : "(?, 0, ?)";
+    return sql +
+           " ON CONFLICT (key) DO UPDATE SET"
+           "  value = max(-2147483648, min(2147483647,"
+           "    CASE WHEN kind = 0 THEN value + excluded.value ELSE excluded.value END)),"
+           "  kind = 0";
+}
+
+// The log is copied back into the file by a thread of its own once it holds
+// this many pages; should that thread fall behind (a game writing every
+// frame while another copy reads), the commit that takes it past the second
+// figure copies it at once, so it cannot grow without bound.
+constexpr int kCheckpointPages = 1000;
+constexpr int kCheckpointAtOncePages = 8000;
 
 // What went wrong opening a file decides whether it is set aside.
 enum class Outcome { Ok, Damaged, Foreign, Unusable };
@@ -139,17 +162,36 @@ bool BindKey(sqlite3_stmt* s, int index, std::string_view key) {
            SQLITE_OK;
 }
 
+// For text that outlives the statement's step.
+int BindStatic(sqlite3_stmt* s, int index, std::string_view text) {
+    return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 }  // namespace
 
 struct SqlitePrefsStore::Connection {
     sqlite3* db = nullptr;
     bool readOnly = false;
-    Statement get, set, add, list, begin, commit, rollback;
+    Statement get, list, begin, commit, rollback;
+    // Prepared at first use: setRows[n - 1] sets n rows, addRows[n - 1] adds n.
+    std::vector<Statement> setRows, addRows;
 
     ~Connection() {
         // Statements first: a connection with live statements does not close.
-        for (Statement* s : {&get, &set, &add, &list, &begin, &commit, &rollback}) s->reset();
+        for (Statement* s : {&get, &list, &begin, &commit, &rollback}) s->reset();
+        setRows.clear();
+        addRows.clear();
         if (db) sqlite3_close(db);
+    }
+
+    // The statement writing `rows` rows (1 to kRowsPerStatement), or null
+    // with `rc` saying why.
+    sqlite3_stmt* Rows(bool add, size_t rows, int& rc) {
+        std::vector<Statement>& cache = add ? addRows : setRows;
+        if (cache.size() < rows) cache.resize(rows);
+        Statement& s = cache[rows - 1];
+        rc = s ? SQLITE_OK : Prepare((add ? AddStatement(rows) : SetStatement(rows)).c_str(), s);
+        return rc == SQLITE_OK ? s.get() : nullptr;
     }
 
     std::string Message() const { return db ? sqlite3_errmsg(db) : "out of memory"; }
@@ -214,8 +256,6 @@ struct SqlitePrefsStore::Connection {
             }
         }
         for (auto [sql, stmt] : {std::pair{kGet, &get},
-                                 {kSet, &set},
-                                 {kAdd, &add},
                                  {kList, &list},
                                  {"BEGIN IMMEDIATE", &begin},
                                  {"COMMIT", &commit},
@@ -361,10 +401,31 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
 SqlitePrefsStore::SqlitePrefsStore(std::string path, std::unique_ptr<Connection> db, bool readOnly)
     : m_path(std::move(path)), m_db(std::move(db)), m_readOnly(readOnly) {
     for (PrefEntry& e : Entries()) m_known.emplace(std::move(e.key), std::move(e.value));
+    if (!m_readOnly) {
+        m_checkpointer = std::make_unique<LogCheckpointer>(m_path);
+        // In place of SQLite's own, which copies the log inside the commit.
+        sqlite3_wal_hook(m_db->db, &SqlitePrefsStore::OnLogWritten, this);
+    }
 }
 
 SqlitePrefsStore::~SqlitePrefsStore() {
     if (!m_readOnly) CommitWithin(kOpenBusyTimeoutMs);
+    // Its connection closes first, so closing the store's, the last one,
+    // copies the log back and removes it.
+    if (m_db->db) sqlite3_wal_hook(m_db->db, nullptr, nullptr);
+    m_checkpointer.reset();
+}
+
+int SqlitePrefsStore::OnLogWritten(void* self, sqlite3* db, const char* name, int pages) {
+    if (pages >= kCheckpointAtOncePages)
+        sqlite3_wal_checkpoint_v2(db, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+    else if (pages >= kCheckpointPages)
+        static_cast<SqlitePrefsStore*>(self)->m_checkpointer->Request();
+    return SQLITE_OK;
+}
+
+void SqlitePrefsStore::WaitForCheckpointForTesting() {
+    if (m_checkpointer) m_checkpointer->WaitUntilIdle();
 }
 
 void SqlitePrefsStore::LogFailure(const char* what, std::string_view key) const {
@@ -427,7 +488,16 @@ void SqlitePrefsStore::Write(std::string_view key, PrefValue value) {
 
 int32_t SqlitePrefsStore::AddInt(std::string_view key, int32_t delta) {
     const bool wasStaged = m_pendingIndex.count(key) > 0;
-    const int32_t base = GetInt(key);
+    // The file adds the delta to what it holds at the commit, so the sum this
+    // copy knows will do without asking the file: another copy's adds are not
+    // lost, only seen at the next read. The file is asked when the key is
+    // unknown, of another kind, or the sum would reach a limit, where only the
+    // value itself is written.
+    const auto known = m_known.find(key);
+    const int32_t* knownInt = known != m_known.end() ? std::get_if<int32_t>(&known->second) : nullptr;
+    const bool fromKnown =
+        !wasStaged && knownInt && static_cast<int64_t>(*knownInt) + delta == SaturatingAdd(*knownInt, delta);
+    const int32_t base = fromKnown ? *knownInt : GetInt(key);
     const int32_t sum = SaturatingAdd(base, delta);
     Staged& staged = StageFor(key);
     if (static_cast<int64_t>(base) + delta != sum) {
@@ -436,7 +506,12 @@ int32_t SqlitePrefsStore::AddInt(std::string_view key, int32_t delta) {
         staged.add = true;
         staged.delta = delta;
     } else if (staged.add) {
-        staged.delta += delta;
+        // The file adds a delta of 32 bits; past that only the value says what it is.
+        const int64_t total = staged.delta + delta;
+        if (total < std::numeric_limits<int32_t>::min() || total > std::numeric_limits<int32_t>::max())
+            staged.add = false;
+        else
+            staged.delta = total;
     }  // a staged value just becomes the sum
     m_known.insert_or_assign(std::string(key), PrefValue(sum));
     return sum;
@@ -452,34 +527,8 @@ bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
     if (m_readOnly) return false;  // said so once, when it was opened
     if (busyTimeoutMs != kFrameBusyTimeoutMs) sqlite3_busy_timeout(m_db->db, busyTimeoutMs);
     int rc = Connection::Step(m_db->begin);
-    for (size_t i = 0; rc == SQLITE_OK && i < m_pending.size(); ++i) {
-        const Staged& staged = m_pending[i];
-        if (staged.add) {
-            sqlite3_stmt* s = m_db->add.get();
-            Use use(s);
-            rc = BindKey(s, 1, staged.key) ? sqlite3_bind_int64(s, 2, staged.delta) : SQLITE_MISUSE;
-            if (rc == SQLITE_OK) rc = sqlite3_step(s);
-            if (rc == SQLITE_DONE) rc = SQLITE_OK;
-            continue;
-        }
-        const PrefValue& value = m_known.at(staged.key);
-        sqlite3_stmt* s = m_db->set.get();
-        Use use(s);
-        rc = BindKey(s, 1, staged.key) ? sqlite3_bind_int(s, 2, static_cast<int>(value.index()))
-                                       : SQLITE_MISUSE;
-        if (rc == SQLITE_OK) {
-            if (const auto* v = std::get_if<int32_t>(&value)) {
-                rc = sqlite3_bind_int(s, 3, *v);
-            } else if (const auto* f = std::get_if<float>(&value)) {
-                rc = sqlite3_bind_double(s, 3, *f);
-            } else {
-                const auto& text = std::get<std::string>(value);
-                rc = sqlite3_bind_text(s, 3, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-            }
-        }
-        if (rc == SQLITE_OK) rc = sqlite3_step(s);
-        if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    }
+    if (rc == SQLITE_OK) rc = WriteStaged(true);
+    if (rc == SQLITE_OK) rc = WriteStaged(false);
     if (rc == SQLITE_OK) rc = Connection::Step(m_db->commit);
     if (busyTimeoutMs != kFrameBusyTimeoutMs) sqlite3_busy_timeout(m_db->db, kFrameBusyTimeoutMs);
     if (rc != SQLITE_OK) {
@@ -497,6 +546,42 @@ bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
         Log::Info("[Prefs] " + m_path + " can be written again; the progress kept in memory is saved.");
     }
     return true;
+}
+
+int SqlitePrefsStore::WriteStaged(bool adds) {
+    std::vector<const Staged*>& rows = m_rows;
+    rows.clear();
+    for (const Staged& staged : m_pending)
+        if (staged.add == adds) rows.push_back(&staged);
+    for (size_t first = 0; first < rows.size(); first += kRowsPerStatement) {
+        const size_t count = std::min(kRowsPerStatement, rows.size() - first);
+        int rc = SQLITE_OK;
+        sqlite3_stmt* s = m_db->Rows(adds, count, rc);
+        if (!s) return rc;
+        Use use(s);
+        int column = 1;
+        for (size_t i = first; rc == SQLITE_OK && i < first + count; ++i) {
+            const Staged& staged = *rows[i];
+            rc = BindStatic(s, column++, staged.key);
+            if (rc != SQLITE_OK) break;
+            if (adds) {
+                rc = sqlite3_bind_int64(s, column++, staged.delta);
+                continue;
+            }
+            const PrefValue& value = m_known.at(staged.key);
+            rc = sqlite3_bind_int(s, column++, static_cast<int>(value.index()));
+            if (rc != SQLITE_OK) break;
+            if (const auto* v = std::get_if<int32_t>(&value))
+                rc = sqlite3_bind_int(s, column++, *v);
+            else if (const auto* f = std::get_if<float>(&value))
+                rc = sqlite3_bind_double(s, column++, *f);
+            else
+                rc = BindStatic(s, column++, std::get<std::string>(value));
+        }
+        if (rc == SQLITE_OK) rc = sqlite3_step(s);
+        if (rc != SQLITE_DONE) return rc == SQLITE_OK ? SQLITE_ERROR : rc;
+    }
+    return SQLITE_OK;
 }
 
 std::vector<PrefEntry> SqlitePrefsStore::Entries() const {

@@ -6,7 +6,11 @@
 
 #include "engine/prefs/PrefsStore.h"
 
+struct sqlite3;
+
 namespace rv {
+
+class LogCheckpointer;
 
 // The game's store: one SQLite file. WAL journal with synchronous=NORMAL,
 // bound parameters only. Writes are staged in memory and reads see them at
@@ -38,6 +42,8 @@ class SqlitePrefsStore : public PrefsStore {
     // Writes staged and not yet saved.
     size_t Unsaved() const { return m_pending.size(); }
 
+    // Returns the sum as this copy knows it; the file adds the delta to what
+    // it holds, another copy's adds included.
     int32_t AddInt(std::string_view key, int32_t delta) override;
     std::vector<PrefEntry> Entries() const override;
     bool Commit() override;
@@ -45,6 +51,8 @@ class SqlitePrefsStore : public PrefsStore {
     // Runs one SQL statement on the store's own connection; tests use it to
     // bring on a fault (PRAGMA query_only, PRAGMA max_page_count).
     bool ExecuteForTesting(const std::string& sql);
+    // Waits for a copy of the log back into the file that is under way or asked for.
+    void WaitForCheckpointForTesting();
 
     static constexpr int kOpenBusyTimeoutMs = 3000;
     static constexpr int kFrameBusyTimeoutMs = 10;
@@ -63,6 +71,9 @@ class SqlitePrefsStore : public PrefsStore {
     };
     Staged& StageFor(std::string_view key);
     bool CommitWithin(int busyTimeoutMs);
+    // Writes the staged adds, or the staged values, inside the open transaction.
+    int WriteStaged(bool adds);
+    static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages);
     void ReportSaveFailure(int rc) const;
     void LogFailure(const char* what, std::string_view key) const;
 
@@ -71,12 +82,14 @@ class SqlitePrefsStore : public PrefsStore {
     bool m_readOnly = false;
     std::vector<Staged> m_pending;
     std::map<std::string, size_t, std::less<>> m_pendingIndex;
+    std::vector<const Staged*> m_rows;  // kept between commits for its room
     // The last value known for each key: every staged write, and what the
     // file held when last read. Reads fall back on it while the file is locked.
     mutable std::map<std::string, PrefValue, std::less<>> m_known;
     mutable bool m_readsBlocked = false;  // until the next commit
     mutable unsigned m_reportedFailures = 0;
     bool m_failing = false;
+    std::unique_ptr<LogCheckpointer> m_checkpointer;
 };
 
 }  // namespace rv

@@ -32,58 +32,14 @@ float UnitRadius(MeshKind kind) {
     return 1.0f;
 }
 
-struct Walker {
-    FrameScene& out;
-    bool haveSettings = false;
-
-    void Visit(SceneObject& object, const glm::mat4& parentWorld) {
-        if (!object.IsOn()) return;
-        const glm::mat4 world = parentWorld * object.LocalMatrix();
-        for (const auto& component : object.Components()) {
-            Component* c = component.get();
-            if (!c->enabled()) continue;
-            if (auto* mesh = dynamic_cast<MeshInstance*>(c)) {
-                AddMesh(*mesh, world, object.layer);
-            } else if (auto* camera = dynamic_cast<Camera*>(c)) {
-                out.cameras.push_back({camera, glm::vec3(world[3]), camera->View()});
-            } else if (auto* label = dynamic_cast<WorldSpaceLabel*>(c)) {
-                out.labels.push_back({label, glm::vec3(world[3]) + label->worldOffset, object.layer});
-            } else if (auto* billboard = dynamic_cast<Billboard*>(c)) {
-                out.billboards.push_back({billboard, glm::vec3(world[3]), object.layer});
-            } else if (auto* set = dynamic_cast<BillboardSet*>(c)) {
-                if (!set->quads.empty()) out.billboardSets.push_back({set, object.layer});
-            } else if (auto* particles = dynamic_cast<ParticleSystem*>(c)) {
-                if (!particles->Particles().empty()) {
-                    static const std::string kDefaultPicture = "spr_Glow";
-                    const ParticleRenderer* look = object.Get<ParticleRenderer>();
-                    out.particles.push_back({particles, look ? &look->picture : &kDefaultPicture,
-                                             look ? look->blend == BillboardBlend::Additive : true,
-                                             object.layer});
-                }
-            } else if (auto* light = dynamic_cast<Light*>(c)) {
-                if (!out.light) {
-                    const glm::vec3 forward = -glm::normalize(glm::vec3(world[2]));
-                    out.light = LightItem{forward, light->colour * light->intensity, light->castShadows};
-                }
-            } else if (auto* settings = dynamic_cast<RenderSettings*>(c)) {
-                if (!haveSettings) {
-                    out.environment = settings->environment;
-                    haveSettings = true;
-                }
-            }
-        }
-        for (size_t i = 0; i < object.ChildCount(); ++i) Visit(*object.Child(i), world);
-    }
-
-    void AddMesh(const MeshInstance& mesh, const glm::mat4& world, int layer) {
-        const glm::mat4 placement = glm::translate(world, mesh.offset);
-        const glm::mat4 model = glm::scale(placement, mesh.size);
-        const glm::vec3 centre(model[3]);
-        const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
-                                      glm::length(glm::vec3(model[2]))});
-        out.meshes.push_back({&mesh, placement, model, centre, UnitRadius(mesh.mesh) * scale, layer});
-    }
-};
+MeshItem Placed(const MeshInstance& mesh, const glm::mat4& world, int layer) {
+    const glm::mat4 placement = glm::translate(world, mesh.offset);
+    const glm::mat4 model = glm::scale(placement, mesh.size);
+    const glm::vec3 centre(model[3]);
+    const float scale = std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                                  glm::length(glm::vec3(model[2]))});
+    return {&mesh, placement, model, centre, UnitRadius(mesh.mesh) * scale, layer};
+}
 
 }  // namespace
 
@@ -98,13 +54,50 @@ void FrameScene::Clear() {
     environment = RenderEnvironment{};
 }
 
-void FrameScene::Collect(const World& constWorld) {
+void FrameScene::Collect(const World& world) {
     Clear();
-    // The walk only reads; the scene accessors are not const.
-    World& world = const_cast<World&>(constWorld);
-    Walker walker{*this};
-    for (Scene* scene : {&world.ActiveScene(), &world.PersistentScene()})
-        for (const auto& root : scene->Roots()) walker.Visit(*root, glm::mat4(1.0f));
+    // The world keeps a list of the live components of each type, so
+    // gathering costs the count of what is drawn, never a walk of the tree.
+    // Each list skips objects switched off in the tree.
+    world.ForEachComponent<MeshInstance>([this](const MeshInstance& mesh) {
+        if (!mesh.enabled()) return;
+        const SceneObject& o = mesh.Object();
+        meshes.push_back(Placed(mesh, o.WorldMatrix(), o.layer));
+    });
+    world.ForEachComponent<Camera>([this](Camera& camera) {
+        if (camera.enabled()) cameras.push_back({&camera, camera.Object().Position(), camera.View()});
+    });
+    world.ForEachComponent<WorldSpaceLabel>([this](const WorldSpaceLabel& label) {
+        if (!label.enabled()) return;
+        const SceneObject& o = label.Object();
+        labels.push_back({&label, o.Position() + label.worldOffset, o.layer});
+    });
+    world.ForEachComponent<Billboard>([this](const Billboard& billboard) {
+        if (billboard.enabled())
+            billboards.push_back({&billboard, billboard.Object().Position(), billboard.Object().layer});
+    });
+    world.ForEachComponent<BillboardSet>([this](const BillboardSet& set) {
+        if (set.enabled() && !set.quads.empty()) billboardSets.push_back({&set, set.Object().layer});
+    });
+    world.ForEachComponent<ParticleSystem>([this](const ParticleSystem& system) {
+        if (!system.enabled() || system.Particles().empty()) return;
+        static const std::string kDefaultPicture = "spr_Glow";
+        const SceneObject& o = system.Object();
+        const ParticleRenderer* look = o.Get<ParticleRenderer>();
+        particles.push_back({&system, look ? &look->picture : &kDefaultPicture,
+                             look ? look->blend == BillboardBlend::Additive : true, o.layer});
+    });
+    world.ForEachComponent<Light>([this](const Light& sun) {
+        if (light || !sun.enabled()) return;
+        const glm::vec3 forward = -glm::normalize(glm::vec3(sun.Object().WorldMatrix()[2]));
+        light = LightItem{forward, sun.colour * sun.intensity, sun.castShadows};
+    });
+    bool haveSettings = false;
+    world.ForEachComponent<RenderSettings>([&](const RenderSettings& settings) {
+        if (haveSettings || !settings.enabled()) return;
+        environment = settings.environment;
+        haveSettings = true;
+    });
     std::stable_sort(cameras.begin(), cameras.end(), [](const CameraItem& a, const CameraItem& b) {
         return a.camera->depth < b.camera->depth;
     });

@@ -62,9 +62,9 @@ struct LabelItem {
     int layer;
 };
 
-// Everything one frame draws, gathered in one walk over the loaded scenes
-// (switched-off branches and disabled components left out), with the
-// cameras in drawing order.
+// Everything one frame draws, gathered from the world's lists of live
+// components (switched-off branches and disabled components left out), with
+// the cameras in drawing order.
 struct FrameScene {
     std::vector<CameraItem> cameras;
     std::vector<MeshItem> meshes;

@@ -68,13 +68,24 @@ void GlFrameTarget::BindForDrawing() const {
     glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo ? m_msFbo : m_fbo);
 }
 
+void GlFrameTarget::Resolve() const {
+    if (!m_msFbo) return;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_msFbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_fbo);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void GlFrameTarget::CopyTo(const GlFrameTarget& to) const {
+    Resolve();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.m_msFbo ? to.m_msFbo : to.m_fbo);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, to.m_size.x, to.m_size.y, GL_COLOR_BUFFER_BIT,
+                      m_size == to.m_size ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
 void GlFrameTarget::Finish(bool toScreen, glm::ivec2 screen) const {
-    if (m_msFbo) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_msFbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_fbo);
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT,
-                          GL_NEAREST);
-    }
+    Resolve();
     if (toScreen) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

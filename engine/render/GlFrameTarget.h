@@ -23,6 +23,8 @@ class GlFrameTarget {
     // Resolves the samples and copies the picture to the default framebuffer
     // of `screen` pixels, stretched when the frame is smaller.
     void Finish(bool toScreen, glm::ivec2 screen) const;
+    // Resolves the samples and stretches the picture over all of `to`.
+    void CopyTo(const GlFrameTarget& to) const;
     // The last finished picture, rows from the top.
     Bitmap Read() const;
     glm::ivec2 Size() const { return m_size; }
@@ -30,6 +32,7 @@ class GlFrameTarget {
 
   private:
     void Release();
+    void Resolve() const;
 
     glm::ivec2 m_size{0};
     int m_samples = 0;

@@ -1,5 +1,6 @@
 #include "engine/render/Renderer.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "engine/platform/GraphicsSurface.h"
@@ -162,20 +163,41 @@ void Renderer::Render(World& world) {
     } else if (m_worldPassReady) {
         m_worldPass.NoShadows();
     }
-    const auto drawCameras = [&](bool overWidgets) {
+    const auto drawCameras = [&](bool overWidgets, glm::ivec2 target) {
         for (const CameraItem& camera : m_scene.cameras) {
             if (camera.camera->overWidgets != overWidgets) continue;
-            const glm::ivec4 vp = camera.camera->PixelRect(size);
-            m_worldPass.DrawCamera(m_scene, camera, vp, size, *m_textures, m_stats);
+            const glm::ivec4 vp = camera.camera->PixelRect(target);
+            m_worldPass.DrawCamera(m_scene, camera, vp, target, *m_textures, m_stats);
             m_spritePass.DrawBillboards(m_scene, camera, vp, m_pictureAtlas, m_stats);
         }
     };
-    drawCameras(false);
-    m_spritePass.DrawUi(m_batch, screen, size, m_stats);
-    // A model on a menu stage is drawn over the widgets of its screen.
-    drawCameras(true);
-
-    m_target.Finish(m_settings.present, screen);
+    drawCameras(false, size);
+    // A world drawn smaller is stretched to the screen's size before the
+    // widgets go on, so that text and icons stay sharp.
+    const bool stretched = size != screen;
+    const bool stageOverWidgets = std::any_of(m_scene.cameras.begin(), m_scene.cameras.end(),
+                                              [](const CameraItem& c) { return c.camera->overWidgets; });
+    m_composeLater = false;
+    if (!stretched) {
+        m_spritePass.DrawUi(m_batch, screen, size, m_stats);
+        // A model on a menu stage is drawn over the widgets of its screen.
+        drawCameras(true, size);
+        m_shown = &m_target;
+        m_target.Finish(m_settings.present, screen);
+    } else if (m_settings.present && !stageOverWidgets) {
+        // Straight onto the screen: the kept picture is put together only
+        // when someone asks for it (see LastFrame).
+        m_target.Finish(true, screen);
+        m_spritePass.DrawUi(m_batch, screen, screen, m_stats);
+        m_composeLater = true;
+        m_composeSize = screen;
+        m_shown = &m_uiTarget;
+    } else if (m_uiTarget.Prepare(screen, 0)) {
+        ComposeStretched(m_stats);
+        drawCameras(true, screen);
+        m_shown = &m_uiTarget;
+        m_uiTarget.Finish(m_settings.present, screen);
+    }
     ++m_frames;
     const auto finished = Clock::now();
     m_stats.submitMilliseconds = ms(drawStart, finished);
@@ -187,7 +209,13 @@ void Renderer::SetQuality(const RenderQuality& quality) {
     m_settings.shadowFilter = quality.shadowFilter;
     m_settings.renderScale = quality.renderScale;
     m_settings.multisamples = quality.multisamples;
-    if (m_worldPassReady) m_worldPass.SetShadows(quality.shadowMapSize, quality.shadowFilter);
+    m_settings.pixelLighting = quality.pixelLighting;
+    m_settings.shadowInterval = quality.shadowInterval;
+    if (m_worldPassReady) {
+        m_worldPass.SetShadows(quality.shadowMapSize, quality.shadowFilter);
+        m_worldPass.SetPixelLighting(quality.pixelLighting);
+        m_worldPass.SetShadowInterval(quality.shadowInterval);
+    }
 }
 
 glm::ivec2 Renderer::DrawSize(glm::ivec2 screen) const {
@@ -205,6 +233,8 @@ bool Renderer::EnsureWorldPass() {
         m_worldPassFailed = true;
         return false;
     }
+    m_worldPass.SetPixelLighting(m_settings.pixelLighting);
+    m_worldPass.SetShadowInterval(m_settings.shadowInterval);
     m_worldPassReady = true;
     return true;
 }
@@ -219,15 +249,27 @@ void Renderer::RemoveUiDrawer(int id) {
     std::erase_if(m_uiDrawers, [id](const auto& d) { return d.first == id; });
 }
 
-Bitmap Renderer::LastFrame() const {
+void Renderer::ComposeStretched(RenderStats& stats) {
+    m_target.CopyTo(m_uiTarget);
+    m_uiTarget.BindForDrawing();
+    m_spritePass.DrawUi(m_batch, m_uiTarget.Size(), m_uiTarget.Size(), stats);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+Bitmap Renderer::LastFrame() {
     if (m_frames == 0) return {};
-    Bitmap frame = m_target.Read();
+    if (m_composeLater && m_uiTarget.Prepare(m_composeSize, 0)) {
+        RenderStats counted;  // the frame's own were counted when it was shown
+        ComposeStretched(counted);
+        m_composeLater = false;
+    }
+    Bitmap frame = m_shown->Read();
     // A frame on screen is opaque whatever opacity the blending left behind.
     for (size_t i = 3; i < frame.ByteSize(); i += 4) frame.Data()[i] = 255;
     return frame;
 }
 
-bool Renderer::SaveScreenshot(const std::string& path, std::string& error) const {
+bool Renderer::SaveScreenshot(const std::string& path, std::string& error) {
     const Bitmap frame = LastFrame();
     if (frame.Empty()) {
         error = "no frame was drawn";

@@ -29,10 +29,12 @@ class PictureRegistry;
 
 struct RendererSettings {
     int multisamples = 4;
-    int shadowMapSize = 2048;  // 0: no shadows
-    bool shadowFilter = true;  // four taps per shadow lookup instead of one
-    float renderScale = 1.0f;  // share of the surface's resolution the frame is drawn at
-    bool present = true;       // show each frame on the surface (off for benchmarks)
+    int shadowMapSize = 2048;   // 0: no shadows
+    bool shadowFilter = true;   // four taps per shadow lookup instead of one
+    float renderScale = 1.0f;   // share of the surface's resolution the frame is drawn at
+    bool pixelLighting = true;  // lighting at every pixel rather than at the vertices
+    int shadowInterval = 1;     // frames one drawing of the shadow map serves
+    bool present = true;        // show each frame on the surface (off for benchmarks)
     // A frame of widgets alone that matches the one on screen is not drawn.
     bool skipUnchangedFrames = true;
     CanvasScaling labelCanvas;  // how world-space labels scale with the screen
@@ -68,10 +70,10 @@ class Renderer : public Subsystem {
     void RemoveUiDrawer(int id);
 
     // The last frame drawn, opaque, rows from the top; empty before the first.
-    Bitmap LastFrame() const;
+    Bitmap LastFrame();
     // Writes the last frame as PNG. False, with a reason, when there is none
     // or the file cannot be written.
-    bool SaveScreenshot(const std::string& path, std::string& error) const;
+    bool SaveScreenshot(const std::string& path, std::string& error);
 
     const RenderStats& LastStats() const { return m_stats; }
     uint64_t FramesRendered() const { return m_frames; }
@@ -90,6 +92,8 @@ class Renderer : public Subsystem {
     bool Init(std::string& error);
     bool EnsureWorldPass();
     glm::ivec2 DrawSize(glm::ivec2 screen) const;
+    // The smaller world stretched into the screen-sized frame, widgets over it.
+    void ComposeStretched(RenderStats& stats);
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
@@ -100,6 +104,10 @@ class Renderer : public Subsystem {
     WorldPass m_worldPass;
     SpritePass m_spritePass;
     GlFrameTarget m_target;
+    GlFrameTarget m_uiTarget;                  // the screen's size, when the world is drawn smaller
+    const GlFrameTarget* m_shown = &m_target;  // the one the last frame finished in
+    bool m_composeLater = false;               // m_shown is put together when asked for
+    glm::ivec2 m_composeSize{0};
     FrameScene m_scene;
     UiBatch m_batch;
     WorldLabelDrawer m_labels;

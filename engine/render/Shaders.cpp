@@ -56,7 +56,7 @@ float Shadow(float ndl) {
     // A steeper surface needs more bias against acne.
     p.z -= 0.0008 + 0.0025 * (1.0 - ndl);
     float t = uShadowTexel;
-    // Unfiltered: one tap (the hardware's 2x2 comparison still softens it).
+    // Unfiltered: one tap of one texel.
     if (t <= 0.0) return texture(uShadowMap, p);
     float s = texture(uShadowMap, p + vec3(-0.5 * t, -0.5 * t, 0.0));
     s += texture(uShadowMap, p + vec3(0.5 * t, -0.5 * t, 0.0));
@@ -94,6 +94,91 @@ void main() {
 }
 )";
 
+// The cheaper lighting: sun, ambient, highlight and rim worked out at the
+// vertices, so a pixel costs a texture read, at most one shadow tap and the
+// fog. The software rasteriser is bound by pixels; flat faces light the same
+// either way. Preceded by "#version 300 es" and, for shadows, "#define SHADOWS".
+const char* const kVertexLitVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uViewProj;
+uniform mat3 uNormalMatrix;
+uniform vec2 uUvScale;
+uniform mat4 uShadowMatrix;
+uniform vec3 uLightDir;
+uniform vec3 uLightColour;
+uniform vec3 uAmbientSky;
+uniform vec3 uAmbientGround;
+uniform vec3 uCameraPos;
+uniform vec2 uSpecular;
+out vec2 vUv;
+out vec3 vAmbient;
+out vec3 vSun;
+out vec3 vHighlight;
+out float vDepth;
+#ifdef SHADOWS
+out vec3 vShadow;
+#endif
+void main() {
+    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec3 l = -uLightDir;
+    float ndl = max(dot(n, l), 0.0);
+    vec3 v = normalize(uCameraPos - world.xyz);
+    vec3 h = normalize(l + v);
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
+    vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
+    vSun = uLightColour * ndl;
+    vHighlight = uLightColour * (pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.x * ndl) + uAmbientSky * rim;
+#ifdef SHADOWS
+    // The sun's projection is orthographic: no division needed. A steeper
+    // surface needs more bias against acne.
+    vShadow = (uShadowMatrix * world).xyz;
+    vShadow.z -= 0.0008 + 0.0025 * (1.0 - ndl);
+#endif
+    vUv = aUv * uUvScale;
+    gl_Position = uViewProj * world;
+    vDepth = gl_Position.w;  // the distance along the view, exact when interpolated
+}
+)";
+
+const char* const kVertexLitFragment = R"(
+precision highp float;
+precision highp sampler2DShadow;
+in vec2 vUv;
+in vec3 vAmbient;
+in vec3 vSun;
+in vec3 vHighlight;
+in float vDepth;
+#ifdef SHADOWS
+in vec3 vShadow;
+uniform sampler2DShadow uShadowMap;
+#endif
+uniform vec4 uColour;
+uniform sampler2D uTexture;
+uniform vec4 uFog;
+uniform vec3 uFogColour;
+uniform vec3 uEmission;
+uniform float uUnlit;
+out vec4 fragColour;
+
+void main() {
+    vec4 base = uColour * texture(uTexture, vUv);
+    float shadow = 1.0;
+#ifdef SHADOWS
+    // Outside the map the sun reaches; clamping keeps the tap inside.
+    vec3 p = clamp(vShadow, vec3(0.0), vec3(1.0));
+    shadow = p == vShadow ? texture(uShadowMap, p) : 1.0;
+#endif
+    vec3 lit = base.rgb * (vAmbient + vSun * shadow) + vHighlight * shadow;
+    vec3 colour = mix(lit, base.rgb, uUnlit) + uEmission;
+    float f = clamp((vDepth - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
+    fragColour = vec4(mix(colour, uFogColour, f * f * (3.0 - 2.0 * f)), base.a);
+}
+)";
+
 const char* const kDepthVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;
@@ -108,19 +193,24 @@ void main() { fragColour = vec4(1.0); }
 )";
 
 const char* const kSkyVertex = R"(#version 300 es
-out vec2 vNdc;
+uniform mat4 uInverseViewProj;
+out vec4 vNear;
+out vec4 vFar;
 void main() {
-    // One triangle that covers the screen.
+    // One triangle that covers the screen, at the far plane so that it only
+    // fills what the meshes left. The ends of each pixel's ray interpolate
+    // exactly (w is 1), so the matrix is applied at the corners only.
     vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vNdc = p;
+    vNear = uInverseViewProj * vec4(p, -1.0, 1.0);
+    vFar = uInverseViewProj * vec4(p, 1.0, 1.0);
     gl_Position = vec4(p, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision highp float;
-in vec2 vNdc;
-uniform mat4 uInverseViewProj;
+in vec4 vNear;
+in vec4 vFar;
 uniform vec3 uZenith;
 uniform vec3 uHorizon;
 uniform vec3 uGround;
@@ -128,9 +218,7 @@ uniform vec3 uSunDir;
 uniform vec3 uSunColour;
 out vec4 fragColour;
 void main() {
-    vec4 a = uInverseViewProj * vec4(vNdc, -1.0, 1.0);
-    vec4 b = uInverseViewProj * vec4(vNdc, 1.0, 1.0);
-    vec3 dir = normalize(b.xyz / b.w - a.xyz / a.w);
+    vec3 dir = normalize(vFar.xyz / vFar.w - vNear.xyz / vNear.w);
     float up = dir.y;
     vec3 colour = up >= 0.0 ? mix(uHorizon, uZenith, pow(up, 0.55)) : mix(uHorizon, uGround, min(1.0, -up * 4.0));
     float sun = max(dot(dir, -uSunDir), 0.0);

@@ -5,6 +5,9 @@ namespace rv::shaders {
 // GLSL ES 3.00, what OpenGL ES 3.0 devices compile.
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
+// Without the version line: see Shaders.cpp.
+extern const char* const kVertexLitVertex;
+extern const char* const kVertexLitFragment;
 extern const char* const kDepthVertex;
 extern const char* const kDepthFragment;
 extern const char* const kSkyVertex;

@@ -1,6 +1,7 @@
 #include "engine/render/WorldPass.h"
 
 #include <algorithm>
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -9,6 +10,7 @@
 #include "engine/render/MeshData.h"
 #include "engine/render/MeshInstance.h"
 #include "engine/render/Shaders.h"
+#include "engine/runtime/Log.h"
 
 namespace rv {
 namespace {
@@ -38,18 +40,14 @@ WorldPass::~WorldPass() {
 }
 
 bool WorldPass::Init(int shadowMapSize, bool shadowFilter, std::string& error) {
-    if (!m_lit.Build("lit", shaders::kLitVertex, shaders::kLitFragment, error) ||
-        !m_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
+    if (!m_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
         !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
         return false;
-    GlProgram& p = m_lit;
-    m_u = {p.Uniform("uModel"),      p.Uniform("uViewProj"),      p.Uniform("uNormalMatrix"),
-           p.Uniform("uUvScale"),    p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),
-           p.Uniform("uTexture"),    p.Uniform("uLightDir"),      p.Uniform("uLightColour"),
-           p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),
-           p.Uniform("uFog"),        p.Uniform("uFogColour"),     p.Uniform("uSpecular"),
-           p.Uniform("uEmission"),   p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),
-           p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
+    // The lighting every driver must manage; the others fall back on it.
+    if (!Lit(kPixelLit)) {
+        error = m_buildError;
+        return false;
+    }
     m_depthModel = m_depth.Uniform("uModel");
     m_depthViewProj = m_depth.Uniform("uViewProj");
     UploadMeshes();
@@ -59,9 +57,51 @@ bool WorldPass::Init(int shadowMapSize, bool shadowFilter, std::string& error) {
     return true;
 }
 
+WorldPass::LitProgram* WorldPass::Lit(LitVariant variant) {
+    LitProgram& lit = m_lit[variant];
+    if (!lit.tried) {
+        lit.tried = true;
+        bool built = false;
+        if (variant == kPixelLit) {
+            built = lit.program.Build("lit", shaders::kLitVertex, shaders::kLitFragment, m_buildError);
+        } else {
+            const std::string head =
+                std::string("#version 300 es\n") + (variant == kVertexLitShadowed ? "#define SHADOWS\n" : "");
+            built = lit.program.Build("vertex-lit", (head + shaders::kVertexLitVertex).c_str(),
+                                      (head + shaders::kVertexLitFragment).c_str(), m_buildError);
+        }
+        if (built) {
+            GlProgram& p = lit.program;
+            lit.u = {p.Uniform("uModel"),      p.Uniform("uViewProj"),      p.Uniform("uNormalMatrix"),
+                     p.Uniform("uUvScale"),    p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),
+                     p.Uniform("uTexture"),    p.Uniform("uLightDir"),      p.Uniform("uLightColour"),
+                     p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),
+                     p.Uniform("uFog"),        p.Uniform("uFogColour"),     p.Uniform("uSpecular"),
+                     p.Uniform("uEmission"),   p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),
+                     p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
+        } else if (variant != kPixelLit) {
+            Log::Warning("[Render] " + m_buildError + "; lighting at every pixel instead");
+        }
+    }
+    if (lit.program.Id()) return &lit;
+    return variant == kPixelLit ? nullptr : Lit(kPixelLit);
+}
+
 void WorldPass::SetShadows(int shadowMapSize, bool filter) {
     m_shadowFilter = filter;
-    if (shadowMapSize == m_shadowSize && (m_shadowSize == 0 || m_shadowTexture)) return;
+    const auto setFilter = [this] {
+        // Unfiltered, a lookup is one comparison; filtered, the driver
+        // blends four, and the shader takes four such lookups.
+        const GLint f = m_shadowFilter ? GL_LINEAR : GL_NEAREST;
+        glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+        glBindTexture(GL_TEXTURE_2D, 0);
+    };
+    if (shadowMapSize == m_shadowSize && (m_shadowSize == 0 || m_shadowTexture)) {
+        if (m_shadowTexture) setFilter();
+        return;
+    }
     if (m_shadowFbo) glDeleteFramebuffers(1, &m_shadowFbo);
     if (m_shadowTexture) glDeleteTextures(1, &m_shadowTexture);
     m_shadowFbo = 0;
@@ -73,8 +113,6 @@ void WorldPass::SetShadows(int shadowMapSize, bool filter) {
         glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, m_shadowSize, m_shadowSize, 0,
                      GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
@@ -87,6 +125,7 @@ void WorldPass::SetShadows(int shadowMapSize, bool filter) {
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) m_shadowSize = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        setFilter();
     }
 }
 
@@ -102,6 +141,10 @@ void WorldPass::UploadMeshes() {
     };
     for (MeshKind kind : kKinds) m_ranges[static_cast<int>(kind)] = append(MeshData::Make(kind));
     m_openTube = m_ranges[static_cast<int>(MeshKind::Capsule)];
+    // The sphere is made from the top down with an even number of rings:
+    // the first half of its triangles is the upper half.
+    const IndexSpan sphere = m_ranges[static_cast<int>(MeshKind::Sphere)];
+    m_dome = {sphere.first, sphere.count / 6 * 3};
 
     glGenVertexArrays(1, &m_vao);
     glBindVertexArray(m_vao);
@@ -126,8 +169,15 @@ void WorldPass::UploadMeshes() {
 }
 
 void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, RenderStats& stats) {
+    if (m_shadowSize <= 0 || !scene.light || !scene.light->castShadows) {
+        m_shadowReady = false;
+        return;
+    }
+    // Another camera (a new scene) always gets a map of its own.
+    if (m_shadowReady && camera.camera == m_shadowCamera && ++m_shadowAge < m_shadowInterval) return;
+    m_shadowAge = 0;
+    m_shadowCamera = camera.camera;
     m_shadowReady = false;
-    if (m_shadowSize <= 0 || !scene.light || !scene.light->castShadows) return;
     const glm::vec3 dir = scene.light->direction;
     const float radius = std::max(5.0f, scene.environment.shadowDistance * 0.5f);
     const glm::vec3 forward = -glm::normalize(glm::vec3(glm::inverse(camera.view)[2]));
@@ -185,12 +235,19 @@ void WorldPass::DrawDepth(const MeshItem& item, RenderStats& stats) {
         draw(m_ranges[static_cast<int>(item.renderer->mesh)], item.model);
         return;
     }
+    for (const CapsulePart& part : CapsuleParts(item))
+        if (part.span.count > 0) draw(part.span, part.model);
+}
+
+std::array<WorldPass::CapsulePart, 3> WorldPass::CapsuleParts(const MeshItem& item) const {
     const glm::vec3 s = item.renderer->size;
     const float tube = std::max(0.0f, s.y - s.x);
-    draw(m_openTube, glm::scale(item.placement, {s.x, tube, s.z}));
-    for (float side : {-0.5f, 0.5f})
-        draw(m_ranges[static_cast<int>(MeshKind::Sphere)],
-             glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}));
+    const glm::vec3 dome(s.x, s.x, s.z);
+    const glm::mat4 top = glm::scale(glm::translate(item.placement, {0, 0.5f * tube, 0}), dome);
+    const glm::mat4 bottom = glm::scale(
+        glm::rotate(glm::translate(item.placement, {0, -0.5f * tube, 0}), glm::pi<float>(), {1, 0, 0}), dome);
+    return {CapsulePart{tube > 0.0f ? m_openTube : IndexSpan{}, glm::scale(item.placement, {s.x, tube, s.z})},
+            CapsulePart{m_dome, top}, CapsulePart{m_dome, bottom}};
 }
 
 void WorldPass::DrawSky(const FrameScene& scene, const glm::mat4& viewProj) {
@@ -206,13 +263,16 @@ void WorldPass::DrawSky(const FrameScene& scene, const glm::mat4& viewProj) {
     const glm::vec3 sunColour = scene.light ? scene.light->colour : glm::vec3(0.0f);
     glUniform3fv(m_sky.Uniform("uSunDir"), 1, glm::value_ptr(sunDir));
     glUniform3fv(m_sky.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
-    glDisable(GL_DEPTH_TEST);
+    // Drawn after the opaque meshes at the far plane: only the pixels they
+    // left are shaded.
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glBindVertexArray(m_emptyVao);
     glDrawArrays(GL_TRIANGLES, 0, 3);
-    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
 }
 
 void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem, glm::ivec4 vp,
@@ -227,59 +287,62 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     glDepthMask(GL_TRUE);
     switch (camera.clear) {
         case CameraClear::Sky:
+        case CameraClear::DepthOnly:
             glClear(GL_DEPTH_BUFFER_BIT);
-            DrawSky(scene, viewProj);
-            ++stats.worldDrawCalls;
             break;
         case CameraClear::Colour:
             glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1.0f);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-            break;
-        case CameraClear::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Nothing:
             break;
     }
     glDisable(GL_SCISSOR_TEST);
 
+    const glm::vec3 eye = cameraItem.position;
     scene.VisibleMeshes(cameraItem, aspect, m_visible);
     m_opaque.clear();
     m_transparent.clear();
     for (const MeshItem* item : m_visible) {
-        const GLuint tex = textures.Get(item->renderer->material.texture);
-        (item->renderer->material.transparent || item->renderer->material.colour.a < 0.999f ? m_transparent
-                                                                                            : m_opaque)
-            .emplace_back(item, tex);
+        const Material& m = item->renderer->material;
+        const glm::vec3 d = item->centre - eye;
+        SortedItem sorted{item, textures.Get(m.texture), glm::dot(d, d)};
+        (m.transparent || m.colour.a < 0.999f ? m_transparent : m_opaque).push_back(sorted);
     }
-    std::sort(m_opaque.begin(), m_opaque.end(),
-              [](const auto& a, const auto& b) { return a.second < b.second; });
-    const glm::vec3 eye = cameraItem.position;
-    std::sort(m_transparent.begin(), m_transparent.end(), [&](const auto& a, const auto& b) {
-        return glm::dot(a.first->centre - eye, a.first->centre - eye) >
-               glm::dot(b.first->centre - eye, b.first->centre - eye);
+    // Opaque meshes near to far, so the depth test spares the pixels behind
+    // them; those the eye is inside (the ground, a room) last, as they
+    // cover everything else.
+    std::sort(m_opaque.begin(), m_opaque.end(), [](const SortedItem& a, const SortedItem& b) {
+        const bool aAround = a.distanceSquared < a.item->radius * a.item->radius;
+        const bool bAround = b.distanceSquared < b.item->radius * b.item->radius;
+        if (aAround != bAround) return bAround;
+        return a.distanceSquared < b.distanceSquared;
     });
+    std::sort(m_transparent.begin(), m_transparent.end(),
+              [](const SortedItem& a, const SortedItem& b) { return a.distanceSquared > b.distanceSquared; });
 
-    const RenderEnvironment& e = scene.environment;
-    m_lit.Use();
-    glUniformMatrix4fv(m_u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(m_u.cameraPos, 1, glm::value_ptr(eye));
-    const glm::vec3 lightDir = scene.light ? scene.light->direction : glm::vec3(0, -1, 0);
-    const glm::vec3 lightColour = scene.light ? scene.light->colour : glm::vec3(0.0f);
-    glUniform3fv(m_u.lightDir, 1, glm::value_ptr(lightDir));
-    glUniform3fv(m_u.lightColour, 1, glm::value_ptr(lightColour));
-    glUniform3fv(m_u.ambientSky, 1, glm::value_ptr(e.ambientSky));
-    glUniform3fv(m_u.ambientGround, 1, glm::value_ptr(e.ambientGround));
-    glUniform4f(m_u.fog, e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f, 0.0f);
-    glUniform3fv(m_u.fogColour, 1, glm::value_ptr(e.fogColour));
     // The first-person weapon stays out of the world's shadows, which were
     // cast around the main camera and would cut across it oddly.
     const bool shadows = m_shadowReady && !camera.Draws(layers::kFirstPerson);
-    glUniform1f(m_u.shadowOn, shadows ? 1.0f : 0.0f);
-    glUniform1f(m_u.shadowTexel, m_shadowSize > 0 && m_shadowFilter ? 1.0f / m_shadowSize : 0.0f);
-    glUniformMatrix4fv(m_u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(m_shadowMatrix));
-    glUniform1i(m_u.texture, 0);
-    glUniform1i(m_u.shadowMap, 1);
+    m_active = Lit(m_pixelLighting ? kPixelLit : shadows ? kVertexLitShadowed : kVertexLit);
+    const LitUniforms& u = m_active->u;
+    const RenderEnvironment& e = scene.environment;
+    m_active->program.Use();
+    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+    glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
+    const glm::vec3 lightDir = scene.light ? scene.light->direction : glm::vec3(0, -1, 0);
+    const glm::vec3 lightColour = scene.light ? scene.light->colour : glm::vec3(0.0f);
+    glUniform3fv(u.lightDir, 1, glm::value_ptr(lightDir));
+    glUniform3fv(u.lightColour, 1, glm::value_ptr(lightColour));
+    glUniform3fv(u.ambientSky, 1, glm::value_ptr(e.ambientSky));
+    glUniform3fv(u.ambientGround, 1, glm::value_ptr(e.ambientGround));
+    glUniform4f(u.fog, e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f, 0.0f);
+    glUniform3fv(u.fogColour, 1, glm::value_ptr(e.fogColour));
+    glUniform1f(u.shadowOn, shadows ? 1.0f : 0.0f);
+    glUniform1f(u.shadowTexel, m_shadowSize > 0 && m_shadowFilter ? 1.0f / m_shadowSize : 0.0f);
+    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(m_shadowMatrix));
+    glUniform1i(u.texture, 0);
+    glUniform1i(u.shadowMap, 1);
     glActiveTexture(GL_TEXTURE1);
     glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
     glActiveTexture(GL_TEXTURE0);
@@ -292,24 +355,28 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     glDisable(GL_BLEND);
     glBindVertexArray(m_vao);
     GLuint bound = 0;
-    for (const auto& [item, tex] : m_opaque) {
-        if (tex != bound) {
-            glBindTexture(GL_TEXTURE_2D, tex);
-            bound = tex;
+    const auto draw = [&](const SortedItem& s) {
+        if (s.texture != bound) {
+            glBindTexture(GL_TEXTURE_2D, s.texture);
+            bound = s.texture;
         }
-        DrawItem(*item, tex, stats);
+        DrawItem(*s.item, stats);
+    };
+    for (const SortedItem& s : m_opaque) draw(s);
+    if (camera.clear == CameraClear::Sky) {
+        DrawSky(scene, viewProj);
+        ++stats.worldDrawCalls;
     }
     if (!m_transparent.empty()) {
+        m_active->program.Use();
+        glBindVertexArray(m_vao);
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glEnable(GL_CULL_FACE);
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         glDepthMask(GL_FALSE);
-        for (const auto& [item, tex] : m_transparent) {
-            if (tex != bound) {
-                glBindTexture(GL_TEXTURE_2D, tex);
-                bound = tex;
-            }
-            DrawItem(*item, tex, stats);
-        }
+        for (const SortedItem& s : m_transparent) draw(s);
         glDepthMask(GL_TRUE);
         glDisable(GL_BLEND);
     }
@@ -318,36 +385,32 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     ++stats.camerasDrawn;
 }
 
-void WorldPass::DrawMesh(MeshKind kind, const glm::mat4& model, RenderStats& stats) {
-    const IndexSpan& r = kind == MeshKind::Capsule ? m_openTube : m_ranges[static_cast<int>(kind)];
-    glUniformMatrix4fv(m_u.model, 1, GL_FALSE, glm::value_ptr(model));
+void WorldPass::DrawMesh(const IndexSpan& r, const glm::mat4& model, RenderStats& stats) {
+    glUniformMatrix4fv(m_active->u.model, 1, GL_FALSE, glm::value_ptr(model));
     const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix3fv(m_u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
+    glUniformMatrix3fv(m_active->u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
     glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(r.first) * sizeof(uint32_t)));
     ++stats.worldDrawCalls;
     stats.triangles += r.count / 3;
 }
 
-void WorldPass::DrawItem(const MeshItem& item, GLuint, RenderStats& stats) {
+void WorldPass::DrawItem(const MeshItem& item, RenderStats& stats) {
     const MeshInstance& r = *item.renderer;
     const Material& m = r.material;
-    glUniform4fv(m_u.colour, 1, glm::value_ptr(m.colour));
+    const LitUniforms& u = m_active->u;
+    glUniform4fv(u.colour, 1, glm::value_ptr(m.colour));
     const glm::vec2 uv = UvScale(r);
-    glUniform2f(m_u.uvScale, uv.x, uv.y);
-    glUniform2f(m_u.specular, m.specular, std::max(1.0f, m.shininess));
-    glUniform3fv(m_u.emission, 1, glm::value_ptr(m.emission));
-    glUniform1f(m_u.unlit, m.unlit ? 1.0f : 0.0f);
+    glUniform2f(u.uvScale, uv.x, uv.y);
+    glUniform2f(u.specular, m.specular, std::max(1.0f, m.shininess));
+    glUniform3fv(u.emission, 1, glm::value_ptr(m.emission));
+    glUniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
     if (r.mesh != MeshKind::Capsule) {
-        DrawMesh(r.mesh, item.model, stats);
+        DrawMesh(m_ranges[static_cast<int>(r.mesh)], item.model, stats);
         return;
     }
-    const glm::vec3 s = r.size;
-    const float tube = std::max(0.0f, s.y - s.x);
-    if (tube > 0.0f) DrawMesh(MeshKind::Capsule, glm::scale(item.placement, {s.x, tube, s.z}), stats);
-    for (float side : {-0.5f, 0.5f})
-        DrawMesh(MeshKind::Sphere,
-                 glm::scale(glm::translate(item.placement, {0, side * tube, 0}), {s.x, s.x, s.z}), stats);
+    for (const CapsulePart& part : CapsuleParts(item))
+        if (part.span.count > 0) DrawMesh(part.span, part.model, stats);
 }
 
 }  // namespace rv

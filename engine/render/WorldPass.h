@@ -1,6 +1,8 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
 #include <glm/mat4x4.hpp>
 #include <string>
 #include <vector>
@@ -27,6 +29,12 @@ class WorldPass {
     // Another shadow map size (0: none) or filter; the map is made again
     // only when its size changes.
     void SetShadows(int shadowMapSize, bool filter);
+    // Lighting worked out at every pixel (highlights follow the surface
+    // exactly), or at the vertices, which costs a software rasteriser far less.
+    void SetPixelLighting(bool perPixel) { m_pixelLighting = perPixel; }
+    // Every how many frames the shadow map is drawn again; in between the
+    // last one serves (moving shadows lag that many frames).
+    void SetShadowInterval(int frames) { m_shadowInterval = std::max(1, frames); }
 
     // Renders the shadow map around `camera` (the main one); afterwards
     // cameras drawn with shadows use it.
@@ -45,25 +53,52 @@ class WorldPass {
             ambientSky, ambientGround, cameraPos, fog, fogColour, specular, emission, unlit, shadowMap,
             shadowOn, shadowTexel;
     };
+    struct LitProgram {
+        GlProgram program;
+        LitUniforms u{};
+        bool tried = false;
+    };
+    enum LitVariant { kPixelLit, kVertexLit, kVertexLitShadowed, kLitVariants };
+    // The variant's program, built when first wanted; null when it cannot be.
+    LitProgram* Lit(LitVariant variant);
     void UploadMeshes();
     void DrawSky(const FrameScene& scene, const glm::mat4& viewProj);
-    void DrawItem(const MeshItem& item, GLuint texture, RenderStats& stats);
-    void DrawMesh(MeshKind kind, const glm::mat4& model, RenderStats& stats);
+    void DrawItem(const MeshItem& item, RenderStats& stats);
+    void DrawMesh(const IndexSpan& span, const glm::mat4& model, RenderStats& stats);
+    // A capsule is an open tube with a dome (the sphere's upper half) at each
+    // end, the lower one turned over: the halves inside the tube are never drawn.
+    struct CapsulePart {
+        IndexSpan span;
+        glm::mat4 model;
+    };
+    std::array<CapsulePart, 3> CapsuleParts(const MeshItem& item) const;
     void DrawDepth(const MeshItem& item, RenderStats& stats);
 
-    GlProgram m_lit, m_depth, m_sky;
-    LitUniforms m_u{};
+    LitProgram m_lit[kLitVariants];
+    LitProgram* m_active = nullptr;  // the one the camera being drawn uses
+    bool m_pixelLighting = true;
+    GlProgram m_depth, m_sky;
     GLint m_depthModel = -1, m_depthViewProj = -1;
     GLuint m_vao = 0, m_vbo = 0, m_ibo = 0, m_emptyVao = 0;
     IndexSpan m_ranges[7];
-    IndexSpan m_openTube;  // capsules are a tube between two spheres
+    IndexSpan m_openTube;  // capsules are a tube between two domes
+    IndexSpan m_dome;
     GLuint m_shadowTexture = 0, m_shadowFbo = 0;
     int m_shadowSize = 0;
     bool m_shadowFilter = true;
     bool m_shadowReady = false;
+    int m_shadowInterval = 1;
+    int m_shadowAge = 0;                     // frames since the map was drawn
+    const Camera* m_shadowCamera = nullptr;  // the one it was drawn around
     glm::mat4 m_shadowMatrix{1.0f};
+    std::string m_buildError;
     std::vector<const MeshItem*> m_visible;
-    std::vector<std::pair<const MeshItem*, GLuint>> m_opaque, m_transparent;
+    struct SortedItem {
+        const MeshItem* item;
+        GLuint texture;
+        float distanceSquared;  // from the eye to the mesh's centre
+    };
+    std::vector<SortedItem> m_opaque, m_transparent;
 };
 
 }  // namespace rv

@@ -5,30 +5,36 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 
 namespace game {
 namespace {
 
-std::string KindOf(const nlohmann::json& j) {
-    switch (j.type()) {
-        case nlohmann::json::value_t::null:
+using Kind = ContentDocument::Kind;
+using Value = ContentDocument::Value;
+
+const char* KindName(Kind kind) {
+    switch (kind) {
+        case Kind::Null:
             return "null";
-        case nlohmann::json::value_t::boolean:
+        case Kind::Flag:
             return "a flag";
-        case nlohmann::json::value_t::number_integer:
-        case nlohmann::json::value_t::number_unsigned:
+        case Kind::Integer:
             return "an integer";
-        case nlohmann::json::value_t::number_float:
+        case Kind::Real:
             return "a real number";
-        case nlohmann::json::value_t::string:
+        case Kind::String:
             return "a string";
-        case nlohmann::json::value_t::array:
+        case Kind::Array:
             return "an array";
-        case nlohmann::json::value_t::object:
+        case Kind::Object:
             return "an object";
-        default:
-            return "something else";
     }
+    return "something else";
+}
+
+bool IsNumber(Kind kind) {
+    return kind == Kind::Integer || kind == Kind::Real;
 }
 
 // A real of the content is a 32-bit float: 1e300 is finite as a double and
@@ -39,112 +45,20 @@ bool FitsInFloat(double v) {
 
 }  // namespace
 
-ContentReader::ContentReader(std::string file, const nlohmann::json& document)
-    : m_file(std::move(file)), m_document(document) {}
+ContentReader::ContentReader(std::string file, const ContentDocument& document)
+    : m_file(std::move(file)), m_document(&document) {}
 
-namespace {
-
-// Builds the document from the parse events in one pass, with two checks
-// the parser does not make. The parser would keep the last of two equal keys
-// without a word, and content with a field written twice is almost always a
-// mistake, so it is a fault. Nesting deeper than any content needs is
-// refused before it can cost memory or stack. The check for a repeated key
-// asks the object being built, so no key is kept twice, and the path of a
-// fault is put together only when there is one.
-class DocumentBuilder : public nlohmann::json_sax<nlohmann::json> {
-  public:
-    using json = nlohmann::json;
-
-    explicit DocumentBuilder(json& root) : m_root(root) {}
-
-    bool null() override { return Place(json(nullptr)); }
-    bool boolean(bool v) override { return Place(json(v)); }
-    bool number_integer(json::number_integer_t v) override { return Place(json(v)); }
-    bool number_unsigned(json::number_unsigned_t v) override { return Place(json(v)); }
-    bool number_float(json::number_float_t v, const json::string_t&) override { return Place(json(v)); }
-    bool string(json::string_t& v) override { return Place(json(std::move(v))); }
-    bool binary(json::binary_t& v) override { return Place(json(json::binary_t(std::move(v)))); }
-    bool start_object(std::size_t) override { return Open(json::value_t::object); }
-    bool start_array(std::size_t) override { return Open(json::value_t::array); }
-    bool end_object() override { return Close(); }
-    bool end_array() override { return Close(); }
-    bool key(json::string_t& name) override {
-        Level& top = m_stack.back();
-        auto [it, added] = top.value->get_ref<json::object_t&>().try_emplace(name);
-        if (!added) {
-            m_fault = Path(m_stack.size() - 1) + "." + name + ": field written twice";
-            return false;
-        }
-        top.key = &it->first;
-        m_slot = &it->second;
-        return true;
+ContentReader::ContentReader(std::string file, const nlohmann::json& document) : m_file(std::move(file)) {
+    std::string fault;
+    m_owned = ContentDocument::Parse(document.dump(), fault);
+    if (!m_owned) {
+        m_owned = ContentDocument::Parse("null", fault);
+        Fail("$", fault);
     }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& e) override {
-        // what() says where: "[json.exception.parse_error.101] parse error at line 3, column 5: ..."
-        m_fault = std::string("is not valid JSON: ") + e.what();
-        return false;
-    }
+    m_document = &*m_owned;
+}
 
-    const std::string& Fault() const { return m_fault; }
-
-  private:
-    struct Level {
-        json* value;
-        const std::string* key = nullptr;  // the member being read, inside the object itself
-    };
-    json* Put(json&& v) {
-        if (m_stack.empty()) {
-            m_root = std::move(v);
-            return &m_root;
-        }
-        json& top = *m_stack.back().value;
-        if (top.is_array()) {
-            top.get_ref<json::array_t&>().push_back(std::move(v));
-            return &top.get_ref<json::array_t&>().back();
-        }
-        *m_slot = std::move(v);
-        return m_slot;
-    }
-    bool Place(json&& v) {
-        Put(std::move(v));
-        return true;
-    }
-    bool Open(json::value_t type) {
-        json* value = Put(json(type));
-        if (m_stack.size() >= ContentReader::kMaxNesting) {
-            m_fault = Path(m_stack.size()) + ": nested deeper than " +
-                      std::to_string(ContentReader::kMaxNesting) + " levels; no content needs that";
-            return false;
-        }
-        m_stack.push_back({value});
-        return true;
-    }
-    bool Close() {
-        m_stack.pop_back();
-        return true;
-    }
-    // The path through the first `levels` open containers to their current child.
-    std::string Path(size_t levels) const {
-        std::string path = "$";
-        for (size_t i = 0; i < levels; ++i) {
-            const Level& level = m_stack[i];
-            if (level.value->is_array())
-                path += "[" + std::to_string(level.value->size() - 1) + "]";
-            else
-                path += "." + (level.key ? *level.key : std::string());
-        }
-        return path;
-    }
-
-    json& m_root;
-    std::vector<Level> m_stack;
-    json* m_slot = nullptr;
-    std::string m_fault;
-};
-
-}  // namespace
-
-std::optional<nlohmann::json> ContentReader::ParseFile(const std::string& path, std::string& error) {
+std::optional<ContentDocument> ContentReader::ParseFile(const std::string& path, std::string& error) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
@@ -165,24 +79,17 @@ std::optional<nlohmann::json> ContentReader::ParseFile(const std::string& path, 
         in.read(text.data(), size);
         text.resize(static_cast<size_t>(in.gcount()));
     }
-    return ParseText(text, path, error);
+    std::string fault;
+    std::optional<ContentDocument> document = ContentDocument::Parse(std::move(text), fault);
+    if (!document) error = path + ": " + fault;
+    return document;
 }
 
-std::optional<nlohmann::json> ContentReader::ParseText(std::string_view text, const std::string& file,
-                                                       std::string& error) {
-    nlohmann::json document;
-    DocumentBuilder builder(document);
-    bool parsed = false;
-    try {
-        parsed = nlohmann::json::sax_parse(text, &builder);
-    } catch (const nlohmann::json::exception& e) {
-        error = file + ": is not valid JSON: " + e.what();
-        return std::nullopt;
-    }
-    if (!parsed) {
-        error = file + ": " + (builder.Fault().empty() ? "is not valid JSON" : builder.Fault());
-        return std::nullopt;
-    }
+std::optional<ContentDocument> ContentReader::ParseText(std::string_view text, const std::string& file,
+                                                        std::string& error) {
+    std::string fault;
+    std::optional<ContentDocument> document = ContentDocument::Parse(std::string(text), fault);
+    if (!document) error = file + ": " + fault;
     return document;
 }
 
@@ -191,132 +98,160 @@ void ContentReader::Fail(const std::string& path, const std::string& fault) {
 }
 
 ContentReader::Object ContentReader::Root() {
-    return Object(*this, &m_document, "$");
+    return Object(*this, ok() ? std::optional<Value>(m_document->Root()) : std::nullopt);
 }
 
-ContentReader::Object::Object(ContentReader& reader, const nlohmann::json* json, std::string path)
-    : m_reader(reader), m_json(json), m_path(std::move(path)) {
-    if (m_json && !m_json->is_object()) {
-        m_reader.Fail(m_path, "expected an object, found " + KindOf(*m_json));
-        m_json = nullptr;
+ContentReader::Object::Object(ContentReader& reader, std::optional<Value> value, const Object* parent,
+                              const char* key, std::optional<size_t> index)
+    : m_reader(reader), m_parent(parent), m_key(key), m_index(index) {
+    if (!value || !m_reader.ok()) return;
+    const Kind kind = Document().KindOf(*value);
+    if (kind != Kind::Object) {
+        m_reader.Fail(Path(), std::string("expected an object, found ") + KindName(kind));
+        return;
     }
+    ContentDocument::Cursor member(Document(), *value);
+    while (member.Next()) m_members.push_back({member.Key(), member.Current()});
+}
+
+std::string ContentReader::Object::Path() const {
+    if (!m_parent) return "$";
+    std::string path = m_parent->PathOf(m_key);
+    if (m_index) path += "[" + std::to_string(*m_index) + "]";
+    return path;
 }
 
 std::string ContentReader::Object::PathOf(const char* key) const {
-    return m_path + "." + key;
+    return Path() + "." + key;
 }
 
 void ContentReader::Object::Fail(const char* key, const std::string& fault) {
     m_reader.Fail(PathOf(key), fault);
 }
 
-const nlohmann::json* ContentReader::Object::Take(const char* key, bool required) {
-    if (!m_json || !m_reader.ok()) return nullptr;
-    m_seen.insert(key);
-    auto it = m_json->find(key);
-    if (it == m_json->end()) {
-        if (required) m_reader.Fail(PathOf(key), "required field is missing");
-        return nullptr;
+std::optional<Value> ContentReader::Object::Take(const char* key, bool required) {
+    if (!m_reader.ok()) return std::nullopt;
+    for (Member& m : m_members) {
+        if (m.key == key) {
+            m.read = true;
+            return m.value;
+        }
     }
-    return &*it;
+    if (required) m_reader.Fail(PathOf(key), "required field is missing");
+    return std::nullopt;
 }
-
-#define RV_READ_INT(REQ)                                           \
-    if (auto* j = Take(key, REQ)) {                                \
-        if (!j->is_number_integer()) {                             \
-            Fail(key, "expected an integer, found " + KindOf(*j)); \
-        } else {                                                   \
-            const long long v = j->get<long long>();               \
-            if (v < INT_MIN || v > INT_MAX)                        \
-                Fail(key, "integer out of the 32-bit range");      \
-            else                                                   \
-                out = static_cast<int>(v);                         \
-        }                                                          \
-    }
 
 void ContentReader::Object::Required(const char* key, int& out) {
-    RV_READ_INT(true)
+    ReadInt(key, true, out);
 }
 void ContentReader::Object::Optional(const char* key, int& out) {
-    RV_READ_INT(false)
+    ReadInt(key, false, out);
 }
-#undef RV_READ_INT
 
-#define RV_READ_REAL(REQ)                                        \
-    if (auto* j = Take(key, REQ)) {                              \
-        if (!j->is_number())                                     \
-            Fail(key, "expected a number, found " + KindOf(*j)); \
-        else if (!FitsInFloat(j->get<double>()))                 \
-            Fail(key, "expected a finite number");               \
-        else                                                     \
-            out = j->get<float>();                               \
+void ContentReader::Object::ReadInt(const char* key, bool required, int& out) {
+    const std::optional<Value> v = Take(key, required);
+    if (!v) return;
+    const Kind kind = Document().KindOf(*v);
+    if (kind != Kind::Integer) {
+        Fail(key, std::string("expected an integer, found ") + KindName(kind));
+        return;
     }
+    const std::optional<long long> n = Document().Integer(*v);
+    if (!n || *n < INT_MIN || *n > INT_MAX)
+        Fail(key, "integer out of the 32-bit range");
+    else
+        out = static_cast<int>(*n);
+}
 
 void ContentReader::Object::Required(const char* key, float& out) {
-    RV_READ_REAL(true)
+    ReadReal(key, true, out);
 }
 void ContentReader::Object::Optional(const char* key, float& out) {
-    RV_READ_REAL(false)
+    ReadReal(key, false, out);
 }
-#undef RV_READ_REAL
 
-#define RV_READ_FLAG(REQ)                                             \
-    if (auto* j = Take(key, REQ)) {                                   \
-        if (!j->is_boolean())                                         \
-            Fail(key, "expected true or false, found " + KindOf(*j)); \
-        else                                                          \
-            out = j->get<bool>();                                     \
+void ContentReader::Object::ReadReal(const char* key, bool required, float& out) {
+    const std::optional<Value> v = Take(key, required);
+    if (!v) return;
+    const Kind kind = Document().KindOf(*v);
+    if (!IsNumber(kind)) {
+        Fail(key, std::string("expected a number, found ") + KindName(kind));
+        return;
     }
+    const double n = Document().Number(*v);
+    if (!FitsInFloat(n))
+        Fail(key, "expected a finite number");
+    else
+        out = static_cast<float>(n);
+}
 
 void ContentReader::Object::Required(const char* key, bool& out) {
-    RV_READ_FLAG(true)
+    ReadFlag(key, true, out);
 }
 void ContentReader::Object::Optional(const char* key, bool& out) {
-    RV_READ_FLAG(false)
+    ReadFlag(key, false, out);
 }
-#undef RV_READ_FLAG
 
-#define RV_READ_TEXT(REQ)                                        \
-    if (auto* j = Take(key, REQ)) {                              \
-        if (!j->is_string())                                     \
-            Fail(key, "expected a string, found " + KindOf(*j)); \
-        else                                                     \
-            out = j->get<std::string>();                         \
-    }
+void ContentReader::Object::ReadFlag(const char* key, bool required, bool& out) {
+    const std::optional<Value> v = Take(key, required);
+    if (!v) return;
+    const Kind kind = Document().KindOf(*v);
+    if (kind != Kind::Flag)
+        Fail(key, std::string("expected true or false, found ") + KindName(kind));
+    else
+        out = Document().Flag(*v);
+}
 
 void ContentReader::Object::Required(const char* key, std::string& out) {
-    RV_READ_TEXT(true)
+    ReadText(key, true, out);
 }
 void ContentReader::Object::Optional(const char* key, std::string& out) {
-    RV_READ_TEXT(false)
+    ReadText(key, false, out);
 }
-#undef RV_READ_TEXT
+
+void ContentReader::Object::ReadText(const char* key, bool required, std::string& out) {
+    const std::optional<Value> v = Take(key, required);
+    if (!v) return;
+    const Kind kind = Document().KindOf(*v);
+    if (kind != Kind::String)
+        Fail(key, std::string("expected a string, found ") + KindName(kind));
+    else
+        out = Document().Text(*v);
+}
 
 namespace {
-bool ReadVec3(const nlohmann::json& j, glm::vec3& out) {
-    if (!j.is_array() || j.size() != 3) return false;
-    for (size_t i = 0; i < 3; ++i) {
-        if (!j[i].is_number() || !FitsInFloat(j[i].get<double>())) return false;
-        out[static_cast<int>(i)] = j[i].get<float>();
+bool ReadVec3(const ContentDocument& document, Value v, glm::vec3& out) {
+    if (document.KindOf(v) != Kind::Array) return false;
+    glm::vec3 read(0.0f);
+    int n = 0;
+    for (ContentDocument::Cursor e(document, v); e.Next(); ++n) {
+        if (n == 3 || !IsNumber(document.KindOf(e.Current()))) return false;
+        const double component = document.Number(e.Current());
+        if (!FitsInFloat(component)) return false;
+        read[n] = static_cast<float>(component);
     }
+    if (n != 3) return false;
+    out = read;
     return true;
 }
 }  // namespace
 
 void ContentReader::Object::Required(const char* key, glm::vec3& out) {
-    if (auto* j = Take(key, true); j && !ReadVec3(*j, out)) Fail(key, "expected [x, y, z] of three numbers");
+    if (auto v = Take(key, true); v && !ReadVec3(Document(), *v, out))
+        Fail(key, "expected [x, y, z] of three numbers");
 }
 void ContentReader::Object::Optional(const char* key, glm::vec3& out) {
-    if (auto* j = Take(key, false); j && !ReadVec3(*j, out)) Fail(key, "expected [x, y, z] of three numbers");
+    if (auto v = Take(key, false); v && !ReadVec3(Document(), *v, out))
+        Fail(key, "expected [x, y, z] of three numbers");
 }
 
 namespace {
-bool ReadStrings(const nlohmann::json& j, std::vector<std::string>& out) {
-    if (!j.is_array()) return false;
+bool ReadStrings(const ContentDocument& document, Value v, std::vector<std::string>& out) {
+    if (document.KindOf(v) != Kind::Array) return false;
     std::vector<std::string> values;
-    for (const auto& e : j) {
-        if (!e.is_string()) return false;
-        values.push_back(e.get<std::string>());
+    for (ContentDocument::Cursor e(document, v); e.Next();) {
+        if (document.KindOf(e.Current()) != Kind::String) return false;
+        values.push_back(document.Text(e.Current()));
     }
     out = std::move(values);
     return true;
@@ -324,21 +259,24 @@ bool ReadStrings(const nlohmann::json& j, std::vector<std::string>& out) {
 }  // namespace
 
 void ContentReader::Object::Required(const char* key, std::vector<std::string>& out) {
-    if (auto* j = Take(key, true); j && !ReadStrings(*j, out)) Fail(key, "expected an array of strings");
+    if (auto v = Take(key, true); v && !ReadStrings(Document(), *v, out))
+        Fail(key, "expected an array of strings");
 }
 void ContentReader::Object::Optional(const char* key, std::vector<std::string>& out) {
-    if (auto* j = Take(key, false); j && !ReadStrings(*j, out)) Fail(key, "expected an array of strings");
+    if (auto v = Take(key, false); v && !ReadStrings(Document(), *v, out))
+        Fail(key, "expected an array of strings");
 }
 
 bool ContentReader::Object::ReadEnum(const char* key, const std::vector<std::string>& names, int& out,
                                      bool required) {
-    auto* j = Take(key, required);
-    if (!j) return false;
-    if (!j->is_string()) {
-        Fail(key, "expected a name, found " + KindOf(*j));
+    const std::optional<Value> v = Take(key, required);
+    if (!v) return false;
+    const Kind kind = Document().KindOf(*v);
+    if (kind != Kind::String) {
+        Fail(key, std::string("expected a name, found ") + KindName(kind));
         return false;
     }
-    const std::string name = j->get<std::string>();
+    const std::string name = Document().Text(*v);
     for (size_t i = 0; i < names.size(); ++i) {
         if (!names[i].empty() && names[i] == name) {
             out = static_cast<int>(i);
@@ -352,16 +290,29 @@ bool ContentReader::Object::ReadEnum(const char* key, const std::vector<std::str
     return false;
 }
 
+size_t ContentReader::Object::CountOf(const char* key) const {
+    for (const Member& m : m_members) {
+        if (m.key != key) continue;
+        if (Document().KindOf(m.value) != Kind::Array) return 0;
+        size_t count = 0;
+        for (ContentDocument::Cursor e(Document(), m.value); e.Next();) ++count;
+        return count;
+    }
+    return 0;
+}
+
 void ContentReader::Object::ReadArray(const char* key, bool required,
                                       const std::function<void(Object&, size_t)>& each) {
-    auto* j = Take(key, required);
-    if (!j) return;
-    if (!j->is_array()) {
-        Fail(key, "expected an array, found " + KindOf(*j));
+    const std::optional<Value> v = Take(key, required);
+    if (!v) return;
+    const Kind kind = Document().KindOf(*v);
+    if (kind != Kind::Array) {
+        Fail(key, std::string("expected an array, found ") + KindName(kind));
         return;
     }
-    for (size_t i = 0; i < j->size() && m_reader.ok(); ++i) {
-        Object element(m_reader, &(*j)[i], PathOf(key) + "[" + std::to_string(i) + "]");
+    size_t i = 0;
+    for (ContentDocument::Cursor e(Document(), *v); m_reader.ok() && e.Next(); ++i) {
+        Object element(m_reader, e.Current(), this, key, i);
         if (!m_reader.ok()) return;
         each(element, i);
         element.Finish();
@@ -377,9 +328,9 @@ void ContentReader::Object::OptionalArray(const char* key, const std::function<v
 
 void ContentReader::Object::ReadObject(const char* key, bool required,
                                        const std::function<void(Object&)>& read) {
-    auto* j = Take(key, required);
-    if (!j) return;
-    Object child(m_reader, j, PathOf(key));
+    const std::optional<Value> v = Take(key, required);
+    if (!v) return;
+    Object child(m_reader, v, this, key);
     if (!m_reader.ok()) return;
     read(child);
     child.Finish();
@@ -399,10 +350,10 @@ void ContentReader::Object::CheckRange(const char* key, long long value, long lo
 }
 
 void ContentReader::Object::Finish() {
-    if (!m_json || !m_reader.ok()) return;
-    for (auto it = m_json->begin(); it != m_json->end(); ++it) {
-        if (!m_seen.count(it.key())) {
-            m_reader.Fail(PathOf(it.key().c_str()), "unknown field");
+    if (!m_reader.ok()) return;
+    for (const Member& m : m_members) {
+        if (!m.read) {
+            m_reader.Fail(PathOf(m.key.c_str()), "unknown field");
             return;
         }
     }

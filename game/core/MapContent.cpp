@@ -52,6 +52,7 @@ void ReadPlaceObject(Object& parent, const char* key, Place& place) {
 }
 
 void ReadPlaces(Object& root, const char* key, std::vector<Place>& out) {
+    out.reserve(root.CountOf(key));
     root.RequiredArray(key, [&](Object& o, size_t) {
         Place place;
         ReadPlace(o, place);
@@ -229,7 +230,7 @@ std::optional<MapContent> LoadMap(const std::string& path, std::string& error) {
     return ReadMapDocument(*json, path, error);
 }
 
-std::optional<MapContent> ReadMapDocument(const nlohmann::json& document, const std::string& path,
+std::optional<MapContent> ReadMapDocument(const ContentDocument& document, const std::string& path,
                                           std::string& error) {
     ContentReader reader(path, document);
     auto root = reader.Root();

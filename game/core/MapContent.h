@@ -1,10 +1,10 @@
 #pragma once
 #include <glm/vec3.hpp>
-#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/core/ContentDocument.h"
 #include "game/core/Place.h"
 #include "game/core/PropKit.h"
 
@@ -100,7 +100,7 @@ std::string MapFilePath(const std::string& contentDir, int index);
 // JSON path and the fault, and nothing is returned.
 std::optional<MapContent> LoadMap(const std::string& path, std::string& error);
 // The same for a document already parsed; `path` names it in messages.
-std::optional<MapContent> ReadMapDocument(const nlohmann::json& document, const std::string& path,
+std::optional<MapContent> ReadMapDocument(const ContentDocument& document, const std::string& path,
                                           std::string& error);
 
 // Reads every content/maps/map<N>.json, N counting from 0 without gaps (each

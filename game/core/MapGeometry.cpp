@@ -62,27 +62,119 @@ MapSolids::MapSolids(const MapContent& map) {
             const float reach = slope ? 0.0f : glm::dot(glm::abs(local), s.half);
             s.planes.push_back({n, glm::dot(n, shape.position) + reach});
         }
+        if (box) {
+            const float c = std::abs(std::cos(glm::radians(shape.rotationY)));
+            const float sn = std::abs(std::sin(glm::radians(shape.rotationY)));
+            const float reachX = c * s.half.x + sn * s.half.z, reachZ = sn * s.half.x + c * s.half.z;
+            m_footprints.emplace_back(shape.position.x - reachX, shape.position.z - reachZ,
+                                      shape.position.x + reachX, shape.position.z + reachZ);
+        }
         m_solids.push_back(std::move(s));
     };
     for (const MapShape& b : map.boxes) add(b, true);
     for (const MapShape& r : map.ramps) add(r, false);
+    BuildGrid();
+}
+
+void MapSolids::BuildGrid() {
+    if (m_footprints.empty()) return;
+    glm::vec4 bounds = m_footprints.front();
+    for (const glm::vec4& f : m_footprints) {
+        if (!std::isfinite(f.x) || !std::isfinite(f.y) || !std::isfinite(f.z) || !std::isfinite(f.w))
+            return;  // no grid: every question looks at every solid
+        bounds = glm::vec4(std::min(bounds.x, f.x), std::min(bounds.y, f.y), std::max(bounds.z, f.z),
+                           std::max(bounds.w, f.w));
+    }
+    // About four cells a solid, and no more than 128 a side.
+    const float width = std::max(bounds.z - bounds.x, 1e-3f), depth = std::max(bounds.w - bounds.y, 1e-3f);
+    const float cells = std::min(4.0f * static_cast<float>(m_footprints.size()), 128.0f * 128.0f);
+    Grid g;
+    g.cell = std::max(std::sqrt(width * depth / cells), std::max(width, depth) / 128.0f);
+    g.minX = bounds.x;
+    g.minZ = bounds.y;
+    g.columns = std::clamp(static_cast<int>(std::ceil(width / g.cell)), 1, 128);
+    g.rows = std::clamp(static_cast<int>(std::ceil(depth / g.cell)), 1, 128);
+    auto span = [&](float lo, float hi, float origin, int count) {
+        const int first = std::clamp(static_cast<int>(std::floor((lo - origin) / g.cell)), 0, count - 1);
+        const int last = std::clamp(static_cast<int>(std::floor((hi - origin) / g.cell)), 0, count - 1);
+        return std::pair{first, last};
+    };
+    // Counted first, then filled, so each cell's list is one run of one array.
+    std::vector<uint32_t> count(static_cast<size_t>(g.columns * g.rows) + 1, 0);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i < m_footprints.size(); ++i) {
+            const glm::vec4& f = m_footprints[i];
+            const auto [x0, x1] = span(f.x, f.z, g.minX, g.columns);
+            const auto [z0, z1] = span(f.y, f.w, g.minZ, g.rows);
+            for (int z = z0; z <= z1; ++z)
+                for (int x = x0; x <= x1; ++x) {
+                    const size_t c = static_cast<size_t>(z * g.columns + x);
+                    if (pass == 0)
+                        ++count[c];
+                    else
+                        g.solids[g.start[c] + count[c]++] = static_cast<uint32_t>(i);
+                }
+        }
+        if (pass == 0) {
+            g.start.assign(count.size(), 0);
+            for (size_t c = 1; c < count.size(); ++c) g.start[c] = g.start[c - 1] + count[c - 1];
+            g.solids.resize(g.start.back());
+            std::fill(count.begin(), count.end(), 0);
+        }
+    }
+    m_grid = std::move(g);
+}
+
+bool MapSolids::OverlapsSolid(const Solid& s, const glm::vec3& centre, float radius) const {
+    if (s.box) {
+        const glm::vec3 local = s.toLocal * (centre - s.centre);
+        const glm::vec3 closest = glm::clamp(local, -s.half, s.half);
+        return glm::distance(local, closest) < radius;
+    }
+    // Outside a convex volume the farthest face plane is a lower bound of
+    // the distance, so near an edge this errs towards "overlapping".
+    float distance = -1e30f;
+    for (const Plane& p : s.planes) distance = std::max(distance, glm::dot(p.normal, centre) - p.offset);
+    return distance < radius;
 }
 
 const std::string* MapSolids::Overlapping(const glm::vec3& centre, float radius) const {
-    for (const Solid& s : m_solids) {
-        if (s.box) {
-            const glm::vec3 local = s.toLocal * (centre - s.centre);
-            const glm::vec3 closest = glm::clamp(local, -s.half, s.half);
-            if (glm::distance(local, closest) < radius) return s.name;
-            continue;
-        }
-        // Outside a convex volume the farthest face plane is a lower bound of
-        // the distance, so near an edge this errs towards "overlapping".
-        float distance = -1e30f;
-        for (const Plane& p : s.planes) distance = std::max(distance, glm::dot(p.normal, centre) - p.offset);
-        if (distance < radius) return s.name;
-    }
+    // Boxes come first in map order and are looked up through the grid: a
+    // sphere overlapping one overlaps its bounds. A ramp's test errs towards
+    // "overlapping" beyond its bounds, so the few ramps are each asked.
+    const size_t boxes = m_footprints.size();
+    if (const std::string* box = OverlappingBox(centre, radius)) return box;
+    for (size_t i = boxes; i < m_solids.size(); ++i)
+        if (OverlapsSolid(m_solids[i], centre, radius)) return m_solids[i].name;
     return nullptr;
+}
+
+const std::string* MapSolids::OverlappingBox(const glm::vec3& centre, float radius) const {
+    const Grid& g = m_grid;
+    const size_t boxes = m_footprints.size();
+    const bool finite = std::isfinite(centre.x) && std::isfinite(centre.z) && std::isfinite(radius);
+    if (g.columns == 0 || !finite) {
+        for (size_t i = 0; i < boxes; ++i)
+            if (OverlapsSolid(m_solids[i], centre, radius)) return m_solids[i].name;
+        return nullptr;
+    }
+    // The first box in map order among the cells the sphere's bounds touch.
+    const float lowX = (centre.x - radius - g.minX) / g.cell, highX = (centre.x + radius - g.minX) / g.cell;
+    const float lowZ = (centre.z - radius - g.minZ) / g.cell, highZ = (centre.z + radius - g.minZ) / g.cell;
+    if (highX < 0.0f || highZ < 0.0f || lowX >= static_cast<float>(g.columns) ||
+        lowZ >= static_cast<float>(g.rows))
+        return nullptr;  // beyond every box's bounds
+    auto cellOf = [](float at, int count) { return static_cast<int>(std::clamp(at, 0.0f, count - 1.0f)); };
+    const int x0 = cellOf(lowX, g.columns), x1 = cellOf(highX, g.columns);
+    const int z0 = cellOf(lowZ, g.rows), z1 = cellOf(highZ, g.rows);
+    uint32_t first = static_cast<uint32_t>(boxes);
+    for (int z = z0; z <= z1; ++z)
+        for (int x = x0; x <= x1; ++x) {
+            const size_t c = static_cast<size_t>(z * g.columns + x);
+            for (uint32_t k = g.start[c]; k < g.start[c + 1] && g.solids[k] < first; ++k)
+                if (OverlapsSolid(m_solids[g.solids[k]], centre, radius)) first = g.solids[k];
+        }
+    return first < boxes ? m_solids[first].name : nullptr;
 }
 
 const std::string* MapSolids::Blocking(const glm::vec3& from, const glm::vec3& to) const {

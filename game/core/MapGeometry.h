@@ -44,7 +44,24 @@ class MapSolids {
         glm::vec3 half;
         std::vector<Plane> planes;
     };
+    // Which boxes may reach each cell of a grid over the ground, so a
+    // question about one spot looks only at the boxes near it. Each cell
+    // lists its boxes in the order of m_solids.
+    struct Grid {
+        float minX = 0, minZ = 0, cell = 1;
+        int columns = 0, rows = 0;
+        std::vector<uint32_t> start;  // cell c's solids: solids[start[c]] .. solids[start[c + 1]]
+        std::vector<uint32_t> solids;
+    };
+    void BuildGrid();
+    bool OverlapsSolid(const Solid& s, const glm::vec3& centre, float radius) const;
+    const std::string* OverlappingBox(const glm::vec3& centre, float radius) const;
+
     std::vector<Solid> m_solids;
+    // Each box's bounds on the ground (min x, min z, max x, max z); the
+    // boxes are the first m_footprints.size() solids, the ramps the rest.
+    std::vector<glm::vec4> m_footprints;
+    Grid m_grid;
 };
 
 }  // namespace game

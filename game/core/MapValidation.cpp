@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <glm/geometric.hpp>
+#include <optional>
 #include <unordered_map>
 
 #include "game/core/MapGeometry.h"
@@ -164,11 +165,15 @@ class Checker {
     // polygons rather than once per place.
     bool WalkableBetween(const glm::vec3& from, const glm::vec3& to) {
         const glm::vec3 extents(2.0f, 4.0f, 2.0f);  // as the path search looks
-        unsigned int fromPolygon = 0, toPolygon = 0;
+        unsigned int toPolygon = 0;
         glm::vec3 nearest;
-        if (!m_mesh.NearestPolygon(from, extents, 1, fromPolygon, nearest) ||
-            !m_mesh.NearestPolygon(to, extents, 1, toPolygon, nearest))
-            return false;
+        // A whole list walks from one place: its polygon is looked up once.
+        if (!m_from || m_from->first != from) {
+            unsigned int polygon = 0;
+            m_from = {from, m_mesh.NearestPolygon(from, extents, 1, polygon, nearest) ? polygon : 0u};
+        }
+        const unsigned int fromPolygon = m_from->second;
+        if (fromPolygon == 0 || !m_mesh.NearestPolygon(to, extents, 1, toPolygon, nearest)) return false;
         const auto key = (static_cast<uint64_t>(fromPolygon) << 32) | toPolygon;
         auto it = m_walkable.find(key);
         if (it == m_walkable.end())
@@ -229,6 +234,7 @@ class Checker {
     const MapRules& m_rules;
     MapSolids m_solids;
     std::unordered_map<uint64_t, bool> m_walkable;
+    std::optional<std::pair<glm::vec3, unsigned int>> m_from;  // the last start of a walk and its polygon
     std::string m_error;
 };
 

@@ -46,6 +46,8 @@ using GC = GameConfiguration;
 // Map places stand on the ground; the player's place is the middle of its
 // standing capsule.
 constexpr float kCapsuleMiddle = 0.9f;
+// Tops at or under this height are floors, for shadows.
+constexpr float kFloorHeight = 0.25f;
 
 Place Raised(const Place& p) {
     return {p.position + glm::vec3(0.0f, kCapsuleMiddle, 0.0f), p.rotation};
@@ -67,6 +69,12 @@ const MapMaterial* MaterialOf(const MapContent& map, const std::string& name) {
     return m ? m : (map.materials.empty() ? nullptr : &map.materials.front());
 }
 
+// Floors (the ground, pads, the lowest steps) have nothing under them to
+// shade; leaving them out of the sun's map spares drawing most of it.
+bool CastsShadow(const MapShape& box) {
+    return box.position.y + box.size.y * 0.5f > kFloorHeight;
+}
+
 // The map's shapes to the eye. Ramps are drawn as their sloped top.
 void DrawMap(const MapContent& map, rv::SceneObject& root) {
     auto material = [&](const std::string& name) {
@@ -85,7 +93,8 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
         if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size()))
             BuildPropModel(*o, map.props[static_cast<size_t>(box.prop)], map);
         else
-            o->Add<rv::MeshInstance>(rv::MeshKind::Box, box.size, material(box.material));
+            o->Add<rv::MeshInstance>(rv::MeshKind::Box, box.size, material(box.material)).castShadows =
+                CastsShadow(box);
     }
     for (const MapShape& ramp : map.ramps) {
         rv::SceneObject* o = root.FindChild(ramp.name);

@@ -285,6 +285,62 @@ TEST_F(SqlitePrefsStoreTest, AFramesWritesAreSavedTogetherOrNotAtAll) {
     EXPECT_EQ(watcher->GetInt("perksPoints"), 10);
 }
 
+// A frame's writes go into the file a batch of rows at a time; a frame of
+// many, of every kind, must come back whole.
+TEST_F(SqlitePrefsStoreTest, AFrameOfManyWritesOfEveryKindIsSavedWhole) {
+    {
+        auto store = SqlitePrefsStore::Open(path);
+        ASSERT_TRUE(store);
+        store->SetInt("swing", -2000000000);
+        store->SetText("kills", "not yet a number");
+        ASSERT_TRUE(store->Commit());
+        for (int i = 0; i < 40; ++i) {
+            store->SetInt("int" + std::to_string(i), i);
+            store->SetReal("real" + std::to_string(i), i + 0.5f);
+            store->SetText("text" + std::to_string(i), std::string(static_cast<size_t>(i), 't'));
+            store->AddInt("add" + std::to_string(i), i);
+        }
+        // Two adds whose deltas sum past 32 bits in one frame, and an add to text.
+        store->AddInt("swing", 2000000000);
+        store->AddInt("swing", 2000000000);
+        store->AddInt("kills", 3);
+        ASSERT_TRUE(store->Commit());
+    }
+    auto store = SqlitePrefsStore::Open(path);
+    ASSERT_TRUE(store);
+    for (int i = 0; i < 40; ++i) {
+        EXPECT_EQ(store->GetInt("int" + std::to_string(i)), i);
+        EXPECT_EQ(store->GetReal("real" + std::to_string(i)), i + 0.5f);
+        EXPECT_EQ(store->GetText("text" + std::to_string(i)), std::string(static_cast<size_t>(i), 't'));
+        EXPECT_EQ(store->GetInt("add" + std::to_string(i)), i);
+    }
+    EXPECT_EQ(store->GetInt("swing"), 2000000000);
+    EXPECT_EQ(store->GetInt("kills"), 3);
+}
+
+// The log is copied back into the file away from the frames; once it has
+// been, the file alone holds what was written.
+TEST_F(SqlitePrefsStoreTest, TheLogIsCopiedBackIntoTheFileAsItGrows) {
+    auto store = SqlitePrefsStore::Open(path);
+    ASSERT_TRUE(store);
+    for (int frame = 1; frame <= 1200; ++frame) {
+        store->SetInt("frame", frame);
+        ASSERT_TRUE(store->Commit());
+    }
+    store->WaitForCheckpointForTesting();
+    const std::string alone = dir.File("alone.db");
+    fs::copy_file(path, alone);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(alone.c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT value FROM prefs WHERE key = 'frame'", -1, &s, nullptr),
+              SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    EXPECT_GE(sqlite3_column_int(s, 0), 500);
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+}
+
 TEST_F(SqlitePrefsStoreTest, ALockedStoreCostsACommitOnlyItsShortWait) {
     auto store = SqlitePrefsStore::Open(path);
     ASSERT_TRUE(store);

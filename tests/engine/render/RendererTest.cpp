@@ -11,6 +11,7 @@
 #include "engine/render/MeshInstance.h"
 #include "engine/render/ParticleRenderer.h"
 #include "engine/render/PictureRegistry.h"
+#include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
 #include "tests/engine/platform/GraphicsTestSupport.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
@@ -36,17 +37,23 @@ struct RendererFixture : ::testing::Test {
         if (!opened.window) GTEST_SKIP() << "no offscreen OpenGL ES 3 here: " << opened.error;
         window = std::move(opened.window);
         test::KeepGraphicsDriversLoaded();
+        pictures.Add("spr_Square", Bitmap(8, 8, {255, 255, 255, 255}));
+        Restart(false);
+    }
+    // A new world and renderer; `present` shows each frame on the window.
+    void Restart(bool present) {
+        world.reset();
         std::string error;
         RendererSettings rs;
-        rs.present = false;
+        rs.present = present;
         auto r = Renderer::Create(*window, pictures, rs, error);
         ASSERT_TRUE(r) << error;
         world = std::make_unique<World>(7);
         world->RegisterScene("Test", 0, [](World&) {});
         world->LoadSceneNow("Test");
         renderer = &world->AddSubsystem(std::move(r));
-        pictures.Add("spr_Square", Bitmap(8, 8, {255, 255, 255, 255}));
     }
+    void DrawEveryQualityLevel();
     void TearDown() override {
         world.reset();  // the renderer goes before its window
         window.reset();
@@ -147,6 +154,98 @@ TEST_F(RendererFixture, BillboardsAndParticlesAreDrawnFacingTheCamera) {
     EXPECT_GT(frame.At(static_cast<int>(left->x), static_cast<int>(left->y)).g, 200);
     EXPECT_GT(frame.At(static_cast<int>(right->x), static_cast<int>(right->y)).r, 200);
     EXPECT_GE(renderer->LastStats().spriteDrawCalls, 1);
+}
+
+// A capsule lying on its side (a sandbag): both rounded ends are drawn,
+// the far one turned over, and nothing past them.
+TEST_F(RendererFixture, ACapsuleHasBothEnds) {
+    AddCamera({0, 0, 0, 1});
+    MeshInstance& bag = AddBox({0, 0, -4}, {1, 0, 0, 1});
+    bag.mesh = MeshKind::Capsule;
+    bag.size = {0.5f, 2.0f, 0.5f};
+    bag.Object().localRotation = glm::quat(glm::radians(glm::vec3(0, 0, 90)));
+    world->Frame(1.0f / 60.0f);
+    const Bitmap frame = renderer->LastFrame();
+    for (float x : {-0.88f, 0.0f, 0.88f}) {
+        const auto p = Camera::Main(*world)->WorldToScreen({x, 0, -3.75f}, {320, 180});
+        ASSERT_TRUE(p);
+        EXPECT_GT(frame.At(static_cast<int>(p->x), static_cast<int>(p->y)).r, 200) << x;
+    }
+    const auto beyond = Camera::Main(*world)->WorldToScreen({1.15f, 0, -4}, {320, 180});
+    ASSERT_TRUE(beyond);
+    EXPECT_LT(frame.At(static_cast<int>(beyond->x), static_cast<int>(beyond->y)).r, 40);
+}
+
+// A sunlit red box hovering over a grey floor under the sky, as each quality
+// level draws it: the sky only where nothing stands, the box's shadow on the
+// floor where the level has shadows, the frame at the screen's size, and
+// widgets sharp even when the world is drawn smaller.
+void RendererFixture::DrawEveryQualityLevel() {
+    auto& cam = world->CreateObject("Camera").Add<Camera>();
+    cam.cullingMask = kEveryLayer & ~LayerBit(layers::kFirstPerson);  // the world's camera, as in a mission
+    cam.Object().localPosition = {0, 4, 6};
+    cam.Object().localRotation = glm::quat(glm::radians(glm::vec3(-30, 0, 0)));
+    SceneObject& sun = world->CreateObject("Sun");
+    sun.localRotation = glm::quat(glm::radians(glm::vec3(-90, 0, 0)));  // straight down
+    sun.Add<Light>();
+    SceneObject& floor = world->CreateObject("Floor");
+    floor.Add<MeshInstance>(MeshKind::Plane, glm::vec3(30, 1, 30),
+                            Material::Coloured({0.35f, 0.35f, 0.35f, 1}));
+    SceneObject& box = world->CreateObject("Box");
+    box.localPosition = {0, 1.5f, 0};
+    box.Add<MeshInstance>(MeshKind::Box, glm::vec3(1.0f), Material::Coloured({0.9f, 0.1f, 0.1f, 1}));
+    renderer->AddUiDrawer([](World&, UiPainter& p) { p.Rect({100, 150, 1, 20}, glm::vec4(1)); });
+
+    const auto at = [&](const Bitmap& frame, glm::vec3 point) {
+        const auto screen = cam.WorldToScreen(point, {320, 180});
+        EXPECT_TRUE(screen);
+        return frame.At(static_cast<int>(screen->x), static_cast<int>(screen->y));
+    };
+    const auto brightness = [](glm::u8vec4 c) { return c.r + c.g + c.b; };
+    const struct {
+        int level;
+        bool shadows;
+    } levels[] = {{0, false}, {1, true}, {2, true}};
+    for (const auto& [level, shadows] : levels) {
+        SCOPED_TRACE("quality " + std::to_string(level));
+        renderer->SetQuality(QualityLevel(level));
+        world->Frame(1.0f / 60.0f);
+        const Bitmap frame = renderer->LastFrame();
+        ASSERT_EQ(frame.Width(), 320);
+        ASSERT_EQ(frame.Height(), 180);
+        const glm::u8vec4 sky = frame.At(160, 2);
+        EXPECT_GT(sky.b, sky.r + 30);
+        const glm::u8vec4 red = at(frame, box.localPosition + glm::vec3(0, 0, 0.5f));
+        EXPECT_GT(red.r, red.g + 60);
+        const int shaded = brightness(at(frame, {0, 0, 0})), sunlit = brightness(at(frame, {2.5f, 0, 0}));
+        if (shadows)
+            EXPECT_LT(shaded, sunlit - 60);
+        else
+            EXPECT_NEAR(shaded, sunlit, 20);
+        EXPECT_EQ(frame.At(100, 160), glm::u8vec4(255, 255, 255, 255));
+        EXPECT_LT(frame.At(102, 160).r, 250);
+    }
+
+    // A shadow map may serve several frames, but a moving caster's shadow
+    // catches up within them.
+    const RenderQuality medium = QualityLevel(1);
+    renderer->SetQuality(medium);
+    world->Frame(1.0f / 60.0f);
+    box.localPosition.x = 2.5f;
+    for (int i = 0; i < medium.shadowInterval; ++i) world->Frame(1.0f / 60.0f);
+    const Bitmap frame = renderer->LastFrame();
+    EXPECT_LT(brightness(at(frame, {2.5f, 0, 0})), brightness(at(frame, {0, 0, 0})) - 60);
+}
+
+TEST_F(RendererFixture, EveryQualityLevelDrawsSkyMeshesShadowsAndSharpWidgets) {
+    DrawEveryQualityLevel();
+}
+
+// Shown on screen, a frame drawn smaller is stretched straight onto it; the
+// kept picture must still be the whole frame.
+TEST_F(RendererFixture, FramesShownOnScreenAreKeptWhole) {
+    Restart(true);
+    DrawEveryQualityLevel();
 }
 
 TEST_F(RendererFixture, NoFrameNoScreenshot) {

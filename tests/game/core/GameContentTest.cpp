@@ -11,6 +11,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
 #include "game/core/WeaponTable.h"
+#include "tests/game/core/ShippedJson.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game {
@@ -19,10 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 nlohmann::json ShippedWeapons() {
-    std::string error;
-    auto json = ContentReader::ParseFile(rv::test::HeadlessWorld::ContentDir() + "/weapons.json", error);
-    EXPECT_TRUE(json) << error;
-    return json ? *json : nlohmann::json();
+    return ShippedJson(rv::test::HeadlessWorld::ContentDir() + "/weapons.json");
 }
 
 std::string ReadTable(const nlohmann::json& document, std::vector<Weapon>* out = nullptr) {

@@ -14,6 +14,7 @@
 #include "game/core/MapContent.h"
 #include "game/core/MapGeometry.h"
 #include "game/core/MapValidation.h"
+#include "tests/game/core/ShippedJson.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game {
@@ -22,10 +23,7 @@ namespace {
 namespace fs = std::filesystem;
 
 nlohmann::json ShippedMap(int index) {
-    std::string error;
-    auto json = ContentReader::ParseFile(MapFilePath(rv::test::HeadlessWorld::ContentDir(), index), error);
-    EXPECT_TRUE(json) << error;
-    return json ? *json : nlohmann::json();
+    return ShippedJson(MapFilePath(rv::test::HeadlessWorld::ContentDir(), index));
 }
 
 // A content folder of its own for a test, holding copies of the shipped maps.
@@ -211,6 +209,37 @@ TEST(MapGeometry, RampsAreWalkableSlopesAndSolidsBlockWhatTheyShould) {
     EXPECT_EQ(*solids.Blocking({5, 0.5f, 1}, {11, 0.5f, 1}), "ramp");  // into its high end
     EXPECT_EQ(*solids.Overlapping({0, 1, -9.3f}, 0.3f), "wall");
     EXPECT_EQ(solids.Overlapping({0, 1, -8.5f}, 0.3f), nullptr);
+}
+
+// Spots are checked against only the shapes near them; the answer must be
+// the one a look at every shape gives: the first shape in map order.
+TEST(MapGeometry, AnOverlapNamesTheFirstShapeInMapOrderWhereverTheSpotIs) {
+    MapContent map;
+    // A row of posts a metre wide every 4 m, turned, so the shapes spread over many cells.
+    for (int i = 0; i < 40; ++i)
+        map.boxes.push_back({"post" + std::to_string(i), {-80.0f + 4.0f * i, 1, 0}, {1, 2, 1}, 45, "grey"});
+    // A slab over posts 17 to 22, listed after them, and a beam over 27 to 32, listed first.
+    map.boxes.push_back({"slab", {0, 1, 0}, {20, 2, 2}, 0, "grey"});
+    map.boxes.insert(map.boxes.begin(), {"beam", {40, 1, 0}, {20, 2, 2}, 0, "grey"});
+    map.ramps.push_back({"ramp", {0, 1, 20}, {4, 2, 6}, 0, "grey"});
+    const MapSolids solids(map);
+    struct Case {
+        glm::vec3 spot;
+        const char* expected;  // null: nothing
+    };
+    const Case cases[] = {
+        {{-80, 1, 0}, "post0"},    {{-80, 1, 0.9f}, "post0"},  // the turned post's corner is 0.71 m out
+        {{-80, 1, 1.2f}, nullptr}, {{-78, 1, 0}, nullptr},     // between two posts
+        {{0, 1, 0}, "post20"},                                // inside the slab too, but the post comes first
+        {{1.5f, 1, 0}, "slab"},    {{40, 1, 0}, "beam"},      // inside post 30 as well
+        {{0, 1.5f, 22}, "ramp"},   {{0, 2.5f, 22}, nullptr},  // above its slope
+        {{-200, 1, 0}, nullptr},   {{0, 1, 500}, nullptr},    {{0, 5, 0}, nullptr},  // above them all
+    };
+    for (const Case& c : cases) {
+        const std::string* found = solids.Overlapping(c.spot, 0.3f);
+        EXPECT_EQ(found ? *found : "nothing", c.expected ? c.expected : "nothing")
+            << c.spot.x << ", " << c.spot.y << ", " << c.spot.z;
+    }
 }
 
 }  // namespace

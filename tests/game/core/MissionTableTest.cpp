@@ -5,16 +5,14 @@
 #include "game/core/CompanionTable.h"
 #include "game/core/GameContent.h"
 #include "game/core/MissionTable.h"
+#include "tests/game/core/ShippedJson.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 nlohmann::json Shipped(const std::string& file) {
-    std::string error;
-    auto json = ContentReader::ParseFile(rv::test::HeadlessWorld::ContentDir() + "/" + file, error);
-    EXPECT_TRUE(json) << error;
-    return json ? *json : nlohmann::json();
+    return ShippedJson(rv::test::HeadlessWorld::ContentDir() + "/" + file);
 }
 
 struct Tables {

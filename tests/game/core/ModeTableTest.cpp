@@ -3,16 +3,14 @@
 #include <cstdlib>
 
 #include "game/core/ModeTable.h"
+#include "tests/game/core/ShippedJson.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 nlohmann::json ShippedModes() {
-    std::string error;
-    auto json = ContentReader::ParseFile(rv::test::HeadlessWorld::ContentDir() + "/modes.json", error);
-    EXPECT_TRUE(json) << error;
-    return json ? *json : nlohmann::json();
+    return ShippedJson(rv::test::HeadlessWorld::ContentDir() + "/modes.json");
 }
 
 std::string Read(const nlohmann::json& document, std::vector<ModeEntry>* out = nullptr) {
