@@ -321,13 +321,18 @@ void World::Frame(float realDeltaSeconds) {
     DoPendingSceneLoad();
 
     {
-        const size_t count = m_components.size();
+        // In creation order, as the components themselves are; one added by
+        // an OnFirstFrame starts next frame. An inactive one keeps waiting.
+        HookList& waiting = m_hookLists[kStartPass];
+        const size_t count = waiting.slots.size();
         for (size_t i = 0; i < count; ++i) {
-            Component* c = m_components[i];
-            if (c && !c->m_started && c->IsActive()) {
-                c->m_started = true;
-                c->OnFirstFrame();
-            }
+            Component* c = waiting.slots[i];
+            if (!c || !c->IsActive()) continue;
+            waiting.slots[i] = nullptr;
+            waiting.holes = true;
+            if (c->m_started) continue;
+            c->m_started = true;
+            c->OnFirstFrame();
         }
     }
 

@@ -147,7 +147,9 @@ class World {
     void ForEachActive(Fn&& fn);
     // The per-frame passes: each keeps the components whose class has the
     // hook, in creation order, and drops one the first time it is seen not to.
-    enum HookPass { kFramePass, kAfterFramePass, kPhysicsPass, kPassCount };
+    // kStartPass holds the components whose OnFirstFrame has not run yet, so
+    // the frame's start looks at those alone, not at every component.
+    enum HookPass { kFramePass, kAfterFramePass, kPhysicsPass, kStartPass, kPassCount };
     template <class Fn>
     void RunPass(HookPass pass, uint8_t hook, Fn&& call);
     template <class T>
