@@ -7,6 +7,7 @@
 #include "app/AppPaths.h"
 #include "app/AutoplayDirector.h"
 #include "app/FrameTimes.h"
+#include "app/MapCheckCache.h"
 #include "app/MissionLaunch.h"
 #include "app/Presentation.h"
 #include "app/RunStats.h"
@@ -14,6 +15,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/StockClipCache.h"
 #include "engine/input/InputRig.h"
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -59,11 +61,14 @@ int Application::Run() {
     if (m_options.validateContent) return ValidateContent();
     if (m_options.dumpPrefs) return DumpPrefs();
 
+    const bool timing = TimingAsked(m_options);
+    const auto note = [timing](const char* what) {
+        if (timing) StartupTiming::Note(what);
+    };
+    note("main");
     // Content first: bad content stops the start before anything is written.
     std::string error;
-    std::vector<std::string> mapSummaries;
-    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error) ||
-        !game::CheckMaps(ResolveContentDir(m_options), m_content.maps, mapSummaries, error)) {
+    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error) || !CheckMaps(error)) {
         std::fprintf(stderr, "ravelin: %s\n", error.c_str());
         // A bot's run reports every mission it was given, this one as an error.
         if (m_options.autoplay && m_options.mission)
@@ -71,6 +76,7 @@ int Application::Run() {
                         JsonText(*m_options.mission).c_str(), JsonText(error).c_str());
         return 1;
     }
+    note("content loaded and checked");
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
@@ -80,6 +86,7 @@ int Application::Run() {
     // Headless runs and machines without a sound device get the silent backend.
     m_world->AddSubsystem(CreateAudioBackend(
         *m_world, {m_options.headless, ResolveAssetsDir("sounds"), StockClipCache::DefaultFolder()}));
+    note("sound ready");
     game::RegisterGameScenes(*m_world, m_content);
     const bool demo = WantsDemoMission(m_options, m_presentation->NoDisplay());
     if (demo) {
@@ -123,6 +130,17 @@ int Application::DumpPrefs() {
         std::printf("%s\t%s\t%s\n", EscapeForLine(e.key).c_str(), KindName(e.Kind()),
                     FormatPrefValue(e.value).c_str());
     return 0;
+}
+
+bool Application::CheckMaps(std::string& error) const {
+    const std::string contentDir = ResolveContentDir(m_options);
+    const MapCheckCache cache(MapCheckCache::DefaultFile());
+    const std::string key = MapCheckCache::KeyOf(contentDir, m_content.maps, AppIdentity::BuildStamp());
+    if (cache.Holds(key)) return true;
+    std::vector<std::string> summaries;
+    if (!game::CheckMaps(contentDir, m_content.maps, summaries, error)) return false;
+    cache.Store(key);
+    return true;
 }
 
 bool Application::OpenStore(bool required) {
@@ -224,7 +242,8 @@ int Application::RunLoop() {
         const bool drawn = renderer && renderer->FramesRendered() > drawnBefore;
         const bool idle = renderer && renderer->LastFrameSkipped();
         stats.FrameDone(Clock::now() - start, drawn, idle);
-        if (paced && !m_world->IsQuitting()) m_pacer->WaitForNextFrame(idle);
+        if (paced && !m_world->IsQuitting())
+            m_pacer->WaitForNextFrame(idle, idle ? m_world->SecondsUntilDue() : std::optional<double>(0.0));
     }
     if (m_options.stats) std::printf("%s\n", stats.Json().c_str());
     return m_world->ExitCode();

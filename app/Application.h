@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "app/CommandLine.h"
 #include "engine/prefs/Prefs.h"
@@ -27,6 +28,9 @@ class Application {
   private:
     int ValidateContent();
     int DumpPrefs();
+    // The maps' checks (every map's navigation mesh built), skipped when
+    // these very maps passed them with this build before.
+    bool CheckMaps(std::string& error) const;
     // Opens the store file; without one the game still runs, on a store in
     // memory. Returns false only when `required` and no file could be used.
     bool OpenStore(bool required);

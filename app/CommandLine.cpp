@@ -18,9 +18,9 @@ constexpr double kMostSeconds = 1e7;
 }  // namespace
 
 const std::vector<std::string>& KnownSettingNames() {
-    static const std::vector<std::string> names{"adAppKey", "adVideoSeconds", "ads",         "controls",
-                                                "demo",     "frameCap",       "frameReport", "fullscreen",
-                                                "pose",     "quality",        "showFps",     "window"};
+    static const std::vector<std::string> names{
+        "adAppKey",   "adVideoSeconds", "ads",     "controls", "demo",   "frameCap", "frameReport",
+        "fullscreen", "pose",           "quality", "showFps",  "timing", "window"};
     return names;
 }
 

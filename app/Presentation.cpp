@@ -8,6 +8,7 @@
 
 #include "app/AppPaths.h"
 #include "app/FrameCounter.h"
+#include "app/StartupTiming.h"
 #include "engine/input/InputRig.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/EventPump.h"
@@ -66,8 +67,12 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& 
     auto presentation = std::make_unique<Presentation>();
     auto& pictures = world.AddSubsystem(std::make_unique<PictureRegistry>());
     art::RegisterGamePictures(pictures);
+    // Headless runs never paint, so they neither read nor fill the cache.
+    if (!options.headless)
+        pictures.KeepIn(PictureCache(PictureCache::DefaultFolder(), AppIdentity::BuildStamp()));
     pictures.LoadFolder(ResolveAssetsDir("pictures"));
     presentation->m_pictures = &pictures;
+    if (TimingAsked(options)) StartupTiming::Note("pictures registered");
     // The widget layer runs headless too: menus are played in tests and by the bot.
     if (!world.GetSubsystem<UISystem>()) world.AddSubsystem(std::make_unique<UISystem>(world));
     if (options.headless || !presentation->OpenWindow(options, world)) {
@@ -104,6 +109,7 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
         m_noFrameReason = opened.error;
         return false;
     }
+    if (TimingAsked(options)) StartupTiming::Note("window open");
     std::string error;
     const RenderQuality quality = QualityLevel(StoredQualityLevel(options));
     RendererSettings renderSettings;

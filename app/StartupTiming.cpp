@@ -41,13 +41,16 @@ void StartupTiming::Render(World&) {
     Note("first frame of " + m_scene + " drawn");
 }
 
+bool TimingAsked(const Options& options) {
+    for (const auto& [name, value] : options.settings)
+        if (name == "timing") return value == "1";
+    return false;
+}
+
 void AddStartupTimingIfAsked(const Options& options, World& world, Renderer* renderer) {
-    for (const auto& [name, value] : options.settings) {
-        if (name != "timing" || value != "1") continue;
-        StartupTiming::Note(renderer ? "window and renderer ready" : "ready, headless");
-        world.AddSubsystem(std::make_unique<StartupTiming>(renderer));
-        return;
-    }
+    if (!TimingAsked(options)) return;
+    StartupTiming::Note(renderer ? "window and renderer ready" : "ready, headless");
+    world.AddSubsystem(std::make_unique<StartupTiming>(renderer));
 }
 
 }  // namespace rv::app

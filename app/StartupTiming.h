@@ -34,6 +34,9 @@ class StartupTiming : public Subsystem {
 
 struct Options;
 
+// Whether the run asks for the timing lines (--set timing=1).
+bool TimingAsked(const Options& options);
+
 // Adds the timing lines to the world when the run asks for them.
 void AddStartupTimingIfAsked(const Options& options, World& world, Renderer* renderer);
 

@@ -1,6 +1,9 @@
 #include "engine/anim/Animator.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <type_traits>
 
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
@@ -12,6 +15,21 @@ template <class Map, class V>
 V Lookup(const Map& map, const std::string& name, V fallback) {
     auto it = map.find(name);
     return it == map.end() ? fallback : it->second;
+}
+
+// Sets the parameter; false when it already held that value. Characters set
+// their parameters every frame, and only a change is worth a history entry.
+template <class Map, class V>
+bool Store(Map& map, const std::string& name, V value) {
+    auto [it, added] = map.try_emplace(name, value);
+    if (added) return true;
+    if constexpr (std::is_floating_point_v<V>) {
+        if (std::bit_cast<uint32_t>(it->second) == std::bit_cast<uint32_t>(value)) return false;
+    } else if (it->second == value) {
+        return false;
+    }
+    it->second = value;
+    return true;
 }
 }  // namespace
 
@@ -46,7 +64,7 @@ bool Animator::ConsumeTrigger(const std::string& name) {
 }
 
 void Animator::SetFlag(const std::string& name, bool value) {
-    m_bools[name] = value;
+    if (!Store(m_bools, name, value)) return;
     Record(Change::Kind::Bool, name, value ? 1.0f : 0.0f);
 }
 
@@ -55,7 +73,7 @@ bool Animator::Flag(const std::string& name) const {
 }
 
 void Animator::SetNumber(const std::string& name, float value) {
-    m_floats[name] = value;
+    if (!Store(m_floats, name, value)) return;
     Record(Change::Kind::Float, name, value);
 }
 
@@ -64,7 +82,7 @@ float Animator::Number(const std::string& name) const {
 }
 
 void Animator::SetWhole(const std::string& name, int value) {
-    m_ints[name] = value;
+    if (!Store(m_ints, name, value)) return;
     Record(Change::Kind::Int, name, static_cast<float>(value));
 }
 

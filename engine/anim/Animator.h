@@ -50,7 +50,8 @@ class Animator : public Component {
 
     bool IsPlaying() const { return IsActive(); }
 
-    // The latest changes, oldest first (at most kHistoryLimit).
+    // The latest changes, oldest first (at most kHistoryLimit). Setting a
+    // parameter to the value it already holds is not a change.
     const std::deque<Change>& History() const { return m_history; }
     int CountTriggers(const std::string& name) const;
     void ClearHistory() { m_history.clear(); }

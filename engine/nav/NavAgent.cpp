@@ -149,6 +149,17 @@ float NavAgent::RemainingDistance() const {
     return total;
 }
 
+bool NavAgent::RemainingAtMost(float distance) const {
+    if (m_hasDestination && m_nav && m_nav->m_crowd && m_index >= 0) {
+        // A path is never shorter than the straight line to where it ends.
+        const dtCrowdAgent* agent = m_nav->m_crowd->getAgent(m_index);
+        if (agent->targetState == DT_CROWDAGENT_TARGET_VALID &&
+            glm::distance(Vec(agent->npos), Vec(agent->corridor.getTarget())) > distance)
+            return false;
+    }
+    return RemainingDistance() <= distance;
+}
+
 bool NavAgent::Warp(const glm::vec3& position) {
     if (!m_nav || !m_nav->m_crowd) return false;
     unsigned int polygon = 0;
@@ -159,6 +170,15 @@ bool NavAgent::Warp(const glm::vec3& position) {
     m_index = -1;
     if (!m_nav->PlaceInCrowd(*this)) m_nav->RebuildCrowd(m_nav->m_capacity * 2);
     return true;
+}
+
+unsigned char NavAgent::UpdateFlags(bool walking) {
+    // Avoidance samples velocities round every neighbour, the dearest part of
+    // a crowd step; one that stands still has no way to plan. Collisions still
+    // push it aside.
+    const int always =
+        DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_SEPARATION;
+    return static_cast<unsigned char>(walking ? always | DT_CROWD_OBSTACLE_AVOIDANCE : always);
 }
 
 void NavAgent::BeforeStep() {
@@ -172,6 +192,7 @@ void NavAgent::BeforeStep() {
         params.maxAcceleration = std::max(wanted.acceleration, 0.0f);
         params.maxSpeed = std::max(wanted.speed, 0.0f);
         params.queryFilterType = static_cast<unsigned char>(m_nav->FilterFor(wanted.areaMask));
+        params.updateFlags = UpdateFlags(wanted.walking);
         crowd.updateAgentParameters(m_index, &params);
         m_sent = wanted;
     }
@@ -210,7 +231,7 @@ void NavAgent::AfterStep(float stepSeconds) {
         agent->targetState == DT_CROWDAGENT_TARGET_VALID) {
         const float braking =
             acceleration > 0.0f ? glm::dot(velocity, velocity) / (2.0f * acceleration) : 0.0f;
-        if (RemainingDistance() <= stoppingDistance + braking) {
+        if (RemainingAtMost(stoppingDistance + braking)) {
             m_arrived = true;
             crowd.resetMoveTarget(m_index);
         }

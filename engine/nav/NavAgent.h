@@ -44,6 +44,9 @@ class NavAgent : public Component {
     // Along the path to its end; 0 with no destination, infinity while the
     // path is still being found.
     float RemainingDistance() const;
+    // RemainingDistance() <= distance, without measuring the whole path when
+    // the straight line to its end is already longer.
+    bool RemainingAtMost(float distance) const;
     glm::vec3 Velocity() const;
     bool IsOnNavMesh() const;
     // Puts the agent at the point of the mesh nearest `position` (within 2 m).
@@ -58,9 +61,14 @@ class NavAgent : public Component {
     struct Sent {
         float speed, acceleration, radius, height;
         NavAreaMask areaMask;
+        bool walking;  // on its way somewhere: only then does it plan round others
         bool operator==(const Sent&) const = default;
     };
-    Sent Wanted() const { return {speed, acceleration, radius, height, areaMask}; }
+    Sent Wanted() const {
+        return {speed, acceleration, radius, height, areaMask, m_hasDestination && !m_stopped && !m_arrived};
+    }
+    // Detour's update flags for an agent walking or standing.
+    static unsigned char UpdateFlags(bool walking);
     void RequestMove();
     void BeforeStep();
     void AfterStep(float stepSeconds);

@@ -9,6 +9,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/WorldMatrixCache.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/TypeName.h"
 #include "engine/runtime/World.h"
@@ -213,24 +214,36 @@ void Collider::Rebuild() {
     }
 }
 
-bool Collider::SyncFromObject() {
+bool Collider::SyncFromObject(WorldMatrixCache& matrices, bool stepNext) {
     Body& b = *m_body;
     if (Signature() != b.signature || center != b.center || isTrigger != b.trigger ||
         Object().layer != b.layer)
         return false;
     if (b.rigidBody && b.rigidBody->Settings() != b.settings) return false;
-    const glm::mat4 matrix = Object().WorldMatrix();
+    const glm::mat4 matrix = matrices.Of(Object());
     if (matrix == b.placedFrom) return true;
-    const Placement p = Decompose(matrix);
-    if (!IsController() && !NearlyEqual(glm::abs(p.scale), b.scale)) return false;
+    const glm::vec3 c0(matrix[0]), c1(matrix[1]), c2(matrix[2]);
+    const glm::vec3 scale(glm::length(c0), glm::length(c1), glm::length(c2));
+    if (!IsController() && !NearlyEqual(scale, b.scale)) return false;
     b.placedFrom = matrix;
-    SetBodyPlacement(p.position, p.rotation);
+    const bool proper = scale.x > 0.0f && scale.y > 0.0f && scale.z > 0.0f;
+    const glm::mat3 basis = proper ? glm::mat3(c0 / scale.x, c1 / scale.y, c2 / scale.z) : glm::mat3(1.0f);
+    if (!IsController() && proper && glm::determinant(basis) > 0.0f) {
+        // Every part of a moving character comes here each step: the body's
+        // placement straight from the matrix, with no rotation taken apart.
+        const btMatrix3x3 rows(basis[0][0], basis[1][0], basis[2][0], basis[0][1], basis[1][1], basis[2][1],
+                               basis[0][2], basis[1][2], basis[2][2]);
+        b.object->setWorldTransform(btTransform(rows, ToBt(glm::vec3(matrix * glm::vec4(center, 1.0f)))));
+    } else {
+        const Placement p = Decompose(matrix);
+        SetBodyPlacement(p.position, p.rotation);
+    }
     if (b.kind == BodyKind::Dynamic) {
         // Moved by a component: a teleport, with the velocity kept.
         b.rigid->setInterpolationWorldTransform(b.object->getWorldTransform());
         b.rigid->activate(true);
     }
-    m_world->Bullet().updateSingleAabb(b.object.get());
+    if (!stepNext || !m_world->StepRefreshesAllBounds()) m_world->Bullet().updateSingleAabb(b.object.get());
     return true;
 }
 

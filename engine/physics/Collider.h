@@ -12,6 +12,7 @@ namespace rv {
 
 class PhysicsWorld;
 class RigidBody;
+class WorldMatrixCache;
 struct ColliderShape;
 
 // How the physics world treats a collider's body.
@@ -81,8 +82,9 @@ class Collider : public Component {
     BodyKind ResolveKind() const;
     void Build();
     void Release();
-    // Object -> body; returns false when the collider must be rebuilt.
-    bool SyncFromObject();
+    // Object -> body; returns false when the collider must be rebuilt. With
+    // stepNext the step that follows refreshes the body's bounds itself.
+    bool SyncFromObject(WorldMatrixCache& matrices, bool stepNext);
     // Body -> object, for dynamic bodies after a step.
     void WriteToObject();
     void SetBodyPlacement(const glm::vec3& position, const glm::quat& rotation);

@@ -7,6 +7,7 @@
 #include "engine/physics/BulletMath.h"
 #include "engine/physics/ColliderBody.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/WorldMatrixCache.h"
 #include "engine/runtime/World.h"
 
 namespace rv {
@@ -64,7 +65,8 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld(World& world) : m_world(world), m_impl(std::make_unique<Impl>()) {
+PhysicsWorld::PhysicsWorld(World& world)
+    : m_world(world), m_impl(std::make_unique<Impl>()), m_matrices(std::make_unique<WorldMatrixCache>()) {
     m_layerMasks.fill(kAllLayers);
 }
 
@@ -184,12 +186,17 @@ void PhysicsWorld::AttachJoints() {
     for (size_t i = 0; i < m_joints.size(); ++i) m_joints[i]->Attach();
 }
 
-void PhysicsWorld::SyncAll() {
+bool PhysicsWorld::StepRefreshesAllBounds() {
+    return m_impl->world.getForceUpdateAllAabbs();
+}
+
+void PhysicsWorld::SyncAll(bool stepNext) {
     m_syncedFrame = m_world.GetTime().frameCount;
     std::vector<Collider*>& stale = m_scratchColliders;
     stale.clear();
+    m_matrices->Clear();
     for (Collider* c : m_colliders)
-        if (!c->SyncFromObject()) stale.push_back(c);
+        if (!c->SyncFromObject(*m_matrices, stepNext)) stale.push_back(c);
     // Rebuilding reorders the collider list, so it waits until the walk is done.
     for (size_t i = 0; i < stale.size(); ++i) stale[i]->Rebuild();
     for (size_t i = 0; i < m_joints.size(); ++i) m_joints[i]->Refresh();
@@ -205,7 +212,7 @@ void PhysicsWorld::SyncTransforms() {
 
 void PhysicsWorld::PhysicsStep(World& world, float stepSeconds) {
     if (!(stepSeconds > 0.0f)) return;
-    SyncAll();
+    SyncAll(/*stepNext=*/true);
     m_impl->world.stepSimulation(stepSeconds, 0, stepSeconds);
     ++m_stepCount;
     WriteBackDynamicBodies();

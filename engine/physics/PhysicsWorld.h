@@ -18,6 +18,7 @@ namespace rv {
 class Collider;
 class Joint;
 class World;
+class WorldMatrixCache;
 
 // The physics world of one World, on Bullet. It steps at the World's fixed
 // physics step in scaled time (so a paused game, time scale 0, does not step),
@@ -99,7 +100,11 @@ class PhysicsWorld : public Subsystem {
     void DetachJointsOf(const void* rigidBody);
     void AttachJoints();
     void SyncIfStale();
-    void SyncAll();
+    // stepNext: a simulation step follows at once.
+    void SyncAll(bool stepNext = false);
+    // Whether a step recomputes the bounds of every body (Bullet's default),
+    // so a sync just before it need not.
+    bool StepRefreshesAllBounds();
     void WriteBackDynamicBodies();
     void RaiseTriggerEvents();
 
@@ -111,6 +116,7 @@ class PhysicsWorld : public Subsystem {
     std::vector<Touch> m_touching;  // sorted
     std::vector<Touch> m_scratchTouches;
     std::vector<Collider*> m_scratchColliders;
+    std::unique_ptr<WorldMatrixCache> m_matrices;
     uint64_t m_nextId = 1;
     int64_t m_stepCount = 0;
     int64_t m_syncedFrame = -1;

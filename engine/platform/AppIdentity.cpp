@@ -1,5 +1,8 @@
 #include "engine/platform/AppIdentity.h"
 
+#include <filesystem>
+#include <system_error>
+
 namespace rv {
 
 std::string AppIdentity::StorePageUrl() const {
@@ -8,6 +11,18 @@ std::string AppIdentity::StorePageUrl() const {
 
 std::string AppIdentity::WindowTitle() const {
     return productName + " " + version;
+}
+
+std::string AppIdentity::BuildStamp() {
+    std::error_code ec;
+    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    const auto size = std::filesystem::file_size(exe, ec);
+    if (ec) return {};
+    const auto time = std::filesystem::last_write_time(exe, ec);
+    if (ec) return {};
+    return std::string(RAVELIN_VERSION) + "|" + std::to_string(size) + "|" +
+           std::to_string(time.time_since_epoch().count());
 }
 
 }  // namespace rv

@@ -14,6 +14,10 @@ struct AppIdentity {
     std::string StorePageUrl() const;
     // Window title: the product name and its version.
     std::string WindowTitle() const;
+    // This very build: the version and the running executable's size and
+    // time, so caches of what the code makes are remade after a rebuild.
+    // Empty when the executable cannot be looked at.
+    static std::string BuildStamp();
 };
 
 }  // namespace rv

@@ -62,10 +62,19 @@ int FramePacer::FramesPerSecond() const {
     return DisplayRate();
 }
 
-void FramePacer::WaitForNextFrame(bool idle) {
+FramePacer::Clock::duration FramePacer::WaitLength(Clock::duration interval, int idleRun,
+                                                   std::optional<double> secondsUntilDue) {
+    if (idleRun < kStillFrames) return interval;
+    const double seconds = std::min(secondsUntilDue.value_or(kLongestIdleWait), kLongestIdleWait);
+    return std::max(interval,
+                    std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(seconds)));
+}
+
+void FramePacer::WaitForNextFrame(bool idle, std::optional<double> secondsUntilDue) {
+    m_idleRun = idle ? m_idleRun + 1 : 0;
     const auto interval = std::chrono::duration_cast<Clock::duration>(
         std::chrono::duration<double>(1.0 / std::max(1, FramesPerSecond())));
-    const Clock::time_point due = m_frameStart + interval;
+    const Clock::time_point due = m_frameStart + WaitLength(interval, m_idleRun, secondsUntilDue);
     for (;;) {
         const Clock::time_point now = Clock::now();
         if (now >= due) return;

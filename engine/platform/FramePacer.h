@@ -42,14 +42,27 @@ class FramePacer : public Subsystem {
     void FrameStarted() { m_frameStart = Clock::now(); }
     // Waits until the next frame is due. After an idle frame an event cuts
     // the wait short, so input is answered at once; after a drawn frame the
-    // whole interval is kept.
-    void WaitForNextFrame(bool idle);
+    // whole interval is kept. Once the screen has stood still a while, the
+    // wait runs on past the cap's tick to `secondsUntilDue` (the world's
+    // next timer; nothing: none is set), though never past kLongestIdleWait,
+    // so what a frame polls for itself is still seen soon.
+    void WaitForNextFrame(bool idle, std::optional<double> secondsUntilDue = 0.0);
+
+    // Idle frames in a row before the waits run past the cap's tick.
+    static constexpr int kStillFrames = 30;
+    // Under the main loop's longest step (a quarter second), so a long
+    // wait's frame still advances the clocks by the time it really took.
+    static constexpr double kLongestIdleWait = 0.15;
+    // How long the wait after a frame is: the cap's interval, or longer as above.
+    static Clock::duration WaitLength(Clock::duration interval, int idleRun,
+                                      std::optional<double> secondsUntilDue);
 
   private:
     const Window* m_window;
     bool m_sdlEvents;
     FrameCap m_cap = FrameCap::Display;
     Clock::time_point m_frameStart = Clock::now();
+    int m_idleRun = 0;
 };
 
 }  // namespace rv

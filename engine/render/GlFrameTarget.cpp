@@ -19,25 +19,29 @@ void GlFrameTarget::Release() {
     m_size = {0, 0};
 }
 
-bool GlFrameTarget::Prepare(glm::ivec2 size, int samples) {
+bool GlFrameTarget::Prepare(glm::ivec2 size, int samples, bool depth) {
     GLint maxSamples = 0;
     glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
     samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
-    if (size == m_size && samples == m_samples && m_fbo) return true;
+    if (size == m_size && samples == m_samples && depth == m_hasDepth && m_fbo) return true;
     Release();
     m_size = size;
     m_samples = samples;
+    m_hasDepth = depth;
 
     glGenRenderbuffers(1, &m_colour);
     glBindRenderbuffer(GL_RENDERBUFFER, m_colour);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-    glGenRenderbuffers(1, &m_depth);
-    glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    if (depth) {
+        glGenRenderbuffers(1, &m_depth);
+        glBindRenderbuffer(GL_RENDERBUFFER, m_depth);
+        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, size.x, size.y);
+    }
     glGenFramebuffers(1, &m_fbo);
     glBindFramebuffer(GL_FRAMEBUFFER, m_fbo);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, m_colour);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depth);
+    if (depth)
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, m_depth);
     bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 
     if (ok && samples > 1) {
@@ -86,12 +90,15 @@ void GlFrameTarget::CopyTo(const GlFrameTarget& to) const {
 
 void GlFrameTarget::Finish(bool toScreen, glm::ivec2 screen) const {
     Resolve();
-    if (toScreen) {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
-                          screen == m_size ? GL_NEAREST : GL_LINEAR);
-    }
+    if (toScreen) Show(screen);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void GlFrameTarget::Show(glm::ivec2 screen) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
+                      screen == m_size ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

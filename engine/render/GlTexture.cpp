@@ -1,5 +1,8 @@
 #include "engine/render/GlTexture.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace rv {
 
 GlTexture::~GlTexture() {
@@ -32,13 +35,18 @@ GlTexture GlTexture::Repeating(const Bitmap& bitmap) {
     return t;
 }
 
-GlTexture GlTexture::Clamped(const Bitmap& bitmap) {
+GlTexture GlTexture::Blank(int size) {
     GlTexture t;
     glGenTextures(1, &t.m_id);
     glBindTexture(GL_TEXTURE_2D, t.m_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.Width(), bitmap.Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 bitmap.Data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // Cleared a band at a time: a page's worth of zeros is never held at once.
+    constexpr int kBandRows = 64;
+    const std::vector<unsigned char> zeros(static_cast<size_t>(size) * kBandRows * 4, 0);
+    for (int y = 0; y < size; y += kBandRows)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size, std::min(kBandRows, size - y), GL_RGBA,
+                        GL_UNSIGNED_BYTE, zeros.data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -46,17 +54,12 @@ GlTexture GlTexture::Clamped(const Bitmap& bitmap) {
     return t;
 }
 
-void GlTexture::Update(const Bitmap& bitmap, int x, int y, int w, int h) {
-    if (w <= 0 || h <= 0) return;
+void GlTexture::Place(const Bitmap& bitmap, int x, int y) {
+    if (bitmap.Empty()) return;
     glBindTexture(GL_TEXTURE_2D, m_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, bitmap.Width());
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, x);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, y);
-    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.Data());
-    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glPixelStorei(GL_UNPACK_SKIP_PIXELS, 0);
-    glPixelStorei(GL_UNPACK_SKIP_ROWS, 0);
+    glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, bitmap.Width(), bitmap.Height(), GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.Data());
 }
 
 }  // namespace rv

@@ -17,10 +17,11 @@ class GlTexture {
 
     // For surfaces: repeats across faces and is mip-mapped against shimmer.
     static GlTexture Repeating(const Bitmap& bitmap);
-    // For the atlas: clamped, filtered, no mip-maps (pictures are drawn near their size).
-    static GlTexture Clamped(const Bitmap& bitmap);
-    // Uploads part of `bitmap` (x, y, w, h) into the same place of the texture.
-    void Update(const Bitmap& bitmap, int x, int y, int w, int h);
+    // For the atlas: a transparent square of `size` pixels, clamped,
+    // filtered, no mip-maps (pictures are drawn near their size).
+    static GlTexture Blank(int size);
+    // Uploads `bitmap` with its top left at (x, y) of the texture.
+    void Place(const Bitmap& bitmap, int x, int y);
 
     GLuint Id() const { return m_id; }
 

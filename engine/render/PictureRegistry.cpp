@@ -11,7 +11,11 @@
 namespace rv {
 
 void PictureRegistry::Define(std::string name, Generator generator, glm::ivec4 border) {
-    Entry& e = m_entries[std::move(name)];
+    auto [it, added] = m_entries.try_emplace(std::move(name));
+    Entry& e = it->second;
+    // A kept copy is of the first painter of a name; a name painted another
+    // way later is painted afresh every run.
+    e.keepable = added;
     e.generator = std::move(generator);
     e.picture.reset();
     e.border = border;
@@ -21,6 +25,7 @@ void PictureRegistry::Define(std::string name, Generator generator, glm::ivec4 b
 void PictureRegistry::Add(std::string name, Bitmap pixels, glm::ivec4 border) {
     Entry& e = m_entries[name];
     e.generator = nullptr;
+    e.keepable = false;
     e.border = border;
     e.picture = Picture{std::move(name), std::move(pixels), border};
     ++m_revision;
@@ -35,7 +40,7 @@ const Picture* PictureRegistry::Find(std::string_view name) {
     }
     Entry& e = it->second;
     if (!e.picture) {
-        Bitmap pixels = e.generator ? e.generator() : Bitmap();
+        Bitmap pixels = MakePixels(it->first, e);
         if (pixels.Empty()) {
             if (m_warned.insert(it->first).second) Log::Warning("picture '" + it->first + "' came out empty");
             return nullptr;
@@ -43,6 +48,20 @@ const Picture* PictureRegistry::Find(std::string_view name) {
         e.picture = Picture{it->first, std::move(pixels), e.border};
     }
     return &*e.picture;
+}
+
+void PictureRegistry::KeepIn(PictureCache cache) {
+    m_cache.emplace(std::move(cache));
+}
+
+Bitmap PictureRegistry::MakePixels(const std::string& name, const Entry& e) const {
+    if (!e.generator) return {};
+    const bool keep = m_cache && e.keepable;
+    if (keep)
+        if (std::optional<Bitmap> kept = m_cache->Load(name)) return std::move(*kept);
+    Bitmap pixels = e.generator();
+    if (keep && PictureCache::WorthKeeping(pixels)) m_cache->Store(name, pixels);
+    return pixels;
 }
 
 bool PictureRegistry::Has(std::string_view name) const {

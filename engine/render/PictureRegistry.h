@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PictureCache.h"
 #include "engine/runtime/Subsystem.h"
 
 namespace rv {
@@ -44,6 +45,10 @@ class PictureRegistry : public Subsystem {
     // Changes whenever a picture is replaced, so caches of pixels can tell.
     uint64_t Revision() const { return m_revision; }
 
+    // Big pictures made by code are kept in `cache` and read back from it
+    // on later runs instead of being painted again.
+    void KeepIn(PictureCache cache);
+
     // Reads every *.png in `folder` (not its subfolders). A file that cannot
     // be read is reported in one log line and skipped. Returns how many loaded.
     int LoadFolder(const std::string& folder);
@@ -57,7 +62,11 @@ class PictureRegistry : public Subsystem {
         Generator generator;
         std::optional<Picture> picture;
         glm::ivec4 border{0};
+        bool keepable = false;  // defined once, so a kept copy is its own
     };
+    Bitmap MakePixels(const std::string& name, const Entry& e) const;
+
+    std::optional<PictureCache> m_cache;
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_warned;
     uint64_t m_revision = 0;

@@ -6,6 +6,7 @@
 #include "engine/platform/GraphicsSurface.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FrameFingerprint.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/UISystem.h"
@@ -23,8 +24,8 @@ Renderer::Renderer(GraphicsSurface& surface, PictureRegistry& pictures, Renderer
     : m_surface(surface),
       m_settings(std::move(settings)),
       m_pictureAtlas(pictures, m_atlas),
-      m_glyphs(m_atlas),
-      m_textures(std::make_unique<MaterialTextures>(pictures)) {}
+      m_pictures(pictures),
+      m_glyphs(m_atlas) {}
 
 Renderer::~Renderer() = default;
 
@@ -35,7 +36,7 @@ bool Renderer::Init(std::string& error) {
     if (!m_glyphs.ok()) Log::Warning("text will not be drawn: " + m_glyphs.error());
     m_pictureAtlas.White();
     const glm::ivec2 size = m_surface.DrawableSize();
-    if (!m_target.Prepare(glm::max(size, glm::ivec2(1)), m_settings.multisamples)) {
+    if (!m_target.Prepare(glm::max(size, glm::ivec2(1)), 0, false)) {
         error = "the driver refuses an offscreen framebuffer";
         return false;
     }
@@ -61,38 +62,6 @@ void Renderer::PollInput(World& world) {
     }
 }
 
-namespace {
-
-// FNV-1a over the bytes of a frame's screen-space geometry.
-struct FrameHash {
-    uint64_t value = 1469598103934665603ull;
-    void Add(const void* data, size_t bytes) {
-        const auto* p = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < bytes; ++i) value = (value ^ p[i]) * 1099511628211ull;
-    }
-    template <class T>
-    void AddValue(const T& v) {
-        Add(&v, sizeof v);
-    }
-};
-
-uint64_t HashUi(const UiBatch& batch, glm::ivec2 size) {
-    FrameHash h;
-    h.AddValue(size);
-    h.Add(batch.Vertices().data(), batch.Vertices().size() * sizeof(UiVertex));
-    h.Add(batch.Indices().data(), batch.Indices().size() * sizeof(uint32_t));
-    for (const UiDrawCommand& c : batch.Commands()) {
-        h.AddValue(c.page);
-        h.AddValue(c.firstIndex);
-        h.AddValue(c.indexCount);
-        h.AddValue(c.clip.has_value());
-        if (c.clip) h.AddValue(*c.clip);
-    }
-    return h.value;
-}
-
-}  // namespace
-
 void Renderer::Render(World& world) {
     using Clock = std::chrono::steady_clock;
     const auto ms = [](Clock::time_point a, Clock::time_point b) {
@@ -106,10 +75,14 @@ void Renderer::Render(World& world) {
     if (screen.x <= 0 || screen.y <= 0) return;  // minimised: nothing to draw into
     const glm::ivec2 size = DrawSize(screen);
     m_stats = RenderStats{};
-    if (!m_target.Prepare(size, m_settings.multisamples)) return;
 
     m_scene.Collect(world);
     if (!m_scene.cameras.empty() && !EnsureWorldPass()) m_scene.cameras.clear();
+    // Widgets alone are drawn from pictures with soft edges of their own and
+    // without depth; only a world seen through a camera needs the samples and
+    // the depth buffer, and a menu is spared them.
+    const bool world3d = !m_scene.cameras.empty();
+    if (!m_target.Prepare(size, world3d ? m_settings.multisamples : 0, world3d)) return;
     const auto collected = Clock::now();
     // Pictures are placed in the atlas before any drawing, so one upload serves the frame.
     for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
@@ -134,21 +107,32 @@ void Renderer::Render(World& world) {
     }
     const auto built = Clock::now();
     const bool atlasChanged = m_spritePass.SyncAtlas(m_atlas);
-    const uint64_t uiHash = HashUi(m_batch, size);  // the size covers a changed render scale too
-    // A world seen through a camera moves by itself (animations, particles,
-    // shaders); only a screen of widgets alone can be known to stand still.
-    const bool same = m_settings.skipUnchangedFrames && m_frames > 0 && m_scene.cameras.empty() &&
-                      m_lastDrawnWithoutCameras && !atlasChanged && uiHash == m_lastUiHash &&
-                      !m_surface.TakeDamage();
+    const uint64_t uiPrint = FingerprintUi(m_batch, size);  // the size covers a changed render scale too
+    // A picture replaced under a surface's texture changes the world's look too.
+    const uint64_t scenePrint = FingerprintScene(m_scene) ^ m_pictures.Revision();
+    // A frame whose widgets and world are the ones already drawn would come
+    // out the same: the kept picture stays on screen.
+    // A shadow map that serves several frames may still show what moved
+    // before it was drawn: frames are drawn until it has caught up.
+    const bool same = m_settings.skipUnchangedFrames && m_frames > 0 && !m_lookChanged && !atlasChanged &&
+                      !m_shadowsLag && uiPrint == m_lastUiPrint && scenePrint == m_lastScenePrint;
     m_stats.uiBuildMilliseconds = ms(collected, built);
     m_stats.collectMilliseconds = ms(start, collected);
     if (same) {
         m_lastFrameSkipped = true;
         ++m_framesSkipped;
+        // The window system lost what was shown: the kept picture goes back.
+        if (m_surface.TakeDamage() && m_settings.present) {
+            ComposeIfLater();
+            m_shown->Show(screen);
+            m_surface.Present();
+        }
         return;
     }
-    m_lastUiHash = uiHash;
-    m_lastDrawnWithoutCameras = m_scene.cameras.empty();
+    m_lastUiPrint = uiPrint;
+    m_lastScenePrint = scenePrint;
+    m_lookChanged = false;
+    m_surface.TakeDamage();  // this frame covers it
 
     const auto drawStart = Clock::now();
     m_target.BindForDrawing();
@@ -157,8 +141,10 @@ void Renderer::Render(World& world) {
         glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
+    m_shadowsLag = false;
     if (const CameraItem* main = m_scene.MainCamera()) {
         m_worldPass.DrawShadows(m_scene, *main, m_stats);
+        m_shadowsLag = m_worldPass.ShadowMapLags();
         m_target.BindForDrawing();
     } else if (m_worldPassReady) {
         m_worldPass.NoShadows();
@@ -211,6 +197,7 @@ void Renderer::SetQuality(const RenderQuality& quality) {
     m_settings.multisamples = quality.multisamples;
     m_settings.pixelLighting = quality.pixelLighting;
     m_settings.shadowInterval = quality.shadowInterval;
+    m_lookChanged = true;
     if (m_worldPassReady) {
         m_worldPass.SetShadows(quality.shadowMapSize, quality.shadowFilter);
         m_worldPass.SetPixelLighting(quality.pixelLighting);
@@ -227,6 +214,9 @@ glm::ivec2 Renderer::DrawSize(glm::ivec2 screen) const {
 bool Renderer::EnsureWorldPass() {
     if (m_worldPassReady) return true;
     if (m_worldPassFailed) return false;
+    // Made with the world's programs: a surface texture's mip-maps cost the
+    // driver a program of its own, which a menu's first frame need not wait for.
+    m_textures = std::make_unique<MaterialTextures>(m_pictures);
     std::string error;
     if (!m_worldPass.Init(m_settings.shadowMapSize, m_settings.shadowFilter, error)) {
         Log::Error("[Render] the world cannot be drawn: " + error);
@@ -256,13 +246,17 @@ void Renderer::ComposeStretched(RenderStats& stats) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-Bitmap Renderer::LastFrame() {
-    if (m_frames == 0) return {};
+void Renderer::ComposeIfLater() {
     if (m_composeLater && m_uiTarget.Prepare(m_composeSize, 0)) {
         RenderStats counted;  // the frame's own were counted when it was shown
         ComposeStretched(counted);
         m_composeLater = false;
     }
+}
+
+Bitmap Renderer::LastFrame() {
+    if (m_frames == 0) return {};
+    ComposeIfLater();
     Bitmap frame = m_shown->Read();
     // A frame on screen is opaque whatever opacity the blending left behind.
     for (size_t i = 3; i < frame.ByteSize(); i += 4) frame.Data()[i] = 255;

@@ -35,7 +35,7 @@ struct RendererSettings {
     bool pixelLighting = true;  // lighting at every pixel rather than at the vertices
     int shadowInterval = 1;     // frames one drawing of the shadow map serves
     bool present = true;        // show each frame on the surface (off for benchmarks)
-    // A frame of widgets alone that matches the one on screen is not drawn.
+    // A frame that matches the one on screen (same widgets, same world) is not drawn.
     bool skipUnchangedFrames = true;
     CanvasScaling labelCanvas;  // how world-space labels scale with the screen
 };
@@ -94,11 +94,14 @@ class Renderer : public Subsystem {
     glm::ivec2 DrawSize(glm::ivec2 screen) const;
     // The smaller world stretched into the screen-sized frame, widgets over it.
     void ComposeStretched(RenderStats& stats);
+    // Puts the kept picture together if the last frame left that for later.
+    void ComposeIfLater();
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
     TextureAtlas m_atlas;
     PictureAtlas m_pictureAtlas;
+    PictureRegistry& m_pictures;
     GlyphCache m_glyphs;
     std::unique_ptr<MaterialTextures> m_textures;
     WorldPass m_worldPass;
@@ -121,8 +124,10 @@ class Renderer : public Subsystem {
     bool m_worldPassFailed = false;
     uint64_t m_framesSkipped = 0;
     bool m_lastFrameSkipped = false;
-    uint64_t m_lastUiHash = 0;
-    bool m_lastDrawnWithoutCameras = false;
+    uint64_t m_lastUiPrint = 0;
+    uint64_t m_lastScenePrint = 0;
+    bool m_lookChanged = false;  // the quality changed since the last frame drawn
+    bool m_shadowsLag = false;   // the last frame drawn used an older shadow map
 };
 
 }  // namespace rv

@@ -58,17 +58,13 @@ bool SpritePass::Init(std::string& error) {
 
 bool SpritePass::SyncAtlas(TextureAtlas& atlas) {
     bool changed = false;
-    for (int i = 0; i < atlas.PageCount(); ++i) {
-        const glm::ivec4 dirty = atlas.TakeDirty(i);
-        if (i >= static_cast<int>(m_pages.size())) {
-            m_pages.push_back(GlTexture::Clamped(atlas.PagePixels(i)));
-            changed = true;
-            continue;
-        }
-        if (dirty.z > 0 && dirty.w > 0) {
-            m_pages[i].Update(atlas.PagePixels(i), dirty.x, dirty.y, dirty.z, dirty.w);
-            changed = true;
-        }
+    while (static_cast<int>(m_pages.size()) < atlas.PageCount()) {
+        m_pages.push_back(GlTexture::Blank(atlas.PageSize()));
+        changed = true;
+    }
+    for (const AtlasUpload& upload : atlas.TakeUploads()) {
+        m_pages[upload.page].Place(upload.pixels, upload.at.x, upload.at.y);
+        changed = true;
     }
     return changed;
 }

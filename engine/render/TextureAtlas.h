@@ -1,6 +1,7 @@
 #pragma once
 #include <glm/vec4.hpp>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/render/Bitmap.h"
@@ -15,9 +16,18 @@ struct AtlasRegion {
     glm::vec4 uv{0.0f};  // u0, v0 (top left), u1, v1 (bottom right)
 };
 
+// A picture placed in a page, with its margins, waiting to go to the GPU.
+struct AtlasUpload {
+    int page = 0;
+    glm::ivec2 at{0};  // top left of the margin, in pixels of the page
+    Bitmap pixels;     // the picture framed by its margins
+};
+
 // Pictures and glyphs share a few big textures ("pages") so a whole screen
 // of widgets draws in a handful of calls. Each picture gets a margin filled
 // with copies of its edge pixels, so filtering never reads a neighbour.
+// The pages' pixels live on the GPU only: what is placed waits as an upload
+// until the renderer takes it, so a page is not kept twice.
 class TextureAtlas {
   public:
     explicit TextureAtlas(int pageSize = 2048, int padding = 2, int maxPages = 8);
@@ -27,25 +37,20 @@ class TextureAtlas {
 
     int PageSize() const { return m_pageSize; }
     int PageCount() const { return static_cast<int>(m_pages.size()); }
-    const Bitmap& PagePixels(int page) const { return m_pages[page].pixels; }
-    // The part of a page changed since the last call (x, y, w, h; zero size
-    // when nothing changed), for uploading only that.
-    glm::ivec4 TakeDirty(int page);
+    // What was placed since the last call, oldest first.
+    std::vector<AtlasUpload> TakeUploads() { return std::exchange(m_uploads, {}); }
     float Occupancy(int page) const { return m_pages[page].packer.Occupancy(); }
 
   private:
     struct Page {
-        Bitmap pixels;
         SkylinePacker packer;
-        glm::ivec4 dirty{0};  // x0, y0, x1, y1
-        bool anyDirty = false;
     };
-    void MarkDirty(Page& page, glm::ivec4 rect);
 
     int m_pageSize;
     int m_padding;
     int m_maxPages;
     std::vector<Page> m_pages;
+    std::vector<AtlasUpload> m_uploads;
 };
 
 }  // namespace rv

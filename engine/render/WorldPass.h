@@ -43,6 +43,9 @@ class WorldPass {
     void DrawCamera(const FrameScene& scene, const CameraItem& camera, glm::ivec4 viewport, glm::ivec2 target,
                     MaterialTextures& textures, RenderStats& stats);
     void NoShadows() { m_shadowReady = false; }
+    // The shadow map in use was drawn in an earlier frame (see
+    // SetShadowInterval), so what moved since may still cast where it was.
+    bool ShadowMapLags() const { return m_shadowReady && m_shadowAge > 0; }
 
   private:
     struct IndexSpan {

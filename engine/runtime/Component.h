@@ -97,8 +97,8 @@ class Component : public Tracked {
     bool m_started = false;       // OnFirstFrame has run
     bool m_destroyed = false;
     uint8_t m_unusedHooks = 0;
-    size_t m_registryIndex = 0;         // slot in the World's component list
-    size_t m_hookSlots[3] = {0, 0, 0};  // slots in the World's per-frame passes
+    size_t m_registryIndex = 0;            // slot in the World's component list
+    size_t m_hookSlots[4] = {0, 0, 0, 0};  // slots in the World's per-frame passes
     uint64_t m_nextSequenceId = 1;
     std::vector<RunningSequence> m_sequences;
     std::unordered_map<std::string, std::function<void()>> m_operations;

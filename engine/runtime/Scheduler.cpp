@@ -1,5 +1,7 @@
 #include "engine/runtime/Scheduler.h"
 
+#include <algorithm>
+
 namespace rv {
 
 namespace {
@@ -94,6 +96,20 @@ void Scheduler::DrainHeap(Heap& heap, int64_t now) {
         RunEntry(due.id);
     }
     for (const Due& due : notYet) heap.push(due);
+}
+
+std::optional<int64_t> Scheduler::MicrosUntilDue() const {
+    if (!m_nextFrame.empty() || !m_until.empty()) return 0;
+    std::optional<int64_t> due;
+    const auto sooner = [&due](int64_t micros) {
+        due = std::min(due.value_or(micros), std::max<int64_t>(0, micros));
+    };
+    // A cancelled entry's wake-up may still head a heap: waking early for it is harmless.
+    if (!m_realtime.empty()) sooner(m_realtime.top().wake - m_time.realMicros);
+    if (!m_scaled.empty() && m_time.timeScale > 0.0f)
+        sooner(static_cast<int64_t>(static_cast<double>(m_scaled.top().wake - m_time.scaledMicros) /
+                                    m_time.timeScale));
+    return due;
 }
 
 void Scheduler::Tick() {

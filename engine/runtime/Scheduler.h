@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <queue>
 #include <unordered_map>
 #include <vector>
@@ -38,6 +39,10 @@ class Scheduler {
     void Bury(Sequence sequence);
 
     size_t PendingCount() const { return m_entries.size(); }
+    // Real microseconds from the clock's last frame until the next wake-up:
+    // 0 while one waits for the next frame or a condition, nothing while
+    // none is set. Scaled wake-ups count only while scaled time runs.
+    std::optional<int64_t> MicrosUntilDue() const;
 
   private:
     struct Entry {

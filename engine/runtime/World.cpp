@@ -8,7 +8,10 @@ namespace rv {
 
 namespace {
 World* g_current = nullptr;  // the runtime's own singleton pointer
-constexpr int kMaxPhysicsStepsPerFrame = 8;
+// A frame catches up on this much physics at most: the longest frame the main
+// loop hands on (a quarter second), so NavAgents and bodies keep pace with the
+// game clock at a low frame rate. A longer stall drops the rest rather than spiral.
+constexpr int64_t kMostPhysicsMicrosPerFrame = 250000;
 constexpr int kMaxDestructionPasses = 16;
 }  // namespace
 
@@ -292,6 +295,17 @@ void World::RunDeferredDestruction() {
     }
 }
 
+std::optional<double> World::SecondsUntilDue() const {
+    if (m_pendingLoad || !m_pendingActivation.empty() || m_quitting) return 0.0;
+    for (const auto& s : m_subsystems)
+        if (s->HasWorkUnderWay()) return 0.0;
+    for (const Component* c : m_components)
+        if (c && !c->m_started && c->IsActive()) return 0.0;
+    if (std::optional<int64_t> micros = m_scheduler.MicrosUntilDue())
+        return static_cast<double>(*micros) * 1e-6;
+    return std::nullopt;
+}
+
 void World::Frame(float realDeltaSeconds) {
     if (!(realDeltaSeconds >= 0.0f)) realDeltaSeconds = 0.0f;
     const float scaled = realDeltaSeconds * std::max(0.0f, m_time.timeScale);
@@ -307,20 +321,26 @@ void World::Frame(float realDeltaSeconds) {
     DoPendingSceneLoad();
 
     {
-        const size_t count = m_components.size();
+        // In creation order, as the components themselves are; one added by
+        // an OnFirstFrame starts next frame. An inactive one keeps waiting.
+        HookList& waiting = m_hookLists[kStartPass];
+        const size_t count = waiting.slots.size();
         for (size_t i = 0; i < count; ++i) {
-            Component* c = m_components[i];
-            if (c && !c->m_started && c->IsActive()) {
-                c->m_started = true;
-                c->OnFirstFrame();
-            }
+            Component* c = waiting.slots[i];
+            if (!c || !c->IsActive()) continue;
+            waiting.slots[i] = nullptr;
+            waiting.holes = true;
+            if (c->m_started) continue;
+            c->m_started = true;
+            c->OnFirstFrame();
         }
     }
 
     m_physicsAccumulator += scaledMicros;
     const int64_t stepMicros = std::max<int64_t>(1000, SecondsToMicros(m_time.physicsStep));
-    for (int steps = 0; m_physicsAccumulator >= stepMicros; ++steps) {
-        if (steps == kMaxPhysicsStepsPerFrame) {
+    const int64_t mostSteps = (kMostPhysicsMicrosPerFrame + stepMicros - 1) / stepMicros;
+    for (int64_t steps = 0; m_physicsAccumulator >= stepMicros; ++steps) {
+        if (steps == mostSteps) {
             m_physicsAccumulator = 0;  // a long stall: drop the backlog rather than spiral
             break;
         }

@@ -99,6 +99,13 @@ class World {
     // One frame with the given unscaled time step in seconds.
     void Frame(float realDeltaSeconds);
 
+    // Seconds of real time from the last frame until one is due to change
+    // anything: 0 with a scene load, a component's first frame, work under
+    // way in a subsystem or a wake-up waiting for the next frame; nothing
+    // when neither a timer nor a delayed call is set. Input is not counted:
+    // it wakes the loop by itself.
+    std::optional<double> SecondsUntilDue() const;
+
     // Subsystems, driven in the order they were added.
     template <class T>
     T& AddSubsystem(std::unique_ptr<T> subsystem);
@@ -140,7 +147,9 @@ class World {
     void ForEachActive(Fn&& fn);
     // The per-frame passes: each keeps the components whose class has the
     // hook, in creation order, and drops one the first time it is seen not to.
-    enum HookPass { kFramePass, kAfterFramePass, kPhysicsPass, kPassCount };
+    // kStartPass holds the components whose OnFirstFrame has not run yet, so
+    // the frame's start looks at those alone, not at every component.
+    enum HookPass { kFramePass, kAfterFramePass, kPhysicsPass, kStartPass, kPassCount };
     template <class Fn>
     void RunPass(HookPass pass, uint8_t hook, Fn&& call);
     template <class T>

@@ -137,6 +137,7 @@ class UISystem : public Subsystem {
 
     void PointerEvents(World&) override;
     void TweensAndLayout(World&) override;
+    bool HasWorkUnderWay() const override { return m_tweens.Count() > 0; }
     void SceneUnloading(World&) override;
     void SceneLoaded(World&) override;
 

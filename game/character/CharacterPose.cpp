@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/Time.h"
 
@@ -18,6 +19,12 @@ float Approach(float current, float target, float rate, float dt) {
 
 glm::quat Euler(float xDeg, float yDeg, float zDeg) {
     return glm::quat(glm::radians(glm::vec3(xDeg, yDeg, zDeg)));
+}
+
+// A turn about x alone, as Euler(xDeg, 0, 0) with one sine and cosine instead of three.
+glm::quat AboutX(float xDeg) {
+    const float half = glm::radians(xDeg) * 0.5f;
+    return {std::cos(half), std::sin(half), 0.0f, 0.0f};
 }
 
 void Turn(const rv::Ref<rv::SceneObject>& joint, const glm::quat& q) {
@@ -44,9 +51,26 @@ void CharacterPose::OnFrame() {
     rv::Animator* animator = Get<rv::Animator>();
     if (!animator) return;
     if (animator->ConsumeTrigger(kFire)) m_kick = 1.0f;
-    const float dt2 = dt * animator->speed;
-    Pose(dt2, animator->Number(kSpeed), animator->Flag(kAiming), animator->Flag(kCrouching),
+    m_unposedTime += dt * animator->speed;
+    if (++m_unposedFrames < FramesPerPose()) return;
+    const float elapsed = m_unposedTime;
+    m_unposedTime = 0.0f;
+    m_unposedFrames = 0;
+    Pose(elapsed, animator->Number(kSpeed), animator->Flag(kAiming), animator->Flag(kCrouching),
          animator->Flag(kDying), CarryFor(animator->Controller()));
+}
+
+int CharacterPose::FramesPerPose() {
+    // The main camera changes seldom: looked for about once a second.
+    const int64_t frame = GetTime().frameCount;
+    if (frame - m_viewerFoundFrame >= 60) {
+        m_viewer.Reset(rv::Camera::Main(GetWorld()));
+        m_viewerFoundFrame = frame;
+    }
+    const rv::Camera* viewer = m_viewer.Get();
+    if (!viewer || !viewer->IsActive()) return 1;
+    const float distance = glm::distance(viewer->Object().Position(), Object().Position());
+    return distance > kQuarterRateDistance ? 4 : distance > kHalfRateDistance ? 2 : 1;
 }
 
 void CharacterPose::Pose(float dt, float moveSpeed, bool aiming, bool crouching, bool dying,
@@ -64,10 +88,10 @@ void CharacterPose::Pose(float dt, float moveSpeed, bool aiming, bool crouching,
     const float swing = std::sin(m_phase) * 34.0f * m_walk;
     const float crouchThigh = 72.0f * m_crouch;
     const float crouchShin = 105.0f * m_crouch;
-    Turn(parts.legL, Euler(swing + crouchThigh, 0.0f, 0.0f));
-    Turn(parts.legR, Euler(-swing + crouchThigh, 0.0f, 0.0f));
-    Turn(parts.shinL, Euler(-(std::max(0.0f, -std::sin(m_phase)) * 50.0f * m_walk + crouchShin), 0.0f, 0.0f));
-    Turn(parts.shinR, Euler(-(std::max(0.0f, std::sin(m_phase)) * 50.0f * m_walk + crouchShin), 0.0f, 0.0f));
+    Turn(parts.legL, AboutX(swing + crouchThigh));
+    Turn(parts.legR, AboutX(-swing + crouchThigh));
+    Turn(parts.shinL, AboutX(-(std::max(0.0f, -std::sin(m_phase)) * 50.0f * m_walk + crouchShin)));
+    Turn(parts.shinR, AboutX(-(std::max(0.0f, std::sin(m_phase)) * 50.0f * m_walk + crouchShin)));
     if (rv::SceneObject* hips = parts.hips.Get()) {
         const float bounce = std::abs(std::cos(m_phase)) * 0.035f * m_walk;
         hips->localPosition = glm::vec3(0.0f, 0.95f - 0.36f * m_crouch + bounce, 0.0f);
@@ -82,11 +106,11 @@ void CharacterPose::Pose(float dt, float moveSpeed, bool aiming, bool crouching,
     const float leftUp = (50.0f + 30.0f * m_aim) * ready - armSwing - m_kick * 6.0f;
     Turn(parts.armR, Euler(rightUp, 0.0f, -8.0f * ready));
     Turn(parts.armL, Euler(leftUp, 0.0f, 38.0f * ready));
-    Turn(parts.foreR, Euler((50.0f - 20.0f * m_aim) * ready, 0.0f, 0.0f));
-    Turn(parts.foreL, Euler(40.0f * ready, 0.0f, 0.0f));
+    Turn(parts.foreR, AboutX((50.0f - 20.0f * m_aim) * ready));
+    Turn(parts.foreL, AboutX(40.0f * ready));
     if (rv::SceneObject* gun = parts.gun.Get()) {
         const float carryDown = carry == CarryStyle::Heavy ? 8.0f : 30.0f;
-        gun->localRotation = Euler(-carryDown * (1.0f - m_aim) + m_kick * 5.0f, 0.0f, 0.0f);
+        gun->localRotation = AboutX(-carryDown * (1.0f - m_aim) + m_kick * 5.0f);
         const float heavyDrop = carry == CarryStyle::Heavy ? -0.12f : 0.0f;
         gun->localPosition = glm::vec3(0.1f, 0.05f + 0.12f * m_aim + heavyDrop, -0.28f + m_kick * 0.04f);
         gun->SetOn(carry != CarryStyle::Unarmed);

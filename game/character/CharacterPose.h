@@ -1,8 +1,11 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 #include <string>
 
+#include "engine/render/Camera.h"
 #include "engine/runtime/Component.h"
+#include "engine/runtime/Ref.h"
 #include "game/character/HumanoidModel.h"
 
 namespace game {
@@ -10,7 +13,8 @@ namespace game {
 // Which way a soldier carries its gun: the animation set an NPC is given.
 enum class CarryStyle { Rifle, Heavy, Unarmed };
 
-// Poses a soldier built by BuildHumanoid every frame from the parameters of
+// Poses a soldier built by BuildHumanoid every frame (less often far from the
+// camera, where nobody can tell) from the parameters of
 // the Animator on the same object: "speed" (metres per second over the
 // ground), "walking", "aiming", "crouching" and "dying", and the "fire"
 // trigger for each shot. The behaviour sets them; the controller's name
@@ -36,8 +40,19 @@ class CharacterPose : public rv::Component {
 
     void OnFrame() override;
 
+    // Beyond these distances from the main camera a soldier is posed every
+    // second or every fourth frame, with the time of the frames between.
+    static constexpr float kHalfRateDistance = 30.0f;
+    static constexpr float kQuarterRateDistance = 60.0f;
+
   private:
     void Pose(float dt, float moveSpeed, bool aiming, bool crouching, bool dying, CarryStyle carry);
+    int FramesPerPose();
+
+    rv::Ref<rv::Camera> m_viewer;
+    int64_t m_viewerFoundFrame = -1000;
+    float m_unposedTime = 0.0f;
+    int m_unposedFrames = 0;
     float m_phase = 0.0f;
     float m_walk = 0.0f;
     float m_aim = 0.0f;

@@ -67,7 +67,7 @@ bool NpcMover::Arrived() const {
     if (!m_moving) return true;
     if (const rv::NavAgent* agent = Agent();
         agent && OnNavMesh() && agent->HasDestination() && !agent->PathPending())
-        return agent->RemainingDistance() <= arriveDistance;
+        return agent->RemainingAtMost(arriveDistance);
     return Flat(m_destination - Object().Position()) <= arriveDistance;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <glm/vec3.hpp>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -139,6 +141,7 @@ class AI : public rv::Component {
     glm::vec3 m_lastSeenPos{0.0f};
     double m_lastSeenTime = -100.0;
     bool m_firing = false;
+    mutable std::vector<std::pair<float, AI*>> m_sightCandidates;  // reused by each look round
 };
 
 }  // namespace game

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
 
@@ -83,17 +84,26 @@ AI::SeenOpponent AI::NearestVisibleOpponent() const {
             seen.object = playerObj.Get();
         }
     }
-    if (NPCRegistry* registry = m_registry.Get()) {
-        for (AI* other : registry->Members()) {
-            if (other == this || other->factionNum == factionNum || !other->IsAlive() || !other->Started())
-                continue;
-            const float d = glm::distance(here, other->Object().Position());
-            if (d >= best) continue;
-            if (!CanSee(other->AimPoint(), &other->Object())) continue;
-            best = d;
-            seen.object = &other->Object();
-            seen.ai = other;
-        }
+    NPCRegistry* registry = m_registry.Get();
+    if (!registry) return seen;
+    // Nearest first, so only the opponents up to the first one in sight cost a
+    // ray; the sort is stable, so of two at the same distance the one that
+    // registered first wins, as a walk in registry order would choose.
+    std::vector<std::pair<float, AI*>>& candidates = m_sightCandidates;
+    candidates.clear();
+    for (AI* other : registry->Members()) {
+        if (other == this || other->factionNum == factionNum || !other->IsAlive() || !other->Started())
+            continue;
+        const float d = glm::distance(here, other->Object().Position());
+        if (d < best) candidates.emplace_back(d, other);
+    }
+    std::stable_sort(candidates.begin(), candidates.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (const auto& [d, other] : candidates) {
+        if (!CanSee(other->AimPoint(), &other->Object())) continue;
+        seen.object = &other->Object();
+        seen.ai = other;
+        break;
     }
     return seen;
 }

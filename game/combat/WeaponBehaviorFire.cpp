@@ -30,7 +30,7 @@ constexpr float kShotHearing = 45.0f;
 constexpr float kMeleeWindUp = 0.12f;
 constexpr float kMeleeBlow = 0.18f;
 constexpr float kMeleeRecovery = 0.55f;
-constexpr int kMaxShotsPerFrame = 4;
+constexpr int kMaxShotsPerFrame = 8;  // the fastest gun over the longest frame the loop hands on
 }  // namespace
 
 glm::vec3 WeaponBehavior::ShotOrigin() const {
@@ -67,9 +67,11 @@ void WeaponBehavior::PullTrigger(bool pressedThisFrame, bool held) {
         StartReload();
         return;
     }
-    // Fast guns may owe more than one shot in a long frame.
+    // Fast guns may owe more than one shot in a long frame: the ones due
+    // since the frame began, so a gun keeps its rate of fire at a few frames
+    // a second, and a trigger pulled after a pause owes nothing older.
     int shots = 0;
-    if (m_nextShotTime < now - stats.fireInterval) m_nextShotTime = now;
+    m_nextShotTime = std::max(m_nextShotTime, now - GetTime().delta);
     while (now >= m_nextShotTime && bulletsLeft > 0 && shots < kMaxShotsPerFrame) {
         --bulletsLeft;
         ++shots;

@@ -16,6 +16,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetRect.h"
+#include "game/character/CharacterPose.h"
+#include "game/character/NpcMover.h"
 #include "game/combat/AI.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/SmoothMouseLook.h"
@@ -41,6 +43,15 @@ namespace {
 // (as an exponential rate) and the fastest turn, in degrees per second.
 constexpr float kAimRate = 14.0f;
 constexpr float kMaxTurnSpeed = 900.0f;
+constexpr float kChestHalfWidth = 0.3f;  // metres
+constexpr float kLeastAllowedDegrees = 0.4f;
+// Beyond this a rifle or a pistol is shot down the sights; nearer, from the hip.
+constexpr float kSightsFrom = 14.0f;
+constexpr float kHipWithin = 9.0f;
+// A walking route is planned again when its goal moved this far (metres), or after this long.
+constexpr float kReplanGoalMoved = 3.0f;
+constexpr double kReplanSeconds = 8.0;
+constexpr float kCornerReached = 0.6f;
 
 constexpr const char* kModeWords[] = {"sniper", "assault", "tdm", "galting", "companion", "teamsup"};
 
@@ -213,19 +224,33 @@ bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) co
 std::optional<MissionBot::Target> MissionBot::ChooseTarget() const {
     const glm::vec3 eye = m_player->CameraPosition();
     std::optional<Target> best;
-    auto consider = [&](rv::SceneObject& owner, const glm::vec3& point) {
-        const float d = glm::distance(eye, point);
-        if (best && d >= best->distance) return;
-        if (!CanSee(point, owner)) return;
-        best = Target{rv::Ref<rv::SceneObject>(&owner), point, d};
+    // The chest first; a head over a wall or a crate is a target too.
+    auto consider = [&](rv::SceneObject& owner, std::initializer_list<glm::vec3> points,
+                        const glm::vec3& velocity) {
+        for (const glm::vec3& point : points) {
+            const float d = glm::distance(eye, point);
+            if (best && d >= best->distance) continue;
+            if (!CanSee(point, owner)) continue;
+            best = Target{rv::Ref<rv::SceneObject>(&owner), point, velocity, d};
+            return;
+        }
     };
-    for (AI* npc : GetWorld().FindComponents<AI>())
-        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started())
-            consider(npc->Object(), npc->AimPoint());
+    for (AI* npc : GetWorld().FindComponents<AI>()) {
+        if (!npc->IsAlive() || npc->isPlayerCampanion || !npc->Started()) continue;
+        const NpcMover* mover = npc->Mover();
+        const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
+        const rv::SceneObject* model = npc->objectWithAnims.Get();
+        const CharacterPose* pose = model ? model->Get<CharacterPose>() : nullptr;
+        if (const rv::SceneObject* head = pose ? pose->parts.head.Get() : nullptr)
+            consider(npc->Object(), {npc->AimPoint(), head->Position()}, velocity);
+        else
+            consider(npc->Object(), {npc->AimPoint()}, velocity);
+    }
     if (!best)
         for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
             if (!box->IsBroken())
-                consider(box->Object(), box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f));
+                consider(box->Object(), {box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f)},
+                         glm::vec3(0.0f));
     return best;
 }
 
@@ -287,20 +312,45 @@ float MissionBot::AimAt(const glm::vec3& point) {
     return std::sqrt(yawError * yawError + pitchError * pitchError);
 }
 
+void MissionBot::SteadyAim(WeaponBehavior* weapon, const Target* target) {
+    // The sniper's scope has its own toggle (the controller's zoom).
+    if (!weapon || weapon->IsSniper() || weapon->IsGrenade() || weapon->reloading) return;
+    const bool want =
+        target ? (weapon->IsAiming() ? target->distance > kHipWithin : target->distance > kSightsFrom)
+               : false;
+    // One press at a time: the weapon reads it on its own frame.
+    const double now = GetTime().time();
+    if (want != weapon->IsAiming() && now >= m_nextAimToggle) {
+        Press(controls::Zoom);
+        m_nextAimToggle = now + 0.3;
+    }
+}
+
 void MissionBot::WalkToward(const glm::vec3& goal) {
     rv::InputRig* rig = Rig(GetWorld());
     if (!rig) return;
     const glm::vec3 at = m_player->Object().Position();
-    glm::vec3 next = goal;
-    const rv::NavigationSystem* navigation = GetWorld().GetSubsystem<rv::NavigationSystem>();
-    if (const rv::NavMesh* mesh = navigation ? navigation->Mesh() : nullptr) {
-        const rv::NavPath path = mesh->FindPath(at, goal, 1);
-        for (const glm::vec3& corner : path.corners)
-            if (glm::distance(glm::vec2(corner.x, corner.z), glm::vec2(at.x, at.z)) > 0.6f) {
-                next = corner;
-                break;
-            }
+    const double now = GetTime().time();
+    // The route is planned once and followed corner by corner. Planned anew
+    // from every step, the corridor can change with the start polygon and
+    // lead round the same wall for ever.
+    const bool stale =
+        m_route.empty() || glm::distance(goal, m_routeGoal) > kReplanGoalMoved || now >= m_replanAt;
+    if (stale) {
+        m_route.clear();
+        m_routeGoal = goal;
+        m_replanAt = now + kReplanSeconds;
+        const rv::NavigationSystem* navigation = GetWorld().GetSubsystem<rv::NavigationSystem>();
+        if (const rv::NavMesh* mesh = navigation ? navigation->Mesh() : nullptr)
+            m_route = mesh->FindPath(at, goal, 1).corners;
+        m_routeIndex = 0;
     }
+    auto flatDistance = [&](const glm::vec3& p) {
+        return glm::distance(glm::vec2(p.x, p.z), glm::vec2(at.x, at.z));
+    };
+    while (m_routeIndex < m_route.size() && flatDistance(m_route[m_routeIndex]) <= kCornerReached)
+        ++m_routeIndex;
+    const glm::vec3 next = m_routeIndex < m_route.size() ? m_route[m_routeIndex] : goal;
     glm::vec3 dir = next - at;
     dir.y = 0.0f;
     if (glm::length(dir) < 0.2f) {
@@ -374,13 +424,18 @@ void MissionBot::OnFrame() {
 
     const auto target = ChooseTarget();
     const bool walk = MayWalk();
+    SteadyAim(weapon, target ? &*target : nullptr);
     if (target) {
-        const float off = AimAt(target->point);
+        // The hand follows a walker a little behind; aiming where it will be
+        // by then cancels that lag.
+        const float off = AimAt(target->point + target->velocity / kAimRate);
         const bool sniper = weapon && weapon->IsSniper();
         if (sniper && !c.isZoomed && target->distance > 12.0f && off < 10.0f) Press(controls::Zoom);
-        // Fire when the aim is within about a body's width of the target.
+        // Fire when the aim is within about a chest's half-width of the
+        // target: a far target is shot with care rather than sprayed at.
         const float allowed =
-            std::max(1.0f, glm::degrees(std::atan2(0.35f, std::max(target->distance, 1.0f))));
+            std::max(kLeastAllowedDegrees,
+                     glm::degrees(std::atan2(kChestHalfWidth, std::max(target->distance, 1.0f))));
         if (off < allowed) input.Hold(controls::Fire, m_source, true);
         // Close in on a target beyond what the gun reaches well; otherwise
         // sidestep now and then while shooting. Snipers keep still.
@@ -413,6 +468,7 @@ void MissionBot::OnFrame() {
             m_stuckSince = now;
         } else if (now - m_stuckSince > 2.0) {
             Press(controls::Jump);
+            m_route.clear();
             m_stuckSince = now;
         }
         return;

@@ -2,6 +2,7 @@
 #include <glm/vec3.hpp>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/input/InputSource.h"
 #include "engine/runtime/Component.h"
@@ -18,11 +19,13 @@ namespace game {
 class FPSPlayer;
 class GamePlayController;
 class SmoothMouseLook;
+class WeaponBehavior;
 
 // The autoplay bot of a mission. It plays with the same touch-input rig a
 // player uses (a script source: the move stick, mouse look, fire, zoom and
 // reload) and with the HUD's buttons: it walks the navigation mesh, turns to
-// the enemies it can see, fires, reloads, uses a medical kit when hurt,
+// the enemies it can see (leading a walker, down the sights when far), fires,
+// reloads, uses a medical kit when hurt,
 // collects drops, opens the loot box and shoots reward boxes. When the result
 // screen shows it prints one JSON line (mode, level, map, outcome, kills,
 // headshots, gold before and after, seconds of game time) and ends the run.
@@ -56,6 +59,7 @@ class MissionBot : public rv::Component {
     struct Target {
         rv::Ref<rv::SceneObject> object;
         glm::vec3 point{0.0f};
+        glm::vec3 velocity{0.0f};  // how the point moves, for leading a walker
         float distance = 0.0f;
     };
 
@@ -69,6 +73,8 @@ class MissionBot : public rv::Component {
     // Turns the view toward `point` with the mouse; returns the angle off, in degrees.
     float AimAt(const glm::vec3& point);
     void WalkToward(const glm::vec3& goal);
+    // Down the sights for a far target, back to the hip for a near one or none.
+    void SteadyAim(WeaponBehavior* weapon, const Target* target);
     void Press(std::string_view button);
     void ReleaseAll();
     rv::Sequence LeaveResultScreen();
@@ -85,6 +91,11 @@ class MissionBot : public rv::Component {
     static constexpr double kTeamResultSettle = 2.8;  // the team result's rows slide in over 2.4 s
     double m_resultShownAt = -1.0;
     double m_nextKitTime = 0.0;
+    double m_nextAimToggle = 0.0;
+    std::vector<glm::vec3> m_route;  // corners of the walk under way
+    size_t m_routeIndex = 0;
+    glm::vec3 m_routeGoal{0.0f};
+    double m_replanAt = 0.0;
     double m_stuckSince = 0.0;
     glm::vec3 m_stuckFrom{0.0f};
     float m_strafe = 1.0f;

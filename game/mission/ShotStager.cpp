@@ -15,9 +15,9 @@ namespace controls = rv::controls;
 ShotStager* ShotStager::AttachIfAsked(rv::World& world) {
     const std::string pose = rv::LaunchSettings::Read(world, "pose");
     if (pose.empty()) return nullptr;
-    if (pose != "aim" && pose != "scope" && pose != "grenade" && pose != "hurt") {
+    if (pose != "aim" && pose != "scope" && pose != "grenade" && pose != "hurt" && pose != "pause") {
         rv::Log::Warning("[Pose] Unknown pose '" + pose +
-                         "' (aim, scope, grenade or hurt); the mission plays as usual.");
+                         "' (aim, scope, grenade, hurt or pause); the mission plays as usual.");
         return nullptr;
     }
     if (!world.GetSubsystem<rv::InputRig>()) {
@@ -54,6 +54,7 @@ void ShotStager::OnFrame() {
         if (pose == "aim" || pose == "scope") Press(controls::Zoom);
         if (pose == "grenade") Press(controls::ThrowGrenade);
         if (pose == "hurt") player->ApplyDamage(25.0f, nullptr, false);
+        if (pose == "pause") Press(controls::Pause);
         m_step = 2;
     }
 }

@@ -9,7 +9,9 @@ namespace game {
 // Stages a moment of a mission for a screenshot or a look by eye, through the
 // same input rig a player's hands feed (`--set pose=NAME`): "aim" raises a
 // pistol's sights, "scope" puts a sniper rifle's scope up, "grenade" throws a
-// grenade ahead, "hurt" takes a hit. The pose starts once the mission has settled.
+// grenade ahead, "hurt" takes a hit, "pause" presses the pause button (the
+// pause screen left standing, for a look at what an idle game costs). The
+// pose starts once the mission has settled.
 class ShotStager : public rv::Component {
   public:
     std::string pose;

@@ -59,6 +59,15 @@ TEST_F(AnimatorTest, TheHistoryKeepsTheRecentChangesInOrder) {
     for (int i = 0; i < 10000; ++i) animator.SetNumber("speed", static_cast<float>(i));
     EXPECT_EQ(animator.History().size(), Animator::kHistoryLimit);
     EXPECT_FLOAT_EQ(animator.History().back().value, 9999.0f);
+
+    // Setting what a parameter already holds is not a change.
+    animator.ClearHistory();
+    animator.SetNumber("speed", 9999.0f);
+    animator.SetFlag("aim", false);
+    EXPECT_TRUE(animator.History().empty());
+    animator.SetFlag("aim", true);
+    ASSERT_EQ(animator.History().size(), 1u);
+    EXPECT_TRUE(animator.Flag("aim"));
 }
 
 TEST_F(AnimatorTest, EnabledMeansPlaying) {

@@ -37,6 +37,10 @@ TEST(NavAgent, ReachesADestinationRoundAnObstacle) {
     ASSERT_TRUE(s.agent->SetDestination({5, 0, 0}));
     s.world.Frame(0.02f);
     EXPECT_GT(s.agent->RemainingDistance(), 20.0f);
+    // Round the wall the path is far longer than the straight line (10 m):
+    // the short cut must not call it near.
+    for (const float within : {4.0f, 12.0f, 19.0f}) EXPECT_FALSE(s.agent->RemainingAtMost(within)) << within;
+    EXPECT_TRUE(s.agent->RemainingAtMost(s.agent->RemainingDistance() + 0.01f));
     bool crossedTheWall = false;
     for (int i = 0; i < 50 * 15; ++i) {
         s.world.Frame(0.02f);

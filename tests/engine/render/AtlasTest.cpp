@@ -48,15 +48,19 @@ TEST(TextureAtlas, CopiesPicturesWithEdgeMarginsAndOpensPagesAsNeeded) {
     pic.Set(0, 0, {200, 0, 0, 255});
     auto region = atlas.Insert(pic);
     ASSERT_TRUE(region);
-    const Bitmap& page = atlas.PagePixels(region->page);
-    EXPECT_EQ(page.At(region->rect.x, region->rect.y), glm::u8vec4(200, 0, 0, 255));
+    std::vector<AtlasUpload> uploads = atlas.TakeUploads();
+    ASSERT_EQ(uploads.size(), 1u);
+    const AtlasUpload& up = uploads[0];
+    EXPECT_EQ(up.page, region->page);
+    EXPECT_EQ(up.at + glm::ivec2(2), glm::ivec2(region->rect.x, region->rect.y));
+    ASSERT_EQ(up.pixels.Width(), 14);
+    ASSERT_EQ(up.pixels.Height(), 10);
+    EXPECT_EQ(up.pixels.At(2, 2), glm::u8vec4(200, 0, 0, 255));
     // The margin repeats the edge, so filtering at the border never reads a neighbour.
-    EXPECT_EQ(page.At(region->rect.x - 2, region->rect.y - 2), glm::u8vec4(200, 0, 0, 255));
-    EXPECT_EQ(page.At(region->rect.x + 11, region->rect.y + 3), glm::u8vec4(10, 20, 30, 255));
+    EXPECT_EQ(up.pixels.At(0, 0), glm::u8vec4(200, 0, 0, 255));
+    EXPECT_EQ(up.pixels.At(13, 5), glm::u8vec4(10, 20, 30, 255));
     EXPECT_FLOAT_EQ(region->uv.z - region->uv.x, 10.0f / 64.0f);
-    const glm::ivec4 dirty = atlas.TakeDirty(0);
-    EXPECT_GT(dirty.z, 0);
-    EXPECT_EQ(atlas.TakeDirty(0), glm::ivec4(0));
+    EXPECT_TRUE(atlas.TakeUploads().empty()) << "each placement is handed over once";
 
     EXPECT_FALSE(atlas.Insert(Bitmap(62, 62)));  // with margins it exceeds a page
     auto first = atlas.Insert(Bitmap(40, 40));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -87,6 +88,69 @@ TEST(PictureRegistry, LoadsPngsFromAFolderAndSkipsBrokenFilesWithAMessage) {
     EXPECT_EQ(loaded->pixels.At(4, 3), glm::u8vec4(255, 0, 0, 255));
 
     EXPECT_EQ(registry.LoadFolder((folder.path / "missing").string()), 0);
+}
+
+// A big painted picture is kept for the next run; a small one, a name painted
+// another way, or a damaged entry is painted afresh.
+TEST(PictureRegistry, KeepsBigPaintedPicturesForTheNextRun) {
+    TempFolder folder;
+    int paints = 0;
+    const auto define = [&paints](PictureRegistry& registry) {
+        registry.Define("spr_Big", [&paints] {
+            ++paints;
+            Bitmap b(300, 256, {10, 20, 30, 255});
+            b.Set(299, 255, {1, 2, 3, 4});
+            return b;
+        });
+        registry.Define("spr_Small", [&paints] {
+            ++paints;
+            return Bitmap(16, 16, {255, 0, 0, 255});
+        });
+    };
+    const auto run = [&](const std::string& build) {
+        PictureRegistry registry;
+        define(registry);
+        registry.KeepIn(PictureCache(folder.path, build));
+        const Picture* big = registry.Find("spr_Big");
+        EXPECT_TRUE(registry.Find("spr_Small"));
+        return big ? big->pixels : Bitmap();
+    };
+    const Bitmap first = run("build 1");
+    EXPECT_EQ(paints, 2);
+    const Bitmap second = run("build 1");
+    EXPECT_EQ(paints, 3) << "only the small one is painted again";
+    ASSERT_EQ(second.Width(), 300);
+    EXPECT_EQ(second.At(299, 255), glm::u8vec4(1, 2, 3, 4));
+    EXPECT_TRUE(std::equal(first.Data(), first.Data() + first.ByteSize(), second.Data()));
+
+    run("build 2");
+    EXPECT_EQ(paints, 5) << "another build paints again";
+
+    const PictureCache cache(folder.path, "build 2");
+    for (const char* damage : {"truncated", "flipped"}) {
+        SCOPED_TRACE(damage);
+        const fs::path entry = cache.EntryPath("spr_Big");
+        ASSERT_TRUE(fs::exists(entry));
+        if (std::string(damage) == "truncated") {
+            fs::resize_file(entry, fs::file_size(entry) - 1);
+        } else {
+            std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+            f.seekp(100);
+            f.put('\x7f');
+        }
+        EXPECT_FALSE(cache.Load("spr_Big"));
+        const int before = paints;
+        EXPECT_EQ(run("build 2").At(0, 0), glm::u8vec4(10, 20, 30, 255));
+        EXPECT_EQ(paints, before + 2) << "a damaged entry is painted and written again";
+        EXPECT_TRUE(cache.Load("spr_Big"));
+    }
+
+    // A name painted another way later is not taken for the first painter's picture.
+    PictureRegistry registry;
+    define(registry);
+    registry.Define("spr_Big", [] { return Bitmap(300, 256, {0, 255, 0, 255}); });
+    registry.KeepIn(PictureCache(folder.path, "build 2"));
+    EXPECT_EQ(registry.Find("spr_Big")->pixels.At(0, 0), glm::u8vec4(0, 255, 0, 255));
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/ParticleSystem.h"
 #include "engine/platform/Window.h"
@@ -154,6 +156,74 @@ TEST_F(RendererFixture, BillboardsAndParticlesAreDrawnFacingTheCamera) {
     EXPECT_GT(frame.At(static_cast<int>(left->x), static_cast<int>(left->y)).g, 200);
     EXPECT_GT(frame.At(static_cast<int>(right->x), static_cast<int>(right->y)).r, 200);
     EXPECT_GE(renderer->LastStats().spriteDrawCalls, 1);
+}
+
+// A frame that would come out as the one on screen is not drawn again,
+// whether or not a camera sees the world; any change to what is seen is.
+TEST_F(RendererFixture, AStillWorldIsDrawnOnceAndEveryVisibleChangeDrawsAgain) {
+    struct Case {
+        const char* what;
+        std::function<void(Camera&, MeshInstance&)> change;
+    };
+    const std::vector<Case> cases{
+        {"the box moves", [](Camera&, MeshInstance& box) { box.Object().localPosition.x += 0.05f; }},
+        {"the box turns red",
+         [](Camera&, MeshInstance& box) {
+             box.material.colour = {1, 0, 0, 1};
+         }},
+        {"the box takes a picture", [](Camera&, MeshInstance& box) { box.material.texture = "spr_Square"; }},
+        {"the box is switched off", [](Camera&, MeshInstance& box) { box.Object().SetOn(false); }},
+        {"the camera turns",
+         [](Camera& camera, MeshInstance&) {
+             camera.Object().localRotation = glm::angleAxis(0.01f, glm::vec3(0, 1, 0));
+         }},
+        {"the scope zooms", [](Camera& camera, MeshInstance&) { camera.fieldOfView = 20.0f; }},
+        {"a second box appears",
+         [this](Camera&, MeshInstance&) {
+             AddBox({1, 0, -4}, {0, 1, 0, 1});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart(false);
+        Camera& camera = AddCamera({0, 0, 1, 1});
+        MeshInstance& box = AddBox({0, 0, -3}, {1, 1, 1, 1});
+        world->Frame(1.0f / 60.0f);
+        world->Frame(1.0f / 60.0f);
+        ASSERT_EQ(renderer->FramesRendered(), 1u);
+        EXPECT_TRUE(renderer->LastFrameSkipped());
+        c.change(camera, box);
+        world->Frame(1.0f / 60.0f);
+        EXPECT_FALSE(renderer->LastFrameSkipped());
+        EXPECT_EQ(renderer->FramesRendered(), 2u);
+        world->Frame(1.0f / 60.0f);
+        EXPECT_TRUE(renderer->LastFrameSkipped());
+    }
+}
+
+TEST_F(RendererFixture, MovingParticlesAndAChangedQualityAreDrawnEveryTime) {
+    AddCamera({0, 0, 0, 1});
+    world->BeginBatch();
+    SceneObject& fire = world->CreateObject("Sparks");
+    fire.localPosition = {0, 0, -4};
+    auto& sparks = fire.Add<ParticleSystem>();
+    sparks.startSpeed = 1.0f;
+    sparks.startLifetime = 10.0f;
+    sparks.burstCount = 5;
+    sparks.emissionRate = 0.0f;
+    fire.Add<ParticleRenderer>().picture = "spr_Square";
+    world->EndBatch();
+    for (int i = 0; i < 3; ++i) world->Frame(1.0f / 60.0f);
+    EXPECT_EQ(renderer->FramesRendered(), 3u);
+
+    // Paused: the sparks hang in the air and the picture stands.
+    world->GetTime().timeScale = 0.0f;
+    world->Frame(1.0f / 60.0f);
+    EXPECT_TRUE(renderer->LastFrameSkipped());
+    EXPECT_EQ(renderer->FramesRendered(), 3u);
+    renderer->SetQuality(QualityLevel(0));
+    world->Frame(1.0f / 60.0f);
+    EXPECT_EQ(renderer->FramesRendered(), 4u);
 }
 
 // A capsule lying on its side (a sandbag): both rounded ends are drawn,

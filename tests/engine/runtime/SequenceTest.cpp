@@ -175,5 +175,37 @@ TEST_F(SequenceTest, WaitUntilResumesWhenThePredicateHolds) {
     EXPECT_TRUE(r.resumed);
 }
 
+// What the main loop sleeps to once the screen stands still: the nearest
+// wake-up in real time, scaled ones only while scaled time runs.
+TEST_F(SequenceTest, TheWorldTellsHowLongUntilItsNextWakeUp) {
+    struct R : Component {
+        Sequence Realtime(float seconds) { co_await WaitRealtime(seconds); }
+        Sequence Scaled(float seconds) { co_await Wait(seconds); }
+        Sequence Frame() { co_await NextFrame(); }
+    };
+    auto& r = object.Add<R>();
+    StepFrames(1);  // the components' first frames are behind
+    EXPECT_EQ(world.SecondsUntilDue(), std::nullopt);
+
+    r.StartSequence(r.Scaled(2.0f));
+    EXPECT_NEAR(world.SecondsUntilDue().value_or(-1.0), 2.0, 1e-6);
+    world.GetTime().timeScale = 0.5f;
+    EXPECT_NEAR(world.SecondsUntilDue().value_or(-1.0), 4.0, 1e-6) << "half speed: twice the real time";
+    world.GetTime().timeScale = 0.0f;
+    EXPECT_EQ(world.SecondsUntilDue(), std::nullopt) << "paused: it never comes";
+
+    r.StartSequence(r.Realtime(0.5f));
+    StepFrames(5);  // 0.1 s
+    EXPECT_NEAR(world.SecondsUntilDue().value_or(-1.0), 0.4, 1e-6);
+    StepFrames(20);
+    EXPECT_EQ(world.SecondsUntilDue(), std::nullopt) << "the realtime wait has ended";
+
+    r.StartSequence(r.Frame());
+    EXPECT_EQ(world.SecondsUntilDue(), 0.0);
+    StepFrames(2);
+    world.CreateObject("late").Add<R>();
+    EXPECT_EQ(world.SecondsUntilDue(), 0.0) << "a new component's first frame is due";
+}
+
 }  // namespace
 }  // namespace rv::test

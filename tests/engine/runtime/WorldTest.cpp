@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Singleton.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
@@ -37,6 +39,26 @@ TEST(FrameOrder, HooksRunInTheDocumentedOrder) {
                            "probe:physics", "probe:frame",   "probe:call",  "probe:sequence",
                            "probe:after"};  // frame 2
     EXPECT_EQ(journal, expected);
+}
+
+// At a few frames a second every frame still runs its share of physics steps
+// (NavAgents walk in them); only a stall longer than the main loop ever hands
+// on drops its backlog.
+TEST(FrameOrder, PhysicsKeepsUpWithLongFramesAndDropsTheBacklogOfAStall) {
+    Journal journal;
+    WorldFixture f;
+    f.world.CreateObject("o").Add<Probe>(&journal);
+    f.world.GetTime().physicsStep = 0.02f;
+    auto stepsIn = [&](float dt) {
+        journal.clear();
+        f.world.Frame(dt);
+        return std::count(journal.begin(), journal.end(), "probe:physics");
+    };
+    stepsIn(0.02f);
+    EXPECT_EQ(stepsIn(0.24f), 12);
+    EXPECT_EQ(stepsIn(0.2f), 10);
+    EXPECT_EQ(stepsIn(3.0f), 13) << "a stall runs a quarter second of physics";
+    EXPECT_EQ(stepsIn(0.02f), 1) << "and drops the rest";
 }
 
 TEST(Lifecycle, ComponentsOfAnObjectThatStartsOffWaitUntilItIsSwitchedOn) {

@@ -2,6 +2,7 @@
 
 #include "CombatTestSupport.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/SphereCollider.h"
 #include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
@@ -97,6 +98,40 @@ TEST(ExplosiveObject, AGrenadeGoesOffWhenItsFuseBurnsDown) {
     f.Step(0.2f);
     EXPECT_TRUE(npc.health->IsDead());
     EXPECT_EQ(f.hooks->Count("SetEnemiesKilledCount"), 1) << "a kill by a blast still counts";
+}
+
+// The player's own grenade at his feet: it hurts, and the capsule stays on
+// the ground rather than being thrown up.
+TEST(ExplosiveObject, AGrenadeAtThePlayersFeetHurtsHimWithoutLiftingHim) {
+    CombatFixture f;
+    f.MakeFloor();
+    FPSPlayer& player = f.MakePlayer({GameWeapons::assault_AK47}, {0.0f, 0.9f, 0.0f});
+    f.Step(0.5f);
+    const glm::vec3 before = player.Object().Position();
+    f.world.BeginBatch();
+    rv::SceneObject& grenade = f.world.CreateObject("Grenade");
+    grenade.SetPosition(before + glm::vec3(0.3f, -0.8f, -0.3f));
+    grenade.Add<rv::SphereCollider>(0.08f);
+    rv::RigidBody& body = grenade.Add<rv::RigidBody>();
+    body.mass = 0.4f;
+    ExplosiveObject& e = grenade.Add<ExplosiveObject>();
+    e.fuseTime = 0.3f;
+    e.blastRadius = 6.0f;
+    e.blastDamage = 60.0f;
+    f.world.EndBatch();
+    const rv::Ref<ExplosiveObject> blast(&e);  // gone once it has gone off
+    float highest = before.y;
+    for (int i = 0; i < 60; ++i) {
+        f.StepFrames(1);
+        highest = std::max(highest, player.Object().Position().y);
+    }
+    EXPECT_TRUE(!blast || blast->detonated);
+    EXPECT_LT(player.hitPoints, 100.0f);
+    EXPECT_LT(highest - before.y, 0.1f) << "lifted by the blast";
+    EXPECT_LT(glm::distance(glm::vec2(player.Object().Position().x, player.Object().Position().z),
+                            glm::vec2(before.x, before.z)),
+              0.5f)
+        << "pushed away by the blast";
 }
 
 TEST(ProjectileEffect, ItsFirstCollisionDeals500ToTheBodyPartAsThePlayersHit) {

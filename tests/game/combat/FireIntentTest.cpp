@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <numeric>
 #include <string>
 #include <vector>
@@ -93,6 +94,32 @@ TEST(FireIntent, TheOrderThePlayersPartsWereCreatedInDoesNotChangeWhatTheWeaponF
             EXPECT_EQ(fired, reference) << name;
         }
     } while (std::next_permutation(order.begin(), order.end()));
+}
+
+// Held on a still enemy for two seconds, a gun fires as many rounds at a few
+// frames a second as at sixty: a long frame owes every shot due in it.
+TEST(FireIntent, AGunKeepsItsRateOfFireAtAFewFramesASecond) {
+    for (const GameWeapons key : {GameWeapons::assault_AK47, GameWeapons::heavy_M134_GAU_17}) {
+        std::vector<int> rounds;
+        for (const float frame : {1.0f / 60.0f, 0.1f, 0.25f}) {
+            CombatFixture f(/*withHooks=*/false);
+            f.store.SetInt(GameConfiguration::gameAutoShootKey, 1);
+            f.MakeFloor();
+            WeaponBehavior& weapon = MakePlayerInOrder(f.world, {Part::Input, Part::Player, Part::Weapons});
+            ConfigureWeapon(weapon, key);
+            weapon.bulletsLeft = 1000;
+            TestNpc npc = f.MakeNpc({.position = {0.0f, 0.0f, -12.0f}, .hitPoints = 1e6f});
+            npc.ai->SetEnabled(false);
+            f.StepFrames(static_cast<int>(std::lround(1.0f / frame)), frame);  // spun up and firing
+            const int before = weapon.bulletsLeft;
+            f.StepFrames(static_cast<int>(std::lround(2.0f / frame)), frame);
+            rounds.push_back(before - weapon.bulletsLeft);
+        }
+        SCOPED_TRACE(static_cast<int>(key));
+        EXPECT_GT(rounds[0], 10);
+        EXPECT_NEAR(rounds[1], rounds[0], 2) << "at ten frames a second";
+        EXPECT_NEAR(rounds[2], rounds[0], 2) << "at four frames a second";
+    }
 }
 
 }  // namespace

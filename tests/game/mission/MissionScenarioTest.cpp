@@ -76,8 +76,8 @@ struct Scenario {
     }
 };
 
-void ExpectLevelOneCompletedAndPaid(int mode) {
-    Scenario s(11);
+void ExpectLevelOneCompletedAndPaid(int mode, uint64_t seed = 11) {
+    Scenario s(seed);
     MissionBot* bot = s.Play(mode, 600.0f);
     ASSERT_NE(bot, nullptr);
     ASSERT_TRUE(bot->Finished());
@@ -116,6 +116,11 @@ TEST(MissionScenario, AKilledPlayerSeesTheGameOverBannerThenTheFailedResult) {
 
 TEST(MissionScenario, SniperLevelOne) {
     ExpectLevelOneCompletedAndPaid(0);
+}
+// The patrol of this seed shows itself from the roof for two seconds only,
+// then walks its route behind a wall: the bot has to hit it before then.
+TEST(MissionScenario, SniperLevelOneWithAPatrolThatGoesOutOfSight) {
+    ExpectLevelOneCompletedAndPaid(0, 1);
 }
 TEST(MissionScenario, AssaultLevelOne) {
     ExpectLevelOneCompletedAndPaid(1);

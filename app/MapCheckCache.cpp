@@ -1,0 +1,81 @@
+#include "app/MapCheckCache.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include "game/core/MapContent.h"
+
+namespace rv::app {
+
+namespace {
+
+constexpr char kHeader[] = "ravelin maps checked ";
+
+uint64_t Fnv(const std::string& bytes, uint64_t h) {
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+}  // namespace
+
+std::filesystem::path MapCheckCache::DefaultFile() {
+    const char* xdg = std::getenv("XDG_CACHE_HOME");
+    std::filesystem::path base;
+    if (xdg && *xdg == '/') {
+        base = xdg;
+    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
+        base = std::filesystem::path(home) / ".cache";
+    } else {
+        return {};
+    }
+    return base / "ravelin" / "maps-checked";
+}
+
+std::string MapCheckCache::KeyOf(const std::string& contentDir, const std::vector<game::MapContent>& maps,
+                                 const std::string& build) {
+    if (build.empty()) return {};
+    uint64_t h = Fnv(build, 1469598103934665603ull);
+    for (const game::MapContent& map : maps) {
+        std::ifstream file(game::MapFilePath(contentDir, map.index), std::ios::binary);
+        if (!file) return {};
+        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+        h = Fnv(std::to_string(map.index) + ":" + std::to_string(bytes.size()) + ":", h);
+        h = Fnv(bytes, h);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+bool MapCheckCache::Holds(const std::string& key) const {
+    if (m_file.empty() || key.empty()) return false;
+    std::ifstream file(m_file);
+    std::string line;
+    return file && std::getline(file, line) && line == kHeader + key;
+}
+
+void MapCheckCache::Store(const std::string& key) const {
+    if (m_file.empty() || key.empty()) return;
+    std::error_code ec;
+    std::filesystem::create_directories(m_file.parent_path(), ec);
+    // Written aside and renamed, so a start never reads half an entry.
+    const std::filesystem::path temporary = m_file.string() + "." + std::to_string(::getpid());
+    {
+        std::ofstream file(temporary, std::ios::trunc);
+        file << kHeader << key << '\n';
+        if (!file.flush()) {
+            file.close();
+            std::filesystem::remove(temporary, ec);
+            return;
+        }
+    }
+    std::filesystem::rename(temporary, m_file, ec);
+    if (ec) std::filesystem::remove(temporary, ec);
+}
+
+}  // namespace rv::app

@@ -1,0 +1,39 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Bitmap.h"
+
+namespace rv {
+
+// Big pictures made in code, kept on disk between runs so a start does not
+// paint them again. An entry is named after the picture and keyed by it and
+// the build that made it; one that is missing, of another key or damaged
+// (wrong size or checksum) counts as absent, and the picture is painted and
+// written again. Painting is deterministic, so a kept picture is the same
+// to the last pixel.
+class PictureCache {
+  public:
+    // An empty folder keeps nothing.
+    PictureCache(std::filesystem::path folder, std::string buildKey);
+
+    // $XDG_CACHE_HOME/ravelin/pictures (else under ~/.cache); empty without a home.
+    static std::filesystem::path DefaultFolder();
+    // Small pictures paint faster than a file is read: only big ones are kept.
+    static bool WorthKeeping(const Bitmap& bitmap);
+
+    std::optional<Bitmap> Load(std::string_view name) const;
+    // Best effort: false when the entry could not be written.
+    bool Store(std::string_view name, const Bitmap& bitmap) const;
+    std::filesystem::path EntryPath(std::string_view name) const;
+
+  private:
+    uint64_t KeyOf(std::string_view name) const;
+
+    std::filesystem::path m_folder;
+    std::string m_buildKey;
+};
+
+}  // namespace rv
