@@ -42,12 +42,14 @@ struct RendererFixture : ::testing::Test {
         pictures.Add("spr_Square", Bitmap(8, 8, {255, 255, 255, 255}));
         Restart(false);
     }
-    // A new world and renderer; `present` shows each frame on the window.
-    void Restart(bool present) {
+    // A new world and renderer; `present` shows each frame on the window,
+    // `skipUnchanged` keeps a frame that would come out the same.
+    void Restart(bool present, bool skipUnchanged = true) {
         world.reset();
         std::string error;
         RendererSettings rs;
         rs.present = present;
+        rs.skipUnchangedFrames = skipUnchanged;
         auto r = Renderer::Create(*window, pictures, rs, error);
         ASSERT_TRUE(r) << error;
         world = std::make_unique<World>(7);
@@ -249,6 +251,7 @@ TEST_F(RendererFixture, ACapsuleHasBothEnds) {
 // Shapes marked stationary are drawn merged, to the same picture in fewer
 // draws, shadows included; one switched off or moved shows so at once.
 TEST_F(RendererFixture, StationaryShapesLookTheSameInFewerDraws) {
+    Restart(false, false);  // marking shapes stationary changes how, not what, is drawn
     auto& cam = world->CreateObject("Camera").Add<Camera>();
     cam.clearColour = {0, 0, 0.3f, 1};
     cam.clear = CameraClear::Colour;
