@@ -5,6 +5,7 @@
 #include <functional>
 #include <glm/gtc/matrix_inverse.hpp>
 
+#include "engine/render/MeshBuffers.h"
 #include "engine/render/MeshInstance.h"
 
 namespace rv {
@@ -166,23 +167,7 @@ void StaticBatches::Update(const FrameScene& scene) {
         glGenBuffers(1, &m_vbo);
         glGenBuffers(1, &m_ibo);
     }
-    glBindVertexArray(m_vao);
-    glBindBuffer(GL_ARRAY_BUFFER, m_vbo);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.vertices.size() * sizeof(MeshVertex)),
-                 geometry.vertices.data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_ibo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(geometry.indices.size() * sizeof(uint32_t)),
-                 geometry.indices.data(), GL_STATIC_DRAW);
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, position)));
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, normal)));
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, sizeof(MeshVertex),
-                          reinterpret_cast<const void*>(offsetof(MeshVertex, uv)));
-    glBindVertexArray(0);
+    UploadMeshBuffers(m_vao, m_vbo, m_ibo, geometry.vertices, geometry.indices);
 }
 
 }  // namespace rv
