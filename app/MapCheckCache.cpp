@@ -8,6 +8,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "engine/runtime/CacheFolder.h"
 #include "game/core/MapContent.h"
 
 namespace rv::app {
@@ -24,16 +25,8 @@ uint64_t Fnv(const std::string& bytes, uint64_t h) {
 }  // namespace
 
 std::filesystem::path MapCheckCache::DefaultFile() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        base = std::filesystem::path(home) / ".cache";
-    } else {
-        return {};
-    }
-    return base / "ravelin" / "maps-checked";
+    const std::filesystem::path folder = rv::CacheFolder();
+    return folder.empty() ? folder : folder / "maps-checked";
 }
 
 std::string MapCheckCache::KeyOf(const std::string& contentDir, const std::vector<game::MapContent>& maps,

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/audio/StockSounds.h"
+#include "engine/runtime/CacheFolder.h"
 #include "engine/runtime/Log.h"
 
 namespace rv {
@@ -43,16 +44,8 @@ uint64_t RecipeKey(const StockSound& sound) {
 StockClipCache::StockClipCache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
 
 std::filesystem::path StockClipCache::DefaultFolder() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        base = std::filesystem::path(home) / ".cache";
-    } else {
-        return {};
-    }
-    return base / "ravelin" / "sounds";
+    const std::filesystem::path folder = rv::CacheFolder();
+    return folder.empty() ? folder : folder / "sounds";
 }
 
 std::filesystem::path StockClipCache::EntryPath(const StockSound& sound) const {

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "engine/render/FrameFingerprint.h"
+#include "engine/runtime/CacheFolder.h"
 
 namespace rv {
 
@@ -38,16 +39,8 @@ PictureCache::PictureCache(std::filesystem::path folder, std::string buildKey)
     : m_folder(std::move(folder)), m_buildKey(std::move(buildKey)) {}
 
 std::filesystem::path PictureCache::DefaultFolder() {
-    const char* xdg = std::getenv("XDG_CACHE_HOME");
-    std::filesystem::path base;
-    if (xdg && *xdg == '/') {
-        base = xdg;
-    } else if (const char* home = std::getenv("HOME"); home && *home == '/') {
-        base = std::filesystem::path(home) / ".cache";
-    } else {
-        return {};
-    }
-    return base / "ravelin" / "pictures";
+    const std::filesystem::path folder = rv::CacheFolder();
+    return folder.empty() ? folder : folder / "pictures";
 }
 
 bool PictureCache::WorthKeeping(const Bitmap& bitmap) {
