@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -101,6 +102,24 @@ struct MenuOnScreen {
         glFinish();
         return {std::max(0.0, frame - gl), frame};
     }
+    // Each iteration one frame after `beforeFrame`: its CPU outside GL is the
+    // iteration's time, and the whole frame's mean is reported as frame_ms.
+    void TimeFrames(
+        benchmark::State& state, const std::function<void()>& beforeFrame = [] {}) {
+        double whole = 0.0;
+        for (auto _ : state) {
+            beforeFrame();
+            const auto [cpu, frame] = TimedFrame();
+            state.SetIterationTime(cpu);
+            whole += frame;
+        }
+        state.counters["frame_ms"] =
+            whole / static_cast<double>(std::max<int64_t>(1, state.iterations())) * 1e3;
+    }
+    bool Usable(benchmark::State& state) const {
+        if (!ok()) state.SkipWithError(("no offscreen OpenGL ES 3: " + error).c_str());
+        return ok();
+    }
     game::UIScreen* Screen(game::UIScreenType type) {
         game::UIManager* manager = game::UIManager::Instance();
         auto it = manager->screenRefs.find(type);
@@ -117,21 +136,13 @@ struct MenuOnScreen {
 // were built with the scene), from a freshly loaded menu each time.
 void BM_WeaponStoreFirstFrame(benchmark::State& state) {
     MenuOnScreen m;
-    if (!m.ok()) {
-        state.SkipWithError(("no offscreen OpenGL ES 3: " + m.error).c_str());
-        return;
-    }
-    double whole = 0.0;
-    for (auto _ : state) {
+    if (!m.Usable(state)) return;
+    m.TimeFrames(state, [&] {
         state.PauseTiming();
         m.LoadMenu();
         m.OpenUntilShown(game::UIScreenType::WeaponSelection);
         state.ResumeTiming();
-        const auto [cpu, frame] = m.TimedFrame();
-        state.SetIterationTime(cpu);
-        whole += frame;
-    }
-    state.counters["frame_ms"] = whole / static_cast<double>(std::max<int64_t>(1, state.iterations())) * 1e3;
+    });
     game::WeaponStore* store = m.world->FindComponent<game::WeaponStore>();
     state.counters["tiles"] = store ? static_cast<double>(store->ref_Weapons.size()) : 0.0;
 }
@@ -140,39 +151,21 @@ BENCHMARK(BM_WeaponStoreFirstFrame)->UseManualTime()->Unit(benchmark::kMilliseco
 // For comparison: the same scene with the main menu on show and nothing moving.
 void BM_MainMenuIdleFrame(benchmark::State& state) {
     MenuOnScreen m;
-    if (!m.ok()) {
-        state.SkipWithError(("no offscreen OpenGL ES 3: " + m.error).c_str());
-        return;
-    }
+    if (!m.Usable(state)) return;
     m.LoadMenu();
     m.Frames(120);
-    double whole = 0.0;
-    for (auto _ : state) {
-        const auto [cpu, frame] = m.TimedFrame();
-        state.SetIterationTime(cpu);
-        whole += frame;
-    }
-    state.counters["frame_ms"] = whole / static_cast<double>(std::max<int64_t>(1, state.iterations())) * 1e3;
+    m.TimeFrames(state);
 }
 BENCHMARK(BM_MainMenuIdleFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 // Later frames of the open store: the model turning, the bars settled.
 void BM_WeaponStoreLaterFrames(benchmark::State& state) {
     MenuOnScreen m;
-    if (!m.ok()) {
-        state.SkipWithError(("no offscreen OpenGL ES 3: " + m.error).c_str());
-        return;
-    }
+    if (!m.Usable(state)) return;
     m.LoadMenu();
     m.OpenUntilShown(game::UIScreenType::WeaponSelection);
     m.Frames(120);
-    double whole = 0.0;
-    for (auto _ : state) {
-        const auto [cpu, frame] = m.TimedFrame();
-        state.SetIterationTime(cpu);
-        whole += frame;
-    }
-    state.counters["frame_ms"] = whole / static_cast<double>(std::max<int64_t>(1, state.iterations())) * 1e3;
+    m.TimeFrames(state);
 }
 BENCHMARK(BM_WeaponStoreLaterFrames)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
@@ -180,10 +173,7 @@ BENCHMARK(BM_WeaponStoreLaterFrames)->UseManualTime()->Unit(benchmark::kMillisec
 // layout pass that places them.
 void BM_LeaderBoardBuild(benchmark::State& state) {
     MenuOnScreen m;
-    if (!m.ok()) {
-        state.SkipWithError(("no offscreen OpenGL ES 3: " + m.error).c_str());
-        return;
-    }
+    if (!m.Usable(state)) return;
     m.LoadMenu();
     game::LeaderBoardController* board = m.world->FindComponent<game::LeaderBoardController>();
     for (auto _ : state) {
@@ -205,10 +195,7 @@ BENCHMARK(BM_LeaderBoardBuild)->UseManualTime()->Unit(benchmark::kMillisecond)->
 // The talent ranking on show, scrolled by the wheel every frame.
 void BM_LeaderBoardScrollFrame(benchmark::State& state) {
     MenuOnScreen m;
-    if (!m.ok()) {
-        state.SkipWithError(("no offscreen OpenGL ES 3: " + m.error).c_str());
-        return;
-    }
+    if (!m.Usable(state)) return;
     m.LoadMenu();
     m.OpenUntilShown(game::UIScreenType::LeaderBoard);
     game::LeaderBoardController* board = m.world->FindComponent<game::LeaderBoardController>();
@@ -217,17 +204,12 @@ void BM_LeaderBoardScrollFrame(benchmark::State& state) {
     board->ShowLeaderBoard(0);
     m.Frames(30);
     const glm::vec2 centre = board->scrlView->Object().Get<WidgetRect>()->ScreenRect().Center();
-    double whole = 0.0;
     float direction = -1.0f;
     int frames = 0;
-    for (auto _ : state) {
+    m.TimeFrames(state, [&] {
         if (++frames % 40 == 0) direction = -direction;
         m.ui->Scroll(centre, {0.0f, direction});
-        const auto [cpu, frame] = m.TimedFrame();
-        state.SetIterationTime(cpu);
-        whole += frame;
-    }
-    state.counters["frame_ms"] = whole / static_cast<double>(std::max<int64_t>(1, state.iterations())) * 1e3;
+    });
 }
 BENCHMARK(BM_LeaderBoardScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
