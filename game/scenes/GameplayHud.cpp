@@ -24,10 +24,6 @@ using namespace kit;
 
 namespace {
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 // The pause screen's buttons: 88 units high is 9 mm on a 6-inch phone.
 constexpr glm::vec2 kPauseButton{320.0f, 88.0f};
 constexpr glm::vec4 kHealth{0.30f, 0.85f, 0.35f, 1.0f};

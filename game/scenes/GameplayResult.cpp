@@ -11,8 +11,6 @@ using namespace kit;
 
 namespace {
 
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
 
 rv::Text& Cell(rv::SceneObject& row, const std::string& name, float x, float width, const std::string& text,

@@ -16,12 +16,6 @@ using namespace kit;
 
 namespace {
 
-constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
-constexpr glm::vec2 kTop{0.5f, 1.0f};
-constexpr glm::vec2 kTopRight{1.0f, 1.0f};
-constexpr glm::vec2 kLeft{0.0f, 0.5f};
-constexpr glm::vec2 kRight{1.0f, 0.5f};
-constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec4 kTeamA{0.35f, 0.62f, 1.0f, 1.0f};
 constexpr glm::vec4 kTeamB{1.0f, 0.42f, 0.36f, 1.0f};
 constexpr glm::vec4 kTeamAShade{0.08f, 0.16f, 0.32f, 0.82f};

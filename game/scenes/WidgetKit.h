@@ -18,6 +18,14 @@ class World;
 namespace game::kit {
 
 // The menus' look, in one place: colours and the generated pictures.
+// Anchor points of a widget's parent: x from the left, y from the bottom.
+inline constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
+inline constexpr glm::vec2 kTop{0.5f, 1.0f};
+inline constexpr glm::vec2 kTopRight{1.0f, 1.0f};
+inline constexpr glm::vec2 kLeft{0.0f, 0.5f};
+inline constexpr glm::vec2 kRight{1.0f, 0.5f};
+inline constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
 namespace palette {
 inline constexpr glm::vec4 kWhite{1.0f};
 inline constexpr glm::vec4 kNight{0.055f, 0.071f, 0.102f, 1.0f};
