@@ -110,6 +110,8 @@ CharacterController::Hit CharacterController::Sweep(const glm::vec3& from, const
                            Physics()->CollisionMaskOf(Object().layer));
     const auto* shape = static_cast<const btConvexShape*>(m_body->shape->shape.get());
     Physics()->Bullet().convexSweepTest(shape, a, b, callback, 0.0f);
+    if (btCollisionWorld* queryOnly = Physics()->QueryOnlyWorld(callback.mask))
+        queryOnly->convexSweepTest(shape, a, b, callback, 0.0f);
     hit.travel = length;
     if (!callback.hasHit()) return hit;
     hit.hit = true;
@@ -127,6 +129,8 @@ glm::vec3 CharacterController::Depenetrate(glm::vec3 position) {
         probe.setWorldTransform(ToBt(position, kUpright));
         PenetrationCallback callback(&probe, Object(), mask);
         Physics()->Bullet().contactTest(&probe, callback);
+        if (btCollisionWorld* queryOnly = Physics()->QueryOnlyWorld(mask))
+            queryOnly->contactTest(&probe, callback);
         if (callback.deepest.length2() < 1e-10f) break;
         position += ToGlm(callback.deepest);
     }
@@ -146,6 +150,8 @@ bool CharacterController::StandsOnStepEdge(const Hit& hit) {
     const btVector3 to = from - ToBt(kUp) * 0.1f;
     RayCallback callback(from, to, Object(), Physics()->CollisionMaskOf(Object().layer));
     Physics()->Bullet().rayTest(from, to, callback);
+    if (btCollisionWorld* queryOnly = Physics()->QueryOnlyWorld(callback.mask))
+        queryOnly->rayTest(from, to, callback);
     return callback.hasHit() && Walkable(glm::normalize(ToGlm(callback.m_hitNormalWorld)));
 }
 

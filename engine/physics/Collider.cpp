@@ -149,6 +149,7 @@ void Collider::Build() {
             rigid->setCcdSweptSphereRadius(radius * 0.4f);
         } else {
             flags |= btCollisionObject::CF_KINEMATIC_OBJECT;
+            body->queryOnly = !isTrigger && !body->settings.touchesWhileKinematic;
         }
         body->rigid = rigid.get();
         body->object = std::move(rigid);
@@ -243,7 +244,7 @@ bool Collider::SyncFromObject(WorldMatrixCache& matrices, bool stepNext) {
         b.rigid->setInterpolationWorldTransform(b.object->getWorldTransform());
         b.rigid->activate(true);
     }
-    if (!stepNext || !m_world->StepRefreshesAllBounds()) m_world->Bullet().updateSingleAabb(b.object.get());
+    m_world->RefreshBounds(*this, stepNext);
     return true;
 }
 

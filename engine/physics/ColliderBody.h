@@ -24,6 +24,7 @@ struct Collider::Body {
     ShapeSignature signature{};
     glm::vec3 center{0.0f};
     bool trigger = false;
+    bool queryOnly = false;  // kept out of the simulation, in the query-only set
     int layer = 0;
     RigidBodySettings settings;
 };

@@ -52,6 +52,7 @@ bool Joint::Uses(const void* body) const {
 
 void Joint::Attach() {
     if (m_constraint || !m_physics || !IsActive()) return;
+    m_waiting = false;
     RigidBody* own = Object().Get<RigidBody>();
     btRigidBody* a = own && own->IsActive() ? own->Live() : nullptr;
     RigidBody* other = connectedBody.Get();
@@ -60,6 +61,11 @@ void Joint::Attach() {
     // Bringing a body's settings up to date rebuilds it, and a rebuilt body
     // attaches the joints that use it: this one may be attached by now.
     if (m_constraint || !a || (other && !b)) return;
+    m_waiting = own->QueryOnly() || (other && other->QueryOnly());
+    if (m_waiting) {
+        m_waitingWith = Current();
+        return;
+    }
 
     const glm::vec3 point = Object().TransformPoint(anchor);
     const btTransform world = AnchorFrame(point, Object().Rotation() * axis);
@@ -87,6 +93,7 @@ void Joint::Attach() {
 
 void Joint::Refresh() {
     if (m_constraint && m_attachedWith == Current()) return;
+    if (!m_constraint && m_waiting && m_waitingWith == Current()) return;
     Detach();
     Attach();
 }

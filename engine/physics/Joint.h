@@ -18,7 +18,9 @@ class RigidBody;
 // (twistLimit). A swing limit of 180 degrees or more leaves a free ball joint.
 // When the connected body is destroyed the joint lets go for good; it does
 // not fall back to holding its body to the world.
-// The bodies do not collide with each other. The joint takes the bodies'
+// The bodies do not collide with each other. A joint on a body that only
+// answers queries (RigidBody::touchesWhileKinematic off) waits until the body
+// turns dynamic. The joint takes the bodies'
 // placement at the moment both are in the world as its rest pose, and again
 // whenever either is rebuilt (a kinematic part made dynamic, say) or one of
 // its fields changes (picked up at the next physics step).
@@ -60,6 +62,10 @@ class Joint : public Component {
     std::unique_ptr<btTypedConstraint> m_constraint;
     const void* m_bodies[2] = {nullptr, nullptr};
     Settings m_attachedWith{};
+    // Not attached because a body is kept out of the simulation; Refresh
+    // leaves it so until a body enters the simulation or a field changes.
+    bool m_waiting = false;
+    Settings m_waitingWith{};
     Ref<RigidBody> m_lastConnected;  // reads null once that body is destroyed
     bool m_hadConnected = false;
 };

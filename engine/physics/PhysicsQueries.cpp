@@ -75,8 +75,17 @@ std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::
     if (!PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
     SyncIfStale();
     RayHitResult hit;
-    if (!NearestRayHit(Bullet(), ToBt(origin), ToBt(unit), maxDistance, mask, triggers, hit))
-        return std::nullopt;
+    bool met = NearestRayHit(Bullet(), ToBt(origin), ToBt(unit), maxDistance, mask, triggers, hit);
+    if (btCollisionWorld* queryOnly = QueryOnlyWorld(mask)) {
+        RayHitResult nearer;
+        if (NearestRayHit(*queryOnly, ToBt(origin), ToBt(unit), met ? hit.distance : maxDistance, mask,
+                          triggers, nearer) &&
+            (!met || nearer.distance < hit.distance)) {
+            hit = nearer;
+            met = true;
+        }
+    }
+    if (!met) return std::nullopt;
     return MakeHit(hit.object, ToBt(origin + unit * hit.distance), hit.normal, hit.distance);
 }
 
@@ -90,7 +99,10 @@ std::optional<RayHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float ra
     const btTransform from = ToBt(origin, glm::quat(1, 0, 0, 0));
     const btTransform to = ToBt(origin + unit * maxDistance, glm::quat(1, 0, 0, 0));
     SweepCallback callback(from.getOrigin(), to.getOrigin(), mask, triggers);
+    // The callback keeps the nearest hit over both sets of bodies.
     Bullet().convexSweepTest(&sphere, from, to, callback, 0.0f);
+    if (btCollisionWorld* queryOnly = QueryOnlyWorld(mask))
+        queryOnly->convexSweepTest(&sphere, from, to, callback, 0.0f);
     if (!callback.hasHit()) return std::nullopt;
     return MakeHit(callback.m_hitCollisionObject, callback.m_hitPointWorld, callback.m_hitNormalWorld,
                    callback.m_closestHitFraction * maxDistance);
@@ -108,6 +120,7 @@ std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, floa
     probe.setWorldTransform(ToBt(center, glm::quat(1, 0, 0, 0)));
     OverlapCallback callback(&probe, mask, triggers);
     Bullet().contactTest(&probe, callback);
+    if (btCollisionWorld* queryOnly = QueryOnlyWorld(mask)) queryOnly->contactTest(&probe, callback);
     std::vector<Collider*>& found = callback.found;
     std::sort(found.begin(), found.end(),
               [](const Collider* a, const Collider* b) { return a->Id() < b->Id(); });

@@ -54,8 +54,15 @@ struct PhysicsWorld::Impl {
     btSequentialImpulseConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
     PairFilter filter;
+    // Bodies that only answer queries: no pairs are ever looked for among
+    // them, so a moved one costs only its place in the tree.
+    btNullPairCache noPairs;
+    btDbvtBroadphase queryOnlyBroadphase{&noPairs};
+    btCollisionDispatcher queryOnlyDispatcher{&configuration};
+    btCollisionWorld queryOnly{&queryOnlyDispatcher, &queryOnlyBroadphase, &configuration};
 
     Impl() {
+        queryOnlyBroadphase.m_deferedcollide = true;
         // Kinematic capsules touching static triggers are pairs we want; Bullet
         // would print a warning the first time it sees one.
         dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() |
@@ -133,7 +140,10 @@ void PhysicsWorld::Register(Collider& c) {
     m_colliders.push_back(&c);
     const int group = static_cast<int>(LayerBit(c.m_body->layer));
     const int mask = static_cast<int>(CollisionMaskOf(c.m_body->layer));
-    if (c.m_body->rigid) {
+    if (c.m_body->queryOnly) {
+        m_queryOnlyLayers |= LayerBit(c.m_body->layer);
+        m_impl->queryOnly.addCollisionObject(c.m_body->object.get(), group, mask);
+    } else if (c.m_body->rigid) {
         m_impl->world.addRigidBody(c.m_body->rigid, group, mask);
         AttachJoints();
     } else {
@@ -143,7 +153,9 @@ void PhysicsWorld::Register(Collider& c) {
 
 void PhysicsWorld::Unregister(Collider& c, bool keepTouches) {
     if (c.m_world != this) return;
-    if (c.m_body->rigid) {
+    if (c.m_body->queryOnly) {
+        m_impl->queryOnly.removeCollisionObject(c.m_body->object.get());
+    } else if (c.m_body->rigid) {
         DetachJointsOf(c.m_body->rigid);
         m_impl->world.removeRigidBody(c.m_body->rigid);
     } else {
@@ -188,6 +200,18 @@ void PhysicsWorld::AttachJoints() {
 
 bool PhysicsWorld::StepRefreshesAllBounds() {
     return m_impl->world.getForceUpdateAllAabbs();
+}
+
+btCollisionWorld* PhysicsWorld::QueryOnlyWorld(LayerMask mask) {
+    return (mask & m_queryOnlyLayers) != 0 ? &m_impl->queryOnly : nullptr;
+}
+
+void PhysicsWorld::RefreshBounds(Collider& c, bool stepNext) {
+    btCollisionObject* object = c.m_body->object.get();
+    if (c.m_body->queryOnly)
+        m_impl->queryOnly.updateSingleAabb(object);
+    else if (!stepNext || !StepRefreshesAllBounds())
+        m_impl->world.updateSingleAabb(object);
 }
 
 void PhysicsWorld::SyncAll(bool stepNext) {

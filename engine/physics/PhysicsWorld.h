@@ -11,6 +11,7 @@
 #include "engine/physics/RayHit.h"
 #include "engine/runtime/Subsystem.h"
 
+class btCollisionWorld;
 class btDiscreteDynamicsWorld;
 
 namespace rv {
@@ -100,6 +101,12 @@ class PhysicsWorld : public Subsystem {
     void DetachJointsOf(const void* rigidBody);
     void AttachJoints();
     void SyncIfStale();
+    // The set of bodies kept out of the simulation (kinematic bodies that
+    // touch nothing), when a query with `mask` must search it too; else null.
+    btCollisionWorld* QueryOnlyWorld(LayerMask mask);
+    // A moved body's bounds in its broadphase. stepNext: a simulation step
+    // follows at once.
+    void RefreshBounds(Collider& collider, bool stepNext);
     // stepNext: a simulation step follows at once.
     void SyncAll(bool stepNext = false);
     // Whether a step recomputes the bounds of every body (Bullet's default),
@@ -117,6 +124,7 @@ class PhysicsWorld : public Subsystem {
     std::vector<Touch> m_scratchTouches;
     std::vector<Collider*> m_scratchColliders;
     std::unique_ptr<WorldMatrixCache> m_matrices;
+    LayerMask m_queryOnlyLayers = 0;  // every layer a query-only body has been on
     uint64_t m_nextId = 1;
     int64_t m_stepCount = 0;
     int64_t m_syncedFrame = -1;

@@ -7,7 +7,7 @@
 namespace rv {
 
 RigidBodySettings RigidBody::Settings() const {
-    return {mass, kinematic, affectedByGravity, drag, angularDrag, freezeRotation};
+    return {mass, kinematic, affectedByGravity, drag, angularDrag, freezeRotation, touchesWhileKinematic};
 }
 
 Collider* RigidBody::Carrier() const {
@@ -39,6 +39,11 @@ btRigidBody* RigidBody::Live() const {
     // say) apply before the force does.
     if (c->m_body->settings != Settings()) c->Rebuild();
     return c->m_body ? c->m_body->rigid : nullptr;
+}
+
+bool RigidBody::QueryOnly() const {
+    const Collider* c = Carrier();
+    return c && c->m_body && c->m_body->rigidBody == this && c->m_body->queryOnly;
 }
 
 void RigidBody::ApplyCentralForce(const glm::vec3& force) {

@@ -17,6 +17,7 @@ struct RigidBodySettings {
     float drag = 0.0f;
     float angularDrag = 0.05f;
     glm::bvec3 freezeRotation{false};
+    bool touchesWhileKinematic = true;
     bool operator==(const RigidBodySettings&) const = default;
 };
 
@@ -33,6 +34,12 @@ class RigidBody : public Component {
     float drag = 0.0f;  // linear damping, 0..1 of the velocity lost per second
     float angularDrag = 0.05f;
     glm::bvec3 freezeRotation{false};  // per world axis
+    // Whether the body takes part in the simulation while kinematic: pushes
+    // dynamic bodies, enters triggers, holds its joints. Off, it only meets
+    // rays, sweeps, overlaps and character capsules, and costs a step
+    // nothing: the limbs of a ragdoll while their character is still posed.
+    // Its joints wait until it turns dynamic.
+    bool touchesWhileKinematic = true;
 
     RigidBodySettings Settings() const;
 
@@ -65,6 +72,8 @@ class RigidBody : public Component {
 
     // The Bullet body with the current settings applied, or null.
     btRigidBody* Live() const;
+    // In the world but kept out of the simulation (see touchesWhileKinematic).
+    bool QueryOnly() const;
     void RebuildColliders();
 
     // Changes asked for before the body exists (its object was off, say) are

@@ -91,12 +91,11 @@ AI::SeenOpponent AI::NearestVisibleOpponent() const {
     // registered first wins, as a walk in registry order would choose.
     std::vector<std::pair<float, AI*>>& candidates = m_sightCandidates;
     candidates.clear();
-    for (AI* other : registry->Members()) {
-        if (other == this || other->factionNum == factionNum || !other->IsAlive() || !other->Started())
-            continue;
-        const float d = glm::distance(here, other->Object().Position());
-        if (d < best) candidates.emplace_back(d, other);
-    }
+    registry->ForEachMember([&](AI& other) {
+        if (&other == this || other.factionNum == factionNum || !other.IsAlive() || !other.Started()) return;
+        const float d = glm::distance(here, other.Object().Position());
+        if (d < best) candidates.emplace_back(d, &other);
+    });
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (const auto& [d, other] : candidates) {

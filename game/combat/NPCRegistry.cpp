@@ -32,8 +32,10 @@ size_t NPCRegistry::Count() const {
 }
 
 void NPCRegistry::ReportNoise(const glm::vec3& position, float radius, int sourceFaction, bool byPlayer) {
-    for (AI* ai : Members())
-        if (ai->IsActive()) ai->HearNoise(position, radius, sourceFaction, byPlayer);
+    // Hearing changes only what an NPC has heard, never who is registered.
+    ForEachMember([&](AI& ai) {
+        if (ai.IsActive()) ai.HearNoise(position, radius, sourceFaction, byPlayer);
+    });
 }
 
 NPCRegistry* NPCRegistry::Find(const rv::World& world) {

@@ -22,6 +22,14 @@ class NPCRegistry : public rv::Component {
     void Unregister(AI& ai);
     // Live, registered NPCs.
     std::vector<AI*> Members() const;
+    // Calls f(AI&) for every live member, in registration order, without a
+    // copy of the list: asked per shot and per sight check, so it must not
+    // allocate. f must not register or unregister NPCs.
+    template <class F>
+    void ForEachMember(F&& f) const {
+        for (const rv::Ref<AI>& m : m_members)
+            if (AI* ai = m.Get()) f(*ai);
+    }
     size_t Count() const;
 
     // A noise at `position`, heard within `radius` by every NPC but those of `sourceFaction`.

@@ -126,10 +126,13 @@ void AddPart(rv::SceneObject& part, AI& ai, float multiplier, bool head, float f
 
 // The ragdoll: every body part gets a body that follows the pose while the
 // character lives (kinematic) and a joint to the part it hangs from; death
-// lets them go limp (CharacterDamage::RagDollDie).
-rv::RigidBody& Limp(rv::SceneObject& part, float mass) {
+// lets them go limp (CharacterDamage::RagDollDie). While it lives only the
+// hips take part in the simulation (enough for guarded spots to notice the
+// character); the other parts only stop shots and capsules.
+rv::RigidBody& Limp(rv::SceneObject& part, float mass, bool touches = false) {
     rv::RigidBody& body = part.Add<rv::RigidBody>();
     body.kinematic = true;
+    body.touchesWhileKinematic = touches;
     body.mass = mass;
     body.angularDrag = 0.6f;
     body.drag = 0.05f;
@@ -219,7 +222,7 @@ void Build(rv::SceneObject& root, const KindSpec& recipe, const MissionLinks& mi
         c.center = {0.0f, -0.22f, 0.0f};
     }
     const float s = recipe.look.scale;
-    rv::RigidBody& hips = Limp(*parts.hips, 14.0f * s);
+    rv::RigidBody& hips = Limp(*parts.hips, 14.0f * s, /*touches=*/true);
     rv::RigidBody& torso = Limp(*parts.torso, 20.0f * s);
     Hang(*parts.torso, hips, {0.0f, -0.3f, 0.0f}, 35.0f, 25.0f);
     Limp(*parts.head, 5.0f * s);
