@@ -181,6 +181,14 @@ unsigned char NavAgent::UpdateFlags(bool walking) {
     return static_cast<unsigned char>(walking ? always | DT_CROWD_OBSTACLE_AVOIDANCE : always);
 }
 
+float NavAgent::NeighbourReach(float radius, bool walking) {
+    // A walking agent plans round whoever is within twelve radii (eight left
+    // the bot's sniper level one run unfinished). One standing still only
+    // needs the ones that touch it, to be pushed aside, and in a crowd the
+    // look-up over the wide reach is the step's dearest part.
+    return radius * (walking ? 12.0f : 4.0f);
+}
+
 void NavAgent::BeforeStep() {
     if (m_index < 0) return;
     dtCrowd& crowd = *m_nav->m_crowd;
@@ -193,6 +201,12 @@ void NavAgent::BeforeStep() {
         params.maxSpeed = std::max(wanted.speed, 0.0f);
         params.queryFilterType = static_cast<unsigned char>(m_nav->FilterFor(wanted.areaMask));
         params.updateFlags = UpdateFlags(wanted.walking);
+        const float reach = NeighbourReach(params.radius, wanted.walking);
+        if (reach != params.collisionQueryRange) {
+            params.collisionQueryRange = reach;
+            // The walls it knows were gathered over the old reach.
+            crowd.getEditableAgent(m_index)->boundary.reset();
+        }
         crowd.updateAgentParameters(m_index, &params);
         m_sent = wanted;
     }

@@ -69,6 +69,9 @@ class NavAgent : public Component {
     }
     // Detour's update flags for an agent walking or standing.
     static unsigned char UpdateFlags(bool walking);
+    // How far Detour looks for neighbours and walls round an agent walking
+    // or standing.
+    static float NeighbourReach(float radius, bool walking);
     void RequestMove();
     void BeforeStep();
     void AfterStep(float stepSeconds);

@@ -89,9 +89,7 @@ bool NavigationSystem::PlaceInCrowd(NavAgent& agent) {
     params.height = std::max(wanted.height, 0.1f);
     params.maxAcceleration = std::max(wanted.acceleration, 0.0f);
     params.maxSpeed = std::max(wanted.speed, 0.0f);
-    // Neighbours for steering are looked for this far. Eight radii made dense
-    // crowds cheaper but left the bot's sniper level one run unfinished.
-    params.collisionQueryRange = params.radius * 12.0f;
+    params.collisionQueryRange = NavAgent::NeighbourReach(params.radius, wanted.walking);
     params.pathOptimizationRange = params.radius * 30.0f;
     params.separationWeight = 2.0f;
     params.updateFlags = NavAgent::UpdateFlags(wanted.walking);
