@@ -102,7 +102,8 @@ class Renderer : public Subsystem {
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
-    TextureAtlas m_atlas;
+    // Shared pages of 1024 pixels; a full-screen picture gets a page of its own.
+    TextureAtlas m_atlas{1024, 2, 24, 2048};
     PictureAtlas m_pictureAtlas;
     PictureRegistry& m_pictures;
     GlyphCache m_glyphs;
