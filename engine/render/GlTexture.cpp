@@ -35,18 +35,16 @@ GlTexture GlTexture::Repeating(const Bitmap& bitmap) {
     return t;
 }
 
-GlTexture GlTexture::Blank(int size) {
+GlTexture GlTexture::Blank(glm::ivec2 size) {
     GlTexture t;
     glGenTextures(1, &t.m_id);
     glBindTexture(GL_TEXTURE_2D, t.m_id);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size, size, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-    // Cleared a band at a time: a page's worth of zeros is never held at once.
-    constexpr int kBandRows = 64;
-    const std::vector<unsigned char> zeros(static_cast<size_t>(size) * kBandRows * 4, 0);
-    for (int y = 0; y < size; y += kBandRows)
-        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, size, std::min(kBandRows, size - y), GL_RGBA,
-                        GL_UNSIGNED_BYTE, zeros.data());
+    // Left as the driver gives it: every picture placed later carries a
+    // margin of its own edge, so no draw ever samples a texel not written,
+    // and clearing a whole page first costs a menu's first frame the time
+    // and the memory of touching every texel.
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);

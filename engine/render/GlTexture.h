@@ -1,6 +1,8 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <glm/vec2.hpp>
+
 #include "engine/render/Bitmap.h"
 
 namespace rv {
@@ -17,9 +19,9 @@ class GlTexture {
 
     // For surfaces: repeats across faces and is mip-mapped against shimmer.
     static GlTexture Repeating(const Bitmap& bitmap);
-    // For the atlas: a transparent square of `size` pixels, clamped,
-    // filtered, no mip-maps (pictures are drawn near their size).
-    static GlTexture Blank(int size);
+    // For the atlas: a page of `size` pixels, clamped, filtered, no
+    // mip-maps (pictures are drawn near their size).
+    static GlTexture Blank(glm::ivec2 size);
     // Uploads `bitmap` with its top left at (x, y) of the texture.
     void Place(const Bitmap& bitmap, int x, int y);
 

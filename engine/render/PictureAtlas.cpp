@@ -27,14 +27,14 @@ const AtlasPicture* PictureAtlas::Get(std::string_view name) {
     const Bitmap* pixels = &picture->pixels;
     Bitmap shrunk;
     glm::ivec4 border = picture->border;
-    const int limit = m_atlas.PageSize() - 8;
+    const int limit = m_atlas.LargestPicture() - 8;
     if (pixels->Width() > limit || pixels->Height() > limit) {
         const float f =
             static_cast<float>(limit) / static_cast<float>(std::max(pixels->Width(), pixels->Height()));
         shrunk = pixels->Resized(std::max(1, static_cast<int>(pixels->Width() * f)),
                                  std::max(1, static_cast<int>(pixels->Height() * f)));
         border = glm::ivec4(glm::vec4(border) * f);
-        Log::Warning("picture '" + picture->name + "' is larger than an atlas page; drawn smaller");
+        Log::Warning("picture '" + picture->name + "' is larger than the atlas takes; drawn smaller");
         pixels = &shrunk;
     }
     auto region = m_atlas.Insert(*pixels);
@@ -53,9 +53,9 @@ const AtlasPicture& PictureAtlas::White() {
         auto region = m_atlas.Insert(Bitmap(4, 4, {255, 255, 255, 255}));
         if (region) {
             // Sample the middle only, so filtering at any size stays pure white.
-            const float s = 1.0f / m_atlas.PageSize();
-            region->uv = {(region->rect.x + 1.5f) * s, (region->rect.y + 1.5f) * s,
-                          (region->rect.x + 2.5f) * s, (region->rect.y + 2.5f) * s};
+            const glm::vec2 s = 1.0f / glm::vec2(m_atlas.PageExtent(region->page));
+            region->uv = {(region->rect.x + 1.5f) * s.x, (region->rect.y + 1.5f) * s.y,
+                          (region->rect.x + 2.5f) * s.x, (region->rect.y + 2.5f) * s.y};
             m_white = {*region, {4, 4}, glm::ivec4(0)};
         }
         m_hasWhite = true;

@@ -13,6 +13,11 @@
 
 namespace rv {
 
+namespace {
+// What shows where neither the world nor a widget covers the screen.
+constexpr glm::vec3 kBackdrop{0.05f, 0.06f, 0.08f};
+}  // namespace
+
 std::unique_ptr<Renderer> Renderer::Create(GraphicsSurface& surface, PictureRegistry& pictures,
                                            RendererSettings settings, std::string& error) {
     auto renderer = std::make_unique<Renderer>(surface, pictures, std::move(settings));
@@ -35,8 +40,9 @@ bool Renderer::Init(std::string& error) {
     if (!m_spritePass.Init(error)) return false;
     if (!m_glyphs.ok()) Log::Warning("text will not be drawn: " + m_glyphs.error());
     m_pictureAtlas.White();
-    const glm::ivec2 size = m_surface.DrawableSize();
-    if (!m_target.Prepare(glm::max(size, glm::ivec2(1)), 0, false)) {
+    // Only asks whether the driver gives an offscreen framebuffer at all: a
+    // menu draws straight onto the screen, and a world's frame makes its own.
+    if (!m_target.Prepare(glm::ivec2(1), 0, false)) {
         error = "the driver refuses an offscreen framebuffer";
         return false;
     }
@@ -82,7 +88,7 @@ void Renderer::Render(World& world) {
     // without depth; only a world seen through a camera needs the samples and
     // the depth buffer, and a menu is spared them.
     const bool world3d = !m_scene.cameras.empty();
-    if (!m_target.Prepare(size, world3d ? m_settings.multisamples : 0, world3d)) return;
+    if (world3d && !m_target.Prepare(size, m_settings.multisamples, true)) return;
     const auto collected = Clock::now();
     // Pictures are placed in the atlas before any drawing, so one upload serves the frame.
     for (const BillboardItem& b : m_scene.billboards) m_pictureAtlas.Get(b.billboard->picture);
@@ -135,10 +141,17 @@ void Renderer::Render(World& world) {
     m_surface.TakeDamage();  // this frame covers it
 
     const auto drawStart = Clock::now();
+    if (!world3d) {
+        DrawWidgetsAlone(screen);
+        ++m_frames;
+        m_stats.submitMilliseconds = ms(drawStart, Clock::now());
+        if (m_settings.present) m_surface.Present();
+        return;
+    }
     m_target.BindForDrawing();
     glViewport(0, 0, size.x, size.y);
     if (!m_scene.MainCamera()) {
-        glClearColor(0.05f, 0.06f, 0.08f, 1.0f);
+        glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     m_shadowsLag = false;
@@ -161,6 +174,7 @@ void Renderer::Render(World& world) {
     // A world drawn smaller is stretched to the screen's size before the
     // widgets go on, so that text and icons stay sharp.
     const bool stretched = size != screen;
+    m_composeWidgetsAlone = false;
     const bool stageOverWidgets = std::any_of(m_scene.cameras.begin(), m_scene.cameras.end(),
                                               [](const CameraItem& c) { return c.camera->overWidgets; });
     m_composeLater = false;
@@ -239,15 +253,46 @@ void Renderer::RemoveUiDrawer(int id) {
     std::erase_if(m_uiDrawers, [id](const auto& d) { return d.first == id; });
 }
 
+void Renderer::DrawWidgetsAlone(glm::ivec2 screen) {
+    m_composeLater = false;
+    m_shown = &m_uiTarget;
+    if (m_settings.present) {
+        // Straight onto the screen: nothing to stretch or resolve. The kept
+        // picture is put together only when someone asks for it.
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        ClearToBackdrop(screen);
+        m_spritePass.DrawUi(m_batch, screen, screen, m_stats);
+        m_composeLater = true;
+        m_composeWidgetsAlone = true;
+        m_composeSize = screen;
+    } else if (m_uiTarget.Prepare(screen, 0, false)) {
+        m_uiTarget.BindForDrawing();
+        ClearToBackdrop(screen);
+        m_spritePass.DrawUi(m_batch, screen, screen, m_stats);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    }
+}
+
+void Renderer::ClearToBackdrop(glm::ivec2 size) {
+    glViewport(0, 0, size.x, size.y);
+    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void Renderer::ComposeStretched(RenderStats& stats) {
-    m_target.CopyTo(m_uiTarget);
-    m_uiTarget.BindForDrawing();
+    if (m_composeWidgetsAlone) {
+        m_uiTarget.BindForDrawing();
+        ClearToBackdrop(m_uiTarget.Size());
+    } else {
+        m_target.CopyTo(m_uiTarget);
+        m_uiTarget.BindForDrawing();
+    }
     m_spritePass.DrawUi(m_batch, m_uiTarget.Size(), m_uiTarget.Size(), stats);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::ComposeIfLater() {
-    if (m_composeLater && m_uiTarget.Prepare(m_composeSize, 0)) {
+    if (m_composeLater && m_uiTarget.Prepare(m_composeSize, 0, !m_composeWidgetsAlone)) {
         RenderStats counted;  // the frame's own were counted when it was shown
         ComposeStretched(counted);
         m_composeLater = false;

@@ -92,6 +92,9 @@ class Renderer : public Subsystem {
     bool Init(std::string& error);
     bool EnsureWorldPass();
     glm::ivec2 DrawSize(glm::ivec2 screen) const;
+    // A frame of widgets alone, drawn where it is shown.
+    void DrawWidgetsAlone(glm::ivec2 screen);
+    void ClearToBackdrop(glm::ivec2 size);
     // The smaller world stretched into the screen-sized frame, widgets over it.
     void ComposeStretched(RenderStats& stats);
     // Puts the kept picture together if the last frame left that for later.
@@ -99,7 +102,8 @@ class Renderer : public Subsystem {
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
-    TextureAtlas m_atlas;
+    // Shared pages of 1024 pixels; a full-screen picture gets a page of its own.
+    TextureAtlas m_atlas{1024, 2, 24, 2048};
     PictureAtlas m_pictureAtlas;
     PictureRegistry& m_pictures;
     GlyphCache m_glyphs;
@@ -111,6 +115,7 @@ class Renderer : public Subsystem {
     const GlFrameTarget* m_shown = &m_target;  // the one the last frame finished in
     bool m_composeLater = false;               // m_shown is put together when asked for
     glm::ivec2 m_composeSize{0};
+    bool m_composeWidgetsAlone = false;  // the kept picture has no world under its widgets
     FrameScene m_scene;
     UiBatch m_batch;
     WorldLabelDrawer m_labels;

@@ -59,7 +59,7 @@ bool SpritePass::Init(std::string& error) {
 bool SpritePass::SyncAtlas(TextureAtlas& atlas) {
     bool changed = false;
     while (static_cast<int>(m_pages.size()) < atlas.PageCount()) {
-        m_pages.push_back(GlTexture::Blank(atlas.PageSize()));
+        m_pages.push_back(GlTexture::Blank(atlas.PageExtent(static_cast<int>(m_pages.size()))));
         changed = true;
     }
     for (const AtlasUpload& upload : atlas.TakeUploads()) {

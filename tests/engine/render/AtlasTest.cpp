@@ -71,6 +71,27 @@ TEST(TextureAtlas, CopiesPicturesWithEdgeMarginsAndOpensPagesAsNeeded) {
     EXPECT_FALSE(atlas.Insert(Bitmap(40, 40)));  // and the page limit is reached
 }
 
+TEST(TextureAtlas, GivesAPictureTooBigForASharedPageAPageOfItsOwn) {
+    TextureAtlas atlas(64, 2, 3, 128);
+    ASSERT_TRUE(atlas.Insert(Bitmap(8, 8)));
+    auto big = atlas.Insert(Bitmap(100, 50, {1, 2, 3, 255}));
+    ASSERT_TRUE(big);
+    EXPECT_EQ(big->page, 1);
+    EXPECT_EQ(atlas.PageExtent(1), glm::ivec2(104, 54));  // the picture and its margins, no more
+    EXPECT_EQ(big->rect, glm::ivec4(2, 2, 100, 50));
+    EXPECT_FLOAT_EQ(big->uv.x, 2.0f / 104.0f);
+    EXPECT_FLOAT_EQ(big->uv.w, 52.0f / 54.0f);
+    // Small pictures still go to the shared page, not onto the big one's.
+    auto small = atlas.Insert(Bitmap(8, 8));
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->page, 0);
+    EXPECT_EQ(atlas.PageExtent(0), glm::ivec2(64));
+    EXPECT_FALSE(atlas.Insert(Bitmap(125, 10))) << "past the largest picture with its margins";
+    ASSERT_TRUE(atlas.Insert(Bitmap(70, 70)));
+    EXPECT_FALSE(atlas.Insert(Bitmap(70, 70))) << "pages of their own count against the limit";
+    EXPECT_EQ(atlas.PageCount(), 3);
+}
+
 TEST(PictureAtlas, PlacesEachPictureOnceAndSkipsUnknownOnes) {
     PictureRegistry pictures;
     pictures.Add("spr_A", Bitmap(8, 8, {255, 255, 255, 255}), {2, 2, 2, 2});

@@ -375,6 +375,33 @@ TEST_F(RendererFixture, FramesShownOnScreenAreKeptWhole) {
     DrawEveryQualityLevel();
 }
 
+// A frame of widgets alone is drawn where it is shown; the kept picture is
+// the widgets over the backdrop, never the world of an earlier frame.
+TEST_F(RendererFixture, WidgetsAloneAfterAWorldKeepNoTraceOfIt) {
+    for (bool present : {false, true}) {
+        SCOPED_TRACE(present ? "shown on screen" : "offscreen");
+        Restart(present);
+        renderer->AddUiDrawer([](World&, UiPainter& p) { p.Rect({100, 50, 40, 40}, glm::vec4(1, 1, 0, 1)); });
+        world->Frame(1.0f / 60.0f);
+        const Bitmap menu = renderer->LastFrame();
+        ASSERT_EQ(menu.Width(), 320);
+        EXPECT_EQ(menu.At(120, 70), glm::u8vec4(255, 255, 0, 255));
+        const glm::u8vec4 backdrop = menu.At(10, 10);
+        EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 80);
+
+        Camera& camera = AddCamera({1, 0, 0, 1});
+        world->Frame(1.0f / 60.0f);
+        EXPECT_GT(renderer->LastFrame().At(10, 10).r, 200) << "the world is drawn under the widgets";
+        EXPECT_EQ(renderer->LastFrame().At(120, 70), glm::u8vec4(255, 255, 0, 255));
+
+        camera.Object().SetOn(false);
+        world->Frame(1.0f / 60.0f);
+        const Bitmap again = renderer->LastFrame();
+        EXPECT_EQ(again.At(10, 10), backdrop);
+        EXPECT_EQ(again.At(120, 70), glm::u8vec4(255, 255, 0, 255));
+    }
+}
+
 TEST_F(RendererFixture, NoFrameNoScreenshot) {
     std::string error;
     EXPECT_FALSE(renderer->SaveScreenshot("/tmp/never.png", error));
