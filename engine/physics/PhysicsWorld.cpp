@@ -63,6 +63,10 @@ struct PhysicsWorld::Impl {
 
     Impl() {
         queryOnlyBroadphase.m_deferedcollide = true;
+        // A moving limb's box in the tree reaches half its size ahead, so it
+        // is put back in the tree every few steps, not every one; a query
+        // still meets the limb's exact shape.
+        queryOnlyBroadphase.setVelocityPrediction(1.0f);
         // Kinematic capsules touching static triggers are pairs we want; Bullet
         // would print a warning the first time it sees one.
         dispatcher.setDispatcherFlags(dispatcher.getDispatcherFlags() |

@@ -2,6 +2,7 @@
 
 #include "CombatTestSupport.h"
 #include "engine/anim/Animator.h"
+#include "engine/physics/Joint.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/combat/AI.h"
@@ -190,6 +191,10 @@ TEST(NpcTemplates, ASoldierFallsAsARagdollThatLiesOnTheGround) {
     f.Step(2.5f);
     EXPECT_LT(head->Position().y, standing - 1.0f) << "the head ends near the ground";
     EXPECT_GT(head->Position().y, -0.2f) << "and not under it";
+    // Limbs posed while it lived hang together once limp.
+    const auto joints = npc.FindAll<rv::Joint>(true);
+    EXPECT_FALSE(joints.empty());
+    for (const rv::Joint* joint : joints) EXPECT_TRUE(joint->IsAttached()) << joint->Object().name;
 }
 
 TEST(NPCAttack, KeepsItsMemberIndex) {
