@@ -1,7 +1,10 @@
 #include "engine/physics/NearestRayHit.h"
 
+#include <BulletCollision/BroadphaseCollision/btDbvtBroadphase.h>
+
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace rv {
 
@@ -161,6 +164,44 @@ struct NearestRay : btBroadphaseRayCallback {
     btVector3 hitNormal{0, 0, 0};
 };
 
+// Walks a tree's boxes nearest first and skips every box that starts beyond
+// the nearest body met so far. Bullet's own walk keeps the ray's full reach
+// to the end, so a shot across a crowd visited every box along its line.
+void WalkNearestFirst(const btDbvt& tree, NearestRay& ray,
+                      std::vector<std::pair<const btDbvtNode*, btScalar>>& stack) {
+    if (!tree.m_root) return;
+    auto entry = [&](const btDbvtNode* node, btScalar& t) {
+        const btVector3 bounds[2] = {node->volume.Mins(), node->volume.Maxs()};
+        t = 0;
+        return btRayAabb2(ray.origin, ray.m_rayDirectionInverse, ray.m_signs, bounds, t, 0, ray.best);
+    };
+    btScalar t;
+    if (!entry(tree.m_root, t)) return;
+    stack.clear();
+    stack.emplace_back(tree.m_root, t);
+    while (!stack.empty()) {
+        const auto [node, enter] = stack.back();
+        stack.pop_back();
+        if (enter > ray.best) continue;
+        if (node->isleaf()) {
+            ray.process(static_cast<const btBroadphaseProxy*>(node->data));
+            continue;
+        }
+        btScalar t0, t1;
+        const bool in0 = entry(node->childs[0], t0), in1 = entry(node->childs[1], t1);
+        // The nearer child goes on top, to be walked first.
+        if (in0 && in1) {
+            const bool firstNearer = t0 <= t1;
+            stack.emplace_back(firstNearer ? node->childs[1] : node->childs[0], firstNearer ? t1 : t0);
+            stack.emplace_back(firstNearer ? node->childs[0] : node->childs[1], firstNearer ? t0 : t1);
+        } else if (in0) {
+            stack.emplace_back(node->childs[0], t0);
+        } else if (in1) {
+            stack.emplace_back(node->childs[1], t1);
+        }
+    }
+}
+
 }  // namespace
 
 bool QuerySees(const btBroadphaseProxy* proxy, LayerMask mask, TriggerHits triggers) {
@@ -176,7 +217,13 @@ bool QuerySees(const btBroadphaseProxy* proxy, LayerMask mask, TriggerHits trigg
 bool NearestRayHit(btCollisionWorld& world, const btVector3& origin, const btVector3& unitDirection,
                    btScalar maxDistance, LayerMask mask, TriggerHits triggers, RayHitResult& out) {
     NearestRay ray(origin, unitDirection, maxDistance, mask, triggers);
-    world.getBroadphase()->rayTest(origin, origin + unitDirection * maxDistance, ray);
+    if (const auto* dbvt = dynamic_cast<const btDbvtBroadphase*>(world.getBroadphase())) {
+        thread_local std::vector<std::pair<const btDbvtNode*, btScalar>> stack;
+        WalkNearestFirst(dbvt->m_sets[0], ray, stack);
+        WalkNearestFirst(dbvt->m_sets[1], ray, stack);
+    } else {
+        world.getBroadphase()->rayTest(origin, origin + unitDirection * maxDistance, ray);
+    }
     if (!ray.hit) return false;
     out.object = ray.hit;
     out.distance = ray.best;
