@@ -223,8 +223,21 @@ void PhysicsWorld::SyncAll(bool stepNext) {
     std::vector<Collider*>& stale = m_scratchColliders;
     stale.clear();
     m_matrices->Clear();
-    for (Collider* c : m_colliders)
+    // Bound by memory, not arithmetic: the colliders, their objects and
+    // bodies lie all over the heap, so the walk asks for them a few ahead.
+    const size_t count = m_colliders.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (i + 8 < count) __builtin_prefetch(m_colliders[i + 8]);
+        if (i + 4 < count) {
+            const Collider& ahead = *m_colliders[i + 4];
+            const auto* object = reinterpret_cast<const char*>(&ahead.Object());
+            __builtin_prefetch(object);
+            __builtin_prefetch(object + 64);
+            __builtin_prefetch(ahead.m_body.get());
+        }
+        Collider* c = m_colliders[i];
         if (!c->SyncFromObject(*m_matrices, stepNext)) stale.push_back(c);
+    }
     // Rebuilding reorders the collider list, so it waits until the walk is done.
     for (size_t i = 0; i < stale.size(); ++i) stale[i]->Rebuild();
     for (size_t i = 0; i < m_joints.size(); ++i) m_joints[i]->Refresh();
