@@ -62,10 +62,7 @@ void Joint::Attach() {
     // attaches the joints that use it: this one may be attached by now.
     if (m_constraint || !a || (other && !b)) return;
     m_waiting = own->QueryOnly() || (other && other->QueryOnly());
-    if (m_waiting) {
-        m_waitingWith = Current();
-        return;
-    }
+    if (m_waiting) return;
 
     const glm::vec3 point = Object().TransformPoint(anchor);
     const btTransform world = AnchorFrame(point, Object().Rotation() * axis);
@@ -93,7 +90,6 @@ void Joint::Attach() {
 
 void Joint::Refresh() {
     if (m_constraint && m_attachedWith == Current()) return;
-    if (!m_constraint && m_waiting && m_waitingWith == Current()) return;
     Detach();
     Attach();
 }

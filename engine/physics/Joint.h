@@ -62,10 +62,9 @@ class Joint : public Component {
     std::unique_ptr<btTypedConstraint> m_constraint;
     const void* m_bodies[2] = {nullptr, nullptr};
     Settings m_attachedWith{};
-    // Not attached because a body is kept out of the simulation; Refresh
-    // leaves it so until a body enters the simulation or a field changes.
+    // Not attached because a body is kept out of the simulation; it tries
+    // again when a body enters the simulation.
     bool m_waiting = false;
-    Settings m_waitingWith{};
     Ref<RigidBody> m_lastConnected;  // reads null once that body is destroyed
     bool m_hadConnected = false;
 };

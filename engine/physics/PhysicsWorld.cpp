@@ -184,11 +184,14 @@ void PhysicsWorld::AddJoint(Joint& joint) {
     if (joint.m_physics == this) return;
     joint.m_physics = this;
     m_joints.push_back(&joint);
+    m_jointsChanged = true;
 }
 
 void PhysicsWorld::ForgetJoint(Joint& joint) {
     joint.Detach();
     std::erase(m_joints, &joint);
+    std::erase(m_refreshedJoints, &joint);
+    m_jointsChanged = true;
     joint.m_physics = nullptr;
 }
 
@@ -200,6 +203,7 @@ void PhysicsWorld::DetachJointsOf(const void* rigidBody) {
 void PhysicsWorld::AttachJoints() {
     // Attaching may rebuild a body, which attaches joints again: walk by index.
     for (size_t i = 0; i < m_joints.size(); ++i) m_joints[i]->Attach();
+    m_jointsChanged = true;
 }
 
 bool PhysicsWorld::StepRefreshesAllBounds() {
@@ -240,7 +244,18 @@ void PhysicsWorld::SyncAll(bool stepNext) {
     }
     // Rebuilding reorders the collider list, so it waits until the walk is done.
     for (size_t i = 0; i < stale.size(); ++i) stale[i]->Rebuild();
-    for (size_t i = 0; i < m_joints.size(); ++i) m_joints[i]->Refresh();
+    if (m_jointsChanged) {
+        m_jointsChanged = false;
+        m_refreshedJoints.clear();
+        for (Joint* j : m_joints)
+            if (!j->m_waiting) m_refreshedJoints.push_back(j);
+    }
+    // Refreshing may attach joints (and so change the list): walk by index.
+    for (size_t i = 0; i < m_refreshedJoints.size(); ++i) {
+        Joint* j = m_refreshedJoints[i];
+        j->Refresh();
+        if (j->m_waiting) m_jointsChanged = true;
+    }
 }
 
 void PhysicsWorld::SyncIfStale() {

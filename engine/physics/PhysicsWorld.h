@@ -119,6 +119,10 @@ class PhysicsWorld : public Subsystem {
     std::unique_ptr<Impl> m_impl;
     std::vector<Collider*> m_colliders;
     std::vector<Joint*> m_joints;
+    // The joints a sync refreshes: all but those waiting for a body to enter
+    // the simulation, which try again whenever one does.
+    std::vector<Joint*> m_refreshedJoints;
+    bool m_jointsChanged = true;
     std::array<LayerMask, kLayerCount> m_layerMasks;
     std::vector<Touch> m_touching;  // sorted
     std::vector<Touch> m_scratchTouches;
