@@ -75,7 +75,14 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& 
     if (TimingAsked(options)) StartupTiming::Note("pictures registered");
     // The widget layer runs headless too: menus are played in tests and by the bot.
     if (!world.GetSubsystem<UISystem>()) world.AddSubsystem(std::make_unique<UISystem>(world));
-    if (options.headless || !presentation->OpenWindow(options, world)) {
+    // Opening the window is mostly the driver's own loading; the pictures
+    // of the first screen need no window and are made on a thread meanwhile.
+    std::jthread pictureMaker;
+    if (!options.headless)
+        pictureMaker = std::jthread([&pictures] {
+            for (const std::string& name : art::FirstScreenPictures()) pictures.Find(name);
+        });
+    if (options.headless || !presentation->OpenWindow(options, world, pictureMaker)) {
         world.AddSubsystem(std::make_unique<Screen>());
         world.AddSubsystem(std::make_unique<UrlOpener>());
     }
@@ -84,7 +91,7 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& 
 
 Presentation::~Presentation() = default;
 
-bool Presentation::OpenWindow(const Options& options, World& world) {
+bool Presentation::OpenWindow(const Options& options, World& world, std::jthread& pictureMaker) {
     const AppIdentity identity;
     WindowSettings settings;
     settings.title = identity.WindowTitle();
@@ -93,6 +100,7 @@ bool Presentation::OpenWindow(const Options& options, World& world) {
     // A screenshot run is about the picture, not the screen's refresh rate.
     settings.vsync = !options.screenshotPath;
     WindowOpenResult opened = Window::Open(settings);
+    if (pictureMaker.joinable()) pictureMaker.join();
     if (!opened.window && opened.noDisplay) {
         if (!options.screenshotPath) {
             std::fprintf(stderr, "ravelin: %s; running headless\n", opened.error.c_str());

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/CommandLine.h"
 
@@ -40,7 +41,9 @@ class Presentation {
     Renderer* GetRenderer() const { return m_renderer; }
 
   private:
-    bool OpenWindow(const Options& options, World& world);
+    // `pictureMaker` makes the first screen's pictures meanwhile; it is joined
+    // as soon as the window is open, before anything else reads the registry.
+    bool OpenWindow(const Options& options, World& world, std::jthread& pictureMaker);
 
     // The window outlives the world's renderer: the Application keeps this
     // object longer than the world.

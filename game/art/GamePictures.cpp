@@ -20,4 +20,8 @@ void RegisterGamePictures(PictureRegistry& registry) {
     RegisterHudPictures(registry);
 }
 
+std::vector<std::string> FirstScreenPictures() {
+    return {"spr_AppIcon", "spr_MenuBG_0", "spr_Button", "spr_Panel", "spr_Panel_Header", "spr_Bar_Back"};
+}
+
 }  // namespace rv::art

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 
 namespace rv {
 class PictureRegistry;
@@ -9,5 +11,9 @@ namespace rv::art {
 // Defines every picture the game generates (see PictureNames.h). Each is
 // drawn the first time something asks for it.
 void RegisterGamePictures(PictureRegistry& registry);
+
+// What the window's icon and the first screens a player sees (the name
+// prompt, the main menu) are drawn with: worth making while the window opens.
+std::vector<std::string> FirstScreenPictures();
 
 }  // namespace rv::art
