@@ -42,6 +42,10 @@ bool WantsFrameReport(const Options& options) {
 
 using rv::JsonText;
 
+// A window that draws nothing for so long (minimised from the start) still
+// gets its pads.
+constexpr int64_t kFramesBeforeDevices = 30;
+
 }  // namespace
 
 Application::Application(Options options) : m_options(std::move(options)) {}
@@ -240,6 +244,7 @@ int Application::RunLoop() {
         Prefs::Current().Commit();
         frameTimes.FrameEnds();
         const bool drawn = renderer && renderer->FramesRendered() > drawnBefore;
+        if (drawn || frame == kFramesBeforeDevices) m_presentation->FrameShown();
         const bool idle = renderer && renderer->LastFrameSkipped();
         stats.FrameDone(Clock::now() - start, drawn, idle);
         if (paced && !m_world->IsQuitting())

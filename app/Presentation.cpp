@@ -146,8 +146,7 @@ bool Presentation::OpenWindow(const Options& options, World& world, std::jthread
     InputRig* rig = world.GetSubsystem<InputRig>();
     if (!rig) rig = &world.AddSubsystem(std::make_unique<InputRig>(&world));
     rig->SetWindowSize(m_window->LogicalSize());
-    rig->EnableGamepads();
-    rig->EnableDeviceHaptics();
+    m_rig = rig;  // its pads and haptics start once the first frame is up
     m_pump->Connect([rig](const SDL_Event& e) { rig->HandleEvent(e); });
     auto& screen = world.AddSubsystem(std::make_unique<Screen>());
     screen.Follow(m_window.get());
@@ -158,6 +157,15 @@ bool Presentation::OpenWindow(const Options& options, World& world, std::jthread
         m_renderer->AddUiDrawer([counter](World& w, UiPainter& painter) { counter->Draw(w, painter); });
     }
     return true;
+}
+
+void Presentation::FrameShown() {
+    if (!m_rig) return;
+    // Finding pads and rumble motors can take a while on some machines, and
+    // no one presses a button before there is anything to see.
+    m_rig->EnableGamepads();
+    m_rig->EnableDeviceHaptics();
+    m_rig = nullptr;
 }
 
 bool Presentation::Finish(const Options& options) {

@@ -7,6 +7,7 @@
 
 namespace rv {
 class EventPump;
+class InputRig;
 class PictureRegistry;
 class Renderer;
 class Window;
@@ -34,6 +35,10 @@ class Presentation {
     // stderr) when none could be written.
     bool Finish(const Options& options);
 
+    // After a frame was put on screen (or the loop has run a while without
+    // one): starts what the first frame need not wait for.
+    void FrameShown();
+
     bool Shows() const { return m_renderer != nullptr; }
     // A window was wanted but the machine has no display.
     bool NoDisplay() const { return m_noDisplay; }
@@ -50,6 +55,7 @@ class Presentation {
     std::unique_ptr<Window> m_window;
     Renderer* m_renderer = nullptr;  // owned by the world
     EventPump* m_pump = nullptr;     // owned by the world
+    InputRig* m_rig = nullptr;       // owned by the world; set until its devices start
     PictureRegistry* m_pictures = nullptr;
     std::string m_noFrameReason = "the run was headless";
     bool m_noDisplay = false;
