@@ -14,6 +14,36 @@ bool IsDisplaylessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
 }
 
+// The window and its OpenGL ES 3 context, or nothing with the reason in `error`.
+SDL_GLContext OpenGlWindow(const WindowSettings& settings, SDL_Window*& window, std::string& error) {
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                              settings.width, settings.height, flags);
+    if (!window) {
+        error = std::string("cannot open a window: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_GLContext context = SDL_GL_CreateContext(window);
+    if (!context) {
+        error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
+        SDL_DestroyWindow(window);
+        window = nullptr;
+    }
+    return context;
+}
+
 }  // namespace
 
 WindowOpenResult Window::Open(const WindowSettings& settings) {
@@ -35,42 +65,38 @@ WindowOpenResult Window::Open(const WindowSettings& settings) {
     else
         SDL_ResetHint(SDL_HINT_VIDEODRIVER);
 
-    auto video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
-    if (!video->ok()) {
-        result.error = "no display: " + video->error();
-        result.noDisplay = true;
-        return result;
+    // An OpenGL ES context comes through EGL, as on a phone; on X11 that also
+    // spares the probe context GLX makes first. A driver without EGL gets GLX.
+    // SDL reads the choice when its video starts, so a retry starts it again.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+    std::unique_ptr<SdlSubsystem> video;
+    const char* driver = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    std::string eglError;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        video = std::make_unique<SdlSubsystem>(SDL_INIT_VIDEO);
+        if (!video->ok()) {
+            result.error = "no display: " + video->error();
+            result.noDisplay = true;
+            return result;
+        }
+        driver = SDL_GetCurrentVideoDriver();
+        if (!askedDisplayless && IsDisplaylessDriver(driver)) {
+            result.error = "no display to open a window on";
+            result.noDisplay = true;
+            return result;
+        }
+        context = OpenGlWindow(settings, window, result.error);
+        const bool throughEgl = driver && std::strcmp(driver, "x11") == 0 &&
+                                SDL_GetHintBoolean(SDL_HINT_VIDEO_X11_FORCE_EGL, SDL_FALSE);
+        if (context || !throughEgl || attempt > 0) break;
+        eglError = result.error;
+        SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "0");
+        video.reset();
     }
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (!askedDisplayless && IsDisplaylessDriver(driver)) {
-        result.error = "no display to open a window on";
-        result.noDisplay = true;
-        return result;
-    }
-
-    SDL_GL_ResetAttributes();
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
-    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-
-    uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_Window* window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, settings.width, settings.height, flags);
-    if (!window) {
-        result.error = std::string("cannot open a window: ") + SDL_GetError();
-        return result;
-    }
-    SDL_GLContext context = SDL_GL_CreateContext(window);
     if (!context) {
-        result.error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
-        SDL_DestroyWindow(window);
+        if (!eglError.empty()) result.error += " (through EGL: " + eglError + ")";
         return result;
     }
     const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
