@@ -2,7 +2,9 @@
 
 namespace rv::shaders {
 
-const char* const kLitVertex = R"(#version 300 es
+// What both lighting programs take from a mesh vertex and its draw, after
+// the "#version" line (and any defines).
+const char* const kMeshVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -11,6 +13,10 @@ uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec2 uUvScale;
 uniform mat4 uShadowMatrix;
+)";
+
+// Preceded by "#version 300 es" and kMeshVertexInputs.
+const char* const kLitVertex = R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
@@ -97,16 +103,9 @@ void main() {
 // The cheaper lighting: sun, ambient, highlight and rim worked out at the
 // vertices, so a pixel costs a texture read, at most one shadow tap and the
 // fog. The software rasteriser is bound by pixels; flat faces light the same
-// either way. Preceded by "#version 300 es" and, for shadows, "#define SHADOWS".
+// either way. Preceded by "#version 300 es", for shadows "#define SHADOWS", and
+// kMeshVertexInputs.
 const char* const kVertexLitVertex = R"(
-layout(location = 0) in vec3 aPosition;
-layout(location = 1) in vec3 aNormal;
-layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
-uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-uniform vec2 uUvScale;
-uniform mat4 uShadowMatrix;
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbientSky;

@@ -3,9 +3,11 @@
 namespace rv::shaders {
 
 // GLSL ES 3.00, what OpenGL ES 3.0 devices compile.
+// The lighting programs' vertex shaders start with the version line and
+// kMeshVertexInputs; the vertex-lit fragment shader with the version line.
+extern const char* const kMeshVertexInputs;
 extern const char* const kLitVertex;
 extern const char* const kLitFragment;
-// Without the version line: see Shaders.cpp.
 extern const char* const kVertexLitVertex;
 extern const char* const kVertexLitFragment;
 extern const char* const kDepthVertex;

@@ -54,12 +54,15 @@ WorldPass::LitProgram* WorldPass::Lit(LitVariant variant) {
     if (!lit.tried) {
         lit.tried = true;
         bool built = false;
+        const std::string head =
+            std::string("#version 300 es\n") + (variant == kVertexLitShadowed ? "#define SHADOWS\n" : "");
         if (variant == kPixelLit) {
-            built = lit.program.Build("lit", shaders::kLitVertex, shaders::kLitFragment, m_buildError);
+            built =
+                lit.program.Build("lit", (head + shaders::kMeshVertexInputs + shaders::kLitVertex).c_str(),
+                                  shaders::kLitFragment, m_buildError);
         } else {
-            const std::string head =
-                std::string("#version 300 es\n") + (variant == kVertexLitShadowed ? "#define SHADOWS\n" : "");
-            built = lit.program.Build("vertex-lit", (head + shaders::kVertexLitVertex).c_str(),
+            built = lit.program.Build("vertex-lit",
+                                      (head + shaders::kMeshVertexInputs + shaders::kVertexLitVertex).c_str(),
                                       (head + shaders::kVertexLitFragment).c_str(), m_buildError);
         }
         if (built) {
