@@ -19,6 +19,32 @@ int GridLayout::ColumnsFitting(float width) const {
     return fit >= static_cast<float>(INT_MAX) ? INT_MAX : std::max(1, static_cast<int>(fit));
 }
 
+GridLayout::Cells GridLayout::FlexibleCells(int count, const Rect& ownRect) const {
+    const int natural = std::clamp(ColumnsFitting(ownRect.Width()), 1, std::max(1, count));
+    const float height = ownRect.Height() - padding.Vertical();
+    const auto tall = [&](glm::vec2 cell, int columns) {
+        const int rows = CeilDiv(count, columns);
+        return cell.y * static_cast<float>(rows) + spacing.y * static_cast<float>(rows - 1);
+    };
+    if (!shrinkToFit || count <= 0 || tall(cellSize, natural) <= height + 0.001f) return {cellSize, natural};
+    const float width = ownRect.Width() - padding.Horizontal();
+    Cells best{cellSize, natural};
+    float bestScale = 0.0f;
+    for (int columns = count; columns >= 1; --columns) {
+        const int rows = CeilDiv(count, columns);
+        const float across = (width - spacing.x * static_cast<float>(columns - 1)) /
+                             (cellSize.x * static_cast<float>(columns));
+        const float down =
+            (height - spacing.y * static_cast<float>(rows - 1)) / (cellSize.y * static_cast<float>(rows));
+        const float scale = std::min({across, down, 1.0f});
+        if (scale > bestScale) {
+            bestScale = scale;
+            best = {cellSize * scale, columns};
+        }
+    }
+    return best;
+}
+
 void GridLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) {
     const int count = static_cast<int>(children.size());
     if (axis == Axis::Horizontal) {
@@ -59,9 +85,13 @@ void GridLayout::ArrangeChildren(Axis axis, std::span<const LayoutChild> childre
     } else if (constraint == GridConstraint::FixedRowCount) {
         rows = Count();
         columns = CeilDiv(count, rows);
-    } else {
-        columns = ColumnsFitting(ownRect.Width());
-        const float step = cellSize.y + spacing.y;
+    }
+    glm::vec2 size = cellSize;
+    if (constraint == GridConstraint::Flexible) {
+        const Cells fitted = FlexibleCells(count, ownRect);
+        size = fitted.size;
+        columns = fitted.columns;
+        const float step = size.y + spacing.y;
         rows = step > 0.0f
                    ? std::max(1, static_cast<int>(std::floor(
                                      (ownRect.Height() - padding.Vertical() + spacing.y + 0.001f) / step)))
@@ -71,7 +101,7 @@ void GridLayout::ArrangeChildren(Axis axis, std::span<const LayoutChild> childre
     rows = std::clamp(rows, 1, CeilDiv(count, columns));
     const bool h = axis == Axis::Horizontal;
     const int cells = h ? columns : rows;
-    const float cell = h ? cellSize.x : cellSize.y;
+    const float cell = h ? size.x : size.y;
     const float gap = h ? spacing.x : spacing.y;
     const float start =
         StartOffset(axis, cell * static_cast<float>(cells) + gap * static_cast<float>(cells - 1), ownRect);

@@ -16,12 +16,22 @@ class GridLayout : public ContainerLayout {
     glm::vec2 spacing{0.0f};
     GridConstraint constraint = GridConstraint::Flexible;
     int constraintCount = 2;
+    // Flexible only: when the children would run past the bottom, the cells
+    // shrink (keeping cellSize's shape) and the columns are chosen so that
+    // every child fits, as large as it can be.
+    bool shrinkToFit = false;
 
     void MeasureChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
     void ArrangeChildren(Axis axis, std::span<const LayoutChild> children, const Rect& ownRect) override;
 
   private:
+    struct Cells {
+        glm::vec2 size;
+        int columns;
+    };
     int ColumnsFitting(float width) const;
+    // The cells and columns a flexible grid arranges `count` children in.
+    Cells FlexibleCells(int count, const Rect& ownRect) const;
     int Count() const { return constraintCount < 1 ? 1 : constraintCount; }
 };
 

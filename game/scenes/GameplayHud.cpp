@@ -234,6 +234,7 @@ void BuildWeaponScreen(rv::SceneObject& canvas, GamePlayController& c) {
     auto& layout = grid.Add<rv::GridLayout>();
     layout.cellSize = {190.0f, 96.0f};
     layout.spacing = {10.0f, 10.0f};
+    layout.shrinkToFit = true;  // every weapon of the content on the one screen
     c.scrnWeapons.Reset(&screen);
     c.pnl_Weapons.Reset(&grid);
 }

@@ -113,6 +113,37 @@ TEST_F(LayoutFixture, AGridFillsRowsFromTheTopLeft) {
     ExpectRect(tiles[3]->ScreenRect(), {{5, 190}, {105, 240}}, "flexible wraps after three");
 }
 
+// More tiles than the panel holds at their size: with shrinkToFit every one
+// lands inside it, all of one shape, as large as the panel allows.
+TEST_F(LayoutFixture, AGridThatShrinksToFitKeepsEveryTileInside) {
+    auto& grid = panel.Object().Add<GridLayout>();
+    grid.cellSize = {100, 50};
+    grid.spacing = {10, 10};
+    std::vector<WidgetRect*> tiles;
+    for (int i = 0; i < 22; ++i) tiles.push_back(&Child(panel.Object(), "tile" + std::to_string(i), {1, 1}));
+    ui.RunLayout();
+    EXPECT_LT(tiles.back()->ScreenRect().min.y, 0.0f) << "without it the last rows hang below";
+
+    grid.shrinkToFit = true;
+    ui.RunLayout();
+    // Four columns of 83.3 x 41.7 (six rows: 6 * 41.7 + 5 * 10 = 300) beat
+    // three of 57.5 x 28.8 and five of 72 x 36.
+    for (WidgetRect* tile : tiles) {
+        const Rect r = tile->ScreenRect();
+        EXPECT_GE(r.min.x, -1e-3f);
+        EXPECT_GE(r.min.y, -1e-3f);
+        EXPECT_LE(r.max.x, 400 + 1e-3f);
+        EXPECT_LE(r.max.y, 300 + 1e-3f);
+        EXPECT_NEAR(r.Width(), 2.0f * r.Height(), 1e-3f);
+    }
+    EXPECT_NEAR(tiles[0]->ScreenRect().Width(), 250.0f / 3.0f, 1e-3f);
+
+    // A grid whose tiles fit keeps them at their own size.
+    for (size_t i = 6; i < tiles.size(); ++i) tiles[i]->Object().SetOn(false);
+    ui.RunLayout();
+    ExpectRect(tiles[0]->ScreenRect(), {{0, 250}, {100, 300}}, "natural size");
+}
+
 TEST_F(LayoutFixture, AFitterGrowsTheContentToItsRows) {
     WidgetRect& content = Child(panel.Object(), "Content", {0, 0});
     content.anchorBottomLeft = {0, 1};
