@@ -57,7 +57,7 @@ TEST_F(ContentCopy, AnEditedMenuFileChangesWhatTheMenuShows) {
         d["storeItems"][1] = {{"name", "Sack of gold"}, {"type", "Free"}, {"quantity", 321}};
         d["episodes"][1] = {{"thersoldValue", 55}, {"videosCount", 7}};
     });
-    Load();
+    ASSERT_NO_FATAL_FAILURE(Load());
     test::MenuStart game(content);
     game.StepFrames(2);
 
@@ -88,12 +88,14 @@ TEST_F(ContentCopy, TheMenuAndATeamMatchWithoutItNameBotsFromTheSameList) {
         d["botNames"] = bots;
         d["playerTeam"] = {{"name", "Blue Wing"}, {"members", mates}};
     });
-    Load();
+    ASSERT_NO_FATAL_FAILURE(Load());
     test::MenuStart game(content);
     game.StepFrames(2);
 
     MainMenuController* menu = game.world.FindComponent<MainMenuController>(true);
-    for (int i = 0; i < 20; ++i) EXPECT_TRUE(bots.count(menu->GetBotsName()));
+    std::set<std::string> drawn;
+    for (int i = 0; i < 20; ++i) drawn.insert(menu->GetBotsName());
+    for (const std::string& name : drawn) EXPECT_TRUE(bots.count(name)) << name;
     UIManager::Instance()->GoToScreen(UIScreenType::TDMTeams);
     game.Step(0.6f);
     EXPECT_EQ(TextOf(game.OnView("TeamA")->FindChild("Title")), "Blue Wing");
