@@ -7,8 +7,10 @@
 
 #include "game/core/CompanionTable.h"
 #include "game/core/ContentReader.h"
+#include "game/core/MenuTable.h"
 #include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
+#include "game/core/TeamTable.h"
 #include "game/core/WeaponTable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,6 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         auto root = reader.Root();
         std::vector<game::Campanion> companions;
         game::ReadCompanionTable(root, companions);
+        root.Finish();
+    }
+    {
+        game::ContentReader reader("teams.json", *json);
+        auto root = reader.Root();
+        game::TeamTable teams;
+        game::ReadTeamTable(root, teams);
+        root.Finish();
+    }
+    {
+        game::ContentReader reader("menu.json", *json);
+        auto root = reader.Root();
+        game::MenuTable menu;
+        game::ReadMenuTable(root, menu);
         root.Finish();
     }
     return 0;

@@ -4,6 +4,7 @@
 
 #include "game/core/CompanionTable.h"
 #include "game/core/ContentReader.h"
+#include "game/core/MenuTable.h"
 #include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
 #include "game/core/TeamTable.h"
@@ -25,6 +26,7 @@ const TableFile kTables[] = {
     {"companions.json",
      [](ContentReader::Object& root, GameContent& c) { ReadCompanionTable(root, c.companions); }},
     {"teams.json", [](ContentReader::Object& root, GameContent& c) { ReadTeamTable(root, c.teams); }},
+    {"menu.json", [](ContentReader::Object& root, GameContent& c) { ReadMenuTable(root, c.menu); }},
 };
 
 }  // namespace
@@ -47,6 +49,10 @@ bool LoadGameContent(const std::string& contentDir, GameContent& out, std::strin
     if (!LoadMaps(contentDir, content.maps, error)) return false;
     if (std::string fault = CheckLevelsAgainstMaps(content.modes, content.maps); !fault.empty()) {
         error = (std::filesystem::path(contentDir) / "modes.json").string() + ": " + fault;
+        return false;
+    }
+    if (std::string fault = CheckMenuAgainstMaps(content.menu, content.maps); !fault.empty()) {
+        error = (std::filesystem::path(contentDir) / "menu.json").string() + ": " + fault;
         return false;
     }
     out = std::move(content);

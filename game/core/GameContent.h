@@ -4,6 +4,7 @@
 
 #include "game/core/MapContent.h"
 #include "game/core/MenuRecords.h"
+#include "game/core/MenuTable.h"
 #include "game/core/MissionTable.h"
 #include "game/core/ModeTable.h"
 #include "game/core/TeamTable.h"
@@ -19,7 +20,8 @@ struct GameContent {
     MissionTable mission;
     std::vector<Campanion> companions;  // position = index
     std::vector<MapContent> maps;       // position = map (episode) index, content/maps/map<N>.json
-    TeamTable teams;
+    TeamTable teams;                    // the team names of the menu and the team matches alike
+    MenuTable menu;
 };
 
 // Loads every table from `contentDir` in turn. The first fault stops the

@@ -8,9 +8,11 @@
 namespace game {
 
 // content/teams.json: who the bots of the team matches are, and how long
-// the matches run.
+// the matches run. The menu's line-up and leaderboard name their bots from
+// the same lists as a match started without the menu, so one edit reaches
+// every place a player meets them.
 struct TeamTable {
-    std::vector<std::string> botNames;  // the shared bot-name list (team B, and TeamsUp's bots)
+    std::vector<std::string> botNames;  // generated players: opponents, TeamsUp's bots, leaderboard rows
     TeamAttributes playerTeam;          // the player's team: its name and its bots' names
     float matchSeconds = 180.0f;        // a team death match
     float roundSeconds = 120.0f;        // a TeamsUp round's clock

@@ -13,7 +13,6 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIModeSelection.h"
-#include "game/scenes/MenuContent.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/SceneMusic.h"
 #include "game/scenes/WidgetKit.h"
@@ -115,7 +114,7 @@ MainMenuController& BuildController(rv::World& world, const GameContent& content
         controller.countryFlags.push_back(rv::art::FlagPictureName(country));
     for (int i = 0; i < rv::art::kAvatarCount; ++i)
         controller.avatarIcons.push_back(rv::art::AvatarPictureName(i));
-    controller.botsName = MenuBotNames();
+    controller.botsName = content.teams.botNames;
     controller.gameWeapons = content.weapons;
     controller.mapCount = static_cast<int>(std::max<size_t>(1, content.maps.size()));
     return controller;

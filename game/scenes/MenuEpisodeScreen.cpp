@@ -2,6 +2,7 @@
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/core/MenuTable.h"
 #include "game/menus/UIEpisodeSelection.h"
 #include "game/menus/UIGameEpisode.h"
 #include "game/menus/UIModeSelection.h"
@@ -14,20 +15,16 @@ using namespace kit;
 
 namespace {
 
-// Map n opens at this share of map n-1 cleared, or after this many videos.
-constexpr int kUnlockPercent[] = {0, 30, 40, 50, 50, 50};
-constexpr int kUnlockVideos[] = {0, 3, 4, 5, 5, 5};
 constexpr std::array<const char*, 6> kThemes = {"Desert", "City", "Snow", "Forest", "Harbour", "Night"};
 
-UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const std::string& previous,
-                         float x) {
+UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const EpisodeUnlock& unlock,
+                         const std::string& previous, float x) {
     const std::string n = std::to_string(map.index);
     rv::Button& button =
         Button(parent, "btn_Episode" + n, "", {0.5f, 0.5f}, {x, 0.0f}, {380.0f, 470.0f}, pictures::kPanel);
     rv::SceneObject& tile = button.Object();
     auto& episode = tile.Add<UIGameEpisode>();
-    const size_t slot = static_cast<size_t>(map.index) % std::size(kUnlockPercent);
-    episode.episodeAttributes = {map.name, map.index, kUnlockPercent[slot], kUnlockVideos[slot], true};
+    episode.episodeAttributes = {map.name, map.index, unlock.thersoldValue, unlock.videosCount, true};
     episode.previousEpisodeName = previous;
     episode.btn_Episode = &button;
     Paint(Widget(tile, "img_Picture", {0.5f, 1.0f}, {0.0f, -95.0f}, {344.0f, 160.0f}).Object(),
@@ -82,8 +79,12 @@ UIScreen& BuildEpisodeScreen(MenuScene& scene) {
     const float first = -spacing * static_cast<float>(maps.size() > 0 ? maps.size() - 1 : 0) / 2.0f;
     for (size_t i = 0; i < maps.size(); ++i) {
         const std::string previous = i > 0 ? maps[i - 1].name : std::string();
+        // Loaded content holds one unlock per map; content put together by
+        // hand may not, and then the map opens as the first one does.
+        const auto& unlocks = scene.content.menu.episodes;
+        const EpisodeUnlock unlock = i < unlocks.size() ? unlocks[i] : EpisodeUnlock{};
         selection.episodes.emplace_back(
-            &BuildTile(object, maps[i], previous, first + spacing * static_cast<float>(i)));
+            &BuildTile(object, maps[i], unlock, previous, first + spacing * static_cast<float>(i)));
     }
     selection.btn_Next = &Button(object, "btn_Next", "NEXT", {1.0f, 0.0f}, {-150.0f, 62.0f}, {240.0f, kThumb},
                                  pictures::kButtonGreen);

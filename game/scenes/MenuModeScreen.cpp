@@ -14,16 +14,6 @@ using namespace kit;
 
 namespace {
 
-const std::vector<std::string> kTips = {
-    "Headshots pay extra gold at the end of a mission.",
-    "Fill the treasure bank to 80% on the main menu, then break it for gold and perk points.",
-    "A medical kit restores your health in the middle of a fight.",
-    "Clear Assault levels to open the Team Death Match and the Gatling missions.",
-    "Reward levels are marked with a gift: shoot the crates open.",
-    "Every level cleared on a map brings the next map closer.",
-    "Watch a video on the result screen to double your reward.",
-};
-
 // One level button: its cell, the part that moves up or down, the highlight,
 // the number, the lock and the reward badge.
 void BuildLevelItem(rv::SceneObject& root) {
@@ -161,7 +151,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.txt_Tips =
         &Label(Widget(object, "txt_Tips", {0.0f, 0.0f}, {790.0f, 34.0f}, {960.0f, 40.0f}).Object(), "", 24,
                rv::Align::Center, palette::kMuted);
-    modes.tips = kTips;
+    modes.tips = scene.content.menu.tips;
     modes.loading = scene.loading;
     scene.modeSelection = &modes;
     rv::Ref<UIModeSelection> ref(&modes);

@@ -2,7 +2,6 @@
 #include "engine/ui/Image.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
-#include "game/scenes/MenuContent.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/store/UIStore.h"
@@ -17,7 +16,7 @@ UIScreen& BuildStoreScreen(MenuScene& scene) {
     ScreenTitle(object, "STORE");
     BackButton(screen);
     auto& store = object.Add<UIStore>();
-    store.items = MenuStoreOffers();
+    store.items = scene.content.menu.storeItems;
 
     rv::SceneObject& wallet =
         Widget(object, "pnl_Wallet", {1.0f, 1.0f}, {-150.0f, -58.0f}, {240.0f, 76.0f}).Object();

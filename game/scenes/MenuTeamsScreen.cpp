@@ -1,7 +1,6 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/menus/MainMenuController.h"
-#include "game/scenes/MenuContent.h"
 #include "game/scenes/MenuScreens.h"
 #include "game/scenes/WidgetKit.h"
 #include "game/teams/MemberItem.h"
@@ -52,7 +51,7 @@ UIScreen& BuildTeamsScreen(MenuScene& scene) {
     rv::SceneObject& object = screen.Object();
     ScreenTitle(object, "TEAM DEATH MATCH");
     auto& lineUp = object.Add<TDMTeams>();
-    lineUp.playerTeam = MenuPlayerTeam();
+    lineUp.playerTeam = scene.content.teams.playerTeam;
     lineUp.timer = 3;
     lineUp.loading = scene.loading;
     Team(object, "TeamA", lineUp.playerTeam.name, -300.0f, lineUp.teamA, {0.45f, 0.75f, 1.0f, 1.0f});

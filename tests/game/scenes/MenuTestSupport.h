@@ -26,8 +26,10 @@ struct MenuStart : rv::test::HeadlessWorld {
     rv::NullAudioBackend& audio = world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
     const GameContent& content = ShippedContent();
 
-    explicit MenuStart(const std::string& scene = "MainMenu")
-        : HeadlessWorld({.seed = 11, .scene = nullptr, .memoryStore = false}) {
+    explicit MenuStart(const std::string& scene = "MainMenu") : MenuStart(ShippedContent(), scene) {}
+    // The same on other content, which must outlive the start.
+    explicit MenuStart(const GameContent& other, const std::string& scene = "MainMenu")
+        : HeadlessWorld({.seed = 11, .scene = nullptr, .memoryStore = false}), content(other) {
         GameConfiguration::ClearCarriedValues();
         RegisterGameScenes(world, content);
         world.LoadSceneNow(scene);
