@@ -33,7 +33,7 @@
 #include "game/ui/UIManager.h"
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/game/scenes/SceneTestSupport.h"
-#include "tests/support/HeadlessWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace game::test {
 namespace {
@@ -43,28 +43,16 @@ using CS = ControlSettings;
 
 // A headless start of the game on a store kept by the test, so a second
 // start is the game started again; with the finger and the editor's handles.
-struct EditorHost : rv::test::HeadlessWorld {
-    rv::UISystem& ui = AddUI();
-    rv::InputRig& rig = world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
-    GameContent content;
+struct EditorHost : rv::test::GameWorld {
+    rv::UISystem& ui = UI();
+    rv::InputRig& rig = *world.GetSubsystem<rv::InputRig>();
 
-    EditorHost() : HeadlessWorld({.seed = 5, .frameSeconds = 0.02f, .scene = nullptr, .memoryStore = false}) {
-        std::string error;
-        EXPECT_TRUE(LoadGameContent(ContentDir(), content, error)) << error;
-        world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-        world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
-        RegisterGameScenes(world, content);
-    }
-    ~EditorHost() override {
-        EndWorld();
-        GC::ClearCarriedValues();
-    }
-    rv::SceneObject* Find(const std::string& name) { return world.FindObject(name, true); }
+    EditorHost() : GameWorld({.seed = 5, .frameSeconds = 0.02f, .memoryStore = false}) {}
     void Tap(const std::string& name) {
         rv::SceneObject* o = Find(name);
         ASSERT_NE(o, nullptr) << name;
         ASSERT_TRUE(o->IsOnInTree()) << name;
-        HeadlessWorld::Tap(*o);
+        GameWorld::Tap(*o);
         Step(0.1f);
     }
     // A drag the way a finger does it.
