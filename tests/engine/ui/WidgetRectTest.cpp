@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "tests/engine/ui/UITestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::test {
 namespace {
@@ -153,7 +154,8 @@ TEST(CanvasScaling, BlendsWidthAndHeightInLogSpace) {
          2.0f},
         {"constant pixel size", CanvasScaleMode::ConstantPixelSize, {2560, 1440}, 160, 0.5f, 1.25f},
     };
-    World world(1);
+    test::HeadlessWorld headless({.seed = 1, .scene = nullptr});
+    World& world = headless.world;
     for (const ScaleCase& c : cases) {
         Canvas& canvas = world.CreateObject(c.label).Add<Canvas>();
         canvas.scaleMode = c.mode;
