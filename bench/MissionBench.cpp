@@ -6,8 +6,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
-#include "tests/support/GameWorld.h"
 #include "game/mission/MissionBot.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 

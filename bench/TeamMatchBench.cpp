@@ -12,10 +12,10 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
-#include "tests/support/GameWorld.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionBot.h"
 #include "game/teams/TeamLineUp.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 

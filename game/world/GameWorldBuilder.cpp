@@ -19,16 +19,22 @@
 
 namespace game {
 
+// Out of line, where the devices' types are complete.
+WorldDisplay::WorldDisplay() = default;
+WorldDisplay::~WorldDisplay() = default;
+WorldDisplay::WorldDisplay(WorldDisplay&&) noexcept = default;
+WorldDisplay& WorldDisplay::operator=(WorldDisplay&&) noexcept = default;
+
 bool GameWorldBuilder::LoadContent(const std::string& folder, GameContent& content, std::string& error) {
     return LoadGameContent(folder, content, error);
 }
 
-void GameWorldBuilder::BuildHeadless(rv::World& world, const GameContent& content, HeadlessGame setup) {
+void GameWorldBuilder::Build(rv::World& world, const GameContent& content, WorldSetup setup) {
     GameWorldBuilder builder(world);
     builder.AddSettings(std::move(setup.settings));
-    builder.AddPictures(std::move(setup.pictures));
+    rv::PictureRegistry& pictures = builder.AddPictures(std::move(setup.pictures));
     builder.AddWidgets(setup.screen);
-    builder.AddDisplay();
+    builder.AddDisplay(setup.display ? setup.display(pictures) : WorldDisplay{});
     builder.AddPacer(nullptr);
     builder.AddAudio(
         rv::CreateAudioBackend(world, {.headless = true, .soundsFolder = {}, .cacheFolder = {}}));

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -28,6 +29,11 @@ namespace game {
 // the twins that need no display: a fixed screen and a URL opener that only
 // remembers what it was asked to open.
 struct WorldDisplay {
+    WorldDisplay();
+    ~WorldDisplay();
+    WorldDisplay(WorldDisplay&&) noexcept;
+    WorldDisplay& operator=(WorldDisplay&&) noexcept;
+
     std::unique_ptr<rv::EventPump> events;
     std::unique_ptr<rv::InputRig> input;
     std::unique_ptr<rv::Screen> screen;
@@ -42,13 +48,16 @@ struct WorldPictures {
     std::optional<rv::PictureCache> cache = {};
 };
 
-// Everything a headless world of the game is built from in one go.
-struct HeadlessGame {
+// Everything a world of the game is built from in one go, headless unless
+// it is given a display.
+struct WorldSetup {
     rv::LaunchSettings::Pairs settings = {};
     WorldPictures pictures = {};
     rv::ScreenInfo screen = {};
-    // The input rig the bots play through; a player's hands come with a
-    // display instead.
+    // Makes the display's devices once the pictures are registered, for the
+    // renderer draws from them; none gives the headless twins.
+    std::function<WorldDisplay(rv::PictureRegistry&)> display = {};
+    // The input rig the bots play through, when the display brings none.
     bool botHands = true;
 };
 
@@ -66,8 +75,8 @@ class GameWorldBuilder {
     // naming the file, the place in it and the fault.
     static bool LoadContent(const std::string& folder, GameContent& content, std::string& error);
 
-    // Every step of a headless world, the scenes on `content`.
-    static void BuildHeadless(rv::World& world, const GameContent& content, HeadlessGame setup = {});
+    // Every step in turn, the scenes on `content`.
+    static void Build(rv::World& world, const GameContent& content, WorldSetup setup = {});
 
     rv::LaunchSettings& AddSettings(rv::LaunchSettings::Pairs settings = {});
     rv::PictureRegistry& AddPictures(WorldPictures pictures);

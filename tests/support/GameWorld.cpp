@@ -22,8 +22,8 @@ HeadlessSetup ClearedStart(const GameSetup& setup) {
 
 const game::GameContent& Built(World& world, const GameSetup& setup) {
     const game::GameContent& content = setup.content ? *setup.content : GameWorld::ShippedContent();
-    game::GameWorldBuilder::BuildHeadless(world, content,
-                                          {.settings = setup.settings, .botHands = setup.botHands});
+    game::GameWorldBuilder::Build(
+        world, content, {.settings = setup.settings, .display = setup.display, .botHands = setup.botHands});
     return content;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/runtime/LaunchSettings.h"
 #include "game/core/GameContent.h"
+#include "game/world/GameWorldBuilder.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace rv {
@@ -24,6 +26,9 @@ struct GameSetup {
     // brings its own (which must outlive the world).
     const game::GameContent* content = nullptr;
     LaunchSettings::Pairs settings = {};
+    // The display's devices (a renderer on an offscreen window, for a bench
+    // that draws); none gives the headless twins.
+    std::function<game::WorldDisplay(PictureRegistry&)> display = {};
     // The rig the bots play through; a test that brings its own leaves it off.
     bool botHands = true;
     // A scene opened at once; empty opens none.
