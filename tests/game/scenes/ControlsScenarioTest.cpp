@@ -34,6 +34,7 @@
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/game/scenes/SceneTestSupport.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
 namespace {
@@ -329,8 +330,9 @@ TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectio
 
 TEST_F(ControlsScenario, AMenuWithoutTouchControlsOpensTheEditorOnTheStoredLayout) {
     GC::SetStringGameKeyValue(CS::touchSlotKeyPrefix + "TouchFire", "1 0 -2 2 0.9 0.5");
-    rv::World world{2};
-    world.AddSubsystem(std::make_unique<rv::UISystem>(world));
+    rv::test::HeadlessWorld menu({.seed = 2, .scene = nullptr, .memoryStore = false});
+    rv::World& world = menu.world;
+    menu.AddUI();
     world.RegisterScene("Menu", 0, [](rv::World&) {});
     world.LoadSceneNow("Menu");
     ControlsEditor& editor = BuildStandaloneControlsEditor(world, 30);
@@ -349,7 +351,8 @@ TEST_F(ControlsScenario, TheStoredFrameRateAndBatterySaverSetTheLoopsCap) {
         bool saver;
         int fps;
     };
-    rv::World world{1};
+    rv::test::HeadlessWorld paced({.seed = 1, .scene = nullptr, .memoryStore = false});
+    rv::World& world = paced.world;
     rv::FramePacer& pacer = world.AddSubsystem(std::make_unique<rv::FramePacer>(nullptr, false));
     const Case cases[] = {{30, false, 30},
                           {60, false, 60},
