@@ -14,21 +14,17 @@
 #include "app/StartupTiming.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/StockClipCache.h"
-#include "engine/input/InputRig.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/JsonText.h"
-#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/ContentValidation.h"
-#include "game/core/ControlSettings.h"
 #include "game/core/MapValidation.h"
-#include "game/scenes/GameScenes.h"
-#include "game/scenes/PacingChoices.h"
+#include "game/world/GameWorldBuilder.h"
 
 namespace rv::app {
 
@@ -72,7 +68,8 @@ int Application::Run() {
     note("main");
     // Content first: bad content stops the start before anything is written.
     std::string error;
-    if (!game::LoadGameContent(ResolveContentDir(m_options), m_content, error) || !CheckMaps(error)) {
+    if (!game::GameWorldBuilder::LoadContent(ResolveContentDir(m_options), m_content, error) ||
+        !CheckMaps(error)) {
         std::fprintf(stderr, "ravelin: %s\n", error.c_str());
         // A bot's run reports every mission it was given, this one as an error.
         if (m_options.autoplay && m_options.mission)
@@ -83,15 +80,16 @@ int Application::Run() {
     note("content loaded and checked");
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
-    m_world->AddSubsystem(std::make_unique<LaunchSettings>(m_options.settings));
-    m_presentation = Presentation::Open(m_options, *m_world);
-    AddFramePacer();
+    game::GameWorldBuilder builder(*m_world);
+    builder.AddSettings(m_options.settings);
+    m_presentation = Presentation::Open(m_options, builder, *m_world);
+    m_pacer = &builder.AddPacer(m_presentation->GetWindow());
     AddStartupTimingIfAsked(m_options, *m_world, m_presentation->GetRenderer());
     // Headless runs and machines without a sound device get the silent backend.
-    m_world->AddSubsystem(CreateAudioBackend(
+    builder.AddAudio(CreateAudioBackend(
         *m_world, {m_options.headless, ResolveAssetsDir("sounds"), StockClipCache::DefaultFolder()}));
     note("sound ready");
-    game::RegisterGameScenes(*m_world, m_content);
+    builder.AddScenes(m_content);
     const bool demo = WantsDemoMission(m_options, m_presentation->NoDisplay());
     if (demo) {
         std::printf("ravelin: no display, so the bot plays a demo mission (%s)\n", kDemoMission);
@@ -100,8 +98,7 @@ int Application::Run() {
     }
     if (m_options.autoplay) {
         // The bots play through the rig a player's hands feed, headless too.
-        if (!m_world->GetSubsystem<InputRig>())
-            m_world->AddSubsystem(std::make_unique<InputRig>(m_world.get()));
+        builder.AddBotHands();
         std::optional<MenuRoadOptions> road;
         if (!m_options.mission) road = m_options.menuRoad;
         const bool watched = !m_options.headless && !m_presentation->NoDisplay();
@@ -195,21 +192,6 @@ bool Application::LoadFirstScene() {
         return false;
     }
     return true;
-}
-
-void Application::AddFramePacer() {
-    Window* window = m_presentation->GetWindow();
-    m_pacer = &m_world->AddSubsystem(std::make_unique<FramePacer>(window, window != nullptr));
-    // The player's stored choice (the controls screen's frame rate and battery
-    // saver), unless the command line asks for another cap.
-    game::ApplyPacingChoices(*m_world, game::ControlSettings::Read(), /*fromStart=*/true);
-    const LaunchSettings* launch = m_world->GetSubsystem<LaunchSettings>();
-    if (!launch || !launch->Has("frameCap")) return;
-    const std::string cap = launch->Get("frameCap");
-    if (auto parsed = ParseFrameCap(cap))
-        m_pacer->SetCap(*parsed);
-    else
-        Log::Warning("--set frameCap=" + cap + " is not display, 30 or 60; keeping the stored choice");
 }
 
 int Application::RunLoop() {

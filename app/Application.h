@@ -36,7 +36,6 @@ class Application {
     bool OpenStore(bool required);
     int RunLoop();
     bool LoadFirstScene();
-    void AddFramePacer();
 
     Options m_options;
     // Declared in the order they are needed: the world is torn down first,

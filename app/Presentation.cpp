@@ -20,9 +20,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/UISystem.h"
 #include "game/art/GamePictures.h"
 #include "game/core/GameConfiguration.h"
+#include "game/world/GameWorldBuilder.h"
 
 namespace rv::app {
 namespace {
@@ -63,18 +63,16 @@ int StoredQualityLevel(const Options& options) {
 
 }  // namespace
 
-std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& world) {
+std::unique_ptr<Presentation> Presentation::Open(const Options& options, game::GameWorldBuilder& builder,
+                                                 World& world) {
     auto presentation = std::make_unique<Presentation>();
-    auto& pictures = world.AddSubsystem(std::make_unique<PictureRegistry>());
-    art::RegisterGamePictures(pictures);
+    game::WorldPictures setup{ResolveAssetsDir("pictures"), std::nullopt};
     // Headless runs never paint, so they neither read nor fill the cache.
-    if (!options.headless)
-        pictures.KeepIn(PictureCache(PictureCache::DefaultFolder(), AppIdentity::BuildStamp()));
-    pictures.LoadFolder(ResolveAssetsDir("pictures"));
+    if (!options.headless) setup.cache.emplace(PictureCache::DefaultFolder(), AppIdentity::BuildStamp());
+    auto& pictures = builder.AddPictures(std::move(setup));
     presentation->m_pictures = &pictures;
     if (TimingAsked(options)) StartupTiming::Note("pictures registered");
-    // The widget layer runs headless too: menus are played in tests and by the bot.
-    if (!world.GetSubsystem<UISystem>()) world.AddSubsystem(std::make_unique<UISystem>(world));
+    builder.AddWidgets();
     // Opening the window is mostly the driver's own loading; the pictures
     // of the first screen need no window and are made on a thread meanwhile.
     std::jthread pictureMaker;
@@ -82,16 +80,15 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, World& 
         pictureMaker = std::jthread([&pictures] {
             for (const std::string& name : art::FirstScreenPictures()) pictures.Find(name);
         });
-    if (options.headless || !presentation->OpenWindow(options, world, pictureMaker)) {
-        world.AddSubsystem(std::make_unique<Screen>());
-        world.AddSubsystem(std::make_unique<UrlOpener>());
-    }
+    if (options.headless || !presentation->OpenWindow(options, builder, world, pictureMaker))
+        builder.AddDisplay();
     return presentation;
 }
 
 Presentation::~Presentation() = default;
 
-bool Presentation::OpenWindow(const Options& options, World& world, std::jthread& pictureMaker) {
+bool Presentation::OpenWindow(const Options& options, game::GameWorldBuilder& builder, World& world,
+                              std::jthread& pictureMaker) {
     const AppIdentity identity;
     WindowSettings settings;
     settings.title = identity.WindowTitle();
@@ -137,21 +134,24 @@ bool Presentation::OpenWindow(const Options& options, World& world, std::jthread
         m_window->SetIcon(icon->pixels.Width(), icon->pixels.Height(), icon->pixels.Data());
     Log::Info("[Render] " + m_window->GlRenderer() + " through SDL's " + m_window->VideoDriver() + " driver");
 
-    // Input first in the frame: the pump hands events to whoever listens
-    // before anything else polls.
-    m_pump = &world.AddSubsystem(std::make_unique<EventPump>());
+    // The pump hands events to whoever listens before anything else polls.
+    game::WorldDisplay display;
+    display.events = std::make_unique<EventPump>();
+    m_pump = display.events.get();
     Window* window = m_window.get();
     m_pump->Connect([window](const SDL_Event& e) { window->HandleEvent(e); });
     // The player's hands: keys, mouse, touches and pads reach the input rig.
-    InputRig* rig = world.GetSubsystem<InputRig>();
-    if (!rig) rig = &world.AddSubsystem(std::make_unique<InputRig>(&world));
+    display.input = std::make_unique<InputRig>(&world);
+    InputRig* rig = display.input.get();
     rig->SetWindowSize(m_window->LogicalSize());
     m_rig = rig;  // its pads and haptics start once the first frame is up
     m_pump->Connect([rig](const SDL_Event& e) { rig->HandleEvent(e); });
-    auto& screen = world.AddSubsystem(std::make_unique<Screen>());
-    screen.Follow(m_window.get());
-    world.AddSubsystem(std::make_unique<SdlUrlOpener>());
-    m_renderer = &world.AddSubsystem(std::move(renderer));
+    display.screen = std::make_unique<Screen>();
+    display.screen->Follow(m_window.get());
+    display.urlOpener = std::make_unique<SdlUrlOpener>();
+    m_renderer = renderer.get();
+    display.renderer = std::move(renderer);
+    builder.AddDisplay(std::move(display));
     if (Setting(options, "showFps") && *Setting(options, "showFps") == "1") {
         auto counter = std::make_shared<FrameCounter>();
         m_renderer->AddUiDrawer([counter](World& w, UiPainter& painter) { counter->Draw(w, painter); });

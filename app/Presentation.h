@@ -14,6 +14,10 @@ class Window;
 class World;
 }  // namespace rv
 
+namespace game {
+class GameWorldBuilder;
+}
+
 namespace rv::app {
 
 // What the player sees and touches: the picture registry and the widget
@@ -27,7 +31,9 @@ namespace rv::app {
 // software renderer). A driver without OpenGL ES 3 is reported the same way.
 class Presentation {
   public:
-    static std::unique_ptr<Presentation> Open(const Options& options, World& world);
+    // Takes the builder's picture, widget and display steps.
+    static std::unique_ptr<Presentation> Open(const Options& options, game::GameWorldBuilder& builder,
+                                              World& world);
     Presentation() = default;
     ~Presentation();
 
@@ -48,7 +54,8 @@ class Presentation {
   private:
     // `pictureMaker` makes the first screen's pictures meanwhile; it is joined
     // as soon as the window is open, before anything else reads the registry.
-    bool OpenWindow(const Options& options, World& world, std::jthread& pictureMaker);
+    bool OpenWindow(const Options& options, game::GameWorldBuilder& builder, World& world,
+                    std::jthread& pictureMaker);
 
     // The window outlives the world's renderer: the Application keeps this
     // object longer than the world.

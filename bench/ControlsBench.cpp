@@ -5,25 +5,17 @@
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
-#include "engine/audio/AudioBackend.h"
 #include "engine/input/InputRig.h"
 #include "engine/input/TouchStick.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/UISystem.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/SmoothMouseLook.h"
 #include "game/core/GameConfiguration.h"
-#include "game/core/GameContent.h"
 #include "game/mission/GamePlayController.h"
 #include "game/scenes/ControlsEditor.h"
-#include "game/scenes/GameScenes.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
@@ -31,29 +23,18 @@ using GC = game::GameConfiguration;
 constexpr float kFrame = 1.0f / 60.0f;
 
 const game::GameContent& Content() {
-    static const game::GameContent content = [] {
-        game::GameContent c;
-        std::string error;
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-        if (!game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", c, error)) std::abort();
-        return c;
-    }();
-    return content;
+    return rv::test::GameWorld::ShippedContent();
 }
 
 // An assault mission on map 0 a second under way, headless (no drawing).
 struct Mission {
     rv::LogCapture quiet;
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs prefs{store};
-    rv::World world{3};
-    rv::UISystem& ui = world.AddSubsystem(std::make_unique<rv::UISystem>(world));
-    rv::InputRig& rig = world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
+    rv::test::GameWorld game{{.seed = 3}};
+    rv::World& world = game.world;
+    rv::UISystem& ui = game.UI();
+    rv::InputRig& rig = *world.GetSubsystem<rv::InputRig>();
 
     Mission() {
-        world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-        world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
-        game::RegisterGameScenes(world, Content());
         world.LoadSceneNow(*world.SceneNameAt(0));
         GC::SetintegerGameValue(GC::gameModeKey, 1);
         GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
@@ -61,7 +42,6 @@ struct Mission {
         world.LoadSceneNow("Gameplay0");
         for (int i = 0; i < 60; ++i) world.Frame(kFrame);
     }
-    ~Mission() { GC::ClearCarriedValues(); }
     void Pause(bool withEditor) {
         world.FindComponent<game::GamePlayController>()->OnPause();
         if (withEditor)
@@ -94,15 +74,9 @@ BENCHMARK(BM_ControlsEditorFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_MenuControlsEditorFrame(benchmark::State& state) {
     rv::LogCapture quiet;
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs prefs{store};
-    rv::World world{3};
-    rv::UISystem& ui = world.AddSubsystem(std::make_unique<rv::UISystem>(world));
-    world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
-    world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-    world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
-    game::RegisterGameScenes(world, Content());
-    world.LoadSceneNow("MainMenu");
+    rv::test::GameWorld game({.seed = 3, .scene = "MainMenu"});
+    rv::World& world = game.world;
+    rv::UISystem& ui = game.UI();
     for (int i = 0; i < 30; ++i) world.Frame(kFrame);
     game::ControlsEditor* editor = world.FindComponent<game::ControlsEditor>(true);
     if (editor) editor->Open();
@@ -116,7 +90,6 @@ void BM_MenuControlsEditorFrame(benchmark::State& state) {
     }
     state.counters["editorOpen"] = editor && editor->IsOpen() ? 1.0 : 0.0;
     state.counters["controlsShown"] = shown;
-    GC::ClearCarriedValues();
 }
 BENCHMARK(BM_MenuControlsEditorFrame)->Unit(benchmark::kMicrosecond);
 

@@ -7,51 +7,28 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
-#include "engine/audio/AudioBackend.h"
 #include "engine/platform/Window.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/UISystem.h"
-#include "game/art/GamePictures.h"
-#include "game/core/GameContent.h"
-#include "game/scenes/MainMenuScene.h"
+#include "tests/support/GameWorld.h"
 
 namespace rv {
 namespace {
 
-const game::GameContent& Content() {
-    static const game::GameContent content = [] {
-        game::GameContent c;
-        std::string error;
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-        game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", c, error);
-        return c;
-    }();
-    return content;
-}
-
 struct IdleMenu {
-    MemoryPrefsStore store;
-    ScopedPrefs current{store};
     std::unique_ptr<Window> window;
-    std::unique_ptr<World> world;
+    std::unique_ptr<test::GameWorld> gameWorld;
+    World* world = nullptr;
     Renderer* renderer = nullptr;
     std::string error;
 
     explicit IdleMenu(bool draw) {
-        world = std::make_unique<World>(3);
-        auto& pictures = world->AddSubsystem(std::make_unique<PictureRegistry>());
-        world->AddSubsystem(std::make_unique<UISystem>(*world));
-        world->AddSubsystem(std::make_unique<NullAudioBackend>(world.get()));
+        test::GameSetup setup{.seed = 3};
         if (draw) {
-            art::RegisterGamePictures(pictures);
             WindowSettings settings;
             settings.width = 1280;
             settings.height = 720;
@@ -63,20 +40,25 @@ struct IdleMenu {
                 return;
             }
             window = std::move(opened.window);
-            RendererSettings rs;
-            rs.present = false;
-            auto r = Renderer::Create(*window, pictures, rs, error);
-            if (!r) return;
-            renderer = &world->AddSubsystem(std::move(r));
+            setup.display = [this](PictureRegistry& pictures) {
+                game::WorldDisplay display;
+                RendererSettings rs;
+                rs.present = false;
+                display.renderer = Renderer::Create(*window, pictures, rs, error);
+                renderer = display.renderer.get();
+                return display;
+            };
         }
-        world->RegisterScene("MainMenu", 1, [](World& w) { game::BuildMainMenuScene(w, Content()); });
+        gameWorld = std::make_unique<test::GameWorld>(setup);
+        world = &gameWorld->world;
+        if (draw && !renderer) return;
         world->LoadSceneNow("MainMenu");
         // Past the fades and the start-up offer's call: the menu stands still.
         for (int i = 0; i < 120; ++i) world->Frame(1.0f / 60.0f);
         if (draw) glFinish();
     }
     ~IdleMenu() {
-        world.reset();
+        gameWorld.reset();
         window.reset();
     }
 };
@@ -114,13 +96,9 @@ void BM_IdleMainMenuFrameUndrawn(benchmark::State& state) {
 BENCHMARK(BM_IdleMainMenuFrameUndrawn)->Unit(benchmark::kMicrosecond);
 
 void BM_MainMenuSceneBuild(benchmark::State& state) {
-    MemoryPrefsStore store;
-    ScopedPrefs current{store};
-    World world(3);
-    world.AddSubsystem(std::make_unique<UISystem>(world));
-    world.AddSubsystem(std::make_unique<NullAudioBackend>(&world));
-    world.RegisterScene("MainMenu", 1, [](World& w) { game::BuildMainMenuScene(w, Content()); });
-    world.RegisterScene("Empty", 2, [](World&) {});
+    test::GameWorld start({.seed = 3});
+    World& world = start.world;
+    world.RegisterScene("Empty", 999, [](World&) {});
     for (auto _ : state) {
         world.LoadSceneNow("MainMenu");
         world.Frame(1.0f / 60.0f);

@@ -3,44 +3,23 @@
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
-#include <cstdlib>
-
-#include "engine/audio/AudioBackend.h"
-#include "engine/input/InputRig.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/UISystem.h"
 #include "game/core/GameConfiguration.h"
-#include "game/core/GameContent.h"
 #include "game/mission/MissionBot.h"
-#include "game/scenes/GameScenes.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
 using GC = game::GameConfiguration;
 
 const game::GameContent& Content() {
-    static const game::GameContent content = [] {
-        game::GameContent c;
-        std::string error;
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-        if (!game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", c, error)) std::abort();
-        return c;
-    }();
-    return content;
+    return rv::test::GameWorld::ShippedContent();
 }
 
-std::unique_ptr<rv::World> HeadlessWorld(uint64_t seed) {
-    auto world = std::make_unique<rv::World>(seed);
-    world->AddSubsystem(std::make_unique<rv::InputRig>());
-    world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
-    world->AddSubsystem(std::make_unique<rv::UISystem>(*world));
-    world->AddSubsystem(std::make_unique<rv::LaunchSettings>());
-    game::RegisterGameScenes(*world, Content());
-    return world;
+// The game as the executable builds it headless, on a store of its own.
+std::unique_ptr<rv::test::GameWorld> StartedGame(uint32_t seed) {
+    return std::make_unique<rv::test::GameWorld>(rv::test::GameSetup{.seed = seed, .frameSeconds = 0.02f});
 }
 
 void OpenAssaultLevelOne(rv::World& world) {
@@ -58,9 +37,8 @@ void OpenAssaultLevelOne(rv::World& world) {
 void BM_GameplaySceneMemory(benchmark::State& state) {
     rv::LogCapture quiet;
     for (auto _ : state) {
-        rv::MemoryPrefsStore store;
-        rv::ScopedPrefs current(store);
-        auto world = HeadlessWorld(11);
+        auto game = StartedGame(11);
+        rv::World* world = &game->world;
         OpenAssaultLevelOne(*world);
         for (int i = 0; i < 3000; ++i) world->Frame(0.02f);
     }
@@ -75,9 +53,8 @@ void BM_AssaultLevelOneByTheBot(benchmark::State& state) {
     rv::LogCapture quiet;
     double gameSeconds = 0.0;
     for (auto _ : state) {
-        rv::MemoryPrefsStore store;
-        rv::ScopedPrefs current(store);
-        auto world = HeadlessWorld(11);
+        auto game = StartedGame(11);
+        rv::World* world = &game->world;
         OpenAssaultLevelOne(*world);
         game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(*world, false);
         bot->timeLimit = 600.0f;

@@ -12,23 +12,19 @@
 #include <string>
 
 #include "engine/platform/Window.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetRect.h"
-#include "game/art/GamePictures.h"
 #include "game/core/GameConfiguration.h"
-#include "game/core/GameContent.h"
 #include "game/menus/LeaderBoardController.h"
-#include "game/scenes/GameScenes.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/store/WeaponStore.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIScreen.h"
+#include "tests/support/GameWorld.h"
 
 namespace rv {
 namespace {
@@ -41,21 +37,14 @@ double Seconds(Clock::time_point a, Clock::time_point b) {
 }
 
 struct MenuOnScreen {
-    MemoryPrefsStore store;
-    ScopedPrefs current{store};
     std::unique_ptr<Window> window;
-    std::unique_ptr<World> world;
+    std::unique_ptr<test::GameWorld> gameWorld;
+    World* world = nullptr;
     Renderer* renderer = nullptr;
     UISystem* ui = nullptr;
-    game::GameContent content;
     std::string error;
 
     MenuOnScreen() {
-        GC::SetintegerGameValue(GC::gameGoldKey, 1500);
-        GC::SetintegerGameValue("Pistol", 1);
-        GC::SetintegerGameValue("MP-5", 1);
-        GC::SetintegerGameValue(GC::gameSelectedWeapon, 1);
-        if (!game::LoadGameContent(RAVELIN_SOURCE_DIR "/content", content, error)) return;
         WindowSettings settings;
         settings.width = 1280;
         settings.height = 720;
@@ -67,21 +56,25 @@ struct MenuOnScreen {
             return;
         }
         window = std::move(opened.window);
-        world = std::make_unique<World>(3);
-        auto& pictures = world->AddSubsystem(std::make_unique<PictureRegistry>());
-        art::RegisterGamePictures(pictures);
-        ui = &world->AddSubsystem(std::make_unique<UISystem>(*world));
-        RendererSettings rs;
-        rs.present = false;
-        auto r = Renderer::Create(*window, pictures, rs, error);
-        if (!r) return;
-        renderer = &world->AddSubsystem(std::move(r));
-        game::RegisterGameScenes(*world, content);
+        gameWorld = std::make_unique<test::GameWorld>(
+            test::GameSetup{.seed = 3, .display = [this](PictureRegistry& pictures) {
+                                game::WorldDisplay display;
+                                RendererSettings rs;
+                                rs.present = false;
+                                display.renderer = Renderer::Create(*window, pictures, rs, error);
+                                renderer = display.renderer.get();
+                                return display;
+                            }});
+        world = &gameWorld->world;
+        ui = &gameWorld->UI();
+        GC::SetintegerGameValue(GC::gameGoldKey, 1500);
+        GC::SetintegerGameValue("Pistol", 1);
+        GC::SetintegerGameValue("MP-5", 1);
+        GC::SetintegerGameValue(GC::gameSelectedWeapon, 1);
     }
     ~MenuOnScreen() {
-        world.reset();
+        gameWorld.reset();
         window.reset();
-        GC::ClearCarriedValues();
     }
     bool ok() const { return renderer != nullptr; }
 

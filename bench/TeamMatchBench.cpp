@@ -9,44 +9,25 @@
 #include <ctime>
 #include <vector>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/input/InputRig.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/UISystem.h"
 #include "game/core/GameConfiguration.h"
-#include "game/core/GameContent.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionBot.h"
-#include "game/scenes/GameScenes.h"
 #include "game/teams/TeamLineUp.h"
+#include "tests/support/GameWorld.h"
 
 namespace {
 
 using GC = game::GameConfiguration;
 
 const game::GameContent& Content() {
-    static const game::GameContent content = [] {
-        game::GameContent c;
-        std::string error;
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-        if (!game::LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", c, error)) std::abort();
-        return c;
-    }();
-    return content;
+    return rv::test::GameWorld::ShippedContent();
 }
 
-std::unique_ptr<rv::World> HeadlessWorld(uint64_t seed) {
-    auto world = std::make_unique<rv::World>(seed);
-    world->AddSubsystem(std::make_unique<rv::InputRig>());
-    world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
-    world->AddSubsystem(std::make_unique<rv::UISystem>(*world));
-    world->AddSubsystem(std::make_unique<rv::LaunchSettings>());
-    game::RegisterGameScenes(*world, Content());
-    return world;
+// The game as the executable builds it headless, on a store of its own.
+std::unique_ptr<rv::test::GameWorld> StartedGame(uint32_t seed) {
+    return std::make_unique<rv::test::GameWorld>(rv::test::GameSetup{.seed = seed, .frameSeconds = 0.02f});
 }
 
 void OpenTeamMatch(rv::World& world, int mode, int map) {
@@ -75,9 +56,8 @@ double ThreadCpuSeconds() {
 // the field and the bot fighting (after 15 s of play), 60 s of game time.
 void BM_DeathMatchFrame5v5(benchmark::State& state) {
     rv::LogCapture quiet;
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current(store);
-    auto world = HeadlessWorld(3);
+    auto game = StartedGame(3);
+    rv::World* world = &game->world;
     OpenTeamMatch(*world, 2, static_cast<int>(state.range(0)));
     game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(*world, false);
     bot->printResult = false;
@@ -103,9 +83,8 @@ void BM_TeamsUpRoundReload(benchmark::State& state) {
     rv::LogCapture quiet;
     for (auto _ : state) {
         state.PauseTiming();
-        rv::MemoryPrefsStore store;
-        rv::ScopedPrefs current(store);
-        auto world = HeadlessWorld(3);
+        auto game = StartedGame(3);
+        rv::World* world = &game->world;
         OpenTeamMatch(*world, 5, static_cast<int>(state.range(0)));
         for (int i = 0; i < 350; ++i) world->Frame(0.02f);
         game::GamePlayController* c = game::GamePlayController::Instance();
@@ -127,7 +106,7 @@ void BM_TeamsUpRoundReload(benchmark::State& state) {
         state.ResumeTiming();
         state.counters["reload_ms"] = seconds * 1e3;
         state.counters["reload_cpu_ms"] = (ThreadCpuSeconds() - cpuBefore) * 1e3;
-        world.reset();
+        game.reset();
         GC::ClearCarriedValues();
     }
 }

@@ -7,19 +7,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
-#include "tests/support/HeadlessWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace rv::app {
 namespace {
 
 struct LaunchFixture {
-    game::GameContent content;
-    World world{1};
-    LaunchFixture() {
-        std::string error;
-        EXPECT_TRUE(game::LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
-        world.RegisterScene("Gameplay0", 2, [](World&) {});
-    }
+    test::GameWorld start{{.seed = 1}};
+    const game::GameContent& content = start.content;
+    World& world = start.world;
     std::string warning;
     std::string Fault(const std::string& text) {
         std::string error;

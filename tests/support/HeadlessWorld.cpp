@@ -45,6 +45,8 @@ UISystem& HeadlessWorld::UI() {
 }
 
 UISystem& HeadlessWorld::AddUI(ScreenInfo screen) {
+    // A world built with its widget layer already (the game's) keeps that one.
+    if (!m_ui) m_ui = world.GetSubsystem<UISystem>();
     if (!m_ui) m_ui = &world.AddSubsystem(std::make_unique<UISystem>(world, screen));
     return *m_ui;
 }

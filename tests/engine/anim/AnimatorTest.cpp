@@ -2,12 +2,13 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/runtime/World.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv {
 namespace {
 
-struct AnimatorTest : ::testing::Test {
-    World world{1};
+struct AnimatorTest : ::testing::Test, test::HeadlessWorld {
+    AnimatorTest() : HeadlessWorld({.seed = 1, .scene = nullptr}) {}
     Animator& animator = world.CreateObject("enemy").Add<Animator>();
 };
 

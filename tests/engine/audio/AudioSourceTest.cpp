@@ -3,14 +3,16 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/World.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv {
 namespace {
 
-struct AudioTest : ::testing::Test {
-    World world{1};
+struct AudioTest : ::testing::Test, test::HeadlessWorld {
     NullAudioBackend& backend = world.AddSubsystem(std::make_unique<NullAudioBackend>(&world));
-    AudioTest() { world.CreateObject("camera").Add<AudioListener>(); }
+    AudioTest() : HeadlessWorld({.seed = 1, .scene = nullptr}) {
+        world.CreateObject("camera").Add<AudioListener>();
+    }
 };
 
 TEST_F(AudioTest, TheNullBackendRecordsWhichClipPlayedOnWhichSource) {

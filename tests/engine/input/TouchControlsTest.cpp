@@ -10,6 +10,7 @@
 #include "engine/ui/WidgetFactory.h"
 #include "engine/ui/WidgetRect.h"
 #include "tests/engine/input/InputTestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv {
 namespace {
@@ -19,15 +20,13 @@ namespace c = controls;
 // A phone held sideways: 1000 x 500 pixels at 160 dots per inch (6.25 by 3.1
 // inches), the touch controls on their canvas over a menu-like canvas whose
 // full-screen button catches every touch the controls leave.
-struct Touch : ::testing::Test {
-    World world{1};
-    UISystem& ui =
-        world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1000.0f, 500.0f}, 160.0f}));
+struct Touch : ::testing::Test, test::HeadlessWorld {
+    UISystem& ui = AddUI(ScreenInfo{{1000.0f, 500.0f}, 160.0f});
     InputRig& rig = world.AddSubsystem(std::make_unique<InputRig>(&world));
     TouchControlSet controls;
     int backgroundClicks = 0;
 
-    Touch() {
+    Touch() : HeadlessWorld({.seed = 1, .scene = nullptr}) {
         world.RegisterScene("Hud", 0, [](World&) {});
         world.LoadSceneNow("Hud");
         Canvas& menu = CreateCanvas(world, "Menu", {1000.0f, 500.0f}, 0);

@@ -10,6 +10,7 @@
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/UISystem.h"
 #include "tests/engine/input/InputTestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv {
 namespace {
@@ -121,13 +122,12 @@ TEST(TouchStickShape, TheDeadZoneIsTakenOutAndTheRimHolds) {
 }
 
 // The controls on a phone-sized screen, driven by SDL's finger events.
-struct Controls : ::testing::Test {
-    World world{1};
-    UISystem& ui = world.AddSubsystem(std::make_unique<UISystem>(world, kPhone));
+struct Controls : ::testing::Test, test::HeadlessWorld {
+    UISystem& ui = AddUI(kPhone);
     InputRig& rig = world.AddSubsystem(std::make_unique<InputRig>(&world));
     TouchControlSet set;
 
-    Controls() {
+    Controls() : HeadlessWorld({.seed = 1, .scene = nullptr}) {
         world.RegisterScene("Hud", 0, [](World&) {});
         world.LoadSceneNow("Hud");
         set = TouchControlSet::BuildOnCanvas(world);

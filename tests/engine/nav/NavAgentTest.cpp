@@ -7,18 +7,20 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/runtime/World.h"
 #include "tests/engine/nav/NavTestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::test {
 namespace {
 
 // The walled field with one agent west of the wall.
-struct AgentScene {
-    World world{3};
+struct AgentScene : test::HeadlessWorld {
     NavigationSystem& nav;
     SceneObject* walker = nullptr;
     NavAgent* agent = nullptr;
 
-    explicit AgentScene(bool withMesh = true) : nav(NavigationSystem::Ensure(world)) {
+    explicit AgentScene(bool withMesh = true)
+        : HeadlessWorld({.seed = 3, .frameSeconds = 0.02f, .scene = nullptr}),
+          nav(NavigationSystem::Ensure(world)) {
         world.RegisterScene("Field", 0, [this, withMesh](World& w) {
             if (withMesh) nav.SetMesh(BuildWalledField());
             walker = &w.CreateObject("walker");

@@ -10,6 +10,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/runtime/Log.h"
 #include "tests/engine/physics/PhysicsTestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::test {
 namespace {
@@ -216,9 +217,8 @@ TEST(Colliders, FollowTheirObjectsTheirScaleAndTheirSwitch) {
 }
 
 TEST(Colliders, WithoutAPhysicsWorldSayWhyOnce) {
-    World world(1);
-    world.RegisterScene("Empty", 0, [](World&) {});
-    world.LoadSceneNow("Empty");
+    test::HeadlessWorld headless({.seed = 1, .scene = "Empty"});
+    World& world = headless.world;
     LogCapture log;
     SceneObject& o = world.CreateObject("crate");
     o.Add<BoxCollider>();

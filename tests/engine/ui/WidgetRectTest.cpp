@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "tests/engine/ui/UITestSupport.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace rv::test {
 namespace {
@@ -148,7 +149,8 @@ TEST(CanvasScaling, BlendsWidthAndHeightInLogSpace) {
         {"physical size on a dense screen", CanvasScaleMode::FixedDpi, {1280, 720}, 320, 0.5f, 2.0f},
         {"fixed pixels", CanvasScaleMode::FixedPixels, {2560, 1440}, 160, 0.5f, 1.25f},
     };
-    World world(1);
+    test::HeadlessWorld headless({.seed = 1, .scene = nullptr});
+    World& world = headless.world;
     for (const ScaleCase& c : cases) {
         Canvas& canvas = world.CreateObject(c.label).Add<Canvas>();
         canvas.scaleMode = c.mode;

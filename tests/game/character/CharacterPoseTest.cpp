@@ -7,6 +7,7 @@
 #include "engine/runtime/World.h"
 #include "game/character/CharacterPose.h"
 #include "game/character/HumanoidModel.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
@@ -17,9 +18,9 @@ struct Soldier {
     glm::quat Thigh() const { return pose->parts.legL->localRotation; }
 };
 
-class CharacterPoseTest : public ::testing::Test {
+class CharacterPoseTest : public ::testing::Test, public rv::test::HeadlessWorld {
   protected:
-    rv::World world{1};
+    CharacterPoseTest() : HeadlessWorld({.seed = 1, .scene = nullptr}) {}
 
     Soldier Make(glm::vec3 at) {
         rv::SceneObject& root = world.CreateObject("Soldier");

@@ -4,14 +4,14 @@
 #include "engine/render/MeshInstance.h"
 #include "engine/runtime/World.h"
 #include "game/character/ImpactEffects.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 TEST(ImpactSurface, StrikesReadWhatTheObjectIsDrawnWith) {
-    rv::World world(1);
-    world.RegisterScene("S", 0, [](rv::World&) {});
-    world.LoadSceneNow("S");
+    rv::test::HeadlessWorld headless({.seed = 1, .scene = "S"});
+    rv::World& world = headless.world;
     struct Case {
         const char* what;
         rv::Material material;

@@ -8,6 +8,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
@@ -26,17 +27,20 @@ class RecordingStore : public rv::MemoryPrefsStore {
 
 // A world with a recording sound device and a store of its own; the
 // configuration object is built the way the first scene builds it.
-struct GameConfigurationTest : ::testing::Test {
+struct GameConfigurationTest : ::testing::Test, rv::test::HeadlessWorld {
     RecordingStore store;
     rv::ScopedPrefs current{store};
-    rv::World world{1};
     rv::NullAudioBackend& audio = world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
 
-    GameConfigurationTest() {
+    GameConfigurationTest() : HeadlessWorld({.seed = 1, .scene = nullptr, .memoryStore = false}) {
         GameConfiguration::ClearCarriedValues();
         world.CreateObject("listener").Add<rv::AudioListener>();
     }
-    ~GameConfigurationTest() override { GameConfiguration::ClearCarriedValues(); }
+    ~GameConfigurationTest() override {
+        // The world goes before the store its objects use.
+        EndWorld();
+        GameConfiguration::ClearCarriedValues();
+    }
 
     rv::SceneObject& CreateConfiguration(bool withClick = true) {
         world.BeginBatch();

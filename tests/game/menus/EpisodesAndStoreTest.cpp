@@ -116,8 +116,8 @@ TEST_F(Store, WithoutAVideoAnOfferSaysSorryAndGivesNothing) {
 
 TEST_F(Store, TheOfferPressedLastPaysOnceWhenTheVideoEnds) {
     test::MenuStart game;
-    game.world.AddSubsystem(std::make_unique<rv::LaunchSettings>(
-        rv::LaunchSettings::Pairs{{"ads", "ready"}, {"adVideoSeconds", "0.5"}}));
+    game.settings.Set("ads", "ready");
+    game.settings.Set("adVideoSeconds", "0.5");
     CreateAdsManager(game.world);
     game.Step(1.0f);
     GC::SetintegerGameValue(GC::gameGoldKey, 0);

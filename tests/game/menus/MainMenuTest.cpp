@@ -112,8 +112,7 @@ TEST_F(MainMenu, TheStartUpOfferShowsOncePerInstallationAndOnlyWithAVideoReady) 
     };
     for (const Start start : {Start{"none", false}, Start{"ready", true}, Start{"ready", false}}) {
         test::MenuStart game;
-        game.world.AddSubsystem(
-            std::make_unique<rv::LaunchSettings>(rv::LaunchSettings::Pairs{{"ads", start.ads}}));
+        game.settings.Set("ads", start.ads);
         CreateAdsManager(game.world);
         game.Step(1.0f);
         EXPECT_EQ(game.world.FindObject("pnl_FreeGift", true)->IsOn(), start.shown) << start.ads;
@@ -123,8 +122,8 @@ TEST_F(MainMenu, TheStartUpOfferShowsOncePerInstallationAndOnlyWithAVideoReady) 
 
 TEST_F(MainMenu, TheFreeBundlePaysTwoGrenadesTwoKitsAndAHundredGoldAndTheLabelsFollow) {
     test::MenuStart game;
-    game.world.AddSubsystem(std::make_unique<rv::LaunchSettings>(
-        rv::LaunchSettings::Pairs{{"ads", "ready"}, {"adVideoSeconds", "0.5"}}));
+    game.settings.Set("ads", "ready");
+    game.settings.Set("adVideoSeconds", "0.5");
     CreateAdsManager(game.world);
     game.Step(1.0f);
     GC::SetintegerGameValue(GC::gameGoldKey, 10);
@@ -157,7 +156,7 @@ TEST_F(MainMenu, StoredIndicesOutOfRangeFallBackToTheFirstEntryWithOneLogLine) {
 
 TEST_F(MainMenu, TheRateAndMoreGamesLinksOpenThroughThePlatform) {
     test::MenuStart game;
-    auto& opener = game.world.AddSubsystem(std::make_unique<rv::UrlOpener>());
+    auto& opener = *game.world.GetSubsystem<rv::UrlOpener>();
     game.StepFrames(2);
     game.TapNamed("btn_Rateus");
     UIPopup& popup = *UIManager::Instance()->popup;

@@ -3,14 +3,9 @@
 
 #include <cstdlib>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/input/InputRig.h"
-#include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
-#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/UISystem.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
@@ -18,10 +13,9 @@
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionBot.h"
 #include "game/mission/MissionComplete.h"
-#include "game/scenes/GameScenes.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
-#include "tests/support/HeadlessWorld.h"
+#include "tests/support/GameWorld.h"
 
 namespace game::test {
 namespace {
@@ -29,26 +23,12 @@ namespace {
 using GC = GameConfiguration;
 
 struct Scenario {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current{store};
     rv::LogCapture log;
-    GameContent content;
-    std::unique_ptr<rv::World> world;
+    rv::test::GameWorld game;
+    const GameContent& content = game.content;
+    rv::World* world = &game.world;
 
-    explicit Scenario(uint64_t seed) {
-        std::string error;
-        EXPECT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
-        world = std::make_unique<rv::World>(seed);
-        world->AddSubsystem(std::make_unique<rv::InputRig>());
-        world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
-        world->AddSubsystem(std::make_unique<rv::UISystem>(*world));
-        world->AddSubsystem(std::make_unique<rv::LaunchSettings>());
-        RegisterGameScenes(*world, content);
-    }
-    ~Scenario() {
-        world.reset();
-        GC::ClearCarriedValues();
-    }
+    explicit Scenario(uint64_t seed) : game({.seed = static_cast<uint32_t>(seed), .frameSeconds = 0.02f}) {}
 
     // What --mission MODE:1@0 does.
     void Open(int modeIndex) {

@@ -33,6 +33,7 @@
 #include "game/ui/UIManager.h"
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/game/scenes/SceneTestSupport.h"
+#include "tests/support/GameWorld.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
@@ -43,28 +44,16 @@ using CS = ControlSettings;
 
 // A headless start of the game on a store kept by the test, so a second
 // start is the game started again; with the finger and the editor's handles.
-struct EditorHost : rv::test::HeadlessWorld {
-    rv::UISystem& ui = AddUI();
-    rv::InputRig& rig = world.AddSubsystem(std::make_unique<rv::InputRig>(&world));
-    GameContent content;
+struct EditorHost : rv::test::GameWorld {
+    rv::UISystem& ui = UI();
+    rv::InputRig& rig = *world.GetSubsystem<rv::InputRig>();
 
-    EditorHost() : HeadlessWorld({.seed = 5, .frameSeconds = 0.02f, .scene = nullptr, .memoryStore = false}) {
-        std::string error;
-        EXPECT_TRUE(LoadGameContent(ContentDir(), content, error)) << error;
-        world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-        world.AddSubsystem(std::make_unique<rv::LaunchSettings>());
-        RegisterGameScenes(world, content);
-    }
-    ~EditorHost() override {
-        EndWorld();
-        GC::ClearCarriedValues();
-    }
-    rv::SceneObject* Find(const std::string& name) { return world.FindObject(name, true); }
+    EditorHost() : GameWorld({.seed = 5, .frameSeconds = 0.02f, .memoryStore = false}) {}
     void Tap(const std::string& name) {
         rv::SceneObject* o = Find(name);
         ASSERT_NE(o, nullptr) << name;
         ASSERT_TRUE(o->IsOnInTree()) << name;
-        HeadlessWorld::Tap(*o);
+        GameWorld::Tap(*o);
         Step(0.1f);
     }
     // A drag the way a finger does it.
@@ -341,8 +330,9 @@ TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectio
 
 TEST_F(ControlsScenario, AMenuWithoutTouchControlsOpensTheEditorOnTheStoredLayout) {
     GC::SetStringGameKeyValue(CS::touchSlotKeyPrefix + "TouchFire", "1 0 -2 2 0.9 0.5");
-    rv::World world{2};
-    world.AddSubsystem(std::make_unique<rv::UISystem>(world));
+    rv::test::HeadlessWorld menu({.seed = 2, .scene = nullptr, .memoryStore = false});
+    rv::World& world = menu.world;
+    menu.AddUI();
     world.RegisterScene("Menu", 0, [](rv::World&) {});
     world.LoadSceneNow("Menu");
     ControlsEditor& editor = BuildStandaloneControlsEditor(world, 30);
@@ -361,7 +351,8 @@ TEST_F(ControlsScenario, TheStoredFrameRateAndBatterySaverSetTheLoopsCap) {
         bool saver;
         int fps;
     };
-    rv::World world{1};
+    rv::test::HeadlessWorld paced({.seed = 1, .scene = nullptr, .memoryStore = false});
+    rv::World& world = paced.world;
     rv::FramePacer& pacer = world.AddSubsystem(std::make_unique<rv::FramePacer>(nullptr, false));
     const Case cases[] = {{30, false, 30},
                           {60, false, 60},

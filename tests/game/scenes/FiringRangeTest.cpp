@@ -22,18 +22,16 @@
 #include "game/scenes/FiringRangeMaster.h"
 #include "game/scenes/FiringRangeScene.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/GameWorld.h"
 
 namespace game {
 namespace {
 
 TEST(FiringRange, EnemiesNoticeHuntAndShootBackAndThePlayerWins) {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current(store);
+    rv::test::GameWorld game({.seed = 11});
+    rv::World& world = game.world;
+    rv::MemoryPrefsStore& store = game.store;
     store.SetInt(GameConfiguration::gameGrenade, 5);
-    GameContent content;
-    rv::World world(11);
-    world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-    RegisterGameScenes(world, content);
     ASSERT_TRUE(world.HasScene(kFiringRangeSceneName));
     ASSERT_TRUE(world.LoadSceneNow(kFiringRangeSceneName));
     FPSPlayer* player = world.FindComponent<FPSPlayer>();

@@ -6,17 +6,16 @@
 #include "engine/prefs/Prefs.h"
 #include "game/core/GameConfiguration.h"
 #include "game/scenes/GameScenes.h"
+#include "tests/support/GameWorld.h"
 
 namespace game {
 namespace {
 
 TEST(InitialScene, OpensAtPositionZeroAndStartsANewPlayer) {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current(store);
-    GameContent content;
-    rv::World world(1);
-    auto& audio = world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-    RegisterGameScenes(world, content);
+    rv::test::GameWorld game({.seed = 1});
+    rv::World& world = game.world;
+    rv::MemoryPrefsStore& store = game.store;
+    rv::NullAudioBackend& audio = game.audio;
 
     ASSERT_EQ(world.SceneNameAt(0), std::optional<std::string>(kInitialSceneName));
     ASSERT_TRUE(world.LoadSceneNow(kInitialSceneName));
@@ -31,7 +30,6 @@ TEST(InitialScene, OpensAtPositionZeroAndStartsANewPlayer) {
 
     GameConfiguration::PlayButtonSound();
     EXPECT_EQ(audio.CountPlays("sfx_ButtonClick"), 1);
-    GameConfiguration::ClearCarriedValues();
 }
 
 }  // namespace

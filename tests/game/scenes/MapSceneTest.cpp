@@ -23,11 +23,10 @@ struct Heard : rv::Component {
 };
 
 // The walled compound built into a world, as a gameplay scene would.
-struct CompoundScene : ::testing::Test {
-    rv::World world{11};
+struct CompoundScene : ::testing::Test, rv::test::HeadlessWorld {
     MapContent map;
     MapObjects objects;
-    CompoundScene() {
+    CompoundScene() : HeadlessWorld({.seed = 11, .scene = nullptr}) {
         std::string error;
         auto loaded = LoadMap(MapFilePath(rv::test::HeadlessWorld::ContentDir(), 0), error);
         EXPECT_TRUE(loaded) << error;

@@ -17,7 +17,8 @@ TEST(MapView, ShowsEveryShapeOfEachMapUnderItsOwnSun) {
     GameContent content;
     std::string error;
     ASSERT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
-    rv::World world(3);
+    rv::test::HeadlessWorld headless({.seed = 3, .scene = nullptr});
+    rv::World& world = headless.world;
     RegisterMapViewScenes(world, content);
     for (const MapContent& map : content.maps) {
         SCOPED_TRACE(map.name);

@@ -10,31 +10,18 @@
 namespace game::test {
 
 inline const GameContent& ShippedContent() {
-    static const GameContent content = [] {
-        GameContent c;
-        std::string error;
-        EXPECT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), c, error)) << error;
-        return c;
-    }();
-    return content;
+    return rv::test::GameWorld::ShippedContent();
 }
 
 // The menu scene on the shipped content, headless, with every scene of the
 // game registered, on the store the test keeps.
-struct MenuStart : rv::test::HeadlessWorld {
-    rv::UISystem& ui = AddUI();
-    rv::NullAudioBackend& audio = world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-    const GameContent& content = ShippedContent();
+struct MenuStart : rv::test::GameWorld {
+    rv::UISystem& ui = UI();
 
     explicit MenuStart(const std::string& scene = "MainMenu") : MenuStart(ShippedContent(), scene) {}
     // The same on other content, which must outlive the start.
     explicit MenuStart(const GameContent& other, const std::string& scene = "MainMenu")
-        : HeadlessWorld({.seed = 11, .scene = nullptr, .memoryStore = false}), content(other) {
-        GameConfiguration::ClearCarriedValues();
-        RegisterGameScenes(world, content);
-        world.LoadSceneNow(scene);
-    }
-    ~MenuStart() override { GameConfiguration::ClearCarriedValues(); }
+        : GameWorld({.seed = 11, .memoryStore = false, .content = &other, .scene = scene}) {}
 
     UIScreenType Active() {
         UIManager* manager = UIManager::Instance();

@@ -27,17 +27,11 @@ TEST(MenuTour, VisitsEveryScreenBuysTheCheapestAffordableWeaponAndEquipsIt) {
     GC::SetintegerGameValue(GC::gameMusicKey, 1);
     GC::SetStringGameKeyValue(GC::gamePlayerNameKey, "Player");
 
-    rv::World world{5};
-    world.AddSubsystem(std::make_unique<rv::UISystem>(world));
-    world.AddSubsystem(std::make_unique<rv::NullAudioBackend>(&world));
-    world.AddSubsystem(std::make_unique<rv::LaunchSettings>(
-        rv::LaunchSettings::Pairs{{"leaderboardTestLink", rv::test::LocalHttpServer::RefusedUrl()}}));
-    GameContent content;
-    std::string error;
-    const char* dir = std::getenv("RAVELIN_CONTENT_DIR");
-    ASSERT_TRUE(LoadGameContent(dir ? dir : "content", content, error)) << error;
-    GC::ClearCarriedValues();
-    RegisterGameScenes(world, content);
+    rv::test::GameWorld game(
+        {.seed = 5,
+         .memoryStore = false,
+         .settings = {{"leaderboardTestLink", rv::test::LocalHttpServer::RefusedUrl()}}});
+    rv::World& world = game.world;
     world.LoadSceneNow(kMainMenuSceneName);
     MenuTourBot* bot = MenuTourBot::AttachIfMenuScene(world, "");
     ASSERT_NE(bot, nullptr);

@@ -10,14 +10,14 @@
 #include "game/core/ScreenFade.h"
 #include "game/scenes/FadeOverlayTemplate.h"
 #include "game/ui/LevelLoadFade.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game {
 namespace {
 
 TEST(PlayerFade, TheSceneOpensWithABlackFadeInAndATeamDeathFadesOut) {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current(store);
-    rv::World world(2);
+    rv::test::HeadlessWorld headless({.seed = 2, .scene = nullptr});
+    rv::World& world = headless.world;
     world.RegisterScene("Gameplay1", 2, [](rv::World&) {});
     world.LoadSceneNow("Gameplay1");
     PlayerRigOptions options;

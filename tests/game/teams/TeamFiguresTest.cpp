@@ -10,6 +10,7 @@
 #include "game/teams/TDMCompleteScreen.h"
 #include "game/teams/UITDMMemberStats.h"
 #include "game/ui/UIElementAnimationController.h"
+#include "tests/support/HeadlessWorld.h"
 
 namespace game::test {
 namespace {
@@ -41,13 +42,10 @@ TEST(ResultRow, GoldAssistsAndRatio) {
     }
 }
 
-struct ResultScreenFixture : ::testing::Test {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current{store};
-    rv::World world{3};
+struct ResultScreenFixture : ::testing::Test, rv::test::HeadlessWorld {
     TDMCompleteScreen* screen = nullptr;
 
-    ResultScreenFixture() {
+    ResultScreenFixture() : HeadlessWorld({.seed = 3, .scene = nullptr}) {
         rv::SceneObject& root = world.CreateObject("screen");
         screen = &root.Add<TDMCompleteScreen>();
         screen->pnlStatsTeamA.Reset(&root.CreateChild("A"));

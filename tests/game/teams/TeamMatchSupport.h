@@ -1,21 +1,13 @@
 #pragma once
-#include <cstdlib>
-#include <memory>
 #include <string>
 
-#include "engine/audio/AudioBackend.h"
-#include "engine/input/InputRig.h"
-#include "engine/prefs/MemoryPrefsStore.h"
-#include "engine/prefs/Prefs.h"
-#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "engine/ui/UISystem.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
 #include "game/mission/GamePlayController.h"
-#include "game/scenes/GameScenes.h"
 #include "game/teams/TeamLineUp.h"
+#include "tests/support/GameWorld.h"
 
 namespace game::test {
 
@@ -25,27 +17,12 @@ inline constexpr int kTeamsUpMode = 5;
 // A team match on the real gameplay scene and content, headless, on an
 // in-memory store: the teams lined up as the menu would.
 struct TeamMatch {
-    rv::MemoryPrefsStore store;
-    rv::ScopedPrefs current{store};
     rv::LogCapture log;
-    GameContent content;
-    std::unique_ptr<rv::World> world;
+    rv::test::GameWorld game;
+    const GameContent& content = game.content;
+    rv::World* world = &game.world;
 
-    explicit TeamMatch(uint64_t seed) {
-        const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-        std::string error;
-        if (!LoadGameContent(env ? env : RAVELIN_SOURCE_DIR "/content", content, error)) std::abort();
-        world = std::make_unique<rv::World>(seed);
-        world->AddSubsystem(std::make_unique<rv::InputRig>());
-        world->AddSubsystem(std::make_unique<rv::NullAudioBackend>(world.get()));
-        world->AddSubsystem(std::make_unique<rv::UISystem>(*world));
-        world->AddSubsystem(std::make_unique<rv::LaunchSettings>());
-        RegisterGameScenes(*world, content);
-    }
-    ~TeamMatch() {
-        world.reset();
-        GameConfiguration::ClearCarriedValues();
-    }
+    explicit TeamMatch(uint64_t seed) : game({.seed = static_cast<uint32_t>(seed), .frameSeconds = 0.02f}) {}
 
     void Open(int modeIndex, int map = 0) {
         using GC = GameConfiguration;
