@@ -365,7 +365,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
             modeObjects.missionCounters.push_back(o);
     if (hud.freeMovement) {
         auto& lock = hud.freeMovement->Add<MovementLock>();
-        if (FPSPlayer* p = rig.player.Get()) lock.walker = p->FPSWalkerComponent;
+        lock.walker = rig.walker;
         modeObjects.freeMovement = hud.freeMovement;
     }
     rv::SceneObject& offer = world.CreateObject("SuperPowerOffer");
