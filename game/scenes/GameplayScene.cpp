@@ -235,7 +235,7 @@ std::vector<SuperPowerAttributes> BuildSuperPowers(rv::World& world, const Missi
             strike.damage = entry.damage;
             strike.radius = entry.radius;
         } else {
-            o.Add<AdrenalineEffect>().player.Reset(player);
+            o.Add<AdrenalineEffect>().player = player;
         }
         o.SetOn(false);
         SuperPowerAttributes a;
