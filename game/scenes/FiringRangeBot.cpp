@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <glm/geometric.hpp>
+#include <optional>
 
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Ref.h"
 #include "game/combat/PlayerPilot.h"
 #include "game/combat/PlayerView.h"
 

@@ -2,7 +2,6 @@
 #include <cstdint>
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Ref.h"
 #include "game/combat/PlayerStatus.h"
 
 namespace game {
