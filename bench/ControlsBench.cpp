@@ -10,8 +10,8 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
-#include "game/combat/FPSPlayer.h"
-#include "game/combat/SmoothMouseLook.h"
+#include "engine/ui/UISystem.h"
+#include "game/combat/PlayerView.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
 #include "game/scenes/ControlsEditor.h"
@@ -98,7 +98,7 @@ BENCHMARK(BM_MenuControlsEditorFrame)->Unit(benchmark::kMicrosecond);
 // already turned by the end of the frame the motion arrived in.
 void BM_LookDragToView(benchmark::State& state) {
     Mission m;
-    game::SmoothMouseLook* look = game::FPSPlayer::Find(m.world)->MouseLookComponent.Get();
+    const game::RoleHandle<game::PlayerView> view = game::PlayerView::Find(m.world);
     const glm::vec2 size = m.ui.Screen().size;
     auto finger = [&](Uint32 type, float x) {
         SDL_Event e{};
@@ -115,11 +115,11 @@ void BM_LookDragToView(benchmark::State& state) {
     int64_t turned = 0, frames = 0;
     for (auto _ : state) {
         x = x > size.x * 0.9f ? size.x * 0.6f : x + 4.0f;
-        const float before = look->rotationX;
+        const float before = view->Look()->yaw;
         finger(SDL_FINGERMOTION, x);
         m.world.Frame(kFrame);
         ++frames;
-        if (look->rotationX != before) ++turned;
+        if (view->Look()->yaw != before) ++turned;
     }
     state.counters["turnedInThatFrame"] = frames ? static_cast<double>(turned) / frames : 0.0;
 }

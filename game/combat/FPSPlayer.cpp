@@ -34,6 +34,10 @@ const glm::vec4 kBlack{0.0f, 0.0f, 0.0f, 1.0f};
 
 }  // namespace
 
+FPSPlayer::FPSPlayer()
+    : m_autoShootSetting(GameConfiguration::gameAutoShootKey),
+      m_aimAssistSetting(GameConfiguration::gameAimAsistKey) {}
+
 FPSPlayer* FPSPlayer::Find(const rv::World& world) {
     return world.FindComponent<FPSPlayer>();
 }

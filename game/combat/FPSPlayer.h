@@ -5,11 +5,11 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Event.h"
-#include "engine/runtime/Ref.h"
 #include "engine/runtime/Template.h"
 #include "game/combat/CombatLayers.h"
-#include "game/combat/MissionRoles.h"
-#include "game/core/GameConfiguration.h"
+#include "game/combat/PlayerPilot.h"
+#include "game/combat/PlayerSetup.h"
+#include "game/combat/PlayerView.h"
 #include "game/core/StoredSetting.h"
 
 namespace rv {
@@ -23,16 +23,23 @@ namespace game {
 class CrosshairController;
 class FPSWalker;
 class InputControl;
+class KillAccounting;
 class PlayerWeapons;
 class ScreenFade;
 class SmoothMouseLook;
+class TeamLedger;
 class WeaponBehavior;
 
 // The player character: health, death, slow motion, the hit marker, the
 // auto-shoot and crosshair rule and the aim-assist probe. Movement is the
-// walker's, the view the look control's, the guns the weapon set's.
-class FPSPlayer : public rv::Component {
+// walker's, the view the look control's, the guns the weapon set's. Code
+// outside the combat layer holds one of its roles instead (PlayerStatus,
+// PlayerView, PlayerPilot, PlayerSetup), so its sibling components stay
+// its own business.
+class FPSPlayer final : public rv::Component, public PlayerView, public PlayerPilot, public PlayerSetup {
   public:
+    FPSPlayer();
+
     // The operation it registers for a delayed call, by name.
     struct DelayedCall {
         static constexpr char ReSpawnPlayer[] = "ReSpawnPlayer";
@@ -90,22 +97,41 @@ class FPSPlayer : public rv::Component {
     // asks this once per frame.
     bool DecideFire(bool buttonHeld);
 
-    bool IsDead() const { return m_dead; }
+    bool IsDead() const override { return m_dead; }
     float CapsuleHeight() const;
     // The fade overlay spawned at scene start, if any.
     ScreenFade* Fade() const;
-    WeaponBehavior* CurrentWeapon() const;
-    glm::vec3 CameraPosition() const;
+    WeaponBehavior* CurrentWeapon() const override;
+    glm::vec3 CameraPosition() const override;
     glm::vec3 AimDirection() const;
     bool HitMarkerShown() const { return m_hitMarkerShown; }
-    double LastHitTime() const { return m_hitTime; }
+    double LastHitTime() const override { return m_hitTime; }
     // Where the last hit came from, for the damage-direction indicator.
-    glm::vec3 LastDamageFrom() const { return m_damageFrom; }
-    double LastDamageTime() const { return m_damageTime; }
+    glm::vec3 LastDamageFrom() const override { return m_damageFrom; }
+    double LastDamageTime() const override { return m_damageTime; }
     // The player's own lethal hits, for the kill confirmation.
     void NoteKill();
-    double LastKillTime() const { return m_killTime; }
-    int KillsNoted() const { return m_kills; }
+    double LastKillTime() const override { return m_killTime; }
+    int KillsNoted() const override { return m_kills; }
+
+    // The roles, in FPSPlayerRoles.cpp.
+    float HitPoints() const override { return hitPoints; }
+    float MaximumHitPoints() const override { return maximumHitPoints; }
+    glm::vec3 Position() const override;
+    glm::vec3 ViewForward() const override;
+    uint32_t ShotMask() const override { return bulletMask; }
+    std::optional<LookReading> Look() const override;
+    bool Steerable() const override;
+    void TakeControls() override;
+    void Steer(const PilotInput& input) override;
+    void ReadLookSensitivity() override;
+    bool Teleport(const glm::vec3& position) override;
+    void SetLookYaw(float degrees) override;
+    void LevelLook() override;
+    void EnableLook() override;
+    void RestoreHitPoints() override;
+    void SetInvulnerable(bool on) override;
+    void Rearm(std::optional<GameWeapons> held) override;
 
     // The live player of the world, if any.
     static FPSPlayer* Find(const rv::World& world);
@@ -116,8 +142,8 @@ class FPSPlayer : public rv::Component {
 
   private:
     // Read every frame; kept in memory until written.
-    StoredSetting m_autoShootSetting{GameConfiguration::gameAutoShootKey};
-    StoredSetting m_aimAssistSetting{GameConfiguration::gameAimAsistKey};
+    StoredSetting m_autoShootSetting;
+    StoredSetting m_aimAssistSetting;
 
     void DriveWalker();
     void UpdateHitMarker();

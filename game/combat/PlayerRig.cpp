@@ -109,6 +109,7 @@ PlayerRig BuildPlayer(rv::World& world, const PlayerRigOptions& options) {
     rv::AudioSource& effects = root.Add<rv::AudioSource>();
     effects.spatialMix = 0.0f;
     rig.player.Reset(&player);
+    rig.walker.Reset(&walker);
     input.player.Reset(&player);
     player.InputComponent.Reset(&input);
     player.FPSWalkerComponent.Reset(&walker);

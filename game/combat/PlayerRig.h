@@ -16,6 +16,7 @@ class World;
 namespace game {
 
 class FPSPlayer;
+class FPSWalker;
 class PlayerWeapons;
 class WeaponBehavior;
 
@@ -58,6 +59,7 @@ struct PlayerRigOptions {
 struct PlayerRig {
     rv::Ref<rv::SceneObject> root;
     rv::Ref<FPSPlayer> player;
+    rv::Ref<FPSWalker> walker;
     rv::Ref<PlayerWeapons> weapons;
     rv::Ref<rv::SceneObject> camera;
     rv::Ref<rv::SceneObject> hud;

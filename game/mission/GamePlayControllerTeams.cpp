@@ -6,13 +6,12 @@
 // the member (a death to the victim, a point or a round kill to the other
 // side, so a TeamsUp round still ends when a team is wiped), but no member is
 // credited with the kill; the feed shows the victim alone.
+#include <optional>
+
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
 #include "game/combat/FPSPlayer.h"
-#include "game/combat/PlayerWeapons.h"
-#include "game/combat/SmoothMouseLook.h"
-#include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ScreenFade.h"
 #include "game/mission/GamePlayController.h"
@@ -131,18 +130,14 @@ void GamePlayController::ReSpawnPlayer() {
     character->hitPoints = kRespawnHitPoints;
     if (!genericLevelStartPoints.empty())
         PlacePlayer(GetWorld().GetRandom().Pick(genericLevelStartPoints).position);
-    if (SmoothMouseLook* look = character->MouseLookComponent.Get()) look->SetEnabled(true);
+    character->EnableLook();
     // The walker keeps the body upright on its own: its rotation is never
     // left to the physics, so there is nothing more to freeze here.
-    if (PlayerWeapons* set = character->PlayerWeaponsComponent.Get()) {
-        const int stored = GC::GetGameIntegerGameValue(GC::gameSelectedWeapon);
-        if (stored >= 0 && stored < static_cast<int>(GC::gameWeapons.size())) {
-            const int slot = set->GetWeaponIndex(GC::gameWeapons[static_cast<size_t>(stored)].weaponKey);
-            if (slot >= 0 && slot < static_cast<int>(set->weaponBehaviors.size()))
-                if (WeaponBehavior* w = set->weaponBehaviors[static_cast<size_t>(slot)]) w->haveWeapon = true;
-        }
-        set->InitWeapon();
-    }
+    const int stored = GC::GetGameIntegerGameValue(GC::gameSelectedWeapon);
+    std::optional<GameWeapons> selected;
+    if (stored >= 0 && stored < static_cast<int>(GC::gameWeapons.size()))
+        selected = GC::gameWeapons[static_cast<size_t>(stored)].weaponKey;
+    character->Rearm(selected);
     CallLater(DelayedCall::Delay, kRespawnInvulnerability);
 }
 

@@ -10,7 +10,6 @@
 #include "game/combat/AI.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/NPCAttack.h"
-#include "game/combat/SmoothMouseLook.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
 #include "game/teams/MatchClock.h"
@@ -269,11 +268,10 @@ rv::Sequence GamePlayController::SpawnTeams() {
         }
         if (i == 0) {
             PlacePlayer(point->position);
-            if (FPSPlayer* p = fps.Get())
-                if (SmoothMouseLook* look = p->MouseLookComponent.Get()) {
-                    const glm::vec3 f = point->rotation * glm::vec3(0.0f, 0.0f, -1.0f);
-                    look->rotationX = glm::degrees(std::atan2(f.x, -f.z));
-                }
+            if (FPSPlayer* p = fps.Get()) {
+                const glm::vec3 f = point->rotation * glm::vec3(0.0f, 0.0f, -1.0f);
+                p->SetLookYaw(glm::degrees(std::atan2(f.x, -f.z)));
+            }
             ref_TeamA[0] = player;
         } else if (!playerCompanions.empty()) {
             ref_TeamA[i].Reset(SpawnBot(random.Pick(playerCompanions), point->position, point->rotation,

@@ -1,7 +1,6 @@
 // Where the mission meets the player character and its weapon set.
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "game/character/FPSWalker.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/PlayerWeapons.h"
 #include "game/combat/WeaponBehavior.h"
@@ -22,10 +21,8 @@ void GamePlayController::BindPlayer() {
 void GamePlayController::PlacePlayer(const glm::vec3& position) {
     // The walker moves its capsule with it; a bare object just moves.
     FPSPlayer* character = fps.Get();
-    if (FPSWalker* walker = character ? character->FPSWalkerComponent.Get() : nullptr)
-        walker->Teleport(position);
-    else if (rv::SceneObject* p = player.Get())
-        p->SetPosition(position);
+    if (character && character->Teleport(position)) return;
+    if (rv::SceneObject* p = player.Get()) p->SetPosition(position);
 }
 
 GameWeapons GamePlayController::CurrentWeaponKey() const {

@@ -19,8 +19,6 @@
 #include "game/character/CharacterPose.h"
 #include "game/character/NpcMover.h"
 #include "game/combat/AI.h"
-#include "game/combat/FPSPlayer.h"
-#include "game/combat/SmoothMouseLook.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ModeTable.h"
@@ -85,9 +83,8 @@ MissionBot* MissionBot::AttachIfGameplayScene(rv::World& world, bool verbose, fl
 
 bool MissionBot::Bind() {
     if (!m_controller) m_controller.Reset(GetWorld().FindComponent<GamePlayController>(true));
-    if (!m_player) m_player.Reset(FPSPlayer::Find(GetWorld()));
-    if (!m_look && m_player) m_look = m_player->MouseLookComponent;
-    return m_controller && m_player && m_look;
+    if (!m_player) m_player = PlayerView::Find(GetWorld());
+    return m_controller && m_player && m_player->Look();
 }
 
 void MissionBot::OnFirstFrame() {
@@ -211,13 +208,13 @@ rv::Sequence MissionBot::LeaveResultScreen() {
 
 bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) const {
     rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
-    const FPSPlayer* player = m_player.Get();
+    const PlayerView* player = m_player.Get();
     if (!physics || !player) return false;
     const glm::vec3 eye = player->CameraPosition();
     const glm::vec3 to = point - eye;
     const float distance = glm::length(to);
     if (distance < 1e-3f) return true;
-    auto hit = physics->RayTest(eye, to / distance, distance + 0.5f, player->bulletMask);
+    auto hit = physics->RayTest(eye, to / distance, distance + 0.5f, player->ShotMask());
     return hit && hit->object && (hit->object == &owner || hit->object->IsDescendantOf(owner));
 }
 
@@ -262,7 +259,7 @@ bool MissionBot::MayWalk() const {
 }
 
 std::optional<glm::vec3> MissionBot::MovementGoal() const {
-    const glm::vec3 at = m_player->Object().Position();
+    const glm::vec3 at = m_player->Position();
     std::optional<glm::vec3> goal;
     float best = 1e9f;
     auto consider = [&](const glm::vec3& p, float bias) {
@@ -289,14 +286,14 @@ std::optional<glm::vec3> MissionBot::MovementGoal() const {
 }
 
 float MissionBot::AimAt(const glm::vec3& point) {
-    SmoothMouseLook& look = *m_look;
+    const LookReading look = *m_player->Look();
     const glm::vec3 d = point - m_player->CameraPosition();
     if (glm::length(d) < 1e-4f) return 0.0f;
     const glm::vec3 n = glm::normalize(d);
     const float yaw = glm::degrees(std::atan2(n.x, -n.z));
     const float pitch = glm::degrees(std::asin(std::clamp(n.y, -1.0f, 1.0f)));
-    const float yawError = Wrap(yaw - (look.rotationX + look.recoilOffset.y));
-    const float pitchError = pitch - (look.rotationY + look.recoilOffset.x);
+    const float yawError = Wrap(yaw - (look.yaw + look.recoil.y));
+    const float pitchError = pitch - (look.pitch + look.recoil.x);
     const float degreesPerUnit = std::max(1e-3f, look.mouseScale * look.sensitivity * look.zoomScale);
     // Closes a share of the error per second of game time, and never turns
     // faster than a hand would: the same aim at 20 frames a second as at 60.
@@ -329,7 +326,7 @@ void MissionBot::SteadyAim(WeaponBehavior* weapon, const Target* target) {
 void MissionBot::WalkToward(const glm::vec3& goal) {
     rv::InputRig* rig = Rig(GetWorld());
     if (!rig) return;
-    const glm::vec3 at = m_player->Object().Position();
+    const glm::vec3 at = m_player->Position();
     const double now = GetTime().time();
     // The route is planned once and followed corner by corner. Planned anew
     // from every step, the corridor can change with the start polygon and
@@ -360,7 +357,7 @@ void MissionBot::WalkToward(const glm::vec3& goal) {
     }
     dir = glm::normalize(dir);
     // The stick works in the player's frame: forward along the view's yaw.
-    const float yaw = glm::radians(m_look->rotationX);
+    const float yaw = glm::radians(m_player->Look()->yaw);
     const glm::vec3 forward(std::sin(yaw), 0.0f, -std::cos(yaw));
     const glm::vec3 right(std::cos(yaw), 0.0f, std::sin(yaw));
     rig->Controls().SetAxis(controls::JoystickMoveX, m_source, glm::dot(dir, right));
@@ -411,8 +408,8 @@ void MissionBot::OnFrame() {
     }
 
     const double now = GetTime().time();
-    FPSPlayer& player = *m_player;
-    if (player.hitPoints < 0.45f * player.maximumHitPoints && now >= m_nextKitTime &&
+    const PlayerView& player = *m_player.Get();
+    if (player.HitPoints() < 0.45f * player.MaximumHitPoints() && now >= m_nextKitTime &&
         GC::GetGameIntegerGameValue(GC::gameMedicalKit) > 0) {
         if (rv::Button* kit = c.btn_MedicalKit.Get()) kit->Click();
         m_nextKitTime = now + 2.0;
@@ -462,7 +459,7 @@ void MissionBot::OnFrame() {
         WalkToward(*goal);
         // Look where it goes, a little above the ground, to spot what waits there.
         AimAt(*goal + glm::vec3(0.0f, 1.2f, 0.0f));
-        const glm::vec3 at = player.Object().Position();
+        const glm::vec3 at = player.Position();
         if (glm::distance(at, m_stuckFrom) > 0.5f) {
             m_stuckFrom = at;
             m_stuckSince = now;
@@ -476,7 +473,7 @@ void MissionBot::OnFrame() {
     // Nothing to go to: turn slowly and look for the next enemy.
     input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
     input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
-    const float yaw = glm::radians(m_look->rotationX + 25.0f);
+    const float yaw = glm::radians(m_player->Look()->yaw + 25.0f);
     AimAt(player.CameraPosition() + glm::vec3(std::sin(yaw), 0.0f, -std::cos(yaw)) * 10.0f);
 }
 

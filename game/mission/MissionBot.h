@@ -8,6 +8,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Sequence.h"
+#include "game/combat/PlayerView.h"
 
 namespace rv {
 class InputRig;
@@ -16,9 +17,7 @@ class World;
 
 namespace game {
 
-class FPSPlayer;
 class GamePlayController;
-class SmoothMouseLook;
 class WeaponBehavior;
 
 // The autoplay bot of a mission. It plays with the same touch-input rig a
@@ -80,8 +79,7 @@ class MissionBot : public rv::Component {
     rv::Sequence LeaveResultScreen();
 
     rv::Ref<GamePlayController> m_controller;
-    rv::Ref<FPSPlayer> m_player;
-    rv::Ref<SmoothMouseLook> m_look;
+    RoleHandle<PlayerView> m_player;
     rv::InputSource m_source = 0;
     int m_goldBefore = 0;
     bool m_finished = false;

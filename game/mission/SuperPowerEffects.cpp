@@ -3,7 +3,6 @@
 #include "engine/runtime/World.h"
 #include "game/combat/AI.h"
 #include "game/combat/ExplosiveObject.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/mission/GamePlayController.h"
 
 namespace game {
@@ -34,11 +33,11 @@ rv::Sequence AirstrikeEffect::Strike() {
 }
 
 void AdrenalineEffect::OnEnabled() {
-    if (FPSPlayer* p = player.Get()) p->invulnerable = true;
+    if (PlayerSetup* p = player.Get()) p->SetInvulnerable(true);
 }
 
 void AdrenalineEffect::OnDisabled() {
-    if (FPSPlayer* p = player.Get()) p->invulnerable = false;
+    if (PlayerSetup* p = player.Get()) p->SetInvulnerable(false);
 }
 
 void SuperPowerOffer::OnEnabled() {

@@ -1,10 +1,10 @@
 #pragma once
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/PlayerSetup.h"
 
 namespace game {
 
-class FPSPlayer;
 class GamePlayController;
 
 // What a super power's object does while it is switched on.
@@ -27,7 +27,7 @@ class AirstrikeEffect : public rv::Component {
 // The player shrugs off every hit while it lasts.
 class AdrenalineEffect : public rv::Component {
   public:
-    rv::Ref<FPSPlayer> player;
+    RoleHandle<PlayerSetup> player;
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -4,7 +4,6 @@
 
 #include "engine/runtime/World.h"
 #include "game/art/WeaponArt.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameEnums.h"
 #include "game/scenes/WidgetKit.h"
@@ -14,8 +13,8 @@ namespace game {
 using namespace kit;
 
 void AmmoHud::OnFrame() {
-    if (!m_player) m_player.Reset(FPSPlayer::Find(GetWorld()));
-    const FPSPlayer* player = m_player.Get();
+    if (!m_player) m_player = PlayerStatus::Find(GetWorld());
+    const PlayerStatus* player = m_player.Get();
     const WeaponBehavior* weapon = player ? player->CurrentWeapon() : nullptr;
     rv::SceneObject* shown = panel.Get();
     const bool visible = weapon && !player->IsDead();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/PlayerStatus.h"
 
 namespace rv {
 class Image;
@@ -9,8 +10,6 @@ class Text;
 }  // namespace rv
 
 namespace game {
-
-class FPSPlayer;
 
 // The weapon in hand on the HUD: its silhouette, the rounds in the clip and
 // the spare rounds (grenades left, for the grenade), and a pulsing reload
@@ -26,7 +25,7 @@ class AmmoHud : public rv::Component {
     void OnFrame() override;
 
   private:
-    rv::Ref<FPSPlayer> m_player;
+    RoleHandle<PlayerStatus> m_player;
 };
 
 // The panel at the bottom middle of `canvas`, between the two thumbs.

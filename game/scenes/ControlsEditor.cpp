@@ -13,8 +13,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetRect.h"
-#include "game/combat/FPSPlayer.h"
-#include "game/combat/SmoothMouseLook.h"
+#include "game/combat/PlayerPilot.h"
 #include "game/scenes/HapticTicks.h"
 #include "game/scenes/PacingChoices.h"
 #include "game/scenes/TouchLayoutStore.h"
@@ -95,8 +94,7 @@ void ControlsEditor::Done() {
     m_settings.Write();
     controls.ApplyLayout(m_layout);
     if (rv::TouchButton* fire = controls.fire.Get()) fire->dragLooks = m_settings.fireDragLook;
-    if (FPSPlayer* player = FPSPlayer::Find(GetWorld()))
-        if (SmoothMouseLook* look = player->MouseLookComponent.Get()) look->ReadSensitivity();
+    if (PlayerPilot* player = PlayerPilot::Find(GetWorld()).Get()) player->ReadLookSensitivity();
     if (HapticTicks* ticks = GetWorld().FindComponent<HapticTicks>()) ticks->ReadSetting();
     ApplyPacingChoices(GetWorld(), m_settings);
     if (rv::SceneObject* s = screen.Get()) s->SetOn(false);

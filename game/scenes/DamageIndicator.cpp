@@ -5,7 +5,6 @@
 
 #include "engine/runtime/World.h"
 #include "game/art/HudArt.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/scenes/WidgetKit.h"
 
 namespace game {
@@ -17,8 +16,8 @@ constexpr float kTwoPi = 6.2831853f;
 }
 
 void DamageIndicator::OnFrame() {
-    if (!m_player) m_player.Reset(FPSPlayer::Find(GetWorld()));
-    const FPSPlayer* player = m_player.Get();
+    if (!m_player) m_player = PlayerView::Find(GetWorld());
+    const PlayerView* player = m_player.Get();
     rv::Image* arc = img_Arc.Get();
     if (!arc) return;
     const double age = player ? GetTime().time() - player->LastDamageTime() : 1e9;
@@ -30,10 +29,9 @@ void DamageIndicator::OnFrame() {
         return;
     }
     // The bearing on the ground: the view's forward and right, flattened.
-    const rv::SceneObject* cam = player->mainCamTransform.Get();
-    glm::vec3 forward = cam ? cam->Forward() : player->Object().Forward();
+    glm::vec3 forward = player->ViewForward();
     forward.y = 0.0f;
-    glm::vec3 to = player->LastDamageFrom() - player->Object().Position();
+    glm::vec3 to = player->LastDamageFrom() - player->Position();
     to.y = 0.0f;
     if (glm::length(forward) < 1e-4f || glm::length(to) < 1e-4f) {
         m_bearing = 0.0f;

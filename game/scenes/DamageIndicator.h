@@ -1,14 +1,13 @@
 #pragma once
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/PlayerView.h"
 
 namespace rv {
 class Image;
 }
 
 namespace game {
-
-class FPSPlayer;
 
 // Where the last hit on the player came from: a red arc near the edge of
 // the screen on the attacker's side (ahead is the top, behind the bottom),
@@ -29,7 +28,7 @@ class DamageIndicator : public rv::Component {
     void OnFrame() override;
 
   private:
-    rv::Ref<FPSPlayer> m_player;
+    RoleHandle<PlayerView> m_player;
     float m_bearing = 0.0f;
     float m_strength = 0.0f;
 };

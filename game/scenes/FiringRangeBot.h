@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Ref.h"
+#include "game/combat/PlayerPilot.h"
+#include "game/combat/PlayerView.h"
 
 namespace rv {
 class World;
@@ -12,17 +13,17 @@ class World;
 namespace game {
 
 class AI;
-class FPSPlayer;
 
 // Plays the firing range for --autoplay and the scenario test: it writes the
-// player's input the way thumbs would (InputControl's fields, sampled from
+// player's input the way thumbs would (the controls it steers, sampled from
 // nothing else while it plays), turning toward the nearest enemy in sight
 // at a human rate, squeezing when the crosshair is on it, walking toward
 // enemies it cannot see, throwing a grenade at close groups and trying
 // other guns now and then.
 class FiringRangeBot : public rv::Component {
   public:
-    rv::Ref<FPSPlayer> player;
+    RoleHandle<PlayerView> view;
+    RoleHandle<PlayerPilot> pilot;
     float turnRate = 240.0f;       // degrees per second
     float onTargetDegrees = 1.5f;  // close enough to squeeze
     float grenadeInterval = 20.0f;
@@ -39,6 +40,8 @@ class FiringRangeBot : public rv::Component {
 
   private:
     AI* NearestEnemy(bool visibleOnly) const;
+    // One frame's presses for a living player; what it leaves alone stays released.
+    void Play(const PlayerView& player, const LookReading& look, float dt, PilotInput& in);
 
     glm::vec3 WalkTarget(const glm::vec3& goal);
 

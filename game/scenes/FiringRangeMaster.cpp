@@ -3,19 +3,17 @@
 #include <algorithm>
 #include <cstdio>
 #include <glm/gtc/quaternion.hpp>
+#include <optional>
 
 #include "engine/input/InputRig.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
-#include "game/character/FPSWalker.h"
 #include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/NPCAttack.h"
 #include "game/combat/NpcTemplates.h"
-#include "game/combat/PlayerWeapons.h"
-#include "game/combat/SmoothMouseLook.h"
 #include "game/combat/WaypointGroup.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
@@ -91,18 +89,16 @@ rv::Sequence FiringRangeMaster::RespawnPlayer() {
     co_await rv::Wait(respawnDelay);
     FPSPlayer* p = player.Get();
     if (p) {
-        p->hitPoints = p->maximumHitPoints;
-        p->invulnerable = true;
-        if (FPSWalker* walker = p->FPSWalkerComponent.Get()) walker->Teleport(playerStart);
-        if (SmoothMouseLook* look = p->MouseLookComponent.Get()) {
-            look->rotationX = 0.0f;
-            look->Level();
-        }
-        if (PlayerWeapons* weapons = p->PlayerWeaponsComponent.Get()) weapons->InitWeapon();
+        p->RestoreHitPoints();
+        p->SetInvulnerable(true);
+        p->Teleport(playerStart);
+        p->SetLookYaw(0.0f);
+        p->LevelLook();
+        p->Rearm(std::nullopt);
     }
     m_respawning = false;
     co_await rv::Wait(2.0f);
-    if (FPSPlayer* again = player.Get()) again->invulnerable = false;
+    if (FPSPlayer* again = player.Get()) again->SetInvulnerable(false);
 }
 
 void FiringRangeMaster::OnFrame() {

@@ -235,7 +235,7 @@ std::vector<SuperPowerAttributes> BuildSuperPowers(rv::World& world, const Missi
             strike.damage = entry.damage;
             strike.radius = entry.radius;
         } else {
-            o.Add<AdrenalineEffect>().player.Reset(player);
+            o.Add<AdrenalineEffect>().player = player;
         }
         o.SetOn(false);
         SuperPowerAttributes a;
@@ -365,7 +365,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
             modeObjects.missionCounters.push_back(o);
     if (hud.freeMovement) {
         auto& lock = hud.freeMovement->Add<MovementLock>();
-        if (FPSPlayer* p = rig.player.Get()) lock.walker = p->FPSWalkerComponent;
+        lock.walker = rig.walker;
         modeObjects.freeMovement = hud.freeMovement;
     }
     rv::SceneObject& offer = world.CreateObject("SuperPowerOffer");

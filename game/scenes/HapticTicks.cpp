@@ -2,7 +2,6 @@
 
 #include "engine/input/InputRig.h"
 #include "engine/runtime/World.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/ControlSettings.h"
 
@@ -17,8 +16,8 @@ void HapticTicks::OnEnabled() {
 }
 
 void HapticTicks::OnFrame() {
-    if (!m_player) m_player.Reset(FPSPlayer::Find(GetWorld()));
-    const FPSPlayer* player = m_player.Get();
+    if (!m_player) m_player = PlayerStatus::Find(GetWorld());
+    const PlayerStatus* player = m_player.Get();
     if (!player) return;
     const WeaponBehavior* weapon = player->CurrentWeapon();
     // A shot is a round gone from the clip of the weapon still in hand.

@@ -2,11 +2,10 @@
 #include <cstdint>
 
 #include "engine/runtime/Component.h"
-#include "engine/runtime/Ref.h"
+#include "game/combat/PlayerStatus.h"
 
 namespace game {
 
-class FPSPlayer;
 class WeaponBehavior;
 
 // A short buzz of the pad and the phone on the player's shots, hits and
@@ -20,7 +19,7 @@ class HapticTicks : public rv::Component {
     void OnFrame() override;
 
   private:
-    rv::Ref<FPSPlayer> m_player;
+    RoleHandle<PlayerStatus> m_player;
     const WeaponBehavior* m_weapon = nullptr;
     int m_rounds = 0;
     double m_hitTime = 0.0;

@@ -1,7 +1,6 @@
 #include "game/scenes/KillConfirmation.h"
 
 #include "engine/runtime/World.h"
-#include "game/combat/FPSPlayer.h"
 #include "game/scenes/WidgetKit.h"
 
 namespace game {
@@ -9,8 +8,8 @@ namespace game {
 using namespace kit;
 
 void KillConfirmation::OnFrame() {
-    if (!m_player) m_player.Reset(FPSPlayer::Find(GetWorld()));
-    const FPSPlayer* player = m_player.Get();
+    if (!m_player) m_player = PlayerStatus::Find(GetWorld());
+    const PlayerStatus* player = m_player.Get();
     rv::Text* text = txt_Kill.Get();
     if (!text) return;
     const double age = player && player->KillsNoted() > 0 ? GetTime().time() - player->LastKillTime() : 1e9;

@@ -1,14 +1,13 @@
 #pragma once
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
+#include "game/combat/PlayerStatus.h"
 
 namespace rv {
 class Text;
 }
 
 namespace game {
-
-class FPSPlayer;
 
 // A short word under the crosshair when the player's own hit kills.
 class KillConfirmation : public rv::Component {
@@ -20,7 +19,7 @@ class KillConfirmation : public rv::Component {
     void OnFrame() override;
 
   private:
-    rv::Ref<FPSPlayer> m_player;
+    RoleHandle<PlayerStatus> m_player;
     bool m_shown = false;
 };
 
