@@ -1,11 +1,11 @@
 #include "app/AutoplayDirector.h"
 
+#include "game/bots/FiringRangeBot.h"
+#include "game/bots/FirstRunBot.h"
+#include "game/bots/MenuBot.h"
+#include "game/bots/MenuTourBot.h"
+#include "game/bots/MissionBot.h"
 #include "game/core/ModeTable.h"
-#include "game/mission/MissionBot.h"
-#include "game/scenes/FiringRangeBot.h"
-#include "game/scenes/MenuBot.h"
-#include "game/scenes/MenuTourBot.h"
-#include "game/ui/FirstRunBot.h"
 
 namespace rv::app {
 

@@ -6,7 +6,7 @@
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ModeTable.h"
-#include "game/scenes/StoredLineUp.h"
+#include "game/teams/StoredLineUp.h"
 
 namespace rv::app {
 

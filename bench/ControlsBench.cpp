@@ -12,9 +12,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "game/combat/PlayerView.h"
+#include "game/controls/ControlsEditor.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
-#include "game/scenes/ControlsEditor.h"
 #include "tests/support/GameWorld.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "game/bots/MissionBot.h"
 #include "game/core/GameConfiguration.h"
-#include "game/mission/MissionBot.h"
 #include "tests/support/GameWorld.h"
 
 namespace {

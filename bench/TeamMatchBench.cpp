@@ -11,9 +11,9 @@
 
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "game/bots/MissionBot.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
-#include "game/mission/MissionBot.h"
 #include "game/teams/TeamLineUp.h"
 #include "tests/support/GameWorld.h"
 

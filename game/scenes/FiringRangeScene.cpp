@@ -24,9 +24,9 @@
 #include "game/combat/PlayerRig.h"
 #include "game/combat/WaypointGroup.h"
 #include "game/core/GameConfiguration.h"
-#include "game/scenes/FadeOverlayTemplate.h"
-#include "game/scenes/FiringRangeHud.h"
-#include "game/scenes/FiringRangeMaster.h"
+#include "game/firingrange/FiringRangeHud.h"
+#include "game/firingrange/FiringRangeMaster.h"
+#include "game/ui/FadeOverlayTemplate.h"
 
 namespace game {
 

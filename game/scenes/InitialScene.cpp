@@ -2,8 +2,8 @@
 
 #include "engine/audio/AudioSource.h"
 #include "game/core/GameConfiguration.h"
-#include "game/scenes/NamePrompt.h"
 #include "game/store/AdsManagerSetup.h"
+#include "game/ui/NamePrompt.h"
 
 namespace game {
 

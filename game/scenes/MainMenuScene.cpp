@@ -13,17 +13,17 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIModeSelection.h"
-#include "game/scenes/MenuScreens.h"
-#include "game/scenes/SceneMusic.h"
-#include "game/scenes/WidgetKit.h"
 #include "game/store/WeaponStore.h"
 #include "game/teams/TDMTeams.h"
+#include "game/ui/MenuScreens.h"
 #include "game/ui/RandomBgImages.h"
+#include "game/ui/SceneMusic.h"
 #include "game/ui/UIElementAnimationController.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
 #include "game/ui/UIScreen.h"
+#include "game/ui/WidgetKit.h"
 
 namespace game {
 

@@ -14,8 +14,8 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/render/WorldSpaceLabel.h"
 #include "game/art/FlagArt.h"
-#include "game/scenes/ShowcaseDirector.h"
-#include "game/scenes/ShowcaseHud.h"
+#include "game/showcase/ShowcaseDirector.h"
+#include "game/showcase/ShowcaseHud.h"
 
 namespace game {
 namespace {

@@ -13,9 +13,9 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/art/GamePictures.h"
+#include "game/controls/PacingChoices.h"
 #include "game/core/ControlSettings.h"
 #include "game/scenes/GameScenes.h"
-#include "game/scenes/PacingChoices.h"
 
 namespace game {
 

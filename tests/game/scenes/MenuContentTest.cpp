@@ -11,8 +11,8 @@
 #include "game/menus/UIEpisodeSelection.h"
 #include "game/menus/UIGameEpisode.h"
 #include "game/menus/UIModeSelection.h"
-#include "game/scenes/StoredLineUp.h"
 #include "game/store/UIStore.h"
+#include "game/teams/StoredLineUp.h"
 #include "game/teams/TDMTeams.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 

@@ -8,7 +8,7 @@
 #include "game/combat/PlayerRig.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ScreenFade.h"
-#include "game/scenes/FadeOverlayTemplate.h"
+#include "game/ui/FadeOverlayTemplate.h"
 #include "game/ui/LevelLoadFade.h"
 #include "tests/support/HeadlessWorld.h"
 

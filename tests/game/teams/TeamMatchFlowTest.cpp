@@ -3,12 +3,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/ui/Text.h"
+#include "game/bots/MissionBot.h"
 #include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/NPCAttack.h"
 #include "game/mission/EnemyDeathWeapon.h"
-#include "game/mission/MissionBot.h"
 #include "game/teams/KillInfoItem.h"
 #include "game/teams/MemberItem.h"
 #include "game/teams/TDMCompleteScreen.h"

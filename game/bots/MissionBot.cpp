@@ -1,0 +1,480 @@
+#include "game/bots/MissionBot.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <glm/geometric.hpp>
+
+#include "engine/input/ControlNames.h"
+#include "engine/input/InputRig.h"
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/JsonText.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetRect.h"
+#include "game/character/CharacterPose.h"
+#include "game/character/NpcMover.h"
+#include "game/combat/AI.h"
+#include "game/combat/WeaponBehavior.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/ModeTable.h"
+#include "game/mission/EnemyDeathWeapon.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/LevelRewardItem.h"
+#include "game/mission/LootBox.h"
+#include "game/mission/MissionAbandon.h"
+#include "game/mission/MissionComplete.h"
+#include "game/teams/TDMCompleteScreen.h"
+
+namespace game {
+
+using GC = GameConfiguration;
+namespace controls = rv::controls;
+
+namespace {
+
+// The bot's hand on the mouse: the share of the aim error closed per second
+// (as an exponential rate) and the fastest turn, in degrees per second.
+constexpr float kAimRate = 14.0f;
+constexpr float kMaxTurnSpeed = 900.0f;
+constexpr float kChestHalfWidth = 0.3f;  // metres
+constexpr float kLeastAllowedDegrees = 0.4f;
+// Beyond this a rifle or a pistol is shot down the sights; nearer, from the hip.
+constexpr float kSightsFrom = 14.0f;
+constexpr float kHipWithin = 9.0f;
+// A walking route is planned again when its goal moved this far (metres), or after this long.
+constexpr float kReplanGoalMoved = 3.0f;
+constexpr double kReplanSeconds = 8.0;
+constexpr float kCornerReached = 0.6f;
+
+constexpr const char* kModeWords[] = {"sniper", "assault", "tdm", "galting", "companion", "teamsup"};
+
+float Wrap(float degrees) {
+    degrees = std::fmod(degrees + 180.0f, 360.0f);
+    if (degrees < 0.0f) degrees += 360.0f;
+    return degrees - 180.0f;
+}
+
+rv::InputRig* Rig(rv::World& world) {
+    return world.GetSubsystem<rv::InputRig>();
+}
+
+}  // namespace
+
+MissionBot* MissionBot::AttachIfGameplayScene(rv::World& world, bool verbose, float holdResultSeconds) {
+    // A gameplay scene that could not be built holds no controller, only the
+    // note that the mission is abandoned; the bot reports that too.
+    if (!world.FindComponent<GamePlayController>(/*includeOff=*/true) &&
+        !world.FindComponent<MissionAbandon>(/*includeOff=*/true))
+        return nullptr;
+    if (!Rig(world)) {
+        rv::Log::Error("[Autoplay] The mission bot needs the touch-input rig; this run has none.");
+        return nullptr;
+    }
+    auto& bot = world.CreateObject("MissionBot").Add<MissionBot>();
+    bot.verbose = verbose;
+    bot.holdResultSeconds = holdResultSeconds;
+    return &bot;
+}
+
+bool MissionBot::Bind() {
+    if (!m_controller) m_controller.Reset(GetWorld().FindComponent<GamePlayController>(true));
+    if (!m_player) m_player = PlayerView::Find(GetWorld());
+    return m_controller && m_player && m_player->Look();
+}
+
+void MissionBot::OnFirstFrame() {
+    m_source = rv::MakeSource(rv::SourceKind::Script, 0xB07, 1);
+    m_goldBefore = GC::GetGameIntegerGameValue(GC::gameGoldKey);
+    m_stuckSince = GetTime().time();
+    if (Bind() && verbose) {
+        const GamePlayController& c = *m_controller;
+        const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
+        std::printf("[autoplay] %s level %d on map %d\n",
+                    mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown", c.currentLevelIndex,
+                    GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment));
+        std::fflush(stdout);
+    }
+}
+
+void MissionBot::OnDestroyed() {
+    ReleaseAll();
+}
+
+void MissionBot::Press(std::string_view button) {
+    if (rv::InputRig* rig = Rig(GetWorld())) {
+        // Down and up within the frame: it reads pressed once.
+        rig->Controls().Hold(button, m_source, true);
+        rig->Controls().Hold(button, m_source, false);
+    }
+}
+
+void MissionBot::ReleaseAll() {
+    if (m_source == 0) return;
+    if (rv::InputRig* rig = Rig(GetWorld())) rig->Controls().Release(m_source);
+}
+
+void MissionBot::Progress() {
+    const GamePlayController& c = *m_controller;
+    if (c.currentEnemyWaveIndex != m_lastWave) {
+        m_lastWave = c.currentEnemyWaveIndex;
+        if (m_lastWave <= static_cast<int>(c.enemyWaves.size()) && m_lastWave > 0)
+            std::printf("[autoplay] wave %d of %zu: %d enemies\n", m_lastWave, c.enemyWaves.size(),
+                        c.enemyWaves[static_cast<size_t>(m_lastWave - 1)]);
+    }
+    if (c.totalEnemiesKilledCount != m_lastKills) {
+        m_lastKills = c.totalEnemiesKilledCount;
+        std::printf("[autoplay] %d/%d (%.1f s)\n", m_lastKills, c.totalLevelEnemies,
+                    GetTime().sinceSceneLoad());
+    }
+    std::fflush(stdout);
+}
+
+namespace {
+
+using rv::JsonText;
+
+}  // namespace
+
+void MissionBot::Finish(const std::string& outcome, const std::string& error) {
+    if (m_finished) return;
+    m_finished = true;
+    ReleaseAll();
+    const GamePlayController* c = m_controller.Get();
+    const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
+    // In a team match the player's kills are member 0's of team A, over
+    // every round, and the line adds the match's result.
+    const bool team = c && c->IsTeamMode();
+    const int kills = !c     ? 0
+                      : team ? (c->teamAData.empty() ? 0 : c->teamAData.front().kills)
+                             : c->totalEnemiesKilledCount;
+    std::string teamPart;
+    if (team) {
+        char extra[192];
+        std::snprintf(extra, sizeof extra, ",\"status\":\"%s\",\"teamAScore\":%d,\"teamBScore\":%d",
+                      c->GetTDMMatchStatusString().c_str(), c->teamAScore, c->teamBScore);
+        teamPart = extra;
+        if (c->currentMode == GameModes::TeamsUp)
+            teamPart += ",\"rounds\":" + std::to_string(c->totalTeamsRound);
+    }
+    char line[512];
+    std::snprintf(line, sizeof line,
+                  "{\"mode\":\"%s\",\"level\":%d,\"map\":%d,\"outcome\":\"%s\",\"kills\":%d,\"headshots\":%d,"
+                  "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f",
+                  mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown",
+                  c ? c->currentLevelIndex : GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey),
+                  GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(), kills,
+                  c ? c->totalHeadShotsCount : 0, m_goldBefore, GC::GetGameIntegerGameValue(GC::gameGoldKey),
+                  GetTime().sinceSceneLoad());
+    m_resultLine = line;
+    m_resultLine += teamPart;
+    if (!error.empty()) m_resultLine += ",\"error\":" + JsonText(error);
+    m_resultLine += "}";
+    if (verbose) std::printf("[autoplay] mission %s\n", outcome.c_str());
+    if (printResult) std::printf("%s\n", m_resultLine.c_str());
+    std::fflush(stdout);
+    if (continueAfterResult && (outcome == "completed" || outcome == "failed")) {
+        m_continuing = true;
+        StartSequence(LeaveResultScreen());
+        return;
+    }
+    // In a window the result stays up a moment for whoever watches.
+    m_quitAt = GetTime().realTime() + std::max(0.0f, holdResultSeconds);
+    if (holdResultSeconds <= 0.0f || !error.empty()) GetWorld().Quit();
+}
+
+rv::Sequence MissionBot::LeaveResultScreen() {
+    // Real time: the result screen may stop the game clock.
+    co_await rv::WaitRealtime(kResultReadingSeconds);
+    MissionComplete* result = m_controller ? m_controller->scrnMissionComplete.Get() : nullptr;
+    rv::SceneObject* button = nullptr;
+    if (result) {
+        rv::SceneObject* next = result->btn_Next.Get();
+        button = next && next->IsOnInTree() ? next : result->btn_MainMenu.Get();
+    }
+    rv::UISystem* ui = GetWorld().GetSubsystem<rv::UISystem>();
+    const rv::WidgetRect* rect = button ? button->Get<rv::WidgetRect>() : nullptr;
+    if (!ui || !rect || !button->IsOnInTree()) {
+        rv::Log::Error("[MissionBot] The result screen has no button to leave by; the run ends here.");
+        GetWorld().Quit();
+        co_return;
+    }
+    ui->Tap(rect->ScreenRect().Center());
+}
+
+bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) const {
+    rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
+    const PlayerView* player = m_player.Get();
+    if (!physics || !player) return false;
+    const glm::vec3 eye = player->CameraPosition();
+    const glm::vec3 to = point - eye;
+    const float distance = glm::length(to);
+    if (distance < 1e-3f) return true;
+    auto hit = physics->RayTest(eye, to / distance, distance + 0.5f, player->ShotMask());
+    return hit && hit->object && (hit->object == &owner || hit->object->IsDescendantOf(owner));
+}
+
+std::optional<MissionBot::Target> MissionBot::ChooseTarget() const {
+    const glm::vec3 eye = m_player->CameraPosition();
+    std::optional<Target> best;
+    // The chest first; a head over a wall or a crate is a target too.
+    auto consider = [&](rv::SceneObject& owner, std::initializer_list<glm::vec3> points,
+                        const glm::vec3& velocity) {
+        for (const glm::vec3& point : points) {
+            const float d = glm::distance(eye, point);
+            if (best && d >= best->distance) continue;
+            if (!CanSee(point, owner)) continue;
+            best = Target{rv::Ref<rv::SceneObject>(&owner), point, velocity, d};
+            return;
+        }
+    };
+    for (AI* npc : GetWorld().FindComponents<AI>()) {
+        if (!npc->IsAlive() || npc->isPlayerCampanion || !npc->Started()) continue;
+        const NpcMover* mover = npc->Mover();
+        const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
+        const rv::SceneObject* model = npc->objectWithAnims.Get();
+        const CharacterPose* pose = model ? model->Get<CharacterPose>() : nullptr;
+        if (const rv::SceneObject* head = pose ? pose->parts.head.Get() : nullptr)
+            consider(npc->Object(), {npc->AimPoint(), head->Position()}, velocity);
+        else
+            consider(npc->Object(), {npc->AimPoint()}, velocity);
+    }
+    if (!best)
+        for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
+            if (!box->IsBroken())
+                consider(box->Object(), {box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f)},
+                         glm::vec3(0.0f));
+    return best;
+}
+
+bool MissionBot::MayWalk() const {
+    const GamePlayController& c = *m_controller;
+    if (c.currentMode != GameModes::Sniper) return true;
+    // A sniper keeps the perch unless the level gives the legs back.
+    return c.currentLevel && (c.currentLevel->type == LevelType::Reward || c.currentLevelIndex > 17);
+}
+
+std::optional<glm::vec3> MissionBot::MovementGoal() const {
+    const glm::vec3 at = m_player->Position();
+    std::optional<glm::vec3> goal;
+    float best = 1e9f;
+    auto consider = [&](const glm::vec3& p, float bias) {
+        const float d = glm::distance(at, p) + bias;
+        if (d < best) {
+            best = d;
+            goal = p;
+        }
+    };
+    // In a team match it fights rather than gathers.
+    if (!m_controller->IsTeamMode())
+        for (EnemyDeathWeapon* drop : GetWorld().FindComponents<EnemyDeathWeapon>())
+            if (drop->callBackReward && !drop->isTriggered) consider(drop->Object().Position(), 0.0f);
+    for (LootBox* box : GetWorld().FindComponents<LootBox>())
+        if (!box->istrigger) consider(box->Object().Position() + glm::vec3(0.0f, 0.8f, 0.0f), 10.0f);
+    if (goal) return goal;
+    for (AI* npc : GetWorld().FindComponents<AI>())
+        if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started())
+            consider(npc->Object().Position(), 0.0f);
+    if (goal) return goal;
+    for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
+        if (!box->IsBroken()) consider(box->Object().Position(), 0.0f);
+    return goal;
+}
+
+float MissionBot::AimAt(const glm::vec3& point) {
+    const LookReading look = *m_player->Look();
+    const glm::vec3 d = point - m_player->CameraPosition();
+    if (glm::length(d) < 1e-4f) return 0.0f;
+    const glm::vec3 n = glm::normalize(d);
+    const float yaw = glm::degrees(std::atan2(n.x, -n.z));
+    const float pitch = glm::degrees(std::asin(std::clamp(n.y, -1.0f, 1.0f)));
+    const float yawError = Wrap(yaw - (look.yaw + look.recoil.y));
+    const float pitchError = pitch - (look.pitch + look.recoil.x);
+    const float degreesPerUnit = std::max(1e-3f, look.mouseScale * look.sensitivity * look.zoomScale);
+    // Closes a share of the error per second of game time, and never turns
+    // faster than a hand would: the same aim at 20 frames a second as at 60.
+    const float dt = std::max(0.0f, GetTime().delta);
+    const float share = 1.0f - std::exp(-kAimRate * dt);
+    const float most = kMaxTurnSpeed * dt;
+    if (rv::InputRig* rig = Rig(GetWorld())) {
+        rig->Controls().AddAxisDelta(controls::MouseX,
+                                     std::clamp(yawError * share, -most, most) / degreesPerUnit);
+        rig->Controls().AddAxisDelta(controls::MouseY,
+                                     std::clamp(pitchError * share, -most, most) / degreesPerUnit);
+    }
+    return std::sqrt(yawError * yawError + pitchError * pitchError);
+}
+
+void MissionBot::SteadyAim(WeaponBehavior* weapon, const Target* target) {
+    // The sniper's scope has its own toggle (the controller's zoom).
+    if (!weapon || weapon->IsSniper() || weapon->IsGrenade() || weapon->reloading) return;
+    const bool want =
+        target ? (weapon->IsAiming() ? target->distance > kHipWithin : target->distance > kSightsFrom)
+               : false;
+    // One press at a time: the weapon reads it on its own frame.
+    const double now = GetTime().time();
+    if (want != weapon->IsAiming() && now >= m_nextAimToggle) {
+        Press(controls::Zoom);
+        m_nextAimToggle = now + 0.3;
+    }
+}
+
+void MissionBot::WalkToward(const glm::vec3& goal) {
+    rv::InputRig* rig = Rig(GetWorld());
+    if (!rig) return;
+    const glm::vec3 at = m_player->Position();
+    const double now = GetTime().time();
+    // The route is planned once and followed corner by corner. Planned anew
+    // from every step, the corridor can change with the start polygon and
+    // lead round the same wall for ever.
+    const bool stale =
+        m_route.empty() || glm::distance(goal, m_routeGoal) > kReplanGoalMoved || now >= m_replanAt;
+    if (stale) {
+        m_route.clear();
+        m_routeGoal = goal;
+        m_replanAt = now + kReplanSeconds;
+        const rv::NavigationSystem* navigation = GetWorld().GetSubsystem<rv::NavigationSystem>();
+        if (const rv::NavMesh* mesh = navigation ? navigation->Mesh() : nullptr)
+            m_route = mesh->FindPath(at, goal, 1).corners;
+        m_routeIndex = 0;
+    }
+    auto flatDistance = [&](const glm::vec3& p) {
+        return glm::distance(glm::vec2(p.x, p.z), glm::vec2(at.x, at.z));
+    };
+    while (m_routeIndex < m_route.size() && flatDistance(m_route[m_routeIndex]) <= kCornerReached)
+        ++m_routeIndex;
+    const glm::vec3 next = m_routeIndex < m_route.size() ? m_route[m_routeIndex] : goal;
+    glm::vec3 dir = next - at;
+    dir.y = 0.0f;
+    if (glm::length(dir) < 0.2f) {
+        rig->Controls().SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+        rig->Controls().SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        return;
+    }
+    dir = glm::normalize(dir);
+    // The stick works in the player's frame: forward along the view's yaw.
+    const float yaw = glm::radians(m_player->Look()->yaw);
+    const glm::vec3 forward(std::sin(yaw), 0.0f, -std::cos(yaw));
+    const glm::vec3 right(std::cos(yaw), 0.0f, std::sin(yaw));
+    rig->Controls().SetAxis(controls::JoystickMoveX, m_source, glm::dot(dir, right));
+    rig->Controls().SetAxis(controls::JoystickMoveY, m_source, glm::dot(dir, forward));
+}
+
+void MissionBot::OnFrame() {
+    if (m_finished) {
+        if (!m_continuing && GetTime().realTime() >= m_quitAt) GetWorld().Quit();
+        return;
+    }
+    if (!GC::missionProblem.empty()) {
+        GetWorld().SetExitCode(3);
+        Finish("error", GC::missionProblem);
+        return;
+    }
+    if (!Bind()) return;
+    GamePlayController& c = *m_controller;
+    if (verbose) Progress();
+    rv::InputRig* rig = Rig(GetWorld());
+    if (!rig) return;
+    auto& input = rig->Controls();
+
+    if (c.screen_TDMCompleted && c.screen_TDMCompleted->Object().IsOn()) {
+        // Ends once every row has slid in, so a last frame shows them all.
+        if (m_resultShownAt < 0.0) m_resultShownAt = GetTime().time();
+        if (GetTime().time() - m_resultShownAt >= kTeamResultSettle)
+            Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
+        return;
+    }
+    if (c.scrnMissionComplete && c.scrnMissionComplete->Object().IsOn()) {
+        Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
+        return;
+    }
+    if (GetTime().sinceSceneLoad() > timeLimit) {
+        Finish("timeout");
+        return;
+    }
+    input.Hold(controls::Fire, m_source, false);
+    if (c.IsMissionOver() || (c.scrnWeapons && c.scrnWeapons->IsOn()) || m_player->IsDead()) {
+        input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+        input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        return;
+    }
+    if (c.scrnPaused && c.scrnPaused->IsOn()) {
+        c.OnResume();
+        return;
+    }
+
+    const double now = GetTime().time();
+    const PlayerView& player = *m_player.Get();
+    if (player.HitPoints() < 0.45f * player.MaximumHitPoints() && now >= m_nextKitTime &&
+        GC::GetGameIntegerGameValue(GC::gameMedicalKit) > 0) {
+        if (rv::Button* kit = c.btn_MedicalKit.Get()) kit->Click();
+        m_nextKitTime = now + 2.0;
+    }
+
+    WeaponBehavior* weapon = player.CurrentWeapon();
+    if (weapon && !weapon->IsGrenade() && !weapon->reloading && weapon->bulletsLeft == 0)
+        Press(controls::Reload);
+
+    const auto target = ChooseTarget();
+    const bool walk = MayWalk();
+    SteadyAim(weapon, target ? &*target : nullptr);
+    if (target) {
+        // The hand follows a walker a little behind; aiming where it will be
+        // by then cancels that lag.
+        const float off = AimAt(target->point + target->velocity / kAimRate);
+        const bool sniper = weapon && weapon->IsSniper();
+        if (sniper && !c.isZoomed && target->distance > 12.0f && off < 10.0f) Press(controls::Zoom);
+        // Fire when the aim is within about a chest's half-width of the
+        // target: a far target is shot with care rather than sprayed at.
+        const float allowed =
+            std::max(kLeastAllowedDegrees,
+                     glm::degrees(std::atan2(kChestHalfWidth, std::max(target->distance, 1.0f))));
+        if (off < allowed) input.Hold(controls::Fire, m_source, true);
+        // Close in on a target beyond what the gun reaches well; otherwise
+        // sidestep now and then while shooting. Snipers keep still.
+        const float reach = weapon ? std::clamp(weapon->stats.range * 0.3f, 12.0f, 45.0f) : 30.0f;
+        if (walk && !sniper && target->distance > reach) {
+            WalkToward(target->object ? target->object->Position() : target->point);
+        } else if (walk && !sniper) {
+            if (now >= m_nextStrafeFlip) {
+                m_strafe = -m_strafe;
+                m_nextStrafeFlip = now + 3.0;
+            }
+            input.SetAxis(controls::JoystickMoveX, m_source, 0.5f * m_strafe);
+            input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        } else {
+            input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+            input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        }
+        return;
+    }
+
+    if (c.isZoomed) Press(controls::Zoom);
+    const auto goal = walk ? MovementGoal() : std::nullopt;
+    if (goal) {
+        WalkToward(*goal);
+        // Look where it goes, a little above the ground, to spot what waits there.
+        AimAt(*goal + glm::vec3(0.0f, 1.2f, 0.0f));
+        const glm::vec3 at = player.Position();
+        if (glm::distance(at, m_stuckFrom) > 0.5f) {
+            m_stuckFrom = at;
+            m_stuckSince = now;
+        } else if (now - m_stuckSince > 2.0) {
+            Press(controls::Jump);
+            m_route.clear();
+            m_stuckSince = now;
+        }
+        return;
+    }
+    // Nothing to go to: turn slowly and look for the next enemy.
+    input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
+    input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+    const float yaw = glm::radians(m_player->Look()->yaw + 25.0f);
+    AimAt(player.CameraPosition() + glm::vec3(std::sin(yaw), 0.0f, -std::cos(yaw)) * 10.0f);
+}
+
+}  // namespace game

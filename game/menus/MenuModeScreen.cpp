@@ -1,0 +1,164 @@
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "game/core/ModeTable.h"
+#include "game/menus/UILevelItem.h"
+#include "game/menus/UIModeSelection.h"
+#include "game/ui/MenuScreens.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/WidgetKit.h"
+
+namespace game {
+
+using namespace kit;
+
+namespace {
+
+// One level button: its cell, the part that moves up or down, the highlight,
+// the number, the lock and the reward badge.
+void BuildLevelItem(rv::SceneObject& root) {
+    root.Add<rv::WidgetRect>();
+    auto& item = root.Add<UILevelItem>();
+    rv::SceneObject& moved = Filling(root, "itemLevel").Object();
+    item.itemLevel = &moved;
+    rv::SceneObject& glow = Widget(moved, "anim", {0.5f, 0.5f}, {0.0f, 0.0f}, {102.0f, 98.0f}).Object();
+    Frame(glow, pictures::kButtonGold);
+    glow.SetOn(false);
+    item.anim = &glow;
+    rv::Button& button =
+        Button(moved, "btn_Level", "", {0.5f, 0.5f}, {0.0f, 0.0f}, {92.0f, kThumb}, pictures::kButtonBlue);
+    item.btn_Level = &button;
+    item.txt_LevelIndex = button.Object().FindChild("Text")->Get<rv::Text>();
+    item.txt_LevelIndex->fontSize = 38;
+    rv::SceneObject& lock = Filling(button.Object(), "pnl_Locked", 2.0f).Object();
+    Frame(lock, pictures::kButtonGrey, {0.24f, 0.26f, 0.3f, 1.0f});
+    Paint(Widget(lock, "Lock", {0.5f, 0.5f}, {0.0f, 0.0f}, {44.0f, 44.0f}).Object(), palette::kWhite,
+          "spr_Lock");
+    item.pnl_Locked = &lock;
+    rv::SceneObject& bonus =
+        Widget(moved, "pnl_Bonus", {1.0f, 1.0f}, {-14.0f, -12.0f}, {36.0f, 36.0f}).Object();
+    Paint(bonus, palette::kWhite, "spr_Gift");
+    bonus.SetOn(false);
+    item.pnl_Bonus = &bonus;
+}
+
+rv::Text& Figure(rv::SceneObject& parent, const std::string& name, const std::string& caption, glm::vec2 at) {
+    Label(
+        Widget(parent, name + "Caption", {0.0f, 0.0f}, at + glm::vec2(0.0f, 22.0f), {200.0f, 28.0f}).Object(),
+        caption, 20, rv::Align::Left, palette::kMuted, true);
+    return Label(Widget(parent, name, {0.0f, 0.0f}, at - glm::vec2(0.0f, 10.0f), {200.0f, 38.0f}).Object(),
+                 "", 32, rv::Align::Left, palette::kAccent, true);
+}
+
+}  // namespace
+
+UIScreen& BuildModeScreen(MenuScene& scene) {
+    UIScreen& screen = MenuScreen(scene.root, "ModeSelectionScreen", UIScreenType::ModeSelection);
+    rv::SceneObject& object = screen.Object();
+    BackButton(screen);
+    auto& modes = object.Add<UIModeSelection>();
+    modes.txt_ModeTittle =
+        &Label(Widget(object, "txt_ModeTittle", {0.5f, 1.0f}, {0.0f, -58.0f}, {600.0f, 80.0f}).Object(), "",
+               54, rv::Align::Center, palette::kAccent, true);
+
+    // The kits and grenades the player carries into the mission.
+    rv::SceneObject& kit =
+        Widget(object, "pnl_Kit", {1.0f, 1.0f}, {-180.0f, -58.0f}, {320.0f, 76.0f}).Object();
+    Frame(kit, pictures::kPanel);
+    Paint(Widget(kit, "GrenadeIcon", {0.0f, 0.5f}, {36.0f, 0.0f}, {44.0f, 44.0f}).Object(), palette::kWhite,
+          "spr_Grenade");
+    modes.txt_Grenades =
+        &Label(Widget(kit, "txt_Grenades", {0.0f, 0.5f}, {110.0f, 0.0f}, {90.0f, 44.0f}).Object(), "0", 30,
+               rv::Align::Left, palette::kText, true);
+    Paint(Widget(kit, "MedKitIcon", {0.0f, 0.5f}, {186.0f, 0.0f}, {44.0f, 44.0f}).Object(), palette::kWhite,
+          "spr_MedKit");
+    modes.txt_MediKits =
+        &Label(Widget(kit, "txt_MediKits", {0.0f, 0.5f}, {260.0f, 0.0f}, {90.0f, 44.0f}).Object(), "0", 30,
+               rv::Align::Left, palette::kText, true);
+
+    // The mode buttons down the left side, each over its highlight.
+    modes.gameModes = MenuModes(scene.content.modes);
+    float y = 560.0f;
+    for (UIGameMode& mode : modes.gameModes) {
+        rv::SceneObject& glow =
+            Widget(object, "objAnim" + mode.name, {0.0f, 0.0f}, {160.0f, y}, {284.0f, 102.0f}).Object();
+        Frame(glow, pictures::kButtonGold);
+        glow.SetOn(false);
+        mode.objAnim = &glow;
+        mode.btn_Mode =
+            &Button(object, "btn_Mode" + mode.name, mode.name, {0.0f, 0.0f}, {160.0f, y}, {264.0f, kThumb})
+                 .Object();
+        y -= 96.0f;
+    }
+
+    rv::SceneObject& stats =
+        Widget(object, "pnl_ModeStats", {0.0f, 0.0f}, {790.0f, 586.0f}, {940.0f, 64.0f}).Object();
+    Label(Widget(stats, "Caption", {0.0f, 0.5f}, {90.0f, 0.0f}, {180.0f, 40.0f}).Object(), "CLEARED", 26,
+          rv::Align::Left, palette::kMuted, true);
+    rv::SceneObject& groove = Widget(stats, "BarBack", {0.5f, 0.5f}, {20.0f, 0.0f}, {520.0f, 28.0f}).Object();
+    Frame(groove, pictures::kBarBack);
+    rv::Image& fill =
+        Paint(Filling(groove, "img_LevelCompleteBar", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
+    fill.type = rv::ImageType::Fill;
+    fill.fillStyle = rv::FillStyle::Horizontal;
+    fill.SetFillFraction(0.0f);
+    modes.img_LevelCompleteBar = &fill;
+    modes.txt_ModeLevels =
+        &Label(Widget(stats, "txt_ModeLevels", {1.0f, 0.5f}, {-90.0f, 0.0f}, {160.0f, 44.0f}).Object(), "",
+               32, rv::Align::Right, palette::kText, true);
+    modes.pnl_ModeStats = &stats;
+
+    rv::SceneObject& levels =
+        Widget(object, "pnl_Levels", {0.0f, 0.0f}, {790.0f, 396.0f}, {848.0f, 306.0f}).Object();
+    auto& grid = levels.Add<rv::GridLayout>();
+    grid.cellSize = {106.0f, 102.0f};
+    grid.constraint = rv::GridConstraint::FixedColumns;
+    grid.constraintCount = 8;
+    modes.pnl_Levels = &levels;
+    modes.itemLevel = rv::Template{"itemLevel", BuildLevelItem};
+    modes.yPos = {3.0f, -3.0f};
+
+    rv::SceneObject& bottom =
+        Widget(object, "pnl_Bottom", {0.0f, 0.0f}, {790.0f, 148.0f}, {960.0f, 176.0f}).Object();
+    Frame(bottom, pictures::kPanel);
+    modes.txt_LevelDescription = &Label(
+        Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {350.0f, -36.0f}, {660.0f, 40.0f}).Object(), "",
+        25, rv::Align::Left, palette::kText, true);
+    modes.txt_LevelPP = &Figure(bottom, "txt_LevelPP", "PERK POINTS", {130.0f, 66.0f});
+    modes.txt_LevelMinimumReward = &Figure(bottom, "txt_LevelMinimumReward", "REWARD", {340.0f, 66.0f});
+    modes.img_Weapon =
+        &Paint(Widget(bottom, "img_Weapon", {0.0f, 0.0f}, {600.0f, 76.0f}, {200.0f, 75.0f}).Object(),
+               palette::kWhite);
+    modes.txt_WeaponType =
+        &Label(Widget(bottom, "txt_WeaponType", {0.0f, 0.0f}, {600.0f, 24.0f}, {200.0f, 30.0f}).Object(), "",
+               22, rv::Align::Center, palette::kMuted, true);
+    modes.btn_Play = &Button(bottom, "btn_Play", "PLAY", {1.0f, 0.5f}, {-124.0f, -8.0f}, {220.0f, 100.0f},
+                             pictures::kButtonGreen);
+    modes.pnl_Bottom = &bottom;
+    modes.sprWeapons = {"sil_Weapon_sniper_Barrett_M82", "sil_Weapon_assault_AK47",
+                        "sil_Weapon_heavy_M134_GAU_17"};
+
+    rv::SceneObject& locked =
+        Widget(object, "pnl_locked", {0.0f, 0.0f}, {790.0f, 380.0f}, {800.0f, 280.0f}).Object();
+    Frame(locked, pictures::kPanel);
+    Paint(Widget(locked, "LockIcon", {0.5f, 1.0f}, {0.0f, -70.0f}, {80.0f, 80.0f}).Object(), palette::kWhite,
+          "spr_Lock");
+    Label(Widget(locked, "txt_Locked", {0.5f, 0.5f}, {0.0f, -40.0f}, {720.0f, 110.0f}).Object(), "", 32,
+          rv::Align::Center, palette::kText, true);
+    locked.SetOn(false);
+    modes.pnl_locked = &locked;
+
+    modes.txt_Tips =
+        &Label(Widget(object, "txt_Tips", {0.0f, 0.0f}, {790.0f, 34.0f}, {960.0f, 40.0f}).Object(), "", 24,
+               rv::Align::Center, palette::kMuted);
+    modes.tips = scene.content.menu.tips;
+    modes.loading = scene.loading;
+    scene.modeSelection = &modes;
+    rv::Ref<UIModeSelection> ref(&modes);
+    screen.OnShow.Connect([ref] {
+        if (UIModeSelection* m = ref.Get()) m->OnShown();
+    });
+    return screen;
+}
+
+}  // namespace game

@@ -1,0 +1,116 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/runtime/LaunchSettings.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "game/art/PictureNames.h"
+#include "game/controls/ControlsEditor.h"
+#include "game/core/GameConfiguration.h"
+#include "game/menus/UISetting.h"
+#include "game/ui/MenuScreens.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/WidgetKit.h"
+
+namespace game {
+
+using namespace kit;
+namespace art = rv::art::pictures;
+
+namespace {
+
+// The privacy policy's address is a setting of the build (RAVELIN_PRIVACY_POLICY_URL).
+#ifndef RAVELIN_PRIVACY_POLICY_URL
+#define RAVELIN_PRIVACY_POLICY_URL "https://ravelin.example.org/privacy"
+#endif
+
+// One switch: its caption on the left of a cell, the on/off button on the right.
+rv::Button& Switch(rv::SceneObject& panel, const std::string& name, const std::string& caption,
+                   glm::vec2 at) {
+    Label(Widget(panel, name + "Caption", {0.5f, 1.0f}, {at.x - 100.0f, at.y}, {240.0f, 60.0f}).Object(),
+          caption, 30, rv::Align::Left, palette::kText, true);
+    rv::SceneObject& object =
+        Widget(panel, name, {0.5f, 1.0f}, {at.x + 120.0f, at.y}, {176.0f, kThumb}).Object();
+    Paint(object, palette::kWhite, art::kOn).keepAspect = true;
+    return object.Add<rv::Button>();
+}
+
+rv::Slider& SensitivitySlider(rv::SceneObject& panel, glm::vec2 at) {
+    rv::SceneObject& object = Widget(panel, "sldr_Sensitivity", {0.5f, 1.0f}, at, {520.0f, kThumb}).Object();
+    // Transparent face: the whole thumb-high strip takes presses.
+    Paint(object, {1.0f, 1.0f, 1.0f, 0.0f});
+    auto& slider = object.Add<rv::Slider>();
+    rv::WidgetRect& track = Widget(object, "Track", {0.5f, 0.5f}, {0.0f, 0.0f}, {480.0f, 20.0f});
+    Frame(track.Object(), pictures::kBarBack);
+    rv::WidgetRect& fill = Filling(track.Object(), "Fill", 3.0f);
+    Paint(fill.Object(), palette::kAccent, pictures::kBarFill);
+    rv::WidgetRect& handle = Widget(object, "Handle", {0.0f, 0.5f}, {0.0f, 0.0f}, {44.0f, 56.0f});
+    Frame(handle.Object(), art::kButtonRound);
+    slider.trackRect = &track;
+    slider.fillRect = &fill;
+    slider.handleRect = &handle;
+    // The look reads the stored value as a power of four: -1 is a quarter of
+    // the normal speed, 0 (a new player's value) the normal one, 1 four times it.
+    slider.SetRange(-1.0f, 1.0f);
+    return slider;
+}
+
+// The controls editor over the whole menu, on the stored layout, and the
+// button that opens it.
+void BuildControlsEntry(MenuScene& scene, rv::SceneObject& panel) {
+    ControlsEditor& editor = BuildStandaloneControlsEditor(scene.world, 30);
+    scene.backKeyOwners.push_back(editor.screen.Get());
+    rv::Ref<ControlsEditor> ref(&editor);
+    rv::Button& open = Button(panel, "btn_Controls", "CONTROLS", {0.5f, 0.0f}, {250.0f, 74.0f},
+                              {400.0f, kThumb}, art::kButtonBlue);
+    open.clicked.Connect([ref] {
+        if (ControlsEditor* e = ref.Get()) e->Open();
+        GameConfiguration::PlayButtonSound();
+    });
+    // "--set controls=open" (or "=options", on its page of choices): the
+    // settings screen and the editor over it, to try a layout or take its
+    // picture.
+    if (const std::string wanted = rv::LaunchSettings::Read(scene.world, "controls");
+        wanted == "open" || wanted == "options") {
+        editor.RegisterCall("OpenControls", [&editor, wanted] {
+            if (UIManager* manager = UIManager::Instance()) manager->GoToScreen(UIScreenType::Settings);
+            editor.Open();
+            if (wanted == "options") editor.ShowOptions(true);
+        });
+        editor.CallLater("OpenControls", 1.0f);
+    }
+}
+
+}  // namespace
+
+UIScreen& BuildSettingsScreen(MenuScene& scene) {
+    UIScreen& screen = MenuScreen(scene.root, "SettingsScreen", UIScreenType::Settings);
+    rv::SceneObject& object = screen.Object();
+    ScreenTitle(object, "SETTINGS");
+    BackButton(screen);
+
+    rv::SceneObject& panel =
+        Widget(object, "pnl_Settings", {0.5f, 0.5f}, {0.0f, -40.0f}, {1040.0f, 540.0f}).Object();
+    Frame(panel, art::kPanel);
+    auto& settings = object.Add<UISetting>();
+    settings.spr_ON = art::kOn;
+    settings.spr_OFF = art::kOff;
+    settings.btn_Sound = &Switch(panel, "btn_Sound", "SOUND", {-260.0f, -80.0f});
+    settings.btn_Music = &Switch(panel, "btn_Music", "MUSIC", {260.0f, -80.0f});
+    settings.btn_AutoShoot = &Switch(panel, "btn_AutoShoot", "AUTO SHOOT", {-260.0f, -190.0f});
+    settings.btn_AimAsist = &Switch(panel, "btn_AimAsist", "AIM ASSIST", {260.0f, -190.0f});
+    Label(Widget(panel, "SensitivityCaption", {0.5f, 1.0f}, {-350.0f, -300.0f}, {240.0f, 60.0f}).Object(),
+          "LOOK SPEED", 30, rv::Align::Left, palette::kText, true);
+    settings.sldr_Sensitivity = &SensitivitySlider(panel, {120.0f, -300.0f});
+    settings.btn_privacy = &Button(panel, "btn_privacy", "PRIVACY POLICY", {0.5f, 0.0f}, {-250.0f, 74.0f},
+                                   {400.0f, kThumb}, art::kButtonBlue);
+    settings.privacyPolicyLink = RAVELIN_PRIVACY_POLICY_URL;
+    BuildControlsEntry(scene, panel);
+    // The menu's ear and music, so sound and music take effect here at once.
+    if (rv::AudioListener* ear = scene.world.FindComponent<rv::AudioListener>(true)) settings.listener = ear;
+    if (rv::SceneObject* camera = scene.world.FindObject("MainCamera", true))
+        settings.music = camera->Get<rv::AudioSource>();
+    return screen;
+}
+
+}  // namespace game

@@ -1,0 +1,165 @@
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/runtime/SceneObject.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/FitToContent.h"
+#include "engine/ui/HBoxLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/WidgetFactory.h"
+#include "game/art/PictureNames.h"
+#include "game/character/GunModels.h"
+#include "game/combat/AutoSpin.h"
+#include "game/combat/WeaponStats.h"
+#include "game/menus/MainMenuController.h"
+#include "game/store/WeaponItem.h"
+#include "game/store/WeaponStore.h"
+#include "game/ui/MenuScreens.h"
+#include "game/ui/MenuStage.h"
+#include "game/ui/WidgetKit.h"
+
+namespace game {
+
+using namespace kit;
+namespace art = rv::art::pictures;
+
+namespace {
+
+// The stage's viewport on the screen: the left half below the title.
+constexpr glm::vec4 kStageViewport{0.03f, 0.17f, 0.5f, 0.6f};
+
+void WeaponTile(rv::SceneObject& root) {
+    auto& rect = root.Add<rv::WidgetRect>();
+    rect.sizeOffset = {200.0f, 112.0f};
+    Frame(root, art::kPanel);
+    auto& tile = root.Add<WeaponItem>();
+    tile.btn_weapon = &root.Add<rv::Button>();
+    // The lock's shade first, so the picture and the name stay readable over it.
+    rv::SceneObject& locked = Filling(root, "locked").Object();
+    Paint(locked, {0.0f, 0.0f, 0.0f, 0.3f});
+    rv::SceneObject& picture =
+        Widget(root, "img_Weapon", {0.5f, 0.5f}, {0.0f, 12.0f}, {180.0f, 68.0f}).Object();
+    rv::Image& image = Paint(picture, palette::kWhite);
+    image.keepAspect = true;
+    tile.img_Weapon = &image;
+    rv::Text& name = Label(Widget(picture, "Name", {0.5f, 0.0f}, {0.0f, -20.0f}, {190.0f, 28.0f}).Object(),
+                           "", 20, rv::Align::Center, palette::kText, true);
+    name.wrap = false;
+    Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
+          art::kLock);
+    tile.locked = &locked;
+    rv::SceneObject& selected = Filling(root, "selected").Object();
+    Frame(selected, art::kPanelHeader, {1.0f, 0.75f, 0.2f, 0.35f});
+    tile.selected = &selected;
+}
+
+// The store's own turning models: each first-person weapon without the
+// arms that hold it in a mission.
+void BuildWeaponModels(MenuStage& stage, std::vector<Weapon>& weapons) {
+    for (Weapon& weapon : weapons) {
+        rv::SceneObject& holder = stage.turntable->CreateChild("Model_" + weapon.WeaponName());
+        holder.localScale = glm::vec3(1.6f);
+        // Side on to the camera, the muzzle to the right.
+        holder.localRotation = glm::quat(glm::radians(glm::vec3(0.0f, -90.0f, 0.0f)));
+        GunModelParts parts = BuildGunModel(holder, StatsFor(weapon.weaponKey).look);
+        if (rv::SceneObject* model = parts.model.Get()) {
+            model->localPosition = -glm::vec3(0.0f, 0.0f, -0.2f);
+            for (size_t i = 0; i < model->ChildCount(); ++i) {
+                rv::SceneObject* part = model->Child(i);
+                if (part->name == "RightArm" || part->name == "LeftArm") part->SetOn(false);
+            }
+        }
+        if (rv::SceneObject* flash = parts.flash.Get()) flash->SetOn(false);
+        holder.SetOn(false);
+        weapon.weaponObj = &holder;
+    }
+}
+
+}  // namespace
+
+UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
+    UIScreen& screen = MenuScreen(scene.root, "WeaponSelectionScreen", UIScreenType::WeaponSelection);
+    rv::SceneObject& object = screen.Object();
+    ScreenTitle(object, "WEAPONS");
+    BackButton(screen);
+
+    // The stage behind the left half of the screen.
+    MenuStage stage = BuildMenuStage(scene.world, "WeaponStage", {0.0f, 40.0f, 0.0f}, {0.0f, 0.55f, 2.0f},
+                                     {0.0f, 0.3f, 0.0f}, kStageViewport);
+    stage.turntable->localPosition = {0.0f, 0.3f, 0.0f};
+    stage.turntable->Add<AutoSpin>().degreesPerSecond = 25.0f;
+    ShowStageWithScreen(stage, screen);
+    std::vector<Weapon> weapons = scene.controller.gameWeapons;
+    BuildWeaponModels(stage, weapons);
+    scene.controller.gameWeapons = weapons;  // the models ride with the table
+
+    auto& store = object.Add<WeaponStore>();
+    store.screen = &screen;
+    rv::Ref<MainMenuController> controller(&scene.controller);
+    store.takeGameWeapons = [controller] {
+        MainMenuController* c = controller.Get();
+        return c ? c->GetGameWeapons() : std::vector<Weapon>{};
+    };
+    store.refreshGoldLabel = [controller] {
+        if (MainMenuController* c = controller.Get()) c->InitCashAndCoins();
+    };
+
+    // The four type tabs over the stage; the highlighter sits behind the word.
+    const char* types[] = {"PISTOL", "ASSAULT", "SNIPER", "HEAVY"};
+    for (int i = 0; i < 4; ++i) {
+        rv::SceneObject& tab = Widget(object, std::string("Type_") + types[i], {0.0f, 1.0f},
+                                      {110.0f + 170.0f * i, -150.0f}, {160.0f, 52.0f})
+                                   .Object();
+        Frame(tab, art::kPanel);
+        rv::SceneObject& lit = Filling(tab, "Highlighter").Object();
+        Frame(lit, art::kButtonGold);
+        lit.SetOn(false);
+        Label(Filling(tab, "Word").Object(), types[i], 22, rv::Align::Center, palette::kText, true);
+        store.weaponTypeHighlighters.emplace_back(&lit);
+    }
+
+    // The detail panel on the right.
+    rv::SceneObject& panel =
+        Widget(object, "pnl_WeaponDetails", {1.0f, 1.0f}, {-300.0f, -370.0f}, {560.0f, 420.0f}).Object();
+    Frame(panel, art::kPanel);
+    store.txt_WeaponName = &Headline(panel, "txt_WeaponName", "", 42, {0.5f, 1.0f}, {0.0f, -46.0f},
+                                     {520.0f, 60.0f}, rv::Align::Center, palette::kText);
+    store.txt_Weapontype =
+        &Label(Widget(panel, "txt_Weapontype", {0.5f, 1.0f}, {0.0f, -92.0f}, {520.0f, 32.0f}).Object(), "",
+               24, rv::Align::Center, palette::kAccent, true);
+    store.img_WeaponDamage = &StoreStatBar(panel, "img_WeaponDamage", "DAMAGE", -146.0f, palette::kAccent);
+    store.img_WeaponClip = &StoreStatBar(panel, "img_WeaponClip", "CLIP", -190.0f, palette::kAccent);
+    store.img_WeaponRange = &StoreStatBar(panel, "img_WeaponRange", "RANGE", -234.0f, palette::kAccent);
+    store.img_WeaponAccuracy =
+        &StoreStatBar(panel, "img_WeaponAccuracy", "ACCURACY", -278.0f, palette::kAccent);
+    rv::Button& buy =
+        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
+    Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),
+          palette::kWhite, art::kCoin);
+    store.btn_Buy = &buy;
+    store.btn_SelectWeapon =
+        &Button(panel, "btn_SelectWeapon", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb});
+
+    // The showcase along the bottom, one tile per weapon, scrolled sideways.
+    rv::SceneObject& shelf =
+        Widget(object, "pnl_Shelf", {0.5f, 0.0f}, {0.0f, 84.0f}, {1240.0f, 136.0f}).Object();
+    Frame(shelf, art::kPanel);
+    rv::ScrollViewParts view = rv::CreateScrollView(shelf, "scrl_Weapons", {1220.0f, 124.0f});
+    view.scroll->horizontal = true;
+    view.scroll->vertical = false;
+    rv::WidgetRect& content = *view.content;
+    content.anchorBottomLeft = {0.0f, 0.0f};
+    content.anchorTopRight = {0.0f, 1.0f};
+    content.placementPoint = {0.0f, 0.5f};
+    content.sizeOffset = {0.0f, 0.0f};
+    auto& row = content.Object().Add<rv::HBoxLayout>();
+    row.spacing = 10.0f;
+    row.padding = {8.0f, 8.0f, 6.0f, 6.0f};
+    row.childAlign = rv::Align::Left;
+    content.Object().Add<rv::FitToContent>().horizontalFit = rv::FitMode::PreferredSize;
+    store.pnl_WeaponShowCase = &content.Object();
+    store.itemWeapon = {"WeaponItem", WeaponTile};
+    return screen;
+}
+
+}  // namespace game

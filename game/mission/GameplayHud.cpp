@@ -1,0 +1,297 @@
+#include "game/mission/GameplayHud.h"
+
+#include "engine/input/TouchControlSet.h"
+#include "engine/runtime/LaunchSettings.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/OpacityGroup.h"
+#include "game/controls/ControlsEditor.h"
+#include "game/controls/TouchLayoutStore.h"
+#include "game/core/GameContent.h"
+#include "game/hud/ShooterHud.h"
+#include "game/mission/FloatingCombatText.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/GameplayResult.h"
+#include "game/mission/MissionComplete.h"
+#include "game/mission/MissionInput.h"
+#include "game/mission/PulseAnimation.h"
+#include "game/ui/FadeOverlayTemplate.h"
+#include "game/ui/UILoading.h"
+#include "game/ui/WidgetKit.h"
+
+namespace game {
+
+using namespace kit;
+
+namespace {
+
+// The pause screen's buttons: 88 units high is 9 mm on a 6-inch phone.
+constexpr glm::vec2 kPauseButton{320.0f, 88.0f};
+constexpr glm::vec4 kHealth{0.30f, 0.85f, 0.35f, 1.0f};
+constexpr glm::vec4 kDanger{0.93f, 0.27f, 0.22f, 1.0f};
+constexpr glm::vec4 kTextRim{0.02f, 0.03f, 0.05f, 0.9f};
+
+rv::SceneObject& Overlay(rv::SceneObject& canvas, const std::string& name, const glm::vec4& shade) {
+    rv::SceneObject& o = Filling(canvas, name).Object();
+    if (shade.a > 0.0f) Paint(o, shade);
+    o.SetOn(false);
+    return o;
+}
+
+rv::Text& Title(rv::SceneObject& parent, const std::string& text, glm::vec2 position, int size,
+                const glm::vec4& colour = palette::kAccent) {
+    return Label(Widget(parent, "Title", kCentre, position, {900.0f, size * 1.4f}).Object(), text, size,
+                 rv::Align::Center, colour, true);
+}
+
+// A round aid button with an icon and, optionally, a count under it.
+rv::Button& AidButton(rv::SceneObject& parent, const std::string& name, const std::string& icon,
+                      glm::vec2 position) {
+    rv::SceneObject& o = Widget(parent, name, kTopRight, position, {84.0f, 84.0f}).Object();
+    Paint(o, palette::kWhite, icon);
+    return o.Add<rv::Button>();
+}
+
+void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
+    rv::SceneObject& health = Widget(hud, "Health", kTopLeft, {190.0f, -42.0f}, {330.0f, 58.0f}).Object();
+    Frame(health, pictures::kPanel);
+    rv::SceneObject& heart =
+        Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {42.0f, 42.0f}).Object();
+    rv::Image& heartFill = Paint(heart, kDanger, "spr_Heart");
+    heartFill.type = rv::ImageType::Fill;
+    heartFill.fillStyle = rv::FillStyle::Vertical;
+    rv::SceneObject& groove =
+        Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
+    Frame(groove, pictures::kBarBack);
+    rv::Image& bar = Paint(Filling(groove, "img_HealthBar", 2.0f).Object(), kHealth, pictures::kBarFill);
+    bar.type = rv::ImageType::Fill;
+    rv::Text& percent =
+        Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
+              "100 %", 20, rv::Align::Center, palette::kText, true);
+    percent.wrap = false;
+    c.img_HealthIcon.Reset(&heartFill);
+    c.img_HealthBar.Reset(&bar);
+    c.txt_healthPercentage.Reset(&percent);
+
+    rv::SceneObject& counter = Widget(hud, "Counter", kTop, {0.0f, -42.0f}, {220.0f, 58.0f}).Object();
+    Frame(counter, pictures::kPanel);
+    rv::Image& icon =
+        Paint(Widget(counter, "img_EnemiesIcon", {0.0f, 0.5f}, {36.0f, 0.0f}, {42.0f, 42.0f}).Object(),
+              palette::kWhite, c.spr_Skull);
+    rv::Text& kills =
+        Label(Widget(counter, "txt_TotalEnemies", {0.0f, 0.5f}, {130.0f, 0.0f}, {140.0f, 44.0f}).Object(), "",
+              30, rv::Align::Center, palette::kText, true);
+    rv::Text& level = Label(Widget(hud, "txt_levelIndex", kTop, {0.0f, -92.0f}, {220.0f, 30.0f}).Object(), "",
+                            22, rv::Align::Center, palette::kText, true);
+    c.img_EnemiesIcon.Reset(&icon);
+    c.txt_TotalEnemies.Reset(&kills);
+    c.txt_levelIndex.Reset(&level);
+}
+
+void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
+    // A row left of the rig's pause button, away from the right thumb's buttons.
+    rv::Button& autoShoot = AidButton(hud, "btn_AutoShoot", c.spr_AutoShootOFF, {-170.0f, -56.0f});
+    c.btn_AutoShoot.Reset(&autoShoot);
+
+    rv::Button& kit = AidButton(hud, "btn_MedicalKit", "spr_MedKit", {-270.0f, -56.0f});
+    kit.Object().Add<PulseAnimation>().SetEnabled(false);
+    rv::Text& kits =
+        Label(Widget(kit.Object(), "txt_MediKit", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0",
+              22, rv::Align::Center, palette::kText, true);
+    c.btn_MedicalKit.Reset(&kit);
+    c.txt_MediKit.Reset(&kits);
+
+    rv::SceneObject& grenades =
+        Widget(hud, "Grenades", kTopRight, {-370.0f, -56.0f}, {84.0f, 84.0f}).Object();
+    Paint(grenades, palette::kWhite, "spr_Grenade");
+    rv::Text& count =
+        Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,
+              rv::Align::Center, palette::kText, true);
+    c.txt_Grenades.Reset(&count);
+
+    rv::Button& power = AidButton(hud, "btnSuperPower", "spr_Star", {-470.0f, -56.0f});
+    power.Object().SetOn(false);  // offered when the mission arms it
+    rv::Image& fill =
+        Paint(Filling(power.Object(), "img_superPowerFill").Object(), {0.0f, 0.0f, 0.0f, 0.55f});
+    fill.type = rv::ImageType::Fill;
+    fill.fillStyle = rv::FillStyle::Radial;
+    fill.takesPointer = false;
+    fill.Object().SetOn(false);
+    c.btnSuperPower.Reset(&power);
+    c.img_superPowerFill.Reset(&fill);
+
+    rv::Button& pause = AidButton(hud, "btn_Pause", "spr_Pause", {-70.0f, -56.0f});
+    pause.clicked.Connect([&c] { c.OnPause(); });
+}
+
+// The crosshair and hit marker are the player rig's; the scene adds its
+// crosshair to the objects the scope hides.
+void BuildCentre(rv::SceneObject& hud, GamePlayController& c) {
+    rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 130.0f}, {340.0f, 60.0f}).Object();
+    Label(headShot, "HEADSHOT!", 40, rv::Align::Center, kDanger, true);
+    headShot.SetOn(false);
+    c.headShot.Reset(&headShot);
+
+    rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
+    Frame(message, pictures::kPanel);
+    rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
+    message.SetOn(false);
+    c.pnl_Message.Reset(&message);
+    c.txt_LevelMessage.Reset(&text);
+}
+
+void BuildScope(rv::SceneObject& canvas, GamePlayController& c) {
+    rv::SceneObject& scope = Overlay(canvas, "scrnScope", {0.0f, 0.0f, 0.0f, 0.0f});
+    // The lens keeps its shape on any screen; black bands fill the sides.
+    rv::SceneObject& lens = Widget(scope, "Lens", kCentre, {0.0f, 0.0f}, {720.0f, 720.0f}).Object();
+    Paint(lens, palette::kWhite, "spr_Scope").takesPointer = false;
+    for (int side = 0; side < 2; ++side) {
+        rv::SceneObject& o = scope.CreateChild(side == 0 ? "Left" : "Right");
+        auto& band = o.Add<rv::WidgetRect>();
+        band.anchorBottomLeft = {side == 0 ? 0.0f : 0.5f, 0.0f};
+        band.anchorTopRight = {side == 0 ? 0.5f : 1.0f, 1.0f};
+        band.placementPoint = {side == 0 ? 0.0f : 1.0f, 0.5f};
+        band.anchoredPosition = {0.0f, 0.0f};
+        band.sizeOffset = {-360.0f, 0.0f};
+        Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
+    }
+    c.scrnScope.Reset(&scope);
+}
+
+void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
+    rv::SceneObject& victory = Overlay(canvas, "scrnVictory", {0.0f, 0.0f, 0.0f, 0.35f});
+    Title(victory, "MISSION COMPLETE", {0.0f, 40.0f}, 72);
+    c.scrnVictory.Reset(&victory);
+
+    rv::SceneObject& gameOver = Overlay(canvas, "scrnGameOver", {0.2f, 0.0f, 0.0f, 0.5f});
+    Title(gameOver, "MISSION FAILED", {0.0f, 40.0f}, 72, kDanger);
+    c.scrnGameOver.Reset(&gameOver);
+
+    rv::SceneObject& paused = Overlay(canvas, "scrnPaused", palette::kShade);
+    Title(paused, "PAUSED", {0.0f, 170.0f}, 64);
+    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, kPauseButton).clicked.Connect([&c] {
+        c.OnResume();
+    });
+    Button(paused, "btn_Replay", "RESTART", kCentre, {0.0f, -50.0f}, kPauseButton, pictures::kButtonGrey)
+        .clicked.Connect([&c] { c.OnReplay(); });
+    Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, kPauseButton, pictures::kButtonGrey)
+        .clicked.Connect([&c] { c.OnHome(); });
+    c.scrnPaused.Reset(&paused);
+}
+
+// The controls editor, opened from the pause screen in place of it; the
+// game stays paused under it and the pause screen comes back when it closes.
+rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
+                                     const rv::TouchControlSet& touch) {
+    rv::SceneObject* paused = c.scrnPaused.Get();
+    if (!paused) return nullptr;
+    ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
+    rv::Ref<rv::SceneObject> pausedRef(paused);
+    rv::Button& open = Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, kPauseButton,
+                              pictures::kButtonGrey);
+    open.clicked.Connect([&editor, pausedRef] {
+        editor.Open();
+        if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);
+    });
+    // "--set controls=open" (or "=options", on its page of choices): straight
+    // into the editor once the mission is under way, to try a layout or take
+    // its picture.
+    if (const std::string wanted = rv::LaunchSettings::Read(world, "controls");
+        wanted == "open" || wanted == "options") {
+        rv::Ref<rv::Button> button(&open);
+        editor.RegisterCall("OpenControls", [&c, &editor, button, wanted] {
+            c.OnPause();
+            if (rv::Button* b = button.Get()) b->Click();
+            if (wanted == "options") editor.ShowOptions(true);
+        });
+        // After the mission's opening fade, which a pause would hold half done.
+        editor.CallLater("OpenControls", 2.5f);
+    }
+    editor.closed.Connect([pausedRef] {
+        if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(true);
+    });
+    return editor.screen.Get();
+}
+
+void BuildLoading(rv::SceneObject& canvas, GamePlayController& c) {
+    rv::SceneObject& loading = Overlay(canvas, "scrnLoading", palette::kNight);
+    Title(loading, "LOADING", {0.0f, 40.0f}, 56, palette::kText);
+    rv::SceneObject& groove = Widget(loading, "Bar", kCentre, {0.0f, -40.0f}, {520.0f, 22.0f}).Object();
+    Frame(groove, pictures::kBarBack);
+    rv::Image& fill =
+        Paint(Filling(groove, "img_Filler", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
+    fill.type = rv::ImageType::Fill;
+    fill.SetFillFraction(0.0f);
+    loading.Add<UILoading>().img_Filler.Reset(&fill);
+    c.scrnLoading.Reset(&loading);
+}
+
+void BuildWeaponScreen(rv::SceneObject& canvas, GamePlayController& c) {
+    rv::SceneObject& screen = Overlay(canvas, "scrnWeapons", palette::kShade);
+    rv::SceneObject& panel = Widget(screen, "Panel", kCentre, {0.0f, 0.0f}, {1080.0f, 560.0f}).Object();
+    Frame(panel, pictures::kPanel);
+    Title(panel, "LOOT BOX", {0.0f, 236.0f}, 44);
+    rv::SceneObject& grid = Widget(panel, "pnl_Weapons", kCentre, {0.0f, -30.0f}, {1020.0f, 440.0f}).Object();
+    auto& layout = grid.Add<rv::GridLayout>();
+    layout.cellSize = {190.0f, 96.0f};
+    layout.spacing = {10.0f, 10.0f};
+    layout.shrinkToFit = true;  // every weapon of the content on the one screen
+    c.scrnWeapons.Reset(&screen);
+    c.pnl_Weapons.Reset(&grid);
+}
+
+}  // namespace
+
+GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const GameContent& content) {
+    GameplayHudParts parts;
+    c.spr_Skull = "spr_Skull";
+    c.spr_Box = "spr_Box";
+    c.spr_AutoShootOn = "spr_AutoShootOn";
+    c.spr_AutoShootOFF = "spr_AutoShootOFF";
+
+    rv::SceneObject& hudCanvas = Canvas(world, "HUD", 5);
+    rv::SceneObject& hud = Filling(hudCanvas, "Play").Object();
+    BuildStatus(hud, c);
+    BuildAids(hud, c);
+    BuildCentre(hud, c);
+    // Every HUD text gets a dark rim, so sky and sand behind it never wash it out.
+    for (rv::Text* text : hud.FindAll<rv::Text>()) text->outline = kTextRim;
+
+    // Over the opening and respawn fades, so a pause or a result taken while
+    // one is under way can be read.
+    constexpr int kScreensSortOrder = 20;
+    static_assert(kScreensSortOrder > kFadeOverlaySortOrder);
+    rv::SceneObject& screens = Canvas(world, "MissionScreens", kScreensSortOrder);
+    BuildScope(screens, c);
+    BuildBanners(screens, c);
+    BuildWeaponScreen(screens, c);
+    c.scrnMissionComplete.Reset(&BuildMissionResult(screens, c, content.mission));
+    BuildLoading(screens, c);
+
+    // The rig's on-screen controls: the move stick, the look pad and the
+    // right thumb's buttons. The fire button gives way to auto-shoot.
+    BuildShooterHud(world, 6);
+    rv::TouchControlSet touch = rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", 10);
+    touch_layout::ApplyStored(world, touch);
+    if (touch.fire) c.btnsFire.emplace_back(&touch.fire->Object());
+    // The HUD's own pause button stands in for the rig's.
+    if (touch.pause) touch.pause->Object().SetOn(false);
+    if (rv::SceneObject* root = touch.root.Get()) {
+        rv::SceneObject& free = root->CreateChild("FreeMovement");
+        free.Add<rv::WidgetRect>().Stretch();
+        if (touch.move) touch.move->Object().SetParent(&free, /*keepWorld=*/false);
+        parts.freeMovement = &free;
+    }
+    rv::SceneObject* controlsScreen = BuildControlsScreen(world, c, touch);
+
+    rv::SceneObject& numbers = world.CreateObject("pnl_TextContainer");
+    numbers.Add<FloatingCombatText>();
+    c.pnl_TextContainer.Reset(&numbers);
+
+    auto& input = world.CreateObject("MissionInput").Add<MissionInput>();
+    input.controller.Reset(&c);
+    input.touchControls = touch.root;
+    input.overlay.Reset(controlsScreen);
+    return parts;
+}
+
+}  // namespace game

@@ -1,0 +1,144 @@
+#include "game/mission/GameplayResult.h"
+
+#include "game/core/MissionTable.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/MissionComplete.h"
+#include "game/ui/WidgetKit.h"
+
+namespace game {
+
+using namespace kit;
+
+namespace {
+
+constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+
+rv::Text& Cell(rv::SceneObject& row, const std::string& name, float x, float width, const std::string& text,
+               int size, rv::Align alignment, const glm::vec4& colour = palette::kText, bool bold = false) {
+    return Label(Widget(row, name, {0.0f, 0.5f}, {x + width * 0.5f, 0.0f}, {width, 40.0f}).Object(), text,
+                 size, alignment, colour, bold);
+}
+
+void BuildRows(rv::SceneObject& panel, MissionComplete& result) {
+    const char* labels[] = {"Kills", "Headshots", "Mission", "Total"};
+    rv::SceneObject& head = Widget(panel, "Header", kTopLeft, {300.0f, -96.0f}, {540.0f, 40.0f}).Object();
+    Cell(head, "Reward", 220.0f, 140.0f, "REWARD", 20, rv::Align::Right, palette::kMuted, true);
+    Cell(head, "Boosted", 380.0f, 150.0f, "BOOSTED", 20, rv::Align::Right, kGold, true);
+    for (size_t i = 0; i < 4; ++i) {
+        const float y = -146.0f - 50.0f * static_cast<float>(i) - (i == 3 ? 14.0f : 0.0f);
+        rv::SceneObject& row =
+            Widget(panel, std::string("Row_") + labels[i], kTopLeft, {300.0f, y}, {540.0f, 44.0f}).Object();
+        if (i == 3) Frame(row, pictures::kPanel);
+        MissionCompleteReward& r = result.missionCompleteRewards[i];
+        r.name = labels[i];
+        Cell(row, "name", 12.0f, 200.0f, labels[i], 26, rv::Align::Left, palette::kText, i == 3);
+        r.txt_BaseReward.Reset(&Cell(row, "txt_BaseReward", 220.0f, 140.0f, "0", 26, rv::Align::Right));
+        r.txt_BoostedReward.Reset(
+            &Cell(row, "txt_BoostedReward", 380.0f, 150.0f, "0", 28, rv::Align::Right, kGold, true));
+    }
+}
+
+void BuildBank(rv::SceneObject& panel, MissionComplete& result) {
+    rv::SceneObject& bank =
+        Widget(panel, "TreasureBank", {1.0f, 1.0f}, {-200.0f, -200.0f}, {340.0f, 220.0f}).Object();
+    Frame(bank, pictures::kPanel);
+    Paint(Widget(bank, "Chest", kCentre, {-110.0f, 50.0f}, {80.0f, 80.0f}).Object(), palette::kWhite,
+          "spr_Chest");
+    Label(Widget(bank, "Caption", kCentre, {40.0f, 72.0f}, {220.0f, 30.0f}).Object(), "TREASURE BANK", 22,
+          rv::Align::Left, kGold, true);
+    TreasureBank& t = result.treasureBank;
+    t.txt_TreasureBankValue.Reset(
+        &Label(Widget(bank, "txt_TreasureBankValue", kCentre, {40.0f, 36.0f}, {220.0f, 30.0f}).Object(),
+               "0/1000", 24, rv::Align::Left));
+    rv::SceneObject& groove = Widget(bank, "Bar", kCentre, {0.0f, -18.0f}, {300.0f, 20.0f}).Object();
+    Frame(groove, pictures::kBarBack);
+    rv::Image& fill =
+        Paint(Filling(groove, "img_TreasureBankFillBar", 3.0f).Object(), kGold, pictures::kBarFill);
+    fill.type = rv::ImageType::Fill;
+    t.img_TreasureBankFillBar.Reset(&fill);
+    t.txt_TreasureBankFilled.Reset(
+        &Label(Widget(bank, "txt_TreasureBankFilled", kCentre, {0.0f, -48.0f}, {300.0f, 28.0f}).Object(),
+               "0% Filled", 20, rv::Align::Center, palette::kMuted));
+    rv::Button& breakButton =
+        Button(bank, "btn_BreakTreasureBank", "BREAK", kCentre, {0.0f, -88.0f}, {200.0f, 48.0f});
+    breakButton.Object().SetOn(false);
+    t.btn_BreakTreasureBank.Reset(&breakButton);
+}
+
+void BuildProfile(rv::SceneObject& panel, MissionComplete& result) {
+    rv::SceneObject& strip =
+        Widget(panel, "PlayerProfile", {1.0f, 1.0f}, {-200.0f, -380.0f}, {340.0f, 120.0f}).Object();
+    Frame(strip, pictures::kPanel);
+    PlayerProfileUIAttributes& p = result.playerProfile;
+    p.img_PlayerIcon.Reset(
+        &Paint(Widget(strip, "img_PlayerIcon", {0.0f, 0.5f}, {54.0f, 0.0f}, {84.0f, 84.0f}).Object(),
+               palette::kWhite, "spr_Avatar_00"));
+    p.txt_PlayerName.Reset(
+        &Label(Widget(strip, "txt_PlayerName", {0.0f, 0.5f}, {210.0f, 32.0f}, {220.0f, 32.0f}).Object(), "",
+               24, rv::Align::Left, palette::kText, true));
+    Label(Widget(strip, "LevelCaption", {0.0f, 0.5f}, {140.0f, 0.0f}, {80.0f, 26.0f}).Object(), "LEVEL", 18,
+          rv::Align::Left, palette::kMuted);
+    p.txt_PlayerLevel.Reset(
+        &Label(Widget(strip, "txt_PlayerLevel", {0.0f, 0.5f}, {230.0f, 0.0f}, {100.0f, 26.0f}).Object(), "1",
+               22, rv::Align::Left, kGold, true));
+    rv::SceneObject& groove =
+        Widget(strip, "LevelBar", {0.0f, 0.5f}, {210.0f, -24.0f}, {220.0f, 14.0f}).Object();
+    Frame(groove, pictures::kBarBack);
+    rv::Image& fill =
+        Paint(Filling(groove, "img_PlayerLevelBar", 2.0f).Object(), palette::kAccent, pictures::kBarFill);
+    fill.type = rv::ImageType::Fill;
+    p.img_PlayerLevelBar.Reset(&fill);
+    p.txt_PlayerPerkPoints.Reset(&Label(
+        Widget(strip, "txt_PlayerPerkPoints", {0.0f, 0.5f}, {210.0f, -46.0f}, {220.0f, 22.0f}).Object(),
+        "0/100", 16, rv::Align::Center, palette::kMuted));
+}
+
+}  // namespace
+
+MissionComplete& BuildMissionResult(rv::SceneObject& canvas, GamePlayController& c,
+                                    const MissionTable& tuning) {
+    rv::SceneObject& screen = Filling(canvas, "scrnMissionComplete").Object();
+    Paint(screen, palette::kShade);
+    rv::SceneObject& panel = Widget(screen, "Panel", kCentre, {0.0f, 0.0f}, {1000.0f, 600.0f}).Object();
+    Frame(panel, pictures::kPanel);
+    Label(Widget(panel, "Title", {0.5f, 1.0f}, {0.0f, -44.0f}, {900.0f, 60.0f}).Object(), "MISSION REWARDS",
+          44, rv::Align::Center, palette::kAccent, true);
+
+    auto& result = screen.Add<MissionComplete>();
+    result.offSetPerKill = tuning.result.offSetPerKill;
+    result.offsetPerHeadShot = tuning.result.offsetPerHeadShot;
+    result.offsetForTime = tuning.result.offsetForTime;
+    result.offsetForBoost = tuning.result.offsetForBoost;
+    BuildRows(panel, result);
+    BuildBank(panel, result);
+    BuildProfile(panel, result);
+
+    // Bottom row: next after a victory; restart and main menu after a defeat.
+    rv::Button& next = Button(panel, "btn_Next", "NEXT", {0.5f, 0.0f}, {300.0f, 64.0f}, {260.0f, 72.0f});
+    next.clicked.Connect([&result] { result.OnNext(); });
+    next.Object().SetOn(false);
+    result.btn_Next.Reset(&next.Object());
+    rv::Button& restart = Button(panel, "btn_Restart", "RESTART", {0.5f, 0.0f}, {20.0f, 64.0f},
+                                 {240.0f, 72.0f}, pictures::kButtonGrey);
+    restart.clicked.Connect([&c] { c.OnReplay(); });
+    restart.Object().SetOn(false);
+    result.btn_Restart.Reset(&restart.Object());
+    rv::Button& menu = Button(panel, "btn_MainMenu", "MAIN MENU", {0.5f, 0.0f}, {300.0f, 64.0f},
+                              {260.0f, 72.0f}, pictures::kButtonGrey);
+    menu.clicked.Connect([&c] { c.OnHome(); });
+    menu.Object().SetOn(false);
+    result.btn_MainMenu.Reset(&menu.Object());
+    // The double reward's holder; its first child is the button.
+    rv::SceneObject& holder =
+        Widget(panel, "btn_DoubleReward", {0.5f, 0.0f}, {-220.0f, 64.0f}, {300.0f, 72.0f}).Object();
+    rv::Button& twice = Button(holder, "btn_DR", "x2 REWARD", kCentre, {0.0f, 0.0f}, {300.0f, 72.0f});
+    Paint(Widget(twice.Object(), "Video", {0.0f, 0.5f}, {30.0f, 0.0f}, {40.0f, 40.0f}).Object(),
+          palette::kWhite, "spr_Video");
+    holder.SetOn(false);
+    result.btn_DoubleReward.Reset(&holder);
+
+    screen.SetOn(false);
+    return result;
+}
+
+}  // namespace game

@@ -1,0 +1,226 @@
+#include "game/mission/TeamHud.h"
+
+#include "engine/ui/OpacityGroup.h"
+#include "engine/ui/VBoxLayout.h"
+#include "game/mission/GamePlayController.h"
+#include "game/teams/KillInfoItem.h"
+#include "game/teams/MemberItem.h"
+#include "game/teams/TDMCompleteScreen.h"
+#include "game/teams/UITDMMemberStats.h"
+#include "game/ui/UIElementAnimationController.h"
+#include "game/ui/WidgetKit.h"
+
+namespace game {
+
+using namespace kit;
+
+namespace {
+
+constexpr glm::vec4 kTeamA{0.35f, 0.62f, 1.0f, 1.0f};
+constexpr glm::vec4 kTeamB{1.0f, 0.42f, 0.36f, 1.0f};
+constexpr glm::vec4 kTeamAShade{0.08f, 0.16f, 0.32f, 0.82f};
+constexpr glm::vec4 kTeamBShade{0.32f, 0.09f, 0.08f, 0.82f};
+constexpr glm::vec4 kRowShade{0.0f, 0.0f, 0.0f, 0.55f};
+constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+
+rv::Text& Score(rv::SceneObject& bar, const std::string& name, float x, const glm::vec4& shade) {
+    rv::SceneObject& box = Widget(bar, name + "Box", kCentre, {x, 0.0f}, {84.0f, 54.0f}).Object();
+    Paint(box, shade);
+    rv::Text& t = Label(Filling(box, name).Object(), "0", 34, rv::Align::Center, palette::kText, true);
+    t.wrap = false;
+    return t;
+}
+
+// A bar at the top centre: team A's figure, a clock, team B's figure.
+rv::SceneObject& Bar(rv::SceneObject& hud, const std::string& name, rv::Text*& a, rv::Text*& clock,
+                     rv::Text*& b) {
+    rv::SceneObject& bar = Widget(hud, name, kTop, {0.0f, -42.0f}, {320.0f, 58.0f}).Object();
+    Frame(bar, pictures::kPanel);
+    a = &Score(bar, "txt_TeamA", -112.0f, kTeamAShade);
+    b = &Score(bar, "txt_TeamB", 112.0f, kTeamBShade);
+    clock = &Label(Widget(bar, "Clock", kCentre, {0.0f, 0.0f}, {130.0f, 50.0f}).Object(), "00:00", 32,
+                   rv::Align::Center, palette::kText, true);
+    clock->wrap = false;
+    bar.SetOn(false);
+    return bar;
+}
+
+rv::Template KillEntryTemplate() {
+    return {
+        "KillInfoItem", [](rv::SceneObject& root) {
+            root.Add<rv::WidgetRect>().sizeOffset = {380.0f, 34.0f};
+            auto& item = root.Add<KillInfoItem>();
+            rv::SceneObject& panel = Filling(root, "pnl_Item").Object();
+            Paint(panel, kRowShade);
+            auto side = [&](float x, const glm::vec4& colour, rv::Ref<rv::Image>& flag,
+                            rv::Ref<rv::Text>& name) {
+                flag.Reset(&Paint(Widget(panel, "Flag", kLeft, {x + 16.0f, 0.0f}, {30.0f, 20.0f}).Object(),
+                                  palette::kWhite));
+                rv::Text& t = Label(Widget(panel, "Name", kLeft, {x + 96.0f, 0.0f}, {122.0f, 30.0f}).Object(),
+                                    "", 18, rv::Align::Left, colour, true);
+                t.wrap = false;
+                name.Reset(&t);
+            };
+            side(4.0f, kTeamA, item.img_FlagKiller, item.txt_NameKiller);
+            Paint(Widget(panel, "Shot", kLeft, {198.0f, 0.0f}, {22.0f, 22.0f}).Object(), palette::kWhite,
+                  "spr_Skull")
+                .takesPointer = false;
+            side(218.0f, kTeamB, item.img_FlagKilled, item.txt_NameKilled);
+            item.pnl_Item.Reset(&panel);
+            panel.SetOn(false);
+        }};
+}
+
+rv::Template ScoreboardRowTemplate(const glm::vec4& shade) {
+    return {"MemberItem", [shade](rv::SceneObject& root) {
+                root.Add<rv::WidgetRect>().sizeOffset = {210.0f, 40.0f};
+                Paint(root, shade);
+                auto& item = root.Add<MemberItem>();
+                item.avatar.Reset(&Paint(
+                    Widget(root, "avatar", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object(), palette::kWhite));
+                item.flag.Reset(&Paint(Widget(root, "flag", kLeft, {56.0f, 0.0f}, {24.0f, 16.0f}).Object(),
+                                       palette::kWhite));
+                rv::Text& name = Label(Widget(root, "name", kLeft, {136.0f, 0.0f}, {126.0f, 30.0f}).Object(),
+                                       "", 18, rv::Align::Left, palette::kText, true);
+                name.wrap = false;
+                item.name.Reset(&name);
+                rv::SceneObject& dead = Widget(root, "dead", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object();
+                Paint(dead, {0.9f, 0.2f, 0.2f, 1.0f}, "spr_Skull");
+                dead.SetOn(false);
+                item.dead.Reset(&dead);
+            }};
+}
+
+rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::vec2 anchor,
+                        glm::vec2 position, glm::vec2 size, float spacing) {
+    rv::SceneObject& column = Widget(parent, name, anchor, position, size).Object();
+    auto& layout = column.Add<rv::VBoxLayout>();
+    layout.spacing = spacing;
+    return column;
+}
+
+// One result row: flag, name, gold, kills, assists, deaths, ratio.
+constexpr float kColumnX[] = {40.0f, 180.0f, 260.0f, 316.0f, 372.0f, 428.0f};
+constexpr float kColumnW[] = {140.0f, 80.0f, 56.0f, 56.0f, 56.0f, 106.0f};
+
+rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, const std::string& text,
+                  const glm::vec4& colour, bool bold, int size = 20) {
+    const float x = kColumnX[column];
+    const float w = kColumnW[column];
+    rv::Text& t = Label(Widget(row, name, kLeft, {x + w * 0.5f, 0.0f}, {w, 36.0f}).Object(), text, size,
+                        column == 0 ? rv::Align::Left : rv::Align::Center, colour, bold);
+    t.wrap = false;
+    return t;
+}
+
+rv::Template ResultRowTemplate() {
+    return {"UITDMMemberStats", [](rv::SceneObject& root) {
+                root.Add<rv::WidgetRect>().sizeOffset = {540.0f, 44.0f};
+                auto& stats = root.Add<UITDMMemberStats>();
+                // The body slides in from the left inside its layout cell.
+                rv::WidgetRect& body = Widget(root, "pnlItem", kCentre, {0.0f, 0.0f}, {540.0f, 44.0f});
+                Paint(body.Object(), kRowShade);
+                stats.img_Flag.Reset(
+                    &Paint(Widget(body.Object(), "img_Flag", kLeft, {20.0f, 0.0f}, {30.0f, 20.0f}).Object(),
+                           palette::kWhite));
+                stats.txt_name.Reset(&RowCell(body.Object(), "txt_name", 0, "", palette::kText, true));
+                stats.txt_Gold.Reset(&RowCell(body.Object(), "txt_Gold", 1, "0", kGold, true));
+                stats.txt_Kills.Reset(&RowCell(body.Object(), "txt_Kills", 2, "0", palette::kText, false));
+                stats.txt_Assist.Reset(&RowCell(body.Object(), "txt_Assist", 3, "0", palette::kText, false));
+                stats.txt_Deaths.Reset(&RowCell(body.Object(), "txt_Deaths", 4, "0", palette::kText, false));
+                stats.txt_Ratio.Reset(&RowCell(body.Object(), "txt_Ratio", 5, "0", palette::kText, false));
+                auto& slide = body.Object().Add<UIElementAnimationController>();
+                slide.startPos = {-1400.0f, 0.0f, 0.0f};  // off the screen until its turn
+                slide.moveToPos = {0.0f, 0.0f, 0.0f};
+                slide.speed = 0.35f;
+                body.anchoredPosition = {-1400.0f, 0.0f};
+                stats.uiController.Reset(&slide);
+                stats.pnlItem.Reset(&body.Object());
+                body.Object().SetOn(false);
+            }};
+}
+
+void ResultHeader(rv::SceneObject& column, const std::string& team, const glm::vec4& colour) {
+    rv::SceneObject& head = column.CreateChild("Header");
+    head.Add<rv::WidgetRect>().sizeOffset = {540.0f, 36.0f};
+    const char* captions[] = {"", "GOLD", "K", "A", "D", "K/D"};
+    RowCell(head, "Team", 0, team, colour, true, 19);
+    for (int i = 1; i < 6; ++i) RowCell(head, captions[i], i, captions[i], palette::kMuted, true, 18);
+}
+
+TDMCompleteScreen& BuildResultScreen(rv::SceneObject& screens, GamePlayController& c) {
+    rv::SceneObject& root = Filling(screens, "screen_TDMCompleted").Object();
+    Paint(root, palette::kShade);
+    auto& screen = root.Add<TDMCompleteScreen>();
+    rv::SceneObject& body = Widget(root, "pnl_Screen", kCentre, {0.0f, 0.0f}, {1180.0f, 640.0f}).Object();
+    Frame(body, pictures::kPanel);
+    screen.txt_Result.Reset(
+        &Headline(body, "txt_Result", "", 56, kTop, {0.0f, -50.0f}, {600.0f, 70.0f}, rv::Align::Center));
+    screen.txt_TeamAScore.Reset(
+        &Score(Widget(body, "Scores", kTop, {0.0f, -118.0f}, {320.0f, 56.0f}).Object(), "txt_TeamAScore",
+               -80.0f, kTeamAShade));
+    screen.txt_TeamBScore.Reset(&Score(*body.FindChild("Scores"), "txt_TeamBScore", 80.0f, kTeamBShade));
+    Label(Widget(*body.FindChild("Scores"), "Colon", kCentre, {0.0f, 0.0f}, {40.0f, 50.0f}).Object(), ":", 36,
+          rv::Align::Center, palette::kText, true);
+
+    rv::SceneObject& a = Column(body, "pnlStatsTeamA", kTopLeft, {295.0f, -360.0f}, {540.0f, 330.0f}, 6.0f);
+    rv::SceneObject& b = Column(body, "pnlStatsTeamB", kTopRight, {-295.0f, -360.0f}, {540.0f, 330.0f}, 6.0f);
+    ResultHeader(a, "YOUR TEAM", kTeamA);
+    ResultHeader(b, "ENEMY TEAM", kTeamB);
+    screen.pnlStatsTeamA.Reset(&a);
+    screen.pnlStatsTeamB.Reset(&b);
+    screen.item_MemberStats = ResultRowTemplate();
+    screen.btn_Next.Reset(&Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 60.0f}, {280.0f, 72.0f}));
+    screen.onNext = [&c] { c.OnHome(); };
+    screen.pnl_Screen.Reset(&body);
+    body.SetOn(false);
+    root.SetOn(false);
+    return screen;
+}
+
+}  // namespace
+
+TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
+    TeamHudParts parts;
+    rv::SceneObject* hud = world.FindObject("Play", /*includeOff=*/true);
+    rv::SceneObject* screens = world.FindObject("MissionScreens", /*includeOff=*/true);
+    if (!hud || !screens) return parts;
+
+    rv::Text *a = nullptr, *clock = nullptr, *b = nullptr;
+    parts.tdmBar = &Bar(*hud, "TDMBar", a, clock, b);
+    c.txt_TeamAScoreTDM.Reset(a);
+    c.txt_TimerTDM.Reset(clock);
+    c.txt_TeamBScoreTDM.Reset(b);
+
+    parts.teamsUpBar = &Bar(*hud, "TeamsUpBar", a, clock, b);
+    c.txt_TeamARoundScore.Reset(a);
+    c.txt_TimerTeams.Reset(clock);
+    c.txt_TeamBRoundScore.Reset(b);
+    rv::Text& start =
+        Headline(*hud, "txt_StartTime", "", 44, kCentre, {0.0f, 120.0f}, {700.0f, 60.0f}, rv::Align::Center);
+    start.Object().SetOn(false);
+    c.txt_StartTime.Reset(&start);
+
+    // The feed under the health panel, the newest entry on top.
+    rv::SceneObject& feed =
+        Column(*hud, "pnl_KillInfoShowcase", kTopLeft, {210.0f, -200.0f}, {380.0f, 200.0f}, 4.0f);
+    feed.SetOn(false);
+    c.pnl_KillInfoShowcase.Reset(&feed);
+    c.itemKillInfo = KillEntryTemplate();
+    parts.killFeed = &feed;
+
+    // The scoreboard: team A down the left edge, team B down the right.
+    rv::SceneObject& board = Filling(*hud, "Scoreboard").Object();
+    board.SetOn(false);
+    c.pnl_TeamAMembersShowcase.Reset(
+        &Column(board, "TeamA", kTopLeft, {125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
+    c.pnl_TeamBMembersShowcase.Reset(
+        &Column(board, "TeamB", kTopRight, {-125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
+    c.itemTeamMember = ScoreboardRowTemplate(kRowShade);
+    parts.scoreboard = &board;
+
+    c.screen_TDMCompleted.Reset(&BuildResultScreen(*screens, c));
+    return parts;
+}
+
+}  // namespace game
