@@ -27,9 +27,44 @@
 
 namespace game {
 
+// The screens, one file each (Menu<Name>Screen.cpp), beside their controllers.
+UIScreen& BuildMainScreen(MenuScene& scene);
+UIScreen& BuildLoadingScreen(MenuScene& scene);
+UIScreen& BuildEpisodeScreen(MenuScene& scene);
+UIScreen& BuildModeScreen(MenuScene& scene);
+UIScreen& BuildTeamsScreen(MenuScene& scene);
+UIScreen& BuildStoreScreen(MenuScene& scene);
+UIScreen& BuildSettingsScreen(MenuScene& scene);
+UIScreen& BuildProfileScreen(MenuScene& scene);
+UIScreen& BuildLeaderBoardScreen(MenuScene& scene);
+UIScreen& BuildWeaponStoreScreen(MenuScene& scene);
+UIScreen& BuildCompanionStoreScreen(MenuScene& scene);
+UIScreen& BuildLevelSelectionScreen(MenuScene& scene);
+UIScreen& BuildDailyRewardsScreen(MenuScene& scene);
+UIScreen& BuildPlayerSelectionScreen(MenuScene& scene);
+UIScreen& BuildOpenentSelectionScreen(MenuScene& scene);
+
 using namespace kit;
 
 namespace {
+
+// Every screen of the menu, in the order they are built: the loading and mode
+// screens come before the screens that use them, and the order is the order
+// of the screen manager's list.
+using ScreenBuilder = UIScreen& (*)(MenuScene&);
+constexpr ScreenBuilder kMenuScreens[] = {
+    BuildMainScreen,         BuildLoadingScreen,         BuildModeScreen,
+    BuildEpisodeScreen,      BuildTeamsScreen,           BuildStoreScreen,
+    BuildSettingsScreen,     BuildProfileScreen,         BuildLeaderBoardScreen,
+    BuildWeaponStoreScreen,  BuildCompanionStoreScreen,  BuildLevelSelectionScreen,
+    BuildDailyRewardsScreen, BuildPlayerSelectionScreen, BuildOpenentSelectionScreen,
+};
+
+UIScreen* FindScreen(rv::SceneObject& root, UIScreenType id) {
+    for (UIScreen* screen : root.FindAll<UIScreen>(true))
+        if (screen->screenID == id) return screen;
+    return nullptr;
+}
 
 void BuildBackground(rv::World& world) {
     rv::SceneObject& canvas = Canvas(world, "BackgroundCanvas", 0);
@@ -42,10 +77,10 @@ void BuildBackground(rv::World& world) {
 }
 
 // The mode selection opens the line-up of team matches through these two.
-void WireLineUp(MenuScene& scene, UIScreen& teams) {
+void WireLineUp(MenuScene& scene, UIScreen* teams) {
     scene.controller.modeSelection = scene.modeSelection;
     UIModeSelection* modes = scene.modeSelection;
-    TDMTeams* lineUp = teams.Object().Get<TDMTeams>();
+    TDMTeams* lineUp = teams ? teams->Object().Get<TDMTeams>() : nullptr;
     if (!modes || !lineUp) return;
     rv::Ref<TDMTeams> ref(lineUp);
     modes->startLineUp = [ref] {
@@ -58,9 +93,9 @@ void WireLineUp(MenuScene& scene, UIScreen& teams) {
 }
 
 // The weapon store's next step of a team match is the same line-up.
-void WireStoreLineUp(UIScreen& weaponStore, UIScreen& teams) {
-    WeaponStore* store = weaponStore.Object().Get<WeaponStore>();
-    TDMTeams* lineUp = teams.Object().Get<TDMTeams>();
+void WireStoreLineUp(UIScreen* weaponStore, UIScreen* teams) {
+    WeaponStore* store = weaponStore ? weaponStore->Object().Get<WeaponStore>() : nullptr;
+    TDMTeams* lineUp = teams ? teams->Object().Get<TDMTeams>() : nullptr;
     if (!store || !lineUp) return;
     rv::Ref<TDMTeams> ref(lineUp);
     store->startLineUp = [ref] {
@@ -140,23 +175,10 @@ void BuildMainMenuScene(rv::World& world, const GameContent& content) {
     rv::SceneObject& canvas = Canvas(world, "Canvas", 1);
     rv::SceneObject& root = Filling(canvas, "UIRoot").Object();
     MenuScene scene{world, content, root, controller};
-    // Screens first, then the overlay, then the popup on top of it all. The
-    // loading and mode screens come before the screens that use them.
-    BuildMainScreen(scene);
-    BuildLoadingScreen(scene);
-    BuildModeScreen(scene);
-    BuildEpisodeScreen(scene);
-    UIScreen& teams = BuildTeamsScreen(scene);
-    BuildStoreScreen(scene);
-    BuildSettingsScreen(scene);
-    BuildProfileScreen(scene);
-    BuildLeaderBoardScreen(scene);
-    UIScreen& weaponStore = BuildWeaponStoreScreen(scene);
-    BuildCompanionStoreScreen(scene);
-    BuildLevelSelectionScreen(scene);
-    BuildDailyRewardsScreen(scene);
-    BuildPlayerSelectionScreen(scene);
-    BuildOpenentSelectionScreen(scene);
+    // Screens first, then the overlay, then the popup on top of it all.
+    for (ScreenBuilder build : kMenuScreens) build(scene);
+    UIScreen* teams = FindScreen(root, UIScreenType::TDMTeams);
+    UIScreen* weaponStore = FindScreen(root, UIScreenType::WeaponSelection);
     WireLineUp(scene, teams);
     WireStoreLineUp(weaponStore, teams);
     FitButtonCaptions(root);

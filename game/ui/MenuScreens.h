@@ -55,21 +55,4 @@ UIScreen& BuildTitledShell(MenuScene& scene, const std::string& name, UIScreenTy
 // Shrinks each button caption that would not fit its button on one line.
 void FitButtonCaptions(rv::SceneObject& root);
 
-// The screens, one file each (Menu<Name>Screen.cpp).
-UIScreen& BuildMainScreen(MenuScene& scene);
-UIScreen& BuildLoadingScreen(MenuScene& scene);
-UIScreen& BuildEpisodeScreen(MenuScene& scene);
-UIScreen& BuildModeScreen(MenuScene& scene);
-UIScreen& BuildTeamsScreen(MenuScene& scene);
-UIScreen& BuildStoreScreen(MenuScene& scene);
-UIScreen& BuildSettingsScreen(MenuScene& scene);
-UIScreen& BuildProfileScreen(MenuScene& scene);
-UIScreen& BuildLeaderBoardScreen(MenuScene& scene);
-UIScreen& BuildWeaponStoreScreen(MenuScene& scene);
-UIScreen& BuildCompanionStoreScreen(MenuScene& scene);
-UIScreen& BuildLevelSelectionScreen(MenuScene& scene);
-UIScreen& BuildDailyRewardsScreen(MenuScene& scene);
-UIScreen& BuildPlayerSelectionScreen(MenuScene& scene);
-UIScreen& BuildOpenentSelectionScreen(MenuScene& scene);
-
 }  // namespace game
