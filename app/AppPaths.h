@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 
 #include "app/CommandLine.h"
@@ -13,6 +14,11 @@ std::string ResolvePrefsPath(const Options& options, std::string& error);
 // Where content is read from: --content, else $RAVELIN_CONTENT_DIR, else the
 // source tree's content/ when it exists, else content/ next to the executable.
 std::string ResolveContentDir(const Options& options);
+
+// A file or folder in the game's cache ("sounds", "pictures",
+// "maps-checked"); empty when the platform gives no cache folder, and then
+// nothing is kept.
+std::filesystem::path ResolveCachePath(const std::string& name);
 
 // A folder of shipped assets ("pictures", "sounds"): the source tree's
 // assets/<sub> when it exists, else assets/<sub> next to the executable.

@@ -87,7 +87,7 @@ int Application::Run() {
     AddStartupTimingIfAsked(m_options, *m_world, m_presentation->GetRenderer());
     // Headless runs and machines without a sound device get the silent backend.
     builder.AddAudio(CreateAudioBackend(
-        *m_world, {m_options.headless, ResolveAssetsDir("sounds"), StockClipCache::DefaultFolder()}));
+        *m_world, {m_options.headless, ResolveAssetsDir("sounds"), ResolveCachePath("sounds")}));
     note("sound ready");
     builder.AddScenes(m_content);
     const bool demo = WantsDemoMission(m_options, m_presentation->NoDisplay());
@@ -135,7 +135,7 @@ int Application::DumpPrefs() {
 
 bool Application::CheckMaps(std::string& error) const {
     const std::string contentDir = ResolveContentDir(m_options);
-    const MapCheckCache cache(MapCheckCache::DefaultFile());
+    const MapCheckCache cache(ResolveCachePath("maps-checked"));
     const std::string key = MapCheckCache::KeyOf(contentDir, m_content.maps, AppIdentity::BuildStamp());
     if (cache.Holds(key)) return true;
     std::vector<std::string> summaries;

@@ -1,14 +1,11 @@
 #include "app/MapCheckCache.h"
 
-#include <unistd.h>
-
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <system_error>
 
-#include "engine/runtime/CacheFolder.h"
+#include "engine/platform/ProcessInfo.h"
 #include "game/core/MapContent.h"
 
 namespace rv::app {
@@ -23,11 +20,6 @@ uint64_t Fnv(const std::string& bytes, uint64_t h) {
 }
 
 }  // namespace
-
-std::filesystem::path MapCheckCache::DefaultFile() {
-    const std::filesystem::path folder = rv::CacheFolder();
-    return folder.empty() ? folder : folder / "maps-checked";
-}
 
 std::string MapCheckCache::KeyOf(const std::string& contentDir, const std::vector<game::MapContent>& maps,
                                  const std::string& build) {
@@ -57,7 +49,7 @@ void MapCheckCache::Store(const std::string& key) const {
     std::error_code ec;
     std::filesystem::create_directories(m_file.parent_path(), ec);
     // Written aside and renamed, so a start never reads half an entry.
-    const std::filesystem::path temporary = m_file.string() + "." + std::to_string(::getpid());
+    const std::filesystem::path temporary = m_file.string() + "." + std::to_string(ProcessId());
     {
         std::ofstream file(temporary, std::ios::trunc);
         file << kHeader << key << '\n';

@@ -18,12 +18,9 @@ namespace rv::app {
 // as not checked.
 class MapCheckCache {
   public:
-    // An empty path keeps nothing: the maps are checked at every start.
+    // An empty path keeps nothing: the maps are checked at every start. The
+    // game's is its cache's "maps-checked".
     explicit MapCheckCache(std::filesystem::path file) : m_file(std::move(file)) {}
-
-    // $XDG_CACHE_HOME/ravelin/maps-checked (else under ~/.cache); empty
-    // without a home.
-    static std::filesystem::path DefaultFile();
 
     // The maps' key: their files in `contentDir` and `build`. Empty when a
     // file cannot be read (then nothing is remembered).

@@ -68,7 +68,7 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, game::G
     auto presentation = std::make_unique<Presentation>();
     game::WorldPictures setup{ResolveAssetsDir("pictures"), std::nullopt};
     // Headless runs never paint, so they neither read nor fill the cache.
-    if (!options.headless) setup.cache.emplace(PictureCache::DefaultFolder(), AppIdentity::BuildStamp());
+    if (!options.headless) setup.cache.emplace(ResolveCachePath("pictures"), AppIdentity::BuildStamp());
     auto& pictures = builder.AddPictures(std::move(setup));
     presentation->m_pictures = &pictures;
     if (TimingAsked(options)) StartupTiming::Note("pictures registered");

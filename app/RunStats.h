@@ -21,10 +21,6 @@ class RunStats {
     // One line: {"stats":{...}}.
     std::string Json() const;
 
-    // Seconds since this process was started (exec), from the kernel's
-    // record of the start; nothing when it cannot be read.
-    static std::optional<double> SecondsSinceExec();
-
   private:
     std::optional<double> m_firstDrawnSinceExec;
     std::optional<double> m_loopStartSinceExec;

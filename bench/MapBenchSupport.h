@@ -1,14 +1,14 @@
 #pragma once
-#include <cstdlib>
 #include <string>
 
+#include "engine/platform/Environment.h"
 #include "game/core/MapContent.h"
 
 namespace bench {
 
 inline std::string ContentDir() {
-    const char* env = std::getenv("RAVELIN_CONTENT_DIR");
-    return env ? env : RAVELIN_SOURCE_DIR "/content";
+    const std::string env = rv::ReadEnvironment("RAVELIN_CONTENT_DIR");
+    return !env.empty() ? env : std::string(RAVELIN_SOURCE_DIR "/content");
 }
 
 inline game::MapContent LoadShippedMap(int index) {

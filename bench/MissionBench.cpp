@@ -1,8 +1,8 @@
 // A whole level-1 assault mission played by the bot headless, and the memory
 // a gameplay scene takes.
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
 
+#include "engine/platform/ProcessInfo.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/bots/MissionBot.h"
@@ -42,9 +42,7 @@ void BM_GameplaySceneMemory(benchmark::State& state) {
         OpenAssaultLevelOne(*world);
         for (int i = 0; i < 3000; ++i) world->Frame(0.02f);
     }
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    state.counters["peak_MB"] = static_cast<double>(usage.ru_maxrss) / 1024.0;
+    state.counters["peak_MB"] = static_cast<double>(rv::PeakMemoryBytes()) / (1024.0 * 1024.0);
 }
 // First, so the peak is the scene's and not the longer runs'.
 BENCHMARK(BM_GameplaySceneMemory)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -6,9 +6,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <ctime>
 #include <vector>
 
+#include "engine/platform/ProcessInfo.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/bots/MissionBot.h"
@@ -46,12 +46,6 @@ void OpenTeamMatch(rv::World& world, int mode, int map) {
     world.LoadSceneNow("Gameplay" + std::to_string(map));
 }
 
-double ThreadCpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 // CPU time of one frame in the thick of a 5 v 5 death match: both teams on
 // the field and the bot fighting (after 15 s of play), 60 s of game time.
 void BM_DeathMatchFrame5v5(benchmark::State& state) {
@@ -64,9 +58,9 @@ void BM_DeathMatchFrame5v5(benchmark::State& state) {
     for (int i = 0; i < 750; ++i) world->Frame(0.02f);
     std::vector<double> frames;
     for (auto _ : state) {
-        const double before = ThreadCpuSeconds();
+        const double before = rv::ThreadCpuSeconds();
         world->Frame(0.02f);
-        frames.push_back(ThreadCpuSeconds() - before);
+        frames.push_back(rv::ThreadCpuSeconds() - before);
     }
     std::sort(frames.begin(), frames.end());
     state.counters["cpu_median_ms"] = frames[frames.size() / 2] * 1e3;
@@ -92,7 +86,7 @@ void BM_TeamsUpRoundReload(benchmark::State& state) {
         // Up to the frame before the 2 s wait ends.
         for (int i = 0; i < 99; ++i) world->Frame(0.02f);
         double seconds = 0.0;
-        const double cpuBefore = ThreadCpuSeconds();
+        const double cpuBefore = rv::ThreadCpuSeconds();
         for (int i = 0; i < 10 && game::GamePlayController::Instance() == c; ++i) {
             const auto start = std::chrono::steady_clock::now();
             world->Frame(0.02f);
@@ -105,7 +99,7 @@ void BM_TeamsUpRoundReload(benchmark::State& state) {
         state.SetIterationTime(seconds);
         state.ResumeTiming();
         state.counters["reload_ms"] = seconds * 1e3;
-        state.counters["reload_cpu_ms"] = (ThreadCpuSeconds() - cpuBefore) * 1e3;
+        state.counters["reload_cpu_ms"] = (rv::ThreadCpuSeconds() - cpuBefore) * 1e3;
         game.reset();
         GC::ClearCarriedValues();
     }

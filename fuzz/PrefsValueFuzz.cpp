@@ -5,12 +5,12 @@
 // as --dump-prefs does must never crash or print a line break inside a line.
 #include <sqlite3.h>
 #include <stdlib.h>
-#include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "engine/prefs/SqlitePrefsStore.h"
@@ -48,7 +48,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rv::Log::SetConsoleLevel(rv::LogLevel::Error);
         return std::string(dir ? dir : "/tmp") + "/prefs.db";
     }();
-    for (const char* suffix : {"", "-wal", "-shm"}) unlink((path + suffix).c_str());
+    std::error_code ec;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix, ec);
 
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return 0;

@@ -7,8 +7,8 @@
 #include <cmath>
 #include <glm/geometric.hpp>
 
-#include "engine/audio/AlsaQuiet.h"
 #include "engine/audio/PcmConvert.h"
+#include "engine/platform/AlsaQuiet.h"
 #include "engine/runtime/Log.h"
 
 namespace rv {

@@ -1,12 +1,10 @@
 #include "engine/audio/StockClipCache.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 
 #include "engine/audio/StockSounds.h"
-#include "engine/runtime/CacheFolder.h"
 #include "engine/runtime/Log.h"
 
 namespace rv {
@@ -42,11 +40,6 @@ uint64_t RecipeKey(const StockSound& sound) {
 }  // namespace
 
 StockClipCache::StockClipCache(std::filesystem::path folder) : m_folder(std::move(folder)) {}
-
-std::filesystem::path StockClipCache::DefaultFolder() {
-    const std::filesystem::path folder = rv::CacheFolder();
-    return folder.empty() ? folder : folder / "sounds";
-}
 
 std::filesystem::path StockClipCache::EntryPath(const StockSound& sound) const {
     return m_folder / (std::string(sound.name) + ".clip");

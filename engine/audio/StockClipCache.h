@@ -18,10 +18,8 @@ struct StockSound;
 class StockClipCache {
   public:
     // An empty folder keeps nothing: every sound is made when asked for.
+    // The application names the folder (its cache's "sounds").
     explicit StockClipCache(std::filesystem::path folder = {});
-
-    // The folder under $XDG_CACHE_HOME (else ~/.cache) the game uses.
-    static std::filesystem::path DefaultFolder();
 
     AudioClip Get(const StockSound& sound) const;
 

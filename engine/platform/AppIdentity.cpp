@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "engine/platform/PlatformFolders.h"
+
 namespace rv {
 
 std::string AppIdentity::StorePageUrl() const {
@@ -14,9 +16,9 @@ std::string AppIdentity::WindowTitle() const {
 }
 
 std::string AppIdentity::BuildStamp() {
+    const std::filesystem::path exe = ExecutablePath();
+    if (exe.empty()) return {};
     std::error_code ec;
-    const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
     const auto size = std::filesystem::file_size(exe, ec);
     if (ec) return {};
     const auto time = std::filesystem::last_write_time(exe, ec);

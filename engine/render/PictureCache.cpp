@@ -1,15 +1,12 @@
 #include "engine/render/PictureCache.h"
 
-#include <unistd.h>
-
 #include <cctype>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <system_error>
 
+#include "engine/platform/ProcessInfo.h"
 #include "engine/render/FrameFingerprint.h"
-#include "engine/runtime/CacheFolder.h"
 
 namespace rv {
 
@@ -37,11 +34,6 @@ uint64_t Checksum(const Bitmap& bitmap) {
 
 PictureCache::PictureCache(std::filesystem::path folder, std::string buildKey)
     : m_folder(std::move(folder)), m_buildKey(std::move(buildKey)) {}
-
-std::filesystem::path PictureCache::DefaultFolder() {
-    const std::filesystem::path folder = rv::CacheFolder();
-    return folder.empty() ? folder : folder / "pictures";
-}
 
 bool PictureCache::WorthKeeping(const Bitmap& bitmap) {
     return bitmap.Width() * bitmap.Height() >= kSmallestKept;
@@ -82,7 +74,7 @@ bool PictureCache::Store(std::string_view name, const Bitmap& bitmap) const {
     std::filesystem::create_directories(m_folder, ec);
     const std::filesystem::path path = EntryPath(name);
     // Written aside and renamed, so a reader never sees half an entry.
-    const std::filesystem::path temporary = path.string() + "." + std::to_string(::getpid());
+    const std::filesystem::path temporary = path.string() + "." + std::to_string(ProcessId());
     Header h{};
     std::memcpy(h.magic, kMagic, sizeof kMagic);
     h.key = KeyOf(name);

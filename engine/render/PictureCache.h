@@ -16,11 +16,10 @@ namespace rv {
 // to the last pixel.
 class PictureCache {
   public:
-    // An empty folder keeps nothing.
+    // An empty folder keeps nothing. The application names the folder (its
+    // cache's "pictures").
     PictureCache(std::filesystem::path folder, std::string buildKey);
 
-    // $XDG_CACHE_HOME/ravelin/pictures (else under ~/.cache); empty without a home.
-    static std::filesystem::path DefaultFolder();
     // Small pictures paint faster than a file is read: only big ones are kept.
     static bool WorthKeeping(const Bitmap& bitmap);
 

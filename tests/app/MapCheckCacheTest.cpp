@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "app/MapCheckCache.h"
+#include "engine/platform/ProcessInfo.h"
 #include "game/core/MapContent.h"
 
 namespace rv::app {
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 
 // Two map files in a folder of their own and a cache file beside them.
 struct MapCheckCacheFixture : ::testing::Test {
-    fs::path folder = fs::temp_directory_path() / ("rv_map_check_" + std::to_string(::getpid()));
+    fs::path folder = fs::temp_directory_path() / ("rv_map_check_" + std::to_string(rv::ProcessId()));
     std::vector<game::MapContent> maps{2};
     fs::path cacheFile = folder / "cache" / "maps-checked";
 

@@ -9,6 +9,8 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/platform/ProcessInfo.h"
+
 namespace rv::app {
 namespace {
 
@@ -28,7 +30,7 @@ std::string Slurp(const fs::path& path) {
 // Runs the built game in its own folder, so parallel tests never share files.
 struct RavelinBinary : ::testing::Test {
     fs::path dir =
-        fs::temp_directory_path() / ("ravelin-app-" + std::to_string(::getpid()) + "-" +
+        fs::temp_directory_path() / ("ravelin-app-" + std::to_string(rv::ProcessId()) + "-" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     RavelinBinary() { fs::create_directories(dir); }
     ~RavelinBinary() override { fs::remove_all(dir); }

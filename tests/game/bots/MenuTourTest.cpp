@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "engine/platform/Environment.h"
 #include "engine/runtime/LaunchSettings.h"
 #include "game/bots/MenuTourBot.h"
 #include "game/scenes/MainMenuScene.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/platform/ProcessInfo.h"
 #include "game/core/ContentReader.h"
 
 namespace game {
@@ -81,9 +81,9 @@ namespace game {
 namespace {
 
 std::string ParseError(const std::string& text) {
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("ravelin-parse-" + std::to_string(::getpid()) + ".json"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ravelin-parse-" + std::to_string(rv::ProcessId()) + ".json"))
+                                 .string();
     std::ofstream(path) << text;
     std::string error;
     EXPECT_FALSE(ContentReader::ParseFile(path, error));
@@ -99,9 +99,9 @@ TEST(ContentReaderTest, AFieldWrittenTwiceIsAFaultAtItsPath) {
 
 TEST(ContentReaderTest, NestingDeeperThanContentNeedsIsRefused) {
     auto nested = [](size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
-    const std::string path =
-        (std::filesystem::temp_directory_path() / ("ravelin-deep-" + std::to_string(::getpid()) + ".json"))
-            .string();
+    const std::string path = (std::filesystem::temp_directory_path() /
+                              ("ravelin-deep-" + std::to_string(rv::ProcessId()) + ".json"))
+                                 .string();
     std::ofstream(path) << nested(ContentReader::kMaxNesting);
     std::string error;
     EXPECT_TRUE(ContentReader::ParseFile(path, error)) << error;

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +6,7 @@
 #include <functional>
 #include <set>
 
+#include "engine/platform/ProcessInfo.h"
 #include "game/core/ContentValidation.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
@@ -121,7 +121,7 @@ TEST(WeaponTable, EachFaultIsNamedWithItsPath) {
 
 struct ContentFolder : ::testing::Test {
     fs::path dir =
-        fs::temp_directory_path() / ("ravelin-content-" + std::to_string(::getpid()) + "-" +
+        fs::temp_directory_path() / ("ravelin-content-" + std::to_string(rv::ProcessId()) + "-" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     ContentFolder() { fs::create_directories(dir); }
     ~ContentFolder() override { fs::remove_all(dir); }

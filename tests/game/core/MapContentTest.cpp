@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -9,6 +8,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/platform/ProcessInfo.h"
 #include "game/core/ContentReader.h"
 #include "game/core/GameContent.h"
 #include "game/core/MapContent.h"
@@ -29,7 +29,7 @@ nlohmann::json ShippedMap(int index) {
 // A content folder of its own for a test, holding copies of the shipped maps.
 struct MapFolder : ::testing::Test {
     fs::path dir =
-        fs::temp_directory_path() / ("ravelin-maps-" + std::to_string(::getpid()) + "-" +
+        fs::temp_directory_path() / ("ravelin-maps-" + std::to_string(rv::ProcessId()) + "-" +
                                      ::testing::UnitTest::GetInstance()->current_test_info()->name());
     MapFolder() {
         fs::create_directories(dir / "maps");

@@ -2,12 +2,12 @@
 
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
 #include <glm/geometric.hpp>
 #include <set>
 
 #include "engine/audio/AudioBackend.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/Environment.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "game/bots/FiringRangeBot.h"
@@ -51,7 +51,7 @@ TEST(FiringRange, EnemiesNoticeHuntAndShootBackAndThePlayerWins) {
         for (AI* ai : world.FindComponents<AI>())
             if (ai->factionNum != 0) states.insert(ai->Brain().State());
         lowestHealth = std::min(lowestHealth, player->hitPoints);
-        if (std::getenv("RANGE_TRACE") && frame % 150 == 0) {
+        if (!rv::ReadEnvironment("RANGE_TRACE").empty() && frame % 150 == 0) {
             const glm::vec3 p = player->Object().Position();
             std::printf("t=%.0f player (%.1f %.1f %.1f) hp %.0f\n", frame * dt, p.x, p.y, p.z,
                         player->hitPoints);

@@ -1,4 +1,4 @@
-#include "engine/audio/AlsaQuiet.h"
+#include "engine/platform/AlsaQuiet.h"
 
 #include <dlfcn.h>
 
