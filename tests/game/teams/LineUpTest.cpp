@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <set>
 
 #include "engine/runtime/Log.h"
@@ -37,6 +39,18 @@ struct LineUp : ::testing::Test {
         return n;
     }
 };
+
+// One drawn line-up can lie anywhere in the range; many show its ends.
+TEST_F(LineUp, TheOpposingSideDrawsTenToFourteenBots) {
+    size_t fewest = SIZE_MAX, most = 0;
+    for (int i = 0; i < 200; ++i) {
+        teams->CreateBotTeamStats();
+        fewest = std::min(fewest, teams->availableOpenentTeam.members.size());
+        most = std::max(most, teams->availableOpenentTeam.members.size());
+    }
+    EXPECT_EQ(fewest, 10u);
+    EXPECT_EQ(most, 14u);
+}
 
 TEST_F(LineUp, RowsAppearOneByOneThenTheCountdownRunsAndTheMapLoads) {
     teams->timer = 3;
