@@ -13,7 +13,6 @@
 #include "app/RunStats.h"
 #include "app/StartupTiming.h"
 #include "engine/audio/AudioDevice.h"
-#include "engine/audio/StockClipCache.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
