@@ -5,8 +5,6 @@
 // most it was resident above what it started with.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -16,6 +14,7 @@
 #include <string>
 
 #include "bench/MapBenchSupport.h"
+#include "engine/platform/ChildProcess.h"
 #include "game/core/ContentReader.h"
 #include "game/core/MapValidation.h"
 
@@ -72,24 +71,8 @@ long StatusKilobytes(const char* field) {
 constexpr const char* kMeasureFlag = "--peak-of-load";
 
 double PeakAboveStartMegabytes(const std::string& path) {
-    int pipeEnds[2];
-    if (pipe(pipeEnds) != 0) return -1.0;
-    const pid_t child = fork();
-    if (child == 0) {
-        dup2(pipeEnds[1], STDOUT_FILENO);
-        close(pipeEnds[0]);
-        close(pipeEnds[1]);
-        execl("/proc/self/exe", "bench_ContentLoadBench", kMeasureFlag, path.c_str(),
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    close(pipeEnds[1]);
-    char text[64] = {};
-    const ssize_t got = child > 0 ? read(pipeEnds[0], text, sizeof text - 1) : -1;
-    close(pipeEnds[0]);
-    int status = 0;
-    if (child > 0) waitpid(child, &status, 0);
-    return got > 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0 ? std::atof(text) : -1.0;
+    const std::optional<std::string> text = rv::RunSelf({kMeasureFlag, path});
+    return text ? std::atof(text->c_str()) : -1.0;
 }
 
 int MeasureLoad(const char* path) {

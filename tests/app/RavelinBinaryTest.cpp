@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "engine/platform/ChildProcess.h"
 #include "engine/platform/ProcessInfo.h"
 
 namespace rv::app {
@@ -39,8 +39,8 @@ struct RavelinBinary : ::testing::Test {
         const fs::path out = dir / "stdout", err = dir / "stderr";
         const std::string command = std::string("'") + RAVELIN_BINARY + "' " + args + " >'" + out.string() +
                                     "' 2>'" + err.string() + "'";
-        const int status = std::system(command.c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Slurp(out), Slurp(err)};
+        const int code = rv::RunShellCommand(command);
+        return {code, Slurp(out), Slurp(err)};
     }
     std::string Path(const std::string& name) const { return (dir / name).string(); }
 };

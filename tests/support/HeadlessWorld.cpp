@@ -2,8 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
+#include "engine/platform/Environment.h"
 #include "engine/ui/WidgetRect.h"
 
 namespace rv::test {
@@ -66,7 +65,7 @@ void HeadlessWorld::Tap(const SceneObject& widget) {
 }
 
 std::string HeadlessWorld::ContentDir() {
-    if (const char* env = std::getenv("RAVELIN_CONTENT_DIR"); env && *env) return env;
+    if (std::string env = ReadEnvironment("RAVELIN_CONTENT_DIR"); !env.empty()) return env;
     return RAVELIN_TEST_CONTENT_DIR;
 }
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/platform/ProcessInfo.h"
 #include "engine/ui/Text.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIEpisodeSelection.h"
@@ -26,7 +26,7 @@ using GC = GameConfiguration;
 struct ContentCopy : ::testing::Test {
     rv::MemoryPrefsStore store;
     rv::ScopedPrefs current{store};
-    fs::path dir = fs::temp_directory_path() / ("ravelin-menu-content-" + std::to_string(::getpid()));
+    fs::path dir = fs::temp_directory_path() / ("ravelin-menu-content-" + std::to_string(rv::ProcessId()));
     GameContent content;
 
     ContentCopy() {
