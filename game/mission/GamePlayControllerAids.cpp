@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/runtime/DampedApproach.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
@@ -27,9 +26,9 @@ void GamePlayController::OnAfterFrame() {
 }
 
 void GamePlayController::UpdateDisplay() {
-    const int kits = m_medicalKitSetting.Get();
+    const int kits = m_aids.MedicalKits();
     if (rv::Text* t = txt_MediKit.Get()) t->text = std::to_string(kits);
-    if (rv::Text* t = txt_Grenades.Get()) t->text = std::to_string(m_grenadeSetting.Get());
+    if (rv::Text* t = txt_Grenades.Get()) t->text = std::to_string(m_aids.Grenades());
 
     if (const FPSPlayer* character = fps.Get()) {
         const float max = character->maximumHitPoints;
@@ -49,7 +48,7 @@ void GamePlayController::UpdateDisplay() {
                 pulse->SetEnabled(kits >= 1 && character->hitPoints <= 15.0f);
     }
 
-    if (isRefilling) RefillingAnimation();
+    if (m_aids.IsRefilling()) RefillingAnimation();
 }
 
 void GamePlayController::InitPlayerSuperPower() {
@@ -59,8 +58,7 @@ void GamePlayController::InitPlayerSuperPower() {
                          "; the super power button stays as it is.");
         return;
     }
-    currentSuperPower = &superPowers[static_cast<size_t>(i)];
-    useSuperPower = true;
+    m_aids.ChoosePower(&superPowers[static_cast<size_t>(i)]);
     if (rv::Button* b = btnSuperPower.Get()) {
         b->Object().SetOn(true);
         b->clicked.Connect([this] { StartSequence(InitSuperPower()); });
@@ -68,15 +66,14 @@ void GamePlayController::InitPlayerSuperPower() {
 }
 
 rv::Sequence GamePlayController::InitSuperPower() {
-    if (!useSuperPower || !currentSuperPower) co_return;
-    useSuperPower = false;
+    if (!m_aids.UsePower()) co_return;
     if (rv::Button* b = btnSuperPower.Get()) b->sensitive = false;
     co_await rv::Wait(0.0f);
 
     if (PlayerWeapons* set = WeaponSet()) set->StartSelectWeapon(0, false, false);
     rv::SceneObject* p = player.Get();
     rv::Ref<SmoothMouseLook> look(p ? p->Find<SmoothMouseLook>() : nullptr);
-    const SuperPowerAttributes* power = currentSuperPower;
+    const SuperPowerAttributes* power = m_aids.Power();
     if (power->freezeRotation && look) {
         look->rotationY = 0.0f;
         co_await rv::Wait(1.0f);
@@ -97,24 +94,19 @@ void GamePlayController::StartRefillingCurrentSuperPower() {
         fill->SetFillFraction(0.0f);
         fill->Object().SetOn(true);
     }
-    targetValue = 1.0f;
-    isRefilling = true;
+    m_aids.StartRefill();
 }
 
 void GamePlayController::RefillingAnimation() {
     rv::Image* fill = img_superPowerFill.Get();
-    const float from = fill ? fill->GetFillFraction() : currentValue;
-    const float smoothing = currentSuperPower ? currentSuperPower->timeRefill : 0.0f;
-    const float value = rv::DampedApproach(from, targetValue, currentVelocity, smoothing, GetTime().delta);
-    if (fill) fill->SetFillFraction(value);
-    currentValue = value;
-    if (IsApproximately(value, targetValue, 0.05f)) {
-        isRefilling = false;
+    const float from = fill ? fill->GetFillFraction() : m_aids.RefillValue();
+    const bool full = m_aids.AdvanceRefill(from, GetTime().delta);
+    if (fill) fill->SetFillFraction(m_aids.RefillValue());
+    if (full) {
         if (fill) {
             fill->SetFillFraction(1.0f);
             fill->Object().SetOn(false);
         }
-        useSuperPower = true;
         if (rv::Button* b = btnSuperPower.Get()) b->sensitive = true;
     }
 }
@@ -158,8 +150,7 @@ void GamePlayController::InitAutoShootButton() {
 void GamePlayController::ZoomToggle() {
     const WeaponBehavior* w = curr_Weapon.Get();
     if (!w || w->type != WeaponType::sniper) return;
-    InitSniperZoom(isZoomed);
-    isZoomed = !isZoomed;
+    InitSniperZoom(m_aids.ToggleZoom());
 }
 
 bool GamePlayController::IsScopeShown() const {

@@ -66,20 +66,21 @@ rv::Sequence GamePlayController::GiveRandomWeaponFromLootBox() {
     }
     StopSequences(kRandomingTag);
     // The highlight of the tile the cycle stopped on stays off with the screen.
-    if (WeaponItem* tile = curr.Get())
+    if (WeaponItem* tile = m_rewards.Highlighted())
         if (auto* group = tile->Get<rv::OpacityGroup>()) group->sensitive = false;
     if (rv::SceneObject* screen = scrnWeapons.Get()) screen->SetOn(false);
-    if (WeaponItem* tile = curr.Get()) GiveWeapon(tile->weaponAttributes.weaponKey);
+    if (WeaponItem* tile = m_rewards.Highlighted()) GiveWeapon(tile->weaponAttributes.weaponKey);
 }
 
 rv::Sequence GamePlayController::RandomingWeapons() {
     // Draws among all tiles but the last: the weapon at the end of the table
     // is never handed out by the loot box.
-    const int count = static_cast<int>(ref_Weapons.size());
+    const auto& tiles = m_rewards.Tiles();
+    const int count = static_cast<int>(tiles.size());
     if (count < 2) co_return;
-    WeaponItem* tile = ref_Weapons[static_cast<size_t>(GetWorld().GetRandom().Between(0, count - 1))].Get();
+    WeaponItem* tile = tiles[static_cast<size_t>(GetWorld().GetRandom().Between(0, count - 1))].Get();
     if (!tile) co_return;
-    curr.Reset(tile);
+    m_rewards.Highlight(tile);
     rv::Ref<rv::OpacityGroup> group(tile->Get<rv::OpacityGroup>());
     if (group) group->sensitive = true;
     co_await rv::Wait(0.075f);

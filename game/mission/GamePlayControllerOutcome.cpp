@@ -16,8 +16,7 @@ void GamePlayController::StartOutcome(MissionState outcome) {
     // waits (a companion finishing a dying enemy) would start a second
     // completion, and a death during the victory banner a failure on top of
     // it: the result screen would be filled, and paid, twice.
-    if (m_outcome != MissionState::none) return;
-    m_outcome = outcome;
+    if (!m_outcome.End(outcome)) return;
     StartSequence(outcome == MissionState::completed ? MissionComplete() : MissionFailedSequence());
 }
 
@@ -29,8 +28,7 @@ rv::Sequence GamePlayController::MissionComplete() {
     if (game::MissionComplete* result = scrnMissionComplete.Get()) {
         result->Object().SetOn(true);
         const bool shooting = currentLevel && currentLevel->type == LevelType::Shooting;
-        result->InitStatsMissionComplete(shooting ? totalEnemiesKilledCount : 0,
-                                         shooting ? totalHeadShotsCount : 0,
+        result->InitStatsMissionComplete(shooting ? m_waves.Kills() : 0, shooting ? m_waves.HeadShots() : 0,
                                          GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward));
     }
 }
@@ -46,7 +44,7 @@ rv::Sequence GamePlayController::MissionFailedSequence() {
     if (rv::SceneObject* o = scrnGameOver.Get()) o->SetOn(false);
     if (game::MissionComplete* result = scrnMissionComplete.Get()) {
         result->Object().SetOn(true);
-        result->InitStatsMissionFailed(totalEnemiesKilledCount, totalHeadShotsCount, 10);
+        result->InitStatsMissionFailed(m_waves.Kills(), m_waves.HeadShots(), 10);
     }
 }
 

@@ -29,19 +29,9 @@ constexpr float kRespawnFade = 2.0f;
 constexpr float kRespawnInvulnerability = 2.0f;
 constexpr float kRespawnHitPoints = 100.0f;
 
-bool Valid(const std::vector<TDMMemberStats>& team, int i) {
-    return i >= 0 && i < static_cast<int>(team.size());
-}
-
 // A member by index, or nobody (no flag, no name) for an index the team does not have.
 TDMMemberStats MemberOr(const std::vector<TDMMemberStats>& team, int i) {
-    return Valid(team, i) ? team[static_cast<size_t>(i)] : TDMMemberStats{};
-}
-
-void Credit(std::vector<TDMMemberStats>& killers, int killerID, std::vector<TDMMemberStats>& victims,
-            int killedID) {
-    if (Valid(killers, killerID)) ++killers[static_cast<size_t>(killerID)].kills;
-    if (Valid(victims, killedID)) ++victims[static_cast<size_t>(killedID)].deaths;
+    return i >= 0 && i < static_cast<int>(team.size()) ? team[static_cast<size_t>(i)] : TDMMemberStats{};
 }
 
 void MarkDead(std::vector<rv::Ref<MemberItem>>& rows, int i) {
@@ -56,8 +46,8 @@ int GamePlayController::RandomMember(const std::vector<TDMMemberStats>& team) {
 }
 
 void GamePlayController::ShowTeamScores() {
-    if (rv::Text* t = txt_TeamAScoreTDM.Get()) t->text = std::to_string(teamAScore);
-    if (rv::Text* t = txt_TeamBScoreTDM.Get()) t->text = std::to_string(teamBScore);
+    if (rv::Text* t = txt_TeamAScoreTDM.Get()) t->text = std::to_string(m_team.ScoreA());
+    if (rv::Text* t = txt_TeamBScoreTDM.Get()) t->text = std::to_string(m_team.ScoreB());
 }
 
 void GamePlayController::AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed) {
@@ -75,48 +65,46 @@ void GamePlayController::AddKillEntry(const TDMMemberStats& killer, const TDMMem
 }
 
 void GamePlayController::InitNewKillEntryByTeamA(int killerID, int killedID) {
-    AddKillEntry(MemberOr(teamAData, killerID), MemberOr(teamBData, killedID));
-    Credit(teamAData, killerID, teamBData, killedID);
+    AddKillEntry(MemberOr(m_team.TeamA(), killerID), MemberOr(m_team.TeamB(), killedID));
+    m_team.CreditA(killerID, killedID);
 }
 
 void GamePlayController::InitNewKillEntryByTeamB(int killerID, int killedID) {
-    AddKillEntry(MemberOr(teamBData, killerID), MemberOr(teamAData, killedID));
-    Credit(teamBData, killerID, teamAData, killedID);
+    AddKillEntry(MemberOr(m_team.TeamB(), killerID), MemberOr(m_team.TeamA(), killedID));
+    m_team.CreditB(killerID, killedID);
 }
 
 void GamePlayController::TDMEnemyKilledByA(int killerID, int killedID) {
-    if (m_teamMatchOver) return;  // the clock has run out: the score stands
-    ++countForDeathSounds;
-    ++teamAScore;
+    if (IsTeamMatchOver()) return;  // the clock has run out: the score stands
+    m_team.ScoreForA();
     ShowTeamScores();
+    auto& slotsB = m_team.SlotsB();
     const rv::SceneObject* fallen =
-        killedID >= 0 && killedID < static_cast<int>(ref_TeamB.size()) ? ref_TeamB[killedID].Get() : nullptr;
+        killedID >= 0 && killedID < static_cast<int>(slotsB.size()) ? slotsB[killedID].Get() : nullptr;
     InitNewKillEntryByTeamA(killerID, killedID);
     SpawnTDMEnemy(killedID);
-    Retarget(ref_TeamA, fallen, "C");
-    if (countForDeathSounds >= 3) {
-        CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
-        countForDeathSounds = 0;
-    }
+    Retarget(m_team.SlotsA(), fallen, "C");
+    if (m_team.NoteDeathForSound(3)) CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
 }
 
 void GamePlayController::TDMCampanionKilledByB(int killerID, int killedID) {
-    if (m_teamMatchOver) return;
-    ++teamBScore;
+    if (IsTeamMatchOver()) return;
+    m_team.ScoreForB();
     ShowTeamScores();
+    auto& slotsA = m_team.SlotsA();
     const rv::SceneObject* fallen =
-        killedID >= 0 && killedID < static_cast<int>(ref_TeamA.size()) ? ref_TeamA[killedID].Get() : nullptr;
+        killedID >= 0 && killedID < static_cast<int>(slotsA.size()) ? slotsA[killedID].Get() : nullptr;
     InitNewKillEntryByTeamB(killerID, killedID);
     SpawnTDMCampanian(killedID);
-    Retarget(ref_TeamB, fallen, "E");
+    Retarget(m_team.SlotsB(), fallen, "E");
 }
 
 void GamePlayController::PlayerKilledInTDM() {
-    if (m_teamMatchOver) return;
-    ++teamBScore;
+    if (IsTeamMatchOver()) return;
+    m_team.ScoreForB();
     ShowTeamScores();
-    InitNewKillEntryByTeamB(RandomMember(teamBData), 0);
-    Retarget(ref_TeamB, player.Get(), "E");
+    InitNewKillEntryByTeamB(RandomMember(m_team.TeamB()), 0);
+    Retarget(m_team.SlotsB(), player.Get(), "E");
 }
 
 void GamePlayController::ReSpawnPlayer() {
@@ -147,32 +135,31 @@ void GamePlayController::ReSpawnPlayer() {
 }
 
 void GamePlayController::TeamsBMemberKilled(int killerID, int killedID) {
-    if (m_roundOver) return;  // a death after the wipe changes nothing
-    ++teamARoundKIlls;
-    Credit(teamAData, killerID, teamBData, killedID);
-    MarkDead(ref_TeamBMembers, killedID);
+    if (IsRoundOver()) return;  // a death after the wipe changes nothing
+    m_team.CountRoundKillForA();
+    m_team.CreditA(killerID, killedID);
+    MarkDead(m_team.RowsB(), killedID);
     CheckRoundStatus();
 }
 
 void GamePlayController::TeamsAMemberKilled(int killerID, int killedID) {
-    if (m_roundOver) return;
-    ++teamBRoundKIlls;
-    Credit(teamBData, killerID, teamAData, killedID);
-    MarkDead(ref_TeamAMembers, killedID);
+    if (IsRoundOver()) return;
+    m_team.CountRoundKillForB();
+    m_team.CreditB(killerID, killedID);
+    MarkDead(m_team.RowsA(), killedID);
     CheckRoundStatus();
 }
 
 void GamePlayController::PlayerKilled() {
-    if (m_roundOver) return;
-    ++teamBRoundKIlls;
-    Credit(teamBData, RandomMember(teamBData), teamAData, 0);
-    MarkDead(ref_TeamAMembers, 0);
+    if (IsRoundOver()) return;
+    m_team.CountRoundKillForB();
+    m_team.CreditB(RandomMember(m_team.TeamB()), 0);
+    MarkDead(m_team.RowsA(), 0);
     CheckRoundStatus();
 }
 
 TDMMemberStats GamePlayController::GetBotStats(int i) const {
-    if (i >= 0 && i < static_cast<int>(teamAData.size())) return teamAData[static_cast<size_t>(i)];
-    return {};
+    return MemberOr(m_team.TeamA(), i);
 }
 
 }  // namespace game

@@ -30,23 +30,14 @@ constexpr float kStuckSeconds = 4.0f;  // a bot that has not moved this long is 
 }  // namespace
 
 void GamePlayController::InitTeamsData() {
-    // teamAData and teamBData are GameConfiguration's lists themselves. A
-    // match starts from clean tallies (a restart of a death match, or a new
-    // TeamsUp match, would otherwise carry the last one's); TeamsUp keeps
-    // them over its rounds.
-    const bool freshMatch =
-        currentMode != GameModes::TeamsUp || GC::GetGameIntegerGameValue(GC::gameTeamsRoundKey) == 0;
-    if (freshMatch)
-        for (auto* team : {&teamAData, &teamBData})
-            for (TDMMemberStats& m : *team) m.kills = m.deaths = 0;
-    ref_TeamA.assign(teamAData.size(), {});
-    ref_TeamB.assign(teamBData.size(), {});
-    m_watchA.assign(teamAData.size(), {});
-    m_watchB.assign(teamBData.size(), {});
-    if (teamAData.empty() || teamBData.empty())
+    // The team lists are GameConfiguration's own; TeamsUp keeps its tallies
+    // over its rounds.
+    m_team.Begin(currentMode != GameModes::TeamsUp ||
+                 GC::GetGameIntegerGameValue(GC::gameTeamsRoundKey) == 0);
+    if (m_team.TeamA().empty() || m_team.TeamB().empty())
         rv::Log::Error("[GamePlayController] A team match needs both teams; team A has " +
-                       std::to_string(teamAData.size()) + " members and team B " +
-                       std::to_string(teamBData.size()) + ".");
+                       std::to_string(m_team.TeamA().size()) + " members and team B " +
+                       std::to_string(m_team.TeamB().size()) + ".");
 }
 
 rv::Sequence GamePlayController::Countdown(float& value, rv::Ref<rv::Text> text, std::function<void()> end) {
@@ -62,17 +53,20 @@ rv::Sequence GamePlayController::Countdown(float& value, rv::Ref<rv::Text> text,
 }
 
 rv::Sequence GamePlayController::TDMTimer() {
-    return Countdown(tdm_MatchTime, txt_TimerTDM, [this] { StartSequence(TDMCompleted()); });
+    m_team.MatchClock() = tdm_MatchTime;
+    return Countdown(m_team.MatchClock(), txt_TimerTDM, [this] { StartSequence(TDMCompleted()); });
 }
 
 rv::Sequence GamePlayController::RoundTimer() {
-    return Countdown(teams_RoundTime, txt_TimerTeams, [this] { CheckRoundStatus(); });
+    m_team.RoundClock() = teams_RoundTime;
+    return Countdown(m_team.RoundClock(), txt_TimerTeams, [this] { CheckRoundStatus(); });
 }
 
 rv::Sequence GamePlayController::WaitBeforeStartMatch() {
-    return Countdown(waitTime, txt_TimerTeams, [this] {
+    m_team.StartClock() = waitTime;
+    return Countdown(m_team.StartClock(), txt_TimerTeams, [this] {
         StartTeamsUpMode();
-        m_roundClock = StartSequence(RoundTimer());
+        m_team.RoundTimerHandle() = StartSequence(RoundTimer());
     });
 }
 
@@ -100,7 +94,7 @@ void GamePlayController::RetireFromSlot(std::vector<rv::Ref<rv::SceneObject>>& s
 
 rv::Sequence GamePlayController::SpawnTeamA() {
     co_await rv::Wait(kSpawnInterval);
-    for (size_t i = 0; i < teamAData.size() && i < ref_TeamA.size(); ++i) {
+    for (size_t i = 0; i < m_team.TeamA().size() && i < m_team.SlotsA().size(); ++i) {
         if (genericLevelStartPoints.empty()) {
             rv::Log::Error("[GamePlayController] No start points for team A on this map.");
             break;
@@ -108,12 +102,12 @@ rv::Sequence GamePlayController::SpawnTeamA() {
         const Place& point = GetWorld().GetRandom().Pick(genericLevelStartPoints);
         if (i == 0) {
             PlacePlayer(point.position);
-            ref_TeamA[0] = player;
+            m_team.SlotsA()[0] = player;
             if (FPSPlayer* p = fps.Get()) p->invulnerable = true;
             CallLater(DelayedCall::Delay, kSpawnInvulnerability);
         } else if (!playerCompanions.empty()) {
-            ref_TeamA[i].Reset(SpawnBot(GetWorld().GetRandom().Pick(playerCompanions), point.position, {},
-                                        static_cast<int>(i), teamAData[i].name));
+            m_team.SlotsA()[i].Reset(SpawnBot(GetWorld().GetRandom().Pick(playerCompanions), point.position,
+                                              {}, static_cast<int>(i), m_team.TeamA()[i].name));
         }
         co_await rv::Wait(kSpawnInterval);
     }
@@ -122,16 +116,16 @@ rv::Sequence GamePlayController::SpawnTeamA() {
 
 rv::Sequence GamePlayController::SpawnTeamB() {
     co_await rv::Wait(kSpawnInterval);
-    for (size_t i = 0; i < teamBData.size(); ++i) {
+    for (size_t i = 0; i < m_team.TeamB().size(); ++i) {
         SpawnTDMEnemy(static_cast<int>(i));
         co_await rv::Wait(kSpawnInterval);
     }
     AssignCampanionTarget();
-    if (!m_keepFighting) m_keepFighting = StartSequence(KeepTeamsFighting());
+    if (!m_team.KeepFightingHandle()) m_team.KeepFightingHandle() = StartSequence(KeepTeamsFighting());
 }
 
 void GamePlayController::SpawnTDMEnemy(int id) {
-    if (id < 0 || id >= static_cast<int>(ref_TeamB.size())) return;
+    if (id < 0 || id >= static_cast<int>(m_team.SlotsB().size())) return;
     const rv::Template* from = GetRandomEnemy(EnemyType::Simple);
     if (!from || genericEnemySpawnPoints.empty()) {
         rv::Log::Error("[GamePlayController] No team B template or spawn point; member " +
@@ -139,28 +133,29 @@ void GamePlayController::SpawnTDMEnemy(int id) {
         return;
     }
     const Place& point = GetWorld().GetRandom().Pick(genericEnemySpawnPoints);
-    RetireFromSlot(ref_TeamB, id);
-    rv::SceneObject* bot = SpawnBot(*from, point.position, {}, id, teamBData[static_cast<size_t>(id)].name);
+    RetireFromSlot(m_team.SlotsB(), id);
+    rv::SceneObject* bot =
+        SpawnBot(*from, point.position, {}, id, m_team.TeamB()[static_cast<size_t>(id)].name);
     AI* ai = bot->Get<AI>();
     if (ai) ai->SetMyReady(nullptr, false, false, false, false, 100.0f, 5.0f, "", EnemyType::Simple);
-    ref_TeamB[static_cast<size_t>(id)].Reset(bot);
+    m_team.SlotsB()[static_cast<size_t>(id)].Reset(bot);
     if (ai) ai->AssignTarget(GetMyTarget("E"));
 }
 
 void GamePlayController::SpawnTDMCampanian(int id) {
-    if (id <= 0 || id >= static_cast<int>(ref_TeamA.size())) return;
+    if (id <= 0 || id >= static_cast<int>(m_team.SlotsA().size())) return;
     if (playerCompanions.empty() || genericLevelStartPoints.empty()) return;
     const Place& point = GetWorld().GetRandom().Pick(genericLevelStartPoints);
-    RetireFromSlot(ref_TeamA, id);
+    RetireFromSlot(m_team.SlotsA(), id);
     rv::SceneObject* bot = SpawnBot(GetWorld().GetRandom().Pick(playerCompanions), point.position, {}, id,
-                                    teamAData[static_cast<size_t>(id)].name);
-    ref_TeamA[static_cast<size_t>(id)].Reset(bot);
+                                    m_team.TeamA()[static_cast<size_t>(id)].name);
+    m_team.SlotsA()[static_cast<size_t>(id)].Reset(bot);
     if (AI* ai = bot->Get<AI>()) ai->AssignTarget(GetMyTarget("C"));
 }
 
 rv::SceneObject* GamePlayController::GetMyTarget(const std::string& side) {
-    const std::vector<rv::Ref<rv::SceneObject>>* slots = side == "E"   ? &ref_TeamA
-                                                         : side == "C" ? &ref_TeamB
+    const std::vector<rv::Ref<rv::SceneObject>>* slots = side == "E"   ? &m_team.SlotsA()
+                                                         : side == "C" ? &m_team.SlotsB()
                                                                        : nullptr;
     if (!slots) return nullptr;
     // A uniform draw among the live members; with none alive there is no
@@ -173,7 +168,7 @@ rv::SceneObject* GamePlayController::GetMyTarget(const std::string& side) {
 }
 
 void GamePlayController::AssignCampanionTarget() {
-    for (const auto& slot : ref_TeamA)
+    for (const auto& slot : m_team.SlotsA())
         if (rv::SceneObject* o = slot.Get())
             if (AI* ai = o->Get<AI>()) ai->AssignTarget(GetMyTarget("C"));
 }
@@ -192,10 +187,10 @@ void GamePlayController::Retarget(std::vector<rv::Ref<rv::SceneObject>>& hunters
 rv::Sequence GamePlayController::KeepTeamsFighting() {
     for (;;) {
         co_await rv::Wait(1.0f);
-        if (m_teamMatchOver) co_return;
+        if (IsTeamMatchOver()) co_return;
         const double now = GetTime().time();
-        auto watch = [&](std::vector<rv::Ref<rv::SceneObject>>& slots, std::vector<BotWatch>& marks,
-                         const char* side) {
+        auto watch = [&](std::vector<rv::Ref<rv::SceneObject>>& slots,
+                         std::vector<TeamMatch::BotWatch>& marks, const char* side) {
             marks.resize(slots.size());
             for (size_t i = 0; i < slots.size(); ++i) {
                 rv::SceneObject* o = slots[i].Get();
@@ -210,28 +205,27 @@ rv::Sequence GamePlayController::KeepTeamsFighting() {
                 }
             }
         };
-        watch(ref_TeamA, m_watchA, "C");
-        watch(ref_TeamB, m_watchB, "E");
+        watch(m_team.SlotsA(), m_team.WatchA(), "C");
+        watch(m_team.SlotsB(), m_team.WatchB(), "E");
     }
 }
 
 std::string GamePlayController::GetTDMMatchStatusString() const {
-    if (teamAScore == teamBScore) return "Match Drawn";
-    return teamAScore > teamBScore ? "Victory" : "Defeated";
+    return m_team.StatusText();
 }
 
 rv::Sequence GamePlayController::TDMCompleted() {
-    if (m_teamMatchOver) co_return;
-    m_teamMatchOver = true;
-    for (const auto& slot : ref_TeamB)
+    if (!m_outcome.EndMatch()) co_return;
+    for (const auto& slot : m_team.SlotsB())
         if (rv::SceneObject* o = slot.Get()) o->SetOn(false);
     co_await rv::Wait(1.0f);
     const std::string status = GetTDMMatchStatusString();
-    m_outcome = status == "Defeated" ? MissionState::failed : MissionState::completed;
-    InitUIAccordingToMissionState(m_outcome);
+    const MissionState result = status == "Defeated" ? MissionState::failed : MissionState::completed;
+    m_outcome.Settle(result);
+    InitUIAccordingToMissionState(result);
     co_await rv::Wait(4.0f);
     if (TDMCompleteScreen* screen = screen_TDMCompleted.Get())
-        screen->InitScreen(teamAData, teamBData, status, teamAScore, teamBScore);
+        screen->InitScreen(m_team.TeamA(), m_team.TeamB(), status, m_team.ScoreA(), m_team.ScoreB());
     co_await rv::Wait(1.0f);
     if (rv::SceneObject* o = scrnVictory.Get()) o->SetOn(false);
     if (rv::SceneObject* o = scrnGameOver.Get()) o->SetOn(false);
@@ -243,11 +237,11 @@ rv::Sequence GamePlayController::SpawnTeams() {
     // A free point of `points`: a uniform draw among the unused ones.
     auto takePoint = [&](const std::vector<Place>& points) -> const Place* {
         std::vector<size_t> free;
-        for (size_t k = 0; k < check_Points.size(); ++k)
-            if (check_Points[k] == 0) free.push_back(k);
+        for (size_t k = 0; k < m_team.PointsTaken().size(); ++k)
+            if (m_team.PointsTaken()[k] == 0) free.push_back(k);
         if (free.empty()) return nullptr;
         const size_t k = random.Pick(free);
-        check_Points[k] = 1;
+        m_team.PointsTaken()[k] = 1;
         return &points[k];
     };
     auto addRow = [&](rv::SceneObject* container, const TDMMemberStats& member,
@@ -260,8 +254,8 @@ rv::Sequence GamePlayController::SpawnTeams() {
         rows.emplace_back(item);
     };
 
-    check_Points.assign(teamsAPoints.size(), 0);
-    for (size_t i = 0; i < teamAData.size() && i < ref_TeamA.size(); ++i) {
+    m_team.PointsTaken().assign(teamsAPoints.size(), 0);
+    for (size_t i = 0; i < m_team.TeamA().size() && i < m_team.SlotsA().size(); ++i) {
         const Place* point = takePoint(teamsAPoints);
         if (!point) {
             rv::Log::Error("[GamePlayController] Team A has more members than the map has TeamsUp points.");
@@ -274,17 +268,17 @@ rv::Sequence GamePlayController::SpawnTeams() {
                     const glm::vec3 f = point->rotation * glm::vec3(0.0f, 0.0f, -1.0f);
                     look->rotationX = glm::degrees(std::atan2(f.x, -f.z));
                 }
-            ref_TeamA[0] = player;
+            m_team.SlotsA()[0] = player;
         } else if (!playerCompanions.empty()) {
-            ref_TeamA[i].Reset(SpawnBot(random.Pick(playerCompanions), point->position, point->rotation,
-                                        static_cast<int>(i), teamAData[i].name));
+            m_team.SlotsA()[i].Reset(SpawnBot(random.Pick(playerCompanions), point->position, point->rotation,
+                                              static_cast<int>(i), m_team.TeamA()[i].name));
         }
-        addRow(pnl_TeamAMembersShowcase.Get(), teamAData[i], ref_TeamAMembers);
+        addRow(pnl_TeamAMembersShowcase.Get(), m_team.TeamA()[i], m_team.RowsA());
         co_await rv::Wait(kSpawnInterval);
     }
 
-    check_Points.assign(teamsBpoints.size(), 0);
-    for (size_t i = 0; i < teamBData.size() && i < ref_TeamB.size(); ++i) {
+    m_team.PointsTaken().assign(teamsBpoints.size(), 0);
+    for (size_t i = 0; i < m_team.TeamB().size() && i < m_team.SlotsB().size(); ++i) {
         const Place* point = takePoint(teamsBpoints);
         const rv::Template* from = GetRandomEnemy(EnemyType::Simple);
         if (!point || !from) {
@@ -292,11 +286,11 @@ rv::Sequence GamePlayController::SpawnTeams() {
             break;
         }
         rv::SceneObject* bot =
-            SpawnBot(*from, point->position, point->rotation, static_cast<int>(i), teamBData[i].name);
+            SpawnBot(*from, point->position, point->rotation, static_cast<int>(i), m_team.TeamB()[i].name);
         if (AI* ai = bot->Get<AI>())
             ai->SetMyReady(nullptr, false, false, false, false, 100.0f, 5.0f, "", EnemyType::Simple);
-        ref_TeamB[i].Reset(bot);
-        addRow(pnl_TeamBMembersShowcase.Get(), teamBData[i], ref_TeamBMembers);
+        m_team.SlotsB()[i].Reset(bot);
+        addRow(pnl_TeamBMembersShowcase.Get(), m_team.TeamB()[i], m_team.RowsB());
         co_await rv::Wait(kSpawnInterval);
     }
 }
@@ -312,29 +306,29 @@ void GamePlayController::StartTeamsUpMode() {
             if (rv::SceneObject* o = hidden.front().Get()) o->SetOn(true);
     }
     AssigningTargets();
-    if (!m_keepFighting) m_keepFighting = StartSequence(KeepTeamsFighting());
+    if (!m_team.KeepFightingHandle()) m_team.KeepFightingHandle() = StartSequence(KeepTeamsFighting());
 }
 
 void GamePlayController::AssigningTargets() {
-    const size_t n = ref_TeamA.size();
+    const size_t n = m_team.SlotsA().size();
     for (size_t k = 1; k < n; ++k)
-        if (rv::SceneObject* o = ref_TeamA[k].Get())
+        if (rv::SceneObject* o = m_team.SlotsA()[k].Get())
             if (AI* ai = o->Get<AI>())
-                ai->AssignTarget(k < ref_TeamB.size() ? ref_TeamB[k].Get() : GetMyTarget("C"));
-    for (size_t k = 0; k < ref_TeamB.size(); ++k)
-        if (rv::SceneObject* o = ref_TeamB[k].Get())
-            if (AI* ai = o->Get<AI>()) ai->AssignTarget(k < n ? ref_TeamA[k].Get() : GetMyTarget("E"));
+                ai->AssignTarget(k < m_team.SlotsB().size() ? m_team.SlotsB()[k].Get() : GetMyTarget("C"));
+    for (size_t k = 0; k < m_team.SlotsB().size(); ++k)
+        if (rv::SceneObject* o = m_team.SlotsB()[k].Get())
+            if (AI* ai = o->Get<AI>()) ai->AssignTarget(k < n ? m_team.SlotsA()[k].Get() : GetMyTarget("E"));
 }
 
 void GamePlayController::CheckRoundStatus() {
     // Counted once: the round clock may run out in the wait before the reload.
-    if (m_roundOver) return;
-    if (teamARoundKIlls >= static_cast<int>(teamBData.size()) && !teamBData.empty()) {
-        m_roundOver = true;
+    if (IsRoundOver()) return;
+    if (m_team.HasAWipedB()) {
+        m_outcome.EndRound();
         GC::SetVariableIntegerGameValue(GC::gameTeamAWinRound, 1);
         StartSequence(TeamsRoundComplete(RoundStatus::Victory));
-    } else if (teamBRoundKIlls >= static_cast<int>(teamAData.size()) && !teamAData.empty()) {
-        m_roundOver = true;
+    } else if (m_team.HasBWipedA()) {
+        m_outcome.EndRound();
         GC::SetVariableIntegerGameValue(GC::gameTeamBWinRound, 1);
         StartSequence(TeamsRoundComplete(RoundStatus::Lose));
     }
@@ -345,11 +339,11 @@ std::string GamePlayController::MemberTallyKey(int i, const TDMMemberStats& memb
 }
 
 rv::Sequence GamePlayController::TeamsRoundComplete(RoundStatus /*status*/) {
-    if (m_roundClock) StopSequence(m_roundClock);
-    m_roundClock = 0;
+    if (m_team.RoundTimerHandle()) StopSequence(m_team.RoundTimerHandle());
+    m_team.RoundTimerHandle() = 0;
     auto forEachMember = [&](const std::function<void(int, const TDMMemberStats&)>& each) {
-        for (size_t i = 0; i < teamAData.size(); ++i) each(static_cast<int>(i), teamAData[i]);
-        for (size_t i = 0; i < teamBData.size(); ++i) each(static_cast<int>(i), teamBData[i]);
+        for (size_t i = 0; i < m_team.TeamA().size(); ++i) each(static_cast<int>(i), m_team.TeamA()[i]);
+        for (size_t i = 0; i < m_team.TeamB().size(); ++i) each(static_cast<int>(i), m_team.TeamB()[i]);
     };
     forEachMember([](int i, const TDMMemberStats& m) {
         GC::SetVariableIntegerGameValue(MemberTallyKey(i, m, "kills"), m.kills);
@@ -365,16 +359,18 @@ rv::Sequence GamePlayController::TeamsRoundComplete(RoundStatus /*status*/) {
         co_return;
     }
 
-    if (m_teamMatchOver) co_return;
-    m_teamMatchOver = true;
-    teamAScore = GC::GetGameIntegerGameValue(GC::gameTeamAWinRound);
-    teamBScore = GC::GetGameIntegerGameValue(GC::gameTeamBWinRound);
-    m_outcome = teamAScore > teamBScore ? MissionState::completed : MissionState::failed;
-    InitUIAccordingToMissionState(m_outcome);
+    if (!m_outcome.EndMatch()) co_return;
+    m_team.SetScores(GC::GetGameIntegerGameValue(GC::gameTeamAWinRound),
+                     GC::GetGameIntegerGameValue(GC::gameTeamBWinRound));
+    const MissionState result =
+        m_team.ScoreA() > m_team.ScoreB() ? MissionState::completed : MissionState::failed;
+    m_outcome.Settle(result);
+    InitUIAccordingToMissionState(result);
     co_await rv::Wait(4.0f);
 
     if (TDMCompleteScreen* screen = screen_TDMCompleted.Get())
-        screen->InitScreen(teamAData, teamBData, GetTDMMatchStatusString(), teamAScore, teamBScore);
+        screen->InitScreen(m_team.TeamA(), m_team.TeamB(), GetTDMMatchStatusString(), m_team.ScoreA(),
+                           m_team.ScoreB());
     forEachMember([](int i, const TDMMemberStats& m) {
         GC::SetintegerGameValue(MemberTallyKey(i, m, "kills"), 0);
         GC::SetintegerGameValue(MemberTallyKey(i, m, "deaths"), 0);
@@ -388,8 +384,8 @@ rv::Sequence GamePlayController::TeamsRoundComplete(RoundStatus /*status*/) {
     if (rv::SceneObject* o = scrnGameOver.Get()) o->SetOn(false);
     if (TDMCompleteScreen* screen = screen_TDMCompleted.Get()) screen->Object().SetOn(true);
     // The match is over: the clocks and the bots' watch end with it.
-    if (m_keepFighting) StopSequence(m_keepFighting);
-    m_keepFighting = 0;
+    if (m_team.KeepFightingHandle()) StopSequence(m_team.KeepFightingHandle());
+    m_team.KeepFightingHandle() = 0;
 }
 
 }  // namespace game

@@ -29,42 +29,26 @@ rv::Sequence GamePlayController::SpawnLevelEnemy() {
 }
 
 void GamePlayController::InitGenericLevel() {
-    if (currentLevelIndex < 10) {
-        min_offset = 1;
-        max_offset = 4;
-    } else {
-        min_offset = 2;
-        max_offset = 5;
-    }
+    m_waves.SetBoundsForLevel(currentLevelIndex);
     if (!currentLevel || currentLevel->enemiesCount < 1) return;
-    totalLevelEnemies = currentLevel->enemiesCount;
+    m_waves.SetLevelEnemies(currentLevel->enemiesCount);
     const int n =
         currentLevel->type == LevelType::Boss ? currentLevel->enemiesCount - 1 : currentLevel->enemiesCount;
-    InitEnemyWaves(enemyWaves, n);
+    InitEnemyWaves(m_waves.Waves(), n);
     StartSequence(SpawnEnemyWave());
 }
 
 void GamePlayController::InitEnemyWaves(std::vector<int>& list, int n) {
-    if (n < max_offset || n <= min_offset) {
-        list.push_back(n);
-        return;
-    }
-    // Each draw is below max_offset and n is at least max_offset before it,
-    // so n stays at 1 or more and the sizes always add up.
-    do {
-        const int a = GetWorld().GetRandom().Between(min_offset, max_offset);
-        list.push_back(a);
-        n -= a;
-        if (n >= 1 && n < max_offset) list.push_back(n);
-    } while (n >= max_offset);
+    m_waves.Split(list, n, GetWorld().GetRandom());
 }
 
 rv::Sequence GamePlayController::SpawnEnemyWave() {
     co_await rv::Wait(0.5f);
-    if (currentEnemyWaveIndex >= static_cast<int>(enemyWaves.size())) co_return;
-    currentWaveEnemiesCount = enemyWaves[static_cast<size_t>(currentEnemyWaveIndex)];
+    if (!m_waves.StartNextWave()) co_return;
     rv::Random& random = GetWorld().GetRandom();
-    for (int i = 0; i < currentWaveEnemiesCount; ++i) {
+    // The size is read again on every spawn: a wave wiped out in its last
+    // interval has started the next one's spawning meanwhile.
+    for (int i = 0; i < m_waves.WaveSize(); ++i) {
         EnemyAttributes a;
         a.behaviour = random.Between(0, 6) >= 3 ? EnemyBehaviour::Patrol : EnemyBehaviour::Hunt;
         a.wayPointCount = a.behaviour == EnemyBehaviour::Patrol ? 4 : 0;
@@ -76,10 +60,7 @@ rv::Sequence GamePlayController::SpawnEnemyWave() {
             spawner->InstanitateEnemy(GetRandomEnemy(EnemyType::Simple), a);
         co_await rv::Wait(0.5f);
     }
-    // Advanced at the end of the spawning, not when the wave is wiped out: a
-    // wave killed within its last 0.5 s starts the next wave's sequence, which
-    // reads the index only after its own wait.
-    ++currentEnemyWaveIndex;
+    m_waves.FinishWaveSpawning();
 }
 
 const rv::Template* GamePlayController::GetRandomEnemy(EnemyType type) {
@@ -93,32 +74,17 @@ const rv::Template* GamePlayController::GetRandomEnemy(EnemyType type) {
 }
 
 const Place* GamePlayController::GetRandomPoint(const std::vector<Place>& points) {
-    if (check_Points.size() != points.size()) check_Points.resize(points.size(), 0);
-    std::vector<size_t> free;
-    for (size_t i = 0; i < check_Points.size(); ++i)
-        if (check_Points[i] == 0) free.push_back(i);
-    if (free.empty()) {
-        // Every spot is taken: more boxes than spots. Report it rather than
-        // search for ever; the caller leaves the box where it stands.
-        rv::Log::Warning("[GamePlayController] Every reward spot is taken; " + std::to_string(points.size()) +
-                         " spots are not enough for this level.");
-        return nullptr;
-    }
-    const size_t index =
-        free[static_cast<size_t>(GetWorld().GetRandom().Between(0, static_cast<int>(free.size())))];
-    check_Points[index] = 1;
-    return &points[index];
+    return m_rewards.TakeSpot(points, GetWorld().GetRandom());
 }
 
 void GamePlayController::SetEnemiesKilledCount() {
     PlayEnemyDeathSound();
-    ++countForDeathSounds;
-    ++totalEnemiesKilledCount;
+    m_waves.CountKill();
     CheckCurrentEnemyWaveStatus();
     CheckLevelStatus();
     UpdateEnemiesText();
     if (currentLevel && currentLevel->type == LevelType::Boss &&
-        totalEnemiesKilledCount == totalLevelEnemies - 1) {
+        m_waves.Kills() == m_waves.LevelEnemies() - 1) {
         EnemyAttributes boss;
         boss.behaviour = EnemyBehaviour::Hunt;
         boss.wayPointCount = 0;
@@ -130,31 +96,24 @@ void GamePlayController::SetEnemiesKilledCount() {
         if (EnemySpawner* spawner = enemySpawner.Get())
             spawner->InstanitateEnemy(GetRandomEnemy(EnemyType::Boss), boss);
     }
-    if (countForDeathSounds >= 1) {
-        CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
-        countForDeathSounds = 0;
-    }
+    if (m_waves.NoteDeathForSound(1)) CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
 }
 
 void GamePlayController::CheckCurrentEnemyWaveStatus() {
-    ++waveEnemiesKilledCount;
-    if (waveEnemiesKilledCount >= currentWaveEnemiesCount) {
-        waveEnemiesKilledCount = 0;
-        StartSequence(SpawnEnemyWave());
-    }
+    if (m_waves.CountWaveKill()) StartSequence(SpawnEnemyWave());
 }
 
 void GamePlayController::CheckLevelStatus() {
-    if (totalEnemiesKilledCount >= totalLevelEnemies) StartOutcome(MissionState::completed);
+    if (m_waves.AllKilled()) StartOutcome(MissionState::completed);
 }
 
 void GamePlayController::UpdateEnemiesText() {
     if (rv::Text* t = txt_TotalEnemies.Get())
-        t->text = std::to_string(totalEnemiesKilledCount) + "/" + std::to_string(totalLevelEnemies);
+        t->text = std::to_string(m_waves.Kills()) + "/" + std::to_string(m_waves.LevelEnemies());
 }
 
 void GamePlayController::SetHeadShotCount() {
-    ++totalHeadShotsCount;
+    m_waves.CountHeadShot();
     if (rv::SceneObject* o = headShot.Get()) o->SetOn(true);
     // Every report schedules its own switch-off: a second headshot does not
     // keep the indicator up longer.

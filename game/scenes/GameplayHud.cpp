@@ -68,37 +68,37 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
         Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
               "100 %", 20, rv::Align::Center, palette::kText, true);
     percent.wrap = false;
-    c.img_HealthIcon.Reset(&heartFill);
-    c.img_HealthBar.Reset(&bar);
-    c.txt_healthPercentage.Reset(&percent);
+    c.Wiring().img_HealthIcon.Reset(&heartFill);
+    c.Wiring().img_HealthBar.Reset(&bar);
+    c.Wiring().txt_healthPercentage.Reset(&percent);
 
     rv::SceneObject& counter = Widget(hud, "Counter", kTop, {0.0f, -42.0f}, {220.0f, 58.0f}).Object();
     Frame(counter, pictures::kPanel);
     rv::Image& icon =
         Paint(Widget(counter, "img_EnemiesIcon", {0.0f, 0.5f}, {36.0f, 0.0f}, {42.0f, 42.0f}).Object(),
-              palette::kWhite, c.spr_Skull);
+              palette::kWhite, c.Wiring().spr_Skull);
     rv::Text& kills =
         Label(Widget(counter, "txt_TotalEnemies", {0.0f, 0.5f}, {130.0f, 0.0f}, {140.0f, 44.0f}).Object(), "",
               30, rv::Align::Center, palette::kText, true);
     rv::Text& level = Label(Widget(hud, "txt_levelIndex", kTop, {0.0f, -92.0f}, {220.0f, 30.0f}).Object(), "",
                             22, rv::Align::Center, palette::kText, true);
-    c.img_EnemiesIcon.Reset(&icon);
-    c.txt_TotalEnemies.Reset(&kills);
-    c.txt_levelIndex.Reset(&level);
+    c.Wiring().img_EnemiesIcon.Reset(&icon);
+    c.Wiring().txt_TotalEnemies.Reset(&kills);
+    c.Wiring().txt_levelIndex.Reset(&level);
 }
 
 void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     // A row left of the rig's pause button, away from the right thumb's buttons.
-    rv::Button& autoShoot = AidButton(hud, "btn_AutoShoot", c.spr_AutoShootOFF, {-170.0f, -56.0f});
-    c.btn_AutoShoot.Reset(&autoShoot);
+    rv::Button& autoShoot = AidButton(hud, "btn_AutoShoot", c.Wiring().spr_AutoShootOFF, {-170.0f, -56.0f});
+    c.Wiring().btn_AutoShoot.Reset(&autoShoot);
 
     rv::Button& kit = AidButton(hud, "btn_MedicalKit", "spr_MedKit", {-270.0f, -56.0f});
     kit.Object().Add<PulseAnimation>().SetEnabled(false);
     rv::Text& kits =
         Label(Widget(kit.Object(), "txt_MediKit", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0",
               22, rv::Align::Center, palette::kText, true);
-    c.btn_MedicalKit.Reset(&kit);
-    c.txt_MediKit.Reset(&kits);
+    c.Wiring().btn_MedicalKit.Reset(&kit);
+    c.Wiring().txt_MediKit.Reset(&kits);
 
     rv::SceneObject& grenades =
         Widget(hud, "Grenades", kTopRight, {-370.0f, -56.0f}, {84.0f, 84.0f}).Object();
@@ -106,7 +106,7 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     rv::Text& count =
         Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,
               rv::Align::Center, palette::kText, true);
-    c.txt_Grenades.Reset(&count);
+    c.Wiring().txt_Grenades.Reset(&count);
 
     rv::Button& power = AidButton(hud, "btnSuperPower", "spr_Star", {-470.0f, -56.0f});
     power.Object().SetOn(false);  // offered when the mission arms it
@@ -116,8 +116,8 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     fill.fillStyle = rv::FillStyle::Radial;
     fill.takesPointer = false;
     fill.Object().SetOn(false);
-    c.btnSuperPower.Reset(&power);
-    c.img_superPowerFill.Reset(&fill);
+    c.Wiring().btnSuperPower.Reset(&power);
+    c.Wiring().img_superPowerFill.Reset(&fill);
 
     rv::Button& pause = AidButton(hud, "btn_Pause", "spr_Pause", {-70.0f, -56.0f});
     pause.clicked.Connect([&c] { c.OnPause(); });
@@ -129,14 +129,14 @@ void BuildCentre(rv::SceneObject& hud, GamePlayController& c) {
     rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 130.0f}, {340.0f, 60.0f}).Object();
     Label(headShot, "HEADSHOT!", 40, rv::Align::Center, kDanger, true);
     headShot.SetOn(false);
-    c.headShot.Reset(&headShot);
+    c.Wiring().headShot.Reset(&headShot);
 
     rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
     rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
     message.SetOn(false);
-    c.pnl_Message.Reset(&message);
-    c.txt_LevelMessage.Reset(&text);
+    c.Wiring().pnl_Message.Reset(&message);
+    c.Wiring().txt_LevelMessage.Reset(&text);
 }
 
 void BuildScope(rv::SceneObject& canvas, GamePlayController& c) {
@@ -154,17 +154,17 @@ void BuildScope(rv::SceneObject& canvas, GamePlayController& c) {
         band.sizeOffset = {-360.0f, 0.0f};
         Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
     }
-    c.scrnScope.Reset(&scope);
+    c.Wiring().scrnScope.Reset(&scope);
 }
 
 void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
     rv::SceneObject& victory = Overlay(canvas, "scrnVictory", {0.0f, 0.0f, 0.0f, 0.35f});
     Title(victory, "MISSION COMPLETE", {0.0f, 40.0f}, 72);
-    c.scrnVictory.Reset(&victory);
+    c.Wiring().scrnVictory.Reset(&victory);
 
     rv::SceneObject& gameOver = Overlay(canvas, "scrnGameOver", {0.2f, 0.0f, 0.0f, 0.5f});
     Title(gameOver, "MISSION FAILED", {0.0f, 40.0f}, 72, kDanger);
-    c.scrnGameOver.Reset(&gameOver);
+    c.Wiring().scrnGameOver.Reset(&gameOver);
 
     rv::SceneObject& paused = Overlay(canvas, "scrnPaused", palette::kShade);
     Title(paused, "PAUSED", {0.0f, 170.0f}, 64);
@@ -175,14 +175,14 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
         .clicked.Connect([&c] { c.OnReplay(); });
     Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, kPauseButton, pictures::kButtonGrey)
         .clicked.Connect([&c] { c.OnHome(); });
-    c.scrnPaused.Reset(&paused);
+    c.Wiring().scrnPaused.Reset(&paused);
 }
 
 // The controls editor, opened from the pause screen in place of it; the
 // game stays paused under it and the pause screen comes back when it closes.
 rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
                                      const rv::TouchControlSet& touch) {
-    rv::SceneObject* paused = c.scrnPaused.Get();
+    rv::SceneObject* paused = c.Wiring().scrnPaused.Get();
     if (!paused) return nullptr;
     ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
     rv::Ref<rv::SceneObject> pausedRef(paused);
@@ -222,7 +222,7 @@ void BuildLoading(rv::SceneObject& canvas, GamePlayController& c) {
     fill.type = rv::ImageType::Filled;
     fill.SetFillFraction(0.0f);
     loading.Add<UILoading>().img_Filler.Reset(&fill);
-    c.scrnLoading.Reset(&loading);
+    c.Wiring().scrnLoading.Reset(&loading);
 }
 
 void BuildWeaponScreen(rv::SceneObject& canvas, GamePlayController& c) {
@@ -235,18 +235,18 @@ void BuildWeaponScreen(rv::SceneObject& canvas, GamePlayController& c) {
     layout.cellSize = {190.0f, 96.0f};
     layout.spacing = {10.0f, 10.0f};
     layout.shrinkToFit = true;  // every weapon of the content on the one screen
-    c.scrnWeapons.Reset(&screen);
-    c.pnl_Weapons.Reset(&grid);
+    c.Wiring().scrnWeapons.Reset(&screen);
+    c.Wiring().pnl_Weapons.Reset(&grid);
 }
 
 }  // namespace
 
 GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const GameContent& content) {
     GameplayHudParts parts;
-    c.spr_Skull = "spr_Skull";
-    c.spr_Box = "spr_Box";
-    c.spr_AutoShootOn = "spr_AutoShootOn";
-    c.spr_AutoShootOFF = "spr_AutoShootOFF";
+    c.Wiring().spr_Skull = "spr_Skull";
+    c.Wiring().spr_Box = "spr_Box";
+    c.Wiring().spr_AutoShootOn = "spr_AutoShootOn";
+    c.Wiring().spr_AutoShootOFF = "spr_AutoShootOFF";
 
     rv::SceneObject& hudCanvas = Canvas(world, "HUD", 5);
     rv::SceneObject& hud = Filling(hudCanvas, "Play").Object();
@@ -264,7 +264,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     BuildScope(screens, c);
     BuildBanners(screens, c);
     BuildWeaponScreen(screens, c);
-    c.scrnMissionComplete.Reset(&BuildMissionResult(screens, c, content.mission));
+    c.Wiring().scrnMissionComplete.Reset(&BuildMissionResult(screens, c, content.mission));
     BuildLoading(screens, c);
 
     // The rig's on-screen controls: the move stick, the look pad and the
@@ -272,7 +272,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     BuildShooterHud(world, 6);
     rv::TouchControlSet touch = rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", 10);
     touch_layout::ApplyStored(world, touch);
-    if (touch.fire) c.btnsFire.emplace_back(&touch.fire->Object());
+    if (touch.fire) c.Wiring().btnsFire.emplace_back(&touch.fire->Object());
     // The HUD's own pause button stands in for the rig's.
     if (touch.pause) touch.pause->Object().SetOn(false);
     if (rv::SceneObject* root = touch.root.Get()) {
@@ -285,7 +285,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
 
     rv::SceneObject& numbers = world.CreateObject("pnl_TextContainer");
     numbers.Add<FloatingCombatText>();
-    c.pnl_TextContainer.Reset(&numbers);
+    c.Wiring().pnl_TextContainer.Reset(&numbers);
 
     auto& input = world.CreateObject("MissionInput").Add<MissionInput>();
     input.controller.Reset(&c);

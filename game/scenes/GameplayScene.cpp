@@ -301,62 +301,62 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     rv::SceneObject& controllerObject = world.CreateObject("GamePlayController");
     controllerObject.Add<rv::AudioSource>();
     auto& c = controllerObject.Add<GamePlayController>();
-    c.player.Reset(rig.root.Get());
+    c.Wiring().player.Reset(rig.root.Get());
     const MissionLinks mission = MissionLinks::To(c);
     WireMission(rig, mission);
 
     rv::SceneObject& spawnerObject = world.CreateObject("EnemySpawner");
     auto& spawner = spawnerObject.Add<EnemySpawner>();
     WireSpawner(spawner, content.mission);
-    c.enemySpawner.Reset(&spawner);
+    c.Wiring().enemySpawner.Reset(&spawner);
 
     const GameplayTemplates templates = MakeGameplayTemplates(content.mission, weaponSlots);
-    c.deathReward = templates.drop;
-    c.itemLevelReward = templates.rewardBox;
-    c.lootBox = templates.lootBox;
-    c.itemWeapon = templates.weaponTile;
-    c.enemies = {MakeNpcTemplate(NpcKind::Enemy, mission)};
-    c.bosses = {MakeNpcTemplate(NpcKind::Boss, mission)};
-    c.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner, mission)};
+    c.Wiring().deathReward = templates.drop;
+    c.Wiring().itemLevelReward = templates.rewardBox;
+    c.Wiring().lootBox = templates.lootBox;
+    c.Wiring().itemWeapon = templates.weaponTile;
+    c.Wiring().enemies = {MakeNpcTemplate(NpcKind::Enemy, mission)};
+    c.Wiring().bosses = {MakeNpcTemplate(NpcKind::Boss, mission)};
+    c.Wiring().gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner, mission)};
     for (const Campanion& companion : content.companions)
-        c.playerCompanions.push_back(CompanionTemplate(companion, mission));
-    c.shooterController = "genericShooter";
-    c.gatlingAnimator = "gatlingShooter";
+        c.Wiring().playerCompanions.push_back(CompanionTemplate(companion, mission));
+    c.Wiring().shooterController = "genericShooter";
+    c.Wiring().gatlingAnimator = "gatlingShooter";
 
-    c.availablePointsForRewards = map.rewardSpots;
-    c.genericLevelStartPoints = RaisedAll(map.playerStartPoints);
-    c.genericEnemySpawnPoints = map.enemySpawnPoints;
-    c.teamsAPoints = map.teamAPoints;
-    c.teamsBpoints = map.teamBPoints;
+    c.Wiring().availablePointsForRewards = map.rewardSpots;
+    c.Wiring().genericLevelStartPoints = RaisedAll(map.playerStartPoints);
+    c.Wiring().genericEnemySpawnPoints = map.enemySpawnPoints;
+    c.Wiring().teamsAPoints = map.teamAPoints;
+    c.Wiring().teamsBpoints = map.teamBPoints;
 
-    c.sfx_Coins = "sfx_Coins";
-    c.sfx_Pickup = "sfx_Pickup";
-    c.enemyDeathSound = {"sfx_EnemyDeath1", "sfx_EnemyDeath2", "sfx_EnemyDeath3", "sfx_EnemyDeath4"};
-    c.enemyDown = {"sfx_EnemyDown1", "sfx_EnemyDown2", "sfx_EnemyDown3"};
-    c.boostUpSounds = {"sfx_BoostUp1", "sfx_BoostUp2"};
+    c.Wiring().sfx_Coins = "sfx_Coins";
+    c.Wiring().sfx_Pickup = "sfx_Pickup";
+    c.Wiring().enemyDeathSound = {"sfx_EnemyDeath1", "sfx_EnemyDeath2", "sfx_EnemyDeath3", "sfx_EnemyDeath4"};
+    c.Wiring().enemyDown = {"sfx_EnemyDown1", "sfx_EnemyDown2", "sfx_EnemyDown3"};
+    c.Wiring().boostUpSounds = {"sfx_BoostUp1", "sfx_BoostUp2"};
 
     rv::SceneObject& shatter = world.CreateObject("ShatterRig");
     shatter.Add<ShatterRig>();
     shatter.SetOn(false);
-    c.shatterRig.Reset(&shatter);
+    c.Wiring().shatterRig.Reset(&shatter);
 
-    c.superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
+    c.Wiring().superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
 
     const GameplayHudParts hud = BuildGameplayHud(world, c, content);
     const TeamHudParts teamHud = BuildTeamHud(world, c);
     // The team matches: five a side, in the two teams' colours.
     if (modeIndex == 2 || modeIndex == 5) {
         LineUpTeamsIfMissing(GC::isTDM, content, world.GetRandom());
-        c.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
-        c.enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
+        c.Wiring().playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
+        c.Wiring().enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
     }
-    c.tdm_MatchTime = content.teams.matchSeconds;
-    c.teams_RoundTime = content.teams.roundSeconds;
-    c.waitTime = content.teams.startCountdown;
-    c.totalTeamsRound = content.teams.rounds;
+    c.Wiring().tdm_MatchTime = content.teams.matchSeconds;
+    c.Wiring().teams_RoundTime = content.teams.roundSeconds;
+    c.Wiring().waitTime = content.teams.startCountdown;
+    c.Wiring().totalTeamsRound = content.teams.rounds;
     if (rv::SceneObject* hudRoot = rig.hud.Get())
         if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair"))
-            c.zoomScrnObjects.emplace_back(crosshair);
+            c.Wiring().zoomScrnObjects.emplace_back(crosshair);
 
     ModeObjects modeObjects;
     modeObjects.teamHud = teamHud;
@@ -380,7 +380,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     }
     guarded.SetOn(false);
     modeObjects.guardedSpots = &guarded;
-    c.gameModes = BuildModes(content, map, modeObjects);
+    c.Wiring().gameModes = BuildModes(content, map, modeObjects);
 }
 
 }  // namespace game

@@ -188,38 +188,38 @@ TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
 
     rv::Text *a = nullptr, *clock = nullptr, *b = nullptr;
     parts.tdmBar = &Bar(*hud, "TDMBar", a, clock, b);
-    c.txt_TeamAScoreTDM.Reset(a);
-    c.txt_TimerTDM.Reset(clock);
-    c.txt_TeamBScoreTDM.Reset(b);
+    c.Wiring().txt_TeamAScoreTDM.Reset(a);
+    c.Wiring().txt_TimerTDM.Reset(clock);
+    c.Wiring().txt_TeamBScoreTDM.Reset(b);
 
     parts.teamsUpBar = &Bar(*hud, "TeamsUpBar", a, clock, b);
-    c.txt_TeamARoundScore.Reset(a);
-    c.txt_TimerTeams.Reset(clock);
-    c.txt_TeamBRoundScore.Reset(b);
+    c.Wiring().txt_TeamARoundScore.Reset(a);
+    c.Wiring().txt_TimerTeams.Reset(clock);
+    c.Wiring().txt_TeamBRoundScore.Reset(b);
     rv::Text& start =
         Headline(*hud, "txt_StartTime", "", 44, kCentre, {0.0f, 120.0f}, {700.0f, 60.0f}, rv::Align::Center);
     start.Object().SetOn(false);
-    c.txt_StartTime.Reset(&start);
+    c.Wiring().txt_StartTime.Reset(&start);
 
     // The feed under the health panel, the newest entry on top.
     rv::SceneObject& feed =
         Column(*hud, "pnl_KillInfoShowcase", kTopLeft, {210.0f, -200.0f}, {380.0f, 200.0f}, 4.0f);
     feed.SetOn(false);
-    c.pnl_KillInfoShowcase.Reset(&feed);
-    c.itemKillInfo = KillEntryTemplate();
+    c.Wiring().pnl_KillInfoShowcase.Reset(&feed);
+    c.Wiring().itemKillInfo = KillEntryTemplate();
     parts.killFeed = &feed;
 
     // The scoreboard: team A down the left edge, team B down the right.
     rv::SceneObject& board = Filling(*hud, "Scoreboard").Object();
     board.SetOn(false);
-    c.pnl_TeamAMembersShowcase.Reset(
+    c.Wiring().pnl_TeamAMembersShowcase.Reset(
         &Column(board, "TeamA", kTopLeft, {125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    c.pnl_TeamBMembersShowcase.Reset(
+    c.Wiring().pnl_TeamBMembersShowcase.Reset(
         &Column(board, "TeamB", kTopRight, {-125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    c.itemTeamMember = ScoreboardRowTemplate(kRowShade);
+    c.Wiring().itemTeamMember = ScoreboardRowTemplate(kRowShade);
     parts.scoreboard = &board;
 
-    c.screen_TDMCompleted.Reset(&BuildResultScreen(*screens, c));
+    c.Wiring().screen_TDMCompleted.Reset(&BuildResultScreen(*screens, c));
     return parts;
 }
 
