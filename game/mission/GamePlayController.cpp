@@ -22,6 +22,7 @@ void GamePlayController::OnCreated() {
     // Deliberately not the singleton's creation step: the controller belongs
     // to its scene and must not survive a scene load.
     audioSource.Reset(Get<rv::AudioSource>());
+    m_team.Attach(GetWorld(), Wiring());
     if (rv::Button* b = btn_MedicalKit.Get()) b->clicked.Connect([this] { OnMedicalKit(); });
     if (rv::Button* b = btn_AutoShoot.Get()) b->clicked.Connect([this] { OnAutoShoot(); });
     BindPlayer();
@@ -119,7 +120,7 @@ void GamePlayController::InitGameMode() {
             currentModeIndex = 2;
             InitPlayerWeapons(WeaponType::assault);
             InitTeamsData();
-            ShowTeamScores();
+            m_team.ShowScores();
             StartSequence(TDMTimer());
             StartSequence(SpawnTeamA());
             break;

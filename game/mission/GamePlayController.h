@@ -250,9 +250,6 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     bool IsLive(const rv::SceneObject* o) const;
     void Retarget(std::vector<rv::Ref<rv::SceneObject>>& hunters, const rv::SceneObject* fallen,
                   const std::string& side);
-    int RandomMember(const std::vector<TDMMemberStats>& team);
-    void AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed);
-    void ShowTeamScores();
 };
 
 }  // namespace game

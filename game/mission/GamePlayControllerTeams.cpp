@@ -16,8 +16,6 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/ScreenFade.h"
 #include "game/mission/GamePlayController.h"
-#include "game/teams/KillInfoItem.h"
-#include "game/teams/MemberItem.h"
 
 namespace game {
 
@@ -29,55 +27,20 @@ constexpr float kRespawnFade = 2.0f;
 constexpr float kRespawnInvulnerability = 2.0f;
 constexpr float kRespawnHitPoints = 100.0f;
 
-// A member by index, or nobody (no flag, no name) for an index the team does not have.
-TDMMemberStats MemberOr(const std::vector<TDMMemberStats>& team, int i) {
-    return i >= 0 && i < static_cast<int>(team.size()) ? team[static_cast<size_t>(i)] : TDMMemberStats{};
-}
-
-void MarkDead(std::vector<rv::Ref<MemberItem>>& rows, int i) {
-    if (i < 0 || i >= static_cast<int>(rows.size())) return;
-    if (MemberItem* row = rows[static_cast<size_t>(i)].Get()) row->MemberDead();
-}
-
 }  // namespace
 
-int GamePlayController::RandomMember(const std::vector<TDMMemberStats>& team) {
-    return team.empty() ? -1 : GetWorld().GetRandom().Between(0, static_cast<int>(team.size()));
-}
-
-void GamePlayController::ShowTeamScores() {
-    if (rv::Text* t = txt_TeamAScoreTDM.Get()) t->text = std::to_string(m_team.ScoreA());
-    if (rv::Text* t = txt_TeamBScoreTDM.Get()) t->text = std::to_string(m_team.ScoreB());
-}
-
-void GamePlayController::AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed) {
-    if (!itemKillInfo) return;
-    rv::SceneObject& entry = GetWorld().Spawn(itemKillInfo);
-    if (rv::SceneObject* feed = pnl_KillInfoShowcase.Get()) {
-        entry.SetParent(feed, /*keepWorld=*/false);
-        entry.SetIndexInParent(0);  // the newest on top
-    }
-    if (KillInfoItem* item = entry.Find<KillInfoItem>(/*includeOff=*/true))
-        item->Init(killer, killed);
-    else
-        rv::Log::Error("[GamePlayController] The kill-feed template '" + itemKillInfo.name +
-                       "' carries no KillInfoItem.");
-}
-
 void GamePlayController::InitNewKillEntryByTeamA(int killerID, int killedID) {
-    AddKillEntry(MemberOr(m_team.TeamA(), killerID), MemberOr(m_team.TeamB(), killedID));
-    m_team.CreditA(killerID, killedID);
+    m_team.ReportKillByA(killerID, killedID);
 }
 
 void GamePlayController::InitNewKillEntryByTeamB(int killerID, int killedID) {
-    AddKillEntry(MemberOr(m_team.TeamB(), killerID), MemberOr(m_team.TeamA(), killedID));
-    m_team.CreditB(killerID, killedID);
+    m_team.ReportKillByB(killerID, killedID);
 }
 
 void GamePlayController::TDMEnemyKilledByA(int killerID, int killedID) {
     if (IsTeamMatchOver()) return;  // the clock has run out: the score stands
     m_team.ScoreForA();
-    ShowTeamScores();
+    m_team.ShowScores();
     auto& slotsB = m_team.SlotsB();
     const rv::SceneObject* fallen =
         killedID >= 0 && killedID < static_cast<int>(slotsB.size()) ? slotsB[killedID].Get() : nullptr;
@@ -90,7 +53,7 @@ void GamePlayController::TDMEnemyKilledByA(int killerID, int killedID) {
 void GamePlayController::TDMCampanionKilledByB(int killerID, int killedID) {
     if (IsTeamMatchOver()) return;
     m_team.ScoreForB();
-    ShowTeamScores();
+    m_team.ShowScores();
     auto& slotsA = m_team.SlotsA();
     const rv::SceneObject* fallen =
         killedID >= 0 && killedID < static_cast<int>(slotsA.size()) ? slotsA[killedID].Get() : nullptr;
@@ -102,8 +65,8 @@ void GamePlayController::TDMCampanionKilledByB(int killerID, int killedID) {
 void GamePlayController::PlayerKilledInTDM() {
     if (IsTeamMatchOver()) return;
     m_team.ScoreForB();
-    ShowTeamScores();
-    InitNewKillEntryByTeamB(RandomMember(m_team.TeamB()), 0);
+    m_team.ShowScores();
+    InitNewKillEntryByTeamB(m_team.RandomMemberOfB(), 0);
     Retarget(m_team.SlotsB(), player.Get(), "E");
 }
 
@@ -136,30 +99,24 @@ void GamePlayController::ReSpawnPlayer() {
 
 void GamePlayController::TeamsBMemberKilled(int killerID, int killedID) {
     if (IsRoundOver()) return;  // a death after the wipe changes nothing
-    m_team.CountRoundKillForA();
-    m_team.CreditA(killerID, killedID);
-    MarkDead(m_team.RowsB(), killedID);
+    m_team.MemberOfBDown(killerID, killedID);
     CheckRoundStatus();
 }
 
 void GamePlayController::TeamsAMemberKilled(int killerID, int killedID) {
     if (IsRoundOver()) return;
-    m_team.CountRoundKillForB();
-    m_team.CreditB(killerID, killedID);
-    MarkDead(m_team.RowsA(), killedID);
+    m_team.MemberOfADown(killerID, killedID);
     CheckRoundStatus();
 }
 
 void GamePlayController::PlayerKilled() {
     if (IsRoundOver()) return;
-    m_team.CountRoundKillForB();
-    m_team.CreditB(RandomMember(m_team.TeamB()), 0);
-    MarkDead(m_team.RowsA(), 0);
+    m_team.MemberOfADown(m_team.RandomMemberOfB(), 0);
     CheckRoundStatus();
 }
 
 TDMMemberStats GamePlayController::GetBotStats(int i) const {
-    return MemberOr(m_team.TeamA(), i);
+    return m_team.MemberA(i);
 }
 
 }  // namespace game

@@ -1,5 +1,10 @@
 #include "game/mission/TeamMatch.h"
 
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/Text.h"
+#include "game/mission/MissionWiring.h"
+#include "game/teams/KillInfoItem.h"
 #include "game/teams/MemberItem.h"
 
 namespace game {
@@ -8,6 +13,16 @@ namespace {
 
 bool Valid(const std::vector<TDMMemberStats>& team, int i) {
     return i >= 0 && i < static_cast<int>(team.size());
+}
+
+// A member by index, or nobody (no flag, no name) for an index the team does not have.
+TDMMemberStats MemberOr(const std::vector<TDMMemberStats>& team, int i) {
+    return Valid(team, i) ? team[static_cast<size_t>(i)] : TDMMemberStats{};
+}
+
+void MarkDead(std::vector<rv::Ref<MemberItem>>& rows, int i) {
+    if (i < 0 || i >= static_cast<int>(rows.size())) return;
+    if (MemberItem* row = rows[static_cast<size_t>(i)].Get()) row->MemberDead();
 }
 
 void Credit(std::vector<TDMMemberStats>& killers, int killerID, std::vector<TDMMemberStats>& victims,
@@ -36,12 +51,55 @@ std::string TeamMatch::StatusText() const {
     return m_scoreA > m_scoreB ? "Victory" : "Defeated";
 }
 
-void TeamMatch::CreditA(int killerID, int killedID) {
+void TeamMatch::ShowScores() const {
+    if (!m_scene) return;
+    if (rv::Text* t = m_scene->txt_TeamAScoreTDM.Get()) t->text = std::to_string(m_scoreA);
+    if (rv::Text* t = m_scene->txt_TeamBScoreTDM.Get()) t->text = std::to_string(m_scoreB);
+}
+
+void TeamMatch::AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed) {
+    if (!m_world || !m_scene || !m_scene->itemKillInfo) return;
+    rv::SceneObject& entry = m_world->Spawn(m_scene->itemKillInfo);
+    if (rv::SceneObject* feed = m_scene->pnl_KillInfoShowcase.Get()) {
+        entry.SetParent(feed, /*keepWorld=*/false);
+        entry.SetIndexInParent(0);  // the newest on top
+    }
+    if (KillInfoItem* item = entry.Find<KillInfoItem>(/*includeOff=*/true))
+        item->Init(killer, killed);
+    else
+        rv::Log::Error("[GamePlayController] The kill-feed template '" + m_scene->itemKillInfo.name +
+                       "' carries no KillInfoItem.");
+}
+
+void TeamMatch::ReportKillByA(int killerID, int killedID) {
+    AddKillEntry(MemberOr(m_teamA, killerID), MemberOr(m_teamB, killedID));
     Credit(m_teamA, killerID, m_teamB, killedID);
 }
 
-void TeamMatch::CreditB(int killerID, int killedID) {
+void TeamMatch::ReportKillByB(int killerID, int killedID) {
+    AddKillEntry(MemberOr(m_teamB, killerID), MemberOr(m_teamA, killedID));
     Credit(m_teamB, killerID, m_teamA, killedID);
+}
+
+void TeamMatch::MemberOfBDown(int killerID, int killedID) {
+    ++m_roundKillsA;
+    Credit(m_teamA, killerID, m_teamB, killedID);
+    MarkDead(m_rowsB, killedID);
+}
+
+void TeamMatch::MemberOfADown(int killerID, int killedID) {
+    ++m_roundKillsB;
+    Credit(m_teamB, killerID, m_teamA, killedID);
+    MarkDead(m_rowsA, killedID);
+}
+
+int TeamMatch::RandomMemberOfB() {
+    if (m_teamB.empty() || !m_world) return -1;
+    return m_world->GetRandom().Between(0, static_cast<int>(m_teamB.size()));
+}
+
+TDMMemberStats TeamMatch::MemberA(int i) const {
+    return MemberOr(m_teamA, i);
 }
 
 bool TeamMatch::NoteDeathForSound(int every) {

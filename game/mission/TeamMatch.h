@@ -10,17 +10,26 @@
 
 namespace rv {
 class SceneObject;
-}
+class World;
+}  // namespace rv
 
 namespace game {
 
 class MemberItem;
+struct MissionWiring;
 
 // A team match's standing: the two line-ups and who of them is on the field,
 // the scoreboard rows, the score, a TeamsUp round's kills, the clocks and the
-// bots' watch against idling.
+// bots' watch against idling. It keeps the score display and the kill feed.
 class TeamMatch {
   public:
+    // The world it spawns the kill feed's entries in and the scene's wiring
+    // it shows them with; both outlive the match.
+    void Attach(rv::World& world, const MissionWiring& scene) {
+        m_world = &world;
+        m_scene = &scene;
+    }
+
     // The lists the menu handed over, GameConfiguration's own: kills and
     // deaths outlive the round reloads of TeamsUp.
     std::vector<TDMMemberStats>& TeamA() { return m_teamA; }
@@ -52,14 +61,22 @@ class TeamMatch {
     // "Victory", "Defeated" or "Match Drawn", as team A sees it.
     std::string StatusText() const;
 
-    // A kill by a member of one side of a member of the other; either index
-    // may be missing (-1): nobody is credited then.
-    void CreditA(int killerID, int killedID);
-    void CreditB(int killerID, int killedID);
-    // A TeamsUp round's kills; a side wins the round by downing every member
-    // of the other.
-    void CountRoundKillForA() { ++m_roundKillsA; }
-    void CountRoundKillForB() { ++m_roundKillsB; }
+    void ShowScores() const;
+
+    // A kill by a member of one side of a member of the other, in the feed
+    // and the tallies; either index may be missing (-1): nobody is credited
+    // then, and the feed shows who is there.
+    void ReportKillByA(int killerID, int killedID);
+    void ReportKillByB(int killerID, int killedID);
+    // A TeamsUp death: the round's kill for the other side, the tallies and
+    // the victim's row, with no feed entry.
+    void MemberOfBDown(int killerID, int killedID);
+    void MemberOfADown(int killerID, int killedID);
+    // A uniform draw among team B's members; -1 for an empty team.
+    int RandomMemberOfB();
+    // A member of team A, or nobody for an index the team does not have.
+    TDMMemberStats MemberA(int i) const;
+    // A side wins a TeamsUp round by downing every member of the other.
     bool HasAWipedB() const { return m_roundKillsA >= static_cast<int>(m_teamB.size()) && !m_teamB.empty(); }
     bool HasBWipedA() const { return m_roundKillsB >= static_cast<int>(m_teamA.size()) && !m_teamA.empty(); }
 
@@ -91,6 +108,10 @@ class TeamMatch {
     bool NoteDeathForSound(int every);
 
   private:
+    void AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed);
+
+    rv::World* m_world = nullptr;
+    const MissionWiring* m_scene = nullptr;
     std::vector<TDMMemberStats>& m_teamA = GameConfiguration::teamAData;
     std::vector<TDMMemberStats>& m_teamB = GameConfiguration::teamBData;
     std::vector<rv::Ref<rv::SceneObject>> m_slotsA;
