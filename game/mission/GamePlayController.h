@@ -212,6 +212,10 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void ReSpawnPlayer() override;
 
   private:
+    // The team match runs its flow on the mission: its sequences, the
+    // player's place and the outcome.
+    friend class TeamMatch;
+
     // The mission as set up from the menu's choices.
     Level* currentLevel = nullptr;  // points into gameModes; null in team matches
     GameModes currentMode = GameModes::none;
@@ -240,16 +244,6 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     Level* LevelOf(int modeIndex, int levelNumber);
     void PlayOnController(const std::string& clip);
     void UpdateDisplay();
-
-    // Team matches.
-    rv::Sequence Countdown(float& value, rv::Ref<rv::Text> text, std::function<void()> end);
-    rv::Sequence KeepTeamsFighting();
-    rv::SceneObject* SpawnBot(const rv::Template& from, const glm::vec3& at, const glm::quat& facing, int id,
-                              const std::string& name);
-    void RetireFromSlot(std::vector<rv::Ref<rv::SceneObject>>& slots, int id);
-    bool IsLive(const rv::SceneObject* o) const;
-    void Retarget(std::vector<rv::Ref<rv::SceneObject>>& hunters, const rv::SceneObject* fallen,
-                  const std::string& side);
 };
 
 }  // namespace game

@@ -1,11 +1,4 @@
-// Team kills, the kill feed, the TeamsUp scoreboard and the player's respawn.
-//
-// Who is credited: the damage code reports a kill with the killer's member
-// index. A death nobody of the other side dealt (a kill within one team, a
-// blast nobody set off) arrives with killer -1: the victim's side still loses
-// the member (a death to the victim, a point or a round kill to the other
-// side, so a TeamsUp round still ends when a team is wiped), but no member is
-// credited with the kill; the feed shows the victim alone.
+// The team kills as the damage code reports them, and the player's respawn.
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
@@ -38,36 +31,15 @@ void GamePlayController::InitNewKillEntryByTeamB(int killerID, int killedID) {
 }
 
 void GamePlayController::TDMEnemyKilledByA(int killerID, int killedID) {
-    if (IsTeamMatchOver()) return;  // the clock has run out: the score stands
-    m_team.ScoreForA();
-    m_team.ShowScores();
-    auto& slotsB = m_team.SlotsB();
-    const rv::SceneObject* fallen =
-        killedID >= 0 && killedID < static_cast<int>(slotsB.size()) ? slotsB[killedID].Get() : nullptr;
-    InitNewKillEntryByTeamA(killerID, killedID);
-    SpawnTDMEnemy(killedID);
-    Retarget(m_team.SlotsA(), fallen, "C");
-    if (m_team.NoteDeathForSound(3)) CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
+    m_team.TDMEnemyKilledByA(killerID, killedID);
 }
 
 void GamePlayController::TDMCampanionKilledByB(int killerID, int killedID) {
-    if (IsTeamMatchOver()) return;
-    m_team.ScoreForB();
-    m_team.ShowScores();
-    auto& slotsA = m_team.SlotsA();
-    const rv::SceneObject* fallen =
-        killedID >= 0 && killedID < static_cast<int>(slotsA.size()) ? slotsA[killedID].Get() : nullptr;
-    InitNewKillEntryByTeamB(killerID, killedID);
-    SpawnTDMCampanian(killedID);
-    Retarget(m_team.SlotsB(), fallen, "E");
+    m_team.TDMCampanionKilledByB(killerID, killedID);
 }
 
 void GamePlayController::PlayerKilledInTDM() {
-    if (IsTeamMatchOver()) return;
-    m_team.ScoreForB();
-    m_team.ShowScores();
-    InitNewKillEntryByTeamB(m_team.RandomMemberOfB(), 0);
-    Retarget(m_team.SlotsB(), player.Get(), "E");
+    m_team.PlayerKilledInTDM();
 }
 
 void GamePlayController::ReSpawnPlayer() {
@@ -98,21 +70,15 @@ void GamePlayController::ReSpawnPlayer() {
 }
 
 void GamePlayController::TeamsBMemberKilled(int killerID, int killedID) {
-    if (IsRoundOver()) return;  // a death after the wipe changes nothing
-    m_team.MemberOfBDown(killerID, killedID);
-    CheckRoundStatus();
+    m_team.TeamsBMemberKilled(killerID, killedID);
 }
 
 void GamePlayController::TeamsAMemberKilled(int killerID, int killedID) {
-    if (IsRoundOver()) return;
-    m_team.MemberOfADown(killerID, killedID);
-    CheckRoundStatus();
+    m_team.TeamsAMemberKilled(killerID, killedID);
 }
 
 void GamePlayController::PlayerKilled() {
-    if (IsRoundOver()) return;
-    m_team.MemberOfADown(m_team.RandomMemberOfB(), 0);
-    CheckRoundStatus();
+    m_team.PlayerKilled();
 }
 
 TDMMemberStats GamePlayController::GetBotStats(int i) const {

@@ -3,7 +3,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
-#include "game/mission/MissionWiring.h"
+#include "game/mission/GamePlayController.h"
 #include "game/teams/KillInfoItem.h"
 #include "game/teams/MemberItem.h"
 
@@ -33,17 +33,9 @@ void Credit(std::vector<TDMMemberStats>& killers, int killerID, std::vector<TDMM
 
 }  // namespace
 
-void TeamMatch::Begin(bool freshMatch) {
-    // A match starts from clean tallies (a restart of a death match, or a
-    // new TeamsUp match, would otherwise carry the last one's); TeamsUp
-    // keeps them over its rounds.
-    if (freshMatch)
-        for (auto* team : {&m_teamA, &m_teamB})
-            for (TDMMemberStats& m : *team) m.kills = m.deaths = 0;
-    m_slotsA.assign(m_teamA.size(), {});
-    m_slotsB.assign(m_teamB.size(), {});
-    m_watchA.assign(m_teamA.size(), {});
-    m_watchB.assign(m_teamB.size(), {});
+void TeamMatch::Attach(GamePlayController& mission) {
+    m_mission = &mission;
+    m_scene = &mission.Wiring();
 }
 
 std::string TeamMatch::StatusText() const {
@@ -52,14 +44,13 @@ std::string TeamMatch::StatusText() const {
 }
 
 void TeamMatch::ShowScores() const {
-    if (!m_scene) return;
     if (rv::Text* t = m_scene->txt_TeamAScoreTDM.Get()) t->text = std::to_string(m_scoreA);
     if (rv::Text* t = m_scene->txt_TeamBScoreTDM.Get()) t->text = std::to_string(m_scoreB);
 }
 
 void TeamMatch::AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed) {
-    if (!m_world || !m_scene || !m_scene->itemKillInfo) return;
-    rv::SceneObject& entry = m_world->Spawn(m_scene->itemKillInfo);
+    if (!m_scene->itemKillInfo) return;
+    rv::SceneObject& entry = m_mission->GetWorld().Spawn(m_scene->itemKillInfo);
     if (rv::SceneObject* feed = m_scene->pnl_KillInfoShowcase.Get()) {
         entry.SetParent(feed, /*keepWorld=*/false);
         entry.SetIndexInParent(0);  // the newest on top
@@ -94,8 +85,8 @@ void TeamMatch::MemberOfADown(int killerID, int killedID) {
 }
 
 int TeamMatch::RandomMemberOfB() {
-    if (m_teamB.empty() || !m_world) return -1;
-    return m_world->GetRandom().Between(0, static_cast<int>(m_teamB.size()));
+    if (m_teamB.empty()) return -1;
+    return m_mission->GetWorld().GetRandom().Between(0, static_cast<int>(m_teamB.size()));
 }
 
 TDMMemberStats TeamMatch::MemberA(int i) const {
@@ -106,6 +97,58 @@ bool TeamMatch::NoteDeathForSound(int every) {
     if (++m_deathsForSound < every) return false;
     m_deathsForSound = 0;
     return true;
+}
+
+void TeamMatch::TDMEnemyKilledByA(int killerID, int killedID) {
+    if (m_mission->IsTeamMatchOver()) return;  // the clock has run out: the score stands
+    ScoreForA();
+    ShowScores();
+    auto& slotsB = m_slotsB;
+    const rv::SceneObject* fallen =
+        killedID >= 0 && killedID < static_cast<int>(slotsB.size()) ? slotsB[killedID].Get() : nullptr;
+    ReportKillByA(killerID, killedID);
+    SpawnTDMEnemy(killedID);
+    Retarget(m_slotsA, fallen, "C");
+    if (NoteDeathForSound(3))
+        m_mission->CallLater(GamePlayController::DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
+}
+
+void TeamMatch::TDMCampanionKilledByB(int killerID, int killedID) {
+    if (m_mission->IsTeamMatchOver()) return;
+    ScoreForB();
+    ShowScores();
+    auto& slotsA = m_slotsA;
+    const rv::SceneObject* fallen =
+        killedID >= 0 && killedID < static_cast<int>(slotsA.size()) ? slotsA[killedID].Get() : nullptr;
+    ReportKillByB(killerID, killedID);
+    SpawnTDMCampanian(killedID);
+    Retarget(m_slotsB, fallen, "E");
+}
+
+void TeamMatch::PlayerKilledInTDM() {
+    if (m_mission->IsTeamMatchOver()) return;
+    ScoreForB();
+    ShowScores();
+    ReportKillByB(RandomMemberOfB(), 0);
+    Retarget(m_slotsB, m_scene->player.Get(), "E");
+}
+
+void TeamMatch::TeamsBMemberKilled(int killerID, int killedID) {
+    if (m_mission->IsRoundOver()) return;  // a death after the wipe changes nothing
+    MemberOfBDown(killerID, killedID);
+    CheckRoundStatus();
+}
+
+void TeamMatch::TeamsAMemberKilled(int killerID, int killedID) {
+    if (m_mission->IsRoundOver()) return;
+    MemberOfADown(killerID, killedID);
+    CheckRoundStatus();
+}
+
+void TeamMatch::PlayerKilled() {
+    if (m_mission->IsRoundOver()) return;
+    MemberOfADown(RandomMemberOfB(), 0);
+    CheckRoundStatus();
 }
 
 }  // namespace game
