@@ -53,9 +53,15 @@ class WeaponItem;
 // through the roles below, handed to them by the scene builder
 // (MissionLinks::To), never by searching the scene.
 //
-// The operations are spread over files by concern: this file's .cpp (start
-// and mode set-up), ...Weapons, ...Waves, ...Outcome, ...Loot, ...Aids and
-// ...Teams.
+// It is the face of the mission; the state lives in its parts: the waves and
+// the kill tally (MissionWaves), the phase and result (MissionOutcome), the
+// reward spots and loot tiles (MissionRewards), the player aids (PlayerAids)
+// and the team match, which runs its own flow (TeamMatch). The scene builder
+// fills the wiring (MissionWiring) through Wiring(); those who only watch the
+// mission read Summary() or a part's const face. Its operations keep the
+// names other code, delayed calls and stored keys use, spread over files by
+// concern: this file's .cpp (start and mode set-up), ...Weapons, ...Waves,
+// ...Outcome, ...Loot, ...Aids and ...Teams.
 class GamePlayController : public rv::Singleton<GamePlayController>,
                            public KillAccounting,
                            public WeaponScope,
@@ -71,7 +77,9 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
         static constexpr char Delay[] = "Delay";
     };
 
-    // The scene's content as the builder wired it.
+    // The scene's content as the builder wired it. The controller is built on
+    // it privately, so its own operations use the wired names as they stand
+    // while everyone else comes through here.
     MissionWiring& Wiring() { return *this; }
     const MissionWiring& Wiring() const { return *this; }
 
