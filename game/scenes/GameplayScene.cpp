@@ -301,62 +301,63 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     rv::SceneObject& controllerObject = world.CreateObject("GamePlayController");
     controllerObject.Add<rv::AudioSource>();
     auto& c = controllerObject.Add<GamePlayController>();
-    c.Wiring().player.Reset(rig.root.Get());
+    MissionWiring& w = c.Wiring();
+    w.player.Reset(rig.root.Get());
     const MissionLinks mission = MissionLinks::To(c);
     WireMission(rig, mission);
 
     rv::SceneObject& spawnerObject = world.CreateObject("EnemySpawner");
     auto& spawner = spawnerObject.Add<EnemySpawner>();
     WireSpawner(spawner, content.mission);
-    c.Wiring().enemySpawner.Reset(&spawner);
+    w.enemySpawner.Reset(&spawner);
 
     const GameplayTemplates templates = MakeGameplayTemplates(content.mission, weaponSlots);
-    c.Wiring().deathReward = templates.drop;
-    c.Wiring().itemLevelReward = templates.rewardBox;
-    c.Wiring().lootBox = templates.lootBox;
-    c.Wiring().itemWeapon = templates.weaponTile;
-    c.Wiring().enemies = {MakeNpcTemplate(NpcKind::Enemy, mission)};
-    c.Wiring().bosses = {MakeNpcTemplate(NpcKind::Boss, mission)};
-    c.Wiring().gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner, mission)};
+    w.deathReward = templates.drop;
+    w.itemLevelReward = templates.rewardBox;
+    w.lootBox = templates.lootBox;
+    w.itemWeapon = templates.weaponTile;
+    w.enemies = {MakeNpcTemplate(NpcKind::Enemy, mission)};
+    w.bosses = {MakeNpcTemplate(NpcKind::Boss, mission)};
+    w.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner, mission)};
     for (const Campanion& companion : content.companions)
-        c.Wiring().playerCompanions.push_back(CompanionTemplate(companion, mission));
-    c.Wiring().shooterController = "genericShooter";
-    c.Wiring().gatlingAnimator = "gatlingShooter";
+        w.playerCompanions.push_back(CompanionTemplate(companion, mission));
+    w.shooterController = "genericShooter";
+    w.gatlingAnimator = "gatlingShooter";
 
-    c.Wiring().availablePointsForRewards = map.rewardSpots;
-    c.Wiring().genericLevelStartPoints = RaisedAll(map.playerStartPoints);
-    c.Wiring().genericEnemySpawnPoints = map.enemySpawnPoints;
-    c.Wiring().teamsAPoints = map.teamAPoints;
-    c.Wiring().teamsBpoints = map.teamBPoints;
+    w.availablePointsForRewards = map.rewardSpots;
+    w.genericLevelStartPoints = RaisedAll(map.playerStartPoints);
+    w.genericEnemySpawnPoints = map.enemySpawnPoints;
+    w.teamsAPoints = map.teamAPoints;
+    w.teamsBpoints = map.teamBPoints;
 
-    c.Wiring().sfx_Coins = "sfx_Coins";
-    c.Wiring().sfx_Pickup = "sfx_Pickup";
-    c.Wiring().enemyDeathSound = {"sfx_EnemyDeath1", "sfx_EnemyDeath2", "sfx_EnemyDeath3", "sfx_EnemyDeath4"};
-    c.Wiring().enemyDown = {"sfx_EnemyDown1", "sfx_EnemyDown2", "sfx_EnemyDown3"};
-    c.Wiring().boostUpSounds = {"sfx_BoostUp1", "sfx_BoostUp2"};
+    w.sfx_Coins = "sfx_Coins";
+    w.sfx_Pickup = "sfx_Pickup";
+    w.enemyDeathSound = {"sfx_EnemyDeath1", "sfx_EnemyDeath2", "sfx_EnemyDeath3", "sfx_EnemyDeath4"};
+    w.enemyDown = {"sfx_EnemyDown1", "sfx_EnemyDown2", "sfx_EnemyDown3"};
+    w.boostUpSounds = {"sfx_BoostUp1", "sfx_BoostUp2"};
 
     rv::SceneObject& shatter = world.CreateObject("ShatterRig");
     shatter.Add<ShatterRig>();
     shatter.SetOn(false);
-    c.Wiring().shatterRig.Reset(&shatter);
+    w.shatterRig.Reset(&shatter);
 
-    c.Wiring().superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
+    w.superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
 
     const GameplayHudParts hud = BuildGameplayHud(world, c, content);
     const TeamHudParts teamHud = BuildTeamHud(world, c);
     // The team matches: five a side, in the two teams' colours.
     if (modeIndex == 2 || modeIndex == 5) {
         LineUpTeamsIfMissing(GC::isTDM, content, world.GetRandom());
-        c.Wiring().playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
-        c.Wiring().enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
+        w.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
+        w.enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
     }
-    c.Wiring().tdm_MatchTime = content.teams.matchSeconds;
-    c.Wiring().teams_RoundTime = content.teams.roundSeconds;
-    c.Wiring().waitTime = content.teams.startCountdown;
-    c.Wiring().totalTeamsRound = content.teams.rounds;
+    w.tdm_MatchTime = content.teams.matchSeconds;
+    w.teams_RoundTime = content.teams.roundSeconds;
+    w.waitTime = content.teams.startCountdown;
+    w.totalTeamsRound = content.teams.rounds;
     if (rv::SceneObject* hudRoot = rig.hud.Get())
         if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair"))
-            c.Wiring().zoomScrnObjects.emplace_back(crosshair);
+            w.zoomScrnObjects.emplace_back(crosshair);
 
     ModeObjects modeObjects;
     modeObjects.teamHud = teamHud;
@@ -380,7 +381,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     }
     guarded.SetOn(false);
     modeObjects.guardedSpots = &guarded;
-    c.Wiring().gameModes = BuildModes(content, map, modeObjects);
+    w.gameModes = BuildModes(content, map, modeObjects);
 }
 
 }  // namespace game
