@@ -22,6 +22,8 @@ void GamePlayController::OnCreated() {
     // Deliberately not the singleton's creation step: the controller belongs
     // to its scene and must not survive a scene load.
     audioSource.Reset(Get<rv::AudioSource>());
+    m_waves.Attach(*this);
+    m_rewards.Attach(*this);
     m_team.Attach(*this);
     if (rv::Button* b = btn_MedicalKit.Get()) b->clicked.Connect([this] { OnMedicalKit(); });
     if (rv::Button* b = btn_AutoShoot.Get()) b->clicked.Connect([this] { OnAutoShoot(); });

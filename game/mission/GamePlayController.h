@@ -220,8 +220,10 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void ReSpawnPlayer() override;
 
   private:
-    // The team match runs its flow on the mission: its sequences, the
-    // player's place and the outcome.
+    // The waves, the rewards and the team match run their flows on the
+    // mission: its sequences, level, player and outcome.
+    friend class MissionRewards;
+    friend class MissionWaves;
     friend class TeamMatch;
 
     // The mission as set up from the menu's choices.

@@ -1,4 +1,5 @@
-// Enemy waves, bosses and the accounting of kills and headshots.
+// Enemy waves, bosses and the accounting of kills and headshots, kept by the
+// mission's waves.
 #include "engine/audio/AudioSource.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
@@ -9,33 +10,11 @@
 namespace game {
 
 rv::Sequence GamePlayController::SpawnLevelEnemy() {
-    co_await rv::Wait(1.0f);
-    if (currentMode != GameModes::Sniper) {
-        InitGenericLevel();
-        if (lootBox && !availablePointsForRewards.empty()) {
-            const Place& spot = GetWorld().GetRandom().Pick(availablePointsForRewards);
-            GetWorld().Spawn(lootBox, spot.position - glm::vec3(0.0f, 0.8f, 0.0f));
-        }
-        co_return;
-    }
-    if (!currentLevel) co_return;
-    // By index: the level's table is content that lives as long as the scene.
-    for (size_t i = 0; i < currentLevel->enemies.size(); ++i) {
-        const EnemyAttributes entry = currentLevel->enemies[i];
-        if (EnemySpawner* spawner = enemySpawner.Get())
-            spawner->InstanitateEnemy(GetRandomEnemy(entry.type), entry);
-        co_await rv::Wait(0.2f);
-    }
+    return m_waves.SpawnLevelEnemy();
 }
 
 void GamePlayController::InitGenericLevel() {
-    m_waves.SetBoundsForLevel(currentLevelIndex);
-    if (!currentLevel || currentLevel->enemiesCount < 1) return;
-    m_waves.SetLevelEnemies(currentLevel->enemiesCount);
-    const int n =
-        currentLevel->type == LevelType::Boss ? currentLevel->enemiesCount - 1 : currentLevel->enemiesCount;
-    InitEnemyWaves(m_waves.Waves(), n);
-    StartSequence(SpawnEnemyWave());
+    m_waves.InitGenericLevel();
 }
 
 void GamePlayController::InitEnemyWaves(std::vector<int>& list, int n) {
@@ -43,34 +22,11 @@ void GamePlayController::InitEnemyWaves(std::vector<int>& list, int n) {
 }
 
 rv::Sequence GamePlayController::SpawnEnemyWave() {
-    co_await rv::Wait(0.5f);
-    if (!m_waves.StartNextWave()) co_return;
-    rv::Random& random = GetWorld().GetRandom();
-    // The size is read again on every spawn: a wave wiped out in its last
-    // interval has started the next one's spawning meanwhile.
-    for (int i = 0; i < m_waves.WaveSize(); ++i) {
-        EnemyAttributes a;
-        a.behaviour = random.Between(0, 6) >= 3 ? EnemyBehaviour::Patrol : EnemyBehaviour::Hunt;
-        a.wayPointCount = a.behaviour == EnemyBehaviour::Patrol ? 4 : 0;
-        a.hitPoints = 100.0f;
-        a.damage = 2.0f;
-        if (!genericEnemySpawnPoints.empty()) a.spawnPoint = random.Pick(genericEnemySpawnPoints);
-        a.genericShooterController = shooterController;
-        if (EnemySpawner* spawner = enemySpawner.Get())
-            spawner->InstanitateEnemy(GetRandomEnemy(EnemyType::Simple), a);
-        co_await rv::Wait(0.5f);
-    }
-    m_waves.FinishWaveSpawning();
+    return m_waves.SpawnEnemyWave();
 }
 
 const rv::Template* GamePlayController::GetRandomEnemy(EnemyType type) {
-    std::vector<rv::Template>* pool = nullptr;
-    if (type == EnemyType::Boss)
-        pool = &bosses;
-    else if (type == EnemyType::Simple)
-        pool = currentMode == GameModes::Galting ? &gatlingEnemies : &enemies;
-    if (!pool || pool->empty()) return nullptr;
-    return &GetWorld().GetRandom().Pick(*pool);
+    return m_waves.GetRandomEnemy(type);
 }
 
 const Place* GamePlayController::GetRandomPoint(const std::vector<Place>& points) {
@@ -78,46 +34,23 @@ const Place* GamePlayController::GetRandomPoint(const std::vector<Place>& points
 }
 
 void GamePlayController::SetEnemiesKilledCount() {
-    PlayEnemyDeathSound();
-    m_waves.CountKill();
-    CheckCurrentEnemyWaveStatus();
-    CheckLevelStatus();
-    UpdateEnemiesText();
-    if (currentLevel && currentLevel->type == LevelType::Boss &&
-        m_waves.Kills() == m_waves.LevelEnemies() - 1) {
-        EnemyAttributes boss;
-        boss.behaviour = EnemyBehaviour::Hunt;
-        boss.wayPointCount = 0;
-        boss.hitPoints = 300.0f;
-        boss.damage = 10.0f;
-        if (!genericEnemySpawnPoints.empty())
-            boss.spawnPoint = GetWorld().GetRandom().Pick(genericEnemySpawnPoints);
-        boss.genericShooterController = shooterController;
-        if (EnemySpawner* spawner = enemySpawner.Get())
-            spawner->InstanitateEnemy(GetRandomEnemy(EnemyType::Boss), boss);
-    }
-    if (m_waves.NoteDeathForSound(1)) CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
+    m_waves.SetEnemiesKilledCount();
 }
 
 void GamePlayController::CheckCurrentEnemyWaveStatus() {
-    if (m_waves.CountWaveKill()) StartSequence(SpawnEnemyWave());
+    m_waves.CheckCurrentEnemyWaveStatus();
 }
 
 void GamePlayController::CheckLevelStatus() {
-    if (m_waves.AllKilled()) StartOutcome(MissionState::completed);
+    m_waves.CheckLevelStatus();
 }
 
 void GamePlayController::UpdateEnemiesText() {
-    if (rv::Text* t = txt_TotalEnemies.Get())
-        t->text = std::to_string(m_waves.Kills()) + "/" + std::to_string(m_waves.LevelEnemies());
+    m_waves.UpdateEnemiesText();
 }
 
 void GamePlayController::SetHeadShotCount() {
-    m_waves.CountHeadShot();
-    if (rv::SceneObject* o = headShot.Get()) o->SetOn(true);
-    // Every report schedules its own switch-off: a second headshot does not
-    // keep the indicator up longer.
-    CallLater(DelayedCall::Disable, 2.0f);
+    m_waves.SetHeadShotCount();
 }
 
 void GamePlayController::Disable() {
@@ -132,14 +65,11 @@ void GamePlayController::PlayOnController(const std::string& clip) {
 }
 
 void GamePlayController::PlayEnemyDeathSound() {
-    if (currentLevel && currentLevel->type == LevelType::Reward) return;
-    if (enemyDeathSound.empty()) return;
-    PlayOnController(GetWorld().GetRandom().Pick(enemyDeathSound));
+    m_waves.PlayEnemyDeathSound();
 }
 
 void GamePlayController::PlaySoundOnEnemyDeath() {
-    if (enemyDown.empty()) return;
-    PlayOnController(GetWorld().GetRandom().Pick(enemyDown));
+    m_waves.PlaySoundOnEnemyDeath();
 }
 
 }  // namespace game

@@ -1,16 +1,42 @@
 #pragma once
 #include <vector>
 
+#include "engine/runtime/Sequence.h"
+#include "game/core/GameEnums.h"
+
 namespace rv {
 class Random;
-}
+class Template;
+}  // namespace rv
 
 namespace game {
 
-// The count of a level's enemies, their split into waves, and the tally of
-// kills and headshots the result screen pays for.
+class GamePlayController;
+struct MissionWiring;
+
+// A level's enemies: their count, their split into waves and the spawning of
+// each wave and the boss, and the tally of kills and headshots the result
+// screen pays for, with its display and sounds.
 class MissionWaves {
   public:
+    // The mission it is part of, whose sequences, scene wiring and level it
+    // uses; the mission owns the waves and outlives them.
+    void Attach(GamePlayController& mission);
+
+    // The flow of a level's fight.
+    rv::Sequence SpawnLevelEnemy();
+    void InitGenericLevel();
+    rv::Sequence SpawnEnemyWave();
+    // A template of the kind from the mode's pool; null when it has none.
+    const rv::Template* GetRandomEnemy(EnemyType type);
+    void SetEnemiesKilledCount();
+    void CheckCurrentEnemyWaveStatus();
+    void CheckLevelStatus();
+    void UpdateEnemiesText();
+    void SetHeadShotCount();
+    void PlayEnemyDeathSound();
+    void PlaySoundOnEnemyDeath();
+
     // Later levels come in larger waves.
     void SetBoundsForLevel(int levelIndex);
     void SetBounds(int min, int max);
@@ -47,6 +73,8 @@ class MissionWaves {
     bool NoteDeathForSound(int every);
 
   private:
+    GamePlayController* m_mission = nullptr;
+    const MissionWiring* m_scene = nullptr;
     int m_minSize = 0;
     int m_maxSize = 0;
     std::vector<int> m_waves;
