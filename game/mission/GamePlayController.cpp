@@ -24,6 +24,7 @@ void GamePlayController::OnCreated() {
     audioSource.Reset(Get<rv::AudioSource>());
     m_waves.Attach(*this);
     m_rewards.Attach(*this);
+    m_aids.Attach(*this);
     m_team.Attach(*this);
     if (rv::Button* b = btn_MedicalKit.Get()) b->clicked.Connect([this] { OnMedicalKit(); });
     if (rv::Button* b = btn_AutoShoot.Get()) b->clicked.Connect([this] { OnAutoShoot(); });

@@ -220,10 +220,11 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void ReSpawnPlayer() override;
 
   private:
-    // The waves, the rewards and the team match run their flows on the
-    // mission: its sequences, level, player and outcome.
+    // The parts run their flows on the mission: its sequences, level,
+    // player, weapons and outcome.
     friend class MissionRewards;
     friend class MissionWaves;
+    friend class PlayerAids;
     friend class TeamMatch;
 
     // The mission as set up from the menu's choices.

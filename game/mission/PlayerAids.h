@@ -1,16 +1,44 @@
 #pragma once
+#include "engine/runtime/Sequence.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/StoredSetting.h"
 
+namespace rv {
+class SceneObject;
+}
+
 namespace game {
 
+class GamePlayController;
+struct MissionWiring;
 struct SuperPowerAttributes;
 
-// The aids a mission offers the player: the super power and its refill, the
-// sniper scope's state, and the counts of medical kits and grenades the
-// head-up display shows.
+// The aids a mission offers the player and the head-up display that shows
+// them: the super power and its refill, medical kits, auto-shoot, the sniper
+// scope and floating damage numbers, with the health and the counts of
+// medical kits and grenades.
 class PlayerAids {
   public:
+    // The mission it is part of, whose sequences, scene wiring, player and
+    // weapons it uses; the mission owns the aids and outlives them.
+    void Attach(GamePlayController& mission);
+
+    // Every frame, after the frame's work.
+    void UpdateDisplay();
+    void InitPlayerSuperPower();
+    rv::Sequence InitSuperPower();
+    void StartRefillingCurrentSuperPower();
+    void RefillingAnimation();
+    void OnMedicalKit();
+    void ApplyMedicalKit();
+    void OnAutoShoot();
+    void InitAutoShootButton();
+    void ZoomToggle();
+    bool IsScopeShown() const;
+    void InitSniperZoom(bool v);
+    void TriggerFloatingDamage(rv::SceneObject& hit, int id);
+    int RollDamage();
+
     // The chosen power, ready to use.
     void ChoosePower(const SuperPowerAttributes* power) {
         m_power = power;
@@ -48,6 +76,8 @@ class PlayerAids {
     int Grenades() { return m_grenades.Get(); }
 
   private:
+    GamePlayController* m_mission = nullptr;
+    const MissionWiring* m_scene = nullptr;
     const SuperPowerAttributes* m_power = nullptr;
     bool m_powerReady = false;
     bool m_refilling = false;
