@@ -53,15 +53,15 @@ class WeaponItem;
 // through the roles below, handed to them by the scene builder
 // (MissionLinks::To), never by searching the scene.
 //
-// It is the face of the mission; the state lives in its parts: the waves and
-// the kill tally (MissionWaves), the phase and result (MissionOutcome), the
-// reward spots and loot tiles (MissionRewards), the player aids (PlayerAids)
-// and the team match, which runs its own flow (TeamMatch). The scene builder
-// fills the wiring (MissionWiring) through Wiring(); those who only watch the
-// mission read Summary() or a part's const face. Its operations keep the
-// names other code, delayed calls and stored keys use, spread over files by
-// concern: this file's .cpp (start and mode set-up), ...Weapons, ...Waves,
-// ...Outcome, ...Loot, ...Aids and ...Teams.
+// It is the face of the mission. It sets the mission up, hands the player
+// weapons and shows the ending; the rest is done by its parts, each with its
+// own state: the waves, their spawning and the kill tally (MissionWaves), the
+// phase and result (MissionOutcome), the drops, reward boxes and loot box
+// (MissionRewards), the player aids and their display (PlayerAids), and the
+// team match (TeamMatch). Its operations keep the names other code, delayed
+// calls and stored keys use, and hand over to the part that does the work.
+// The scene builder fills the wiring (MissionWiring) through Wiring(); those
+// who only watch the mission read Summary() or a part's const face.
 class GamePlayController : public rv::Singleton<GamePlayController>,
                            public KillAccounting,
                            public WeaponScope,
