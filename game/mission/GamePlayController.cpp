@@ -22,6 +22,7 @@ void GamePlayController::OnCreated() {
     // Deliberately not the singleton's creation step: the controller belongs
     // to its scene and must not survive a scene load.
     audioSource.Reset(Get<rv::AudioSource>());
+    m_outcome.Attach(*this);
     m_waves.Attach(*this);
     m_rewards.Attach(*this);
     m_aids.Attach(*this);

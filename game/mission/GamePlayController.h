@@ -54,14 +54,15 @@ class WeaponItem;
 // (MissionLinks::To), never by searching the scene.
 //
 // It is the face of the mission. It sets the mission up, hands the player
-// weapons and shows the ending; the rest is done by its parts, each with its
-// own state: the waves, their spawning and the kill tally (MissionWaves), the
-// phase and result (MissionOutcome), the drops, reward boxes and loot box
-// (MissionRewards), the player aids and their display (PlayerAids), and the
-// team match (TeamMatch). Its operations keep the names other code, delayed
-// calls and stored keys use, and hand over to the part that does the work.
-// The scene builder fills the wiring (MissionWiring) through Wiring(); those
-// who only watch the mission read Summary() or a part's const face.
+// weapons and runs the pause; the rest is done by its parts, each with its
+// own state: the waves, their spawning and the kill tally (MissionWaves),
+// the phase, the result and a level's ending (MissionOutcome), the drops,
+// reward boxes and loot box (MissionRewards), the player aids and their
+// display (PlayerAids), and the team match (TeamMatch). Its operations keep
+// the names other code, delayed calls and stored keys use, and hand over to
+// the part that does the work. The scene builder fills the wiring
+// (MissionWiring) through Wiring(); those who only watch the mission read
+// Summary() or a part's const face.
 class GamePlayController : public rv::Singleton<GamePlayController>,
                            public KillAccounting,
                            public WeaponScope,
@@ -222,6 +223,7 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
   private:
     // The parts run their flows on the mission: its sequences, level,
     // player, weapons and outcome.
+    friend class MissionOutcome;
     friend class MissionRewards;
     friend class MissionWaves;
     friend class PlayerAids;

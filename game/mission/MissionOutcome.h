@@ -1,13 +1,29 @@
 #pragma once
+#include "engine/runtime/Sequence.h"
 #include "game/core/GameEnums.h"
 #include "game/mission/MissionPhase.h"
 
 namespace game {
 
-// The mission's phase and the result it ends in. Each step happens once: a
-// kill reported during the closing waits must not start a second ending.
+class GamePlayController;
+struct MissionWiring;
+
+// The mission's phase and the result it ends in, and a level's ending: the
+// banner, the result screen and the progress stored. Each step happens once:
+// a kill reported during the closing waits must not start a second ending.
 class MissionOutcome {
   public:
+    // The mission it is part of, whose sequences, scene wiring and tally it
+    // uses; the mission owns the outcome and outlives it.
+    void Attach(GamePlayController& mission);
+
+    // A level ends in `outcome`, unless it has ended already.
+    void StartOutcome(MissionState outcome);
+    rv::Sequence MissionComplete();
+    rv::Sequence MissionFailedSequence();
+    void InitUIAccordingToMissionState(MissionState state);
+    void UnlockNextLevel();
+
     MissionPhase Phase() const { return m_phase; }
     bool IsOver() const { return m_phase == MissionPhase::completing || m_phase == MissionPhase::failing; }
     bool IsRoundOver() const { return m_phase >= MissionPhase::roundOver; }
@@ -42,6 +58,8 @@ class MissionOutcome {
     }
 
   private:
+    GamePlayController* m_mission = nullptr;
+    const MissionWiring* m_scene = nullptr;
     MissionPhase m_phase = MissionPhase::playing;
 };
 
