@@ -130,7 +130,7 @@ BENCHMARK(BM_ShowcaseFrame)
 void BuildStoreScreen(World& world) {
     Canvas& canvas = CreateCanvas(world, "Store");
     SceneObject& root = canvas.Object();
-    const auto image = [](WidgetRect& r, const std::string& sprite, ImageType type = ImageType::Simple) {
+    const auto image = [](WidgetRect& r, const std::string& sprite, ImageType type = ImageType::Stretch) {
         auto& i = r.Object().Add<Image>();
         i.sprite = sprite;
         i.type = type;
@@ -149,13 +149,13 @@ void BuildStoreScreen(World& world) {
     WidgetRect& header = CreateWidget(root, "Header", {1280, 70});
     header.anchorBottomLeft = header.anchorTopRight = {0.5f, 1};
     header.placementPoint = {0.5f, 1};
-    image(header, "spr_Panel_Header", ImageType::Sliced);
+    image(header, "spr_Panel_Header", ImageType::NinePatch);
     label(CreateWidget(header.Object(), "Title", {400, 60}), "WEAPON STORE", 34);
     const char* tabs[] = {"Assault", "Sniper", "Heavy", "Pistol", "Grenades"};
     for (int t = 0; t < 5; ++t) {
         WidgetRect& tab = CreateWidget(root, "Tab", {170, 52});
         tab.anchoredPosition = {-460.0f + 180.0f * t, 270};
-        image(tab, t == 0 ? "spr_Button_Orange" : "spr_Button_Grey", ImageType::Sliced);
+        image(tab, t == 0 ? "spr_Button_Orange" : "spr_Button_Grey", ImageType::NinePatch);
         tab.Object().Add<Button>();
         label(CreateWidget(tab.Object(), "Label", {160, 46}), tabs[t], 20);
     }
@@ -175,10 +175,10 @@ void BuildStoreScreen(World& world) {
     const auto& keys = art::WeaponKeys();
     for (int i = 0; i < 24; ++i) {
         WidgetRect& tile = CreateWidget(view.content->Object(), "Tile", {280, 230});
-        image(tile, "spr_Panel", ImageType::Sliced);
+        image(tile, "spr_Panel", ImageType::NinePatch);
         WidgetRect& icon = CreateWidget(tile.Object(), "Icon", {260, 98});
         icon.anchoredPosition = {0, 40};
-        image(icon, art::WeaponIconName(keys[static_cast<size_t>(i) % keys.size()]))->preserveAspect = true;
+        image(icon, art::WeaponIconName(keys[static_cast<size_t>(i) % keys.size()]))->keepAspect = true;
         WidgetRect& name = CreateWidget(tile.Object(), "Name", {260, 30});
         name.anchoredPosition = {0, -28};
         label(name, keys[static_cast<size_t>(i) % keys.size()].substr(0, 14), 18);
@@ -190,7 +190,7 @@ void BuildStoreScreen(World& world) {
         label(price, std::to_string(500 + 250 * i), 18);
         WidgetRect& buy = CreateWidget(tile.Object(), "Buy", {160, 40});
         buy.anchoredPosition = {0, -92};
-        image(buy, "spr_Button_Green", ImageType::Sliced);
+        image(buy, "spr_Button_Green", ImageType::NinePatch);
         buy.Object().Add<Button>();
         label(CreateWidget(buy.Object(), "Label", {150, 36}), "BUY", 20);
     }

@@ -69,7 +69,7 @@ RayHit MakeHit(const btCollisionObject* object, const btVector3& point, const bt
 
 }  // namespace
 
-std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::vec3& direction,
+std::optional<RayHit> PhysicsWorld::RayTest(const glm::vec3& origin, const glm::vec3& direction,
                                             float maxDistance, LayerMask mask, TriggerHits triggers) {
     glm::vec3 unit;
     if (!PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
@@ -89,9 +89,9 @@ std::optional<RayHit> PhysicsWorld::Raycast(const glm::vec3& origin, const glm::
     return MakeHit(hit.object, ToBt(origin + unit * hit.distance), hit.normal, hit.distance);
 }
 
-std::optional<RayHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float radius,
-                                               const glm::vec3& direction, float maxDistance, LayerMask mask,
-                                               TriggerHits triggers) {
+std::optional<RayHit> PhysicsWorld::SphereSweep(const glm::vec3& origin, float radius,
+                                                const glm::vec3& direction, float maxDistance, LayerMask mask,
+                                                TriggerHits triggers) {
     glm::vec3 unit;
     if (!(radius > 0.0f) || !PrepareCast(origin, direction, maxDistance, unit)) return std::nullopt;
     SyncIfStale();
@@ -108,8 +108,8 @@ std::optional<RayHit> PhysicsWorld::SphereCast(const glm::vec3& origin, float ra
                    callback.m_closestHitFraction * maxDistance);
 }
 
-std::vector<Collider*> PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, LayerMask mask,
-                                                   TriggerHits triggers) {
+std::vector<Collider*> PhysicsWorld::ContactTest(const glm::vec3& center, float radius, LayerMask mask,
+                                                 TriggerHits triggers) {
     if (!(radius > 0.0f) || !std::isfinite(radius) || !std::isfinite(center.x) || !std::isfinite(center.y) ||
         !std::isfinite(center.z))
         return {};

@@ -52,17 +52,18 @@ class PhysicsWorld : public Subsystem {
     LayerMask CollisionMaskOf(int layer) const;
 
     // Nearest hit along the ray; direction need not be unit length.
-    std::optional<RayHit> Raycast(const glm::vec3& origin, const glm::vec3& direction,
+    std::optional<RayHit> RayTest(const glm::vec3& origin, const glm::vec3& direction,
                                   float maxDistance = std::numeric_limits<float>::infinity(),
                                   LayerMask mask = kAllLayers, TriggerHits triggers = TriggerHits::Ignore);
     // Nearest hit of a sphere swept along the ray. Colliders the sphere
     // already overlaps at the origin are not reported.
-    std::optional<RayHit> SphereCast(const glm::vec3& origin, float radius, const glm::vec3& direction,
-                                     float maxDistance = std::numeric_limits<float>::infinity(),
-                                     LayerMask mask = kAllLayers, TriggerHits triggers = TriggerHits::Ignore);
+    std::optional<RayHit> SphereSweep(const glm::vec3& origin, float radius, const glm::vec3& direction,
+                                      float maxDistance = std::numeric_limits<float>::infinity(),
+                                      LayerMask mask = kAllLayers,
+                                      TriggerHits triggers = TriggerHits::Ignore);
     // Every collider that overlaps the sphere, in the order they entered the world.
-    std::vector<Collider*> OverlapSphere(const glm::vec3& center, float radius, LayerMask mask = kAllLayers,
-                                         TriggerHits triggers = TriggerHits::Ignore);
+    std::vector<Collider*> ContactTest(const glm::vec3& center, float radius, LayerMask mask = kAllLayers,
+                                       TriggerHits triggers = TriggerHits::Ignore);
 
     void SyncTransforms();
     size_t ColliderCount() const { return m_colliders.size(); }

@@ -51,7 +51,7 @@ void Painter::FillOutlined(const Path& path, const Paint& paint, glm::vec4 outli
     Fill(Path::Outline(path, width), outline);
 }
 
-std::vector<float> Painter::Mask(const Path& path) const {
+std::vector<float> Painter::CoverageOf(const Path& path) const {
     std::vector<float> mask(static_cast<size_t>(Width()) * Height(), 0.0f);
     Rasterize(path, Width(), Height(), [&](int y, int x0, int x1, const float* coverage) {
         std::copy(coverage + x0, coverage + x1, mask.begin() + static_cast<ptrdiff_t>(y) * Width() + x0);
@@ -88,7 +88,7 @@ void Painter::Blur(std::vector<float>& mask, int w, int h, int radius) {
 }
 
 void Painter::Shadow(const Path& path, glm::vec2 offset, float blur, glm::vec4 colour) {
-    std::vector<float> mask = Mask(path.Translated(offset));
+    std::vector<float> mask = CoverageOf(path.Translated(offset));
     Blur(mask, Width(), Height(), static_cast<int>(std::round(blur / 2.0f)));
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x)
@@ -97,8 +97,8 @@ void Painter::Shadow(const Path& path, glm::vec2 offset, float blur, glm::vec4 c
 }
 
 void Painter::InnerShadow(const Path& path, glm::vec2 offset, float blur, glm::vec4 colour) {
-    const std::vector<float> inside = Mask(path);
-    std::vector<float> moved = Mask(path.Translated(offset));
+    const std::vector<float> inside = CoverageOf(path);
+    std::vector<float> moved = CoverageOf(path.Translated(offset));
     Blur(moved, Width(), Height(), static_cast<int>(std::round(blur / 2.0f)));
     for (int y = 0; y < Height(); ++y)
         for (int x = 0; x < Width(); ++x) {
@@ -139,7 +139,7 @@ void Painter::DrawBitmap(const Bitmap& source, const glm::mat3& transform, glm::
 }
 
 void Painter::PushClip(const Path& path) {
-    std::vector<float> mask = Mask(path);
+    std::vector<float> mask = CoverageOf(path);
     if (!m_clip.empty())
         for (size_t i = 0; i < mask.size(); ++i) mask[i] *= m_clip[i];
     m_clipStack.push_back(std::move(m_clip));

@@ -40,7 +40,7 @@ class Painter {
     void PopClip();
 
   private:
-    std::vector<float> Mask(const Path& path) const;
+    std::vector<float> CoverageOf(const Path& path) const;
     void BlendPixel(int x, int y, glm::vec4 colour, float coverage);
     static void Blur(std::vector<float>& mask, int width, int height, int radius);
     using ColourFn = glm::vec4 (*)(const void*, glm::vec2);

@@ -94,7 +94,7 @@ void UiBatch::Quad(glm::vec4 rect, const AtlasRegion& region, glm::vec4 colour) 
 }
 
 void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 colour, float borderScale,
-                      const PictureFill* fill, bool preserveAspect, bool slice) {
+                      const PictureFill* fill, bool keepAspect, bool slice) {
     if (rect.z <= 0.0f || rect.w <= 0.0f) return;
     const AtlasRegion& region = picture.region;
     if (fill && fill->method == FillStyle::Radial) {
@@ -102,7 +102,7 @@ void UiBatch::Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 col
         return;
     }
     const bool sliced = slice && picture.border != glm::ivec4(0);
-    if (preserveAspect && !sliced && picture.size.x > 0 && picture.size.y > 0) {
+    if (keepAspect && !sliced && picture.size.x > 0 && picture.size.y > 0) {
         const float aspect = static_cast<float>(picture.size.x) / picture.size.y;
         if (rect.z / rect.w > aspect) {
             const float w = rect.w * aspect;

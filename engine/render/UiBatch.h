@@ -53,7 +53,7 @@ class UiBatch {
     // has a border (`borderScale` sizes the border on screen), partly filled
     // when asked.
     void Picture(glm::vec4 rect, const AtlasPicture& picture, glm::vec4 colour, float borderScale = 1.0f,
-                 const PictureFill* fill = nullptr, bool preserveAspect = false, bool sliced = true);
+                 const PictureFill* fill = nullptr, bool keepAspect = false, bool sliced = true);
     // Laid-out text with its box's top left at `origin`. A shadow is drawn
     // first, one pixel per 14 of size down and right; an outline the same
     // distance all round.

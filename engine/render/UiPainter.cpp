@@ -8,10 +8,10 @@ UiPainter::UiPainter(UiBatch& batch, PictureAtlas& pictures, GlyphCache& glyphs,
     : m_batch(batch), m_pictures(pictures), m_glyphs(glyphs), m_screen(screen) {}
 
 bool UiPainter::Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour, float borderScale,
-                        const PictureFill* fill, bool preserveAspect, bool sliced) {
+                        const PictureFill* fill, bool keepAspect, bool sliced) {
     const AtlasPicture* picture = m_pictures.Get(name);
     if (!picture) return false;
-    m_batch.Picture(rect, *picture, Faded(colour), borderScale, fill, preserveAspect, sliced);
+    m_batch.Picture(rect, *picture, Faded(colour), borderScale, fill, keepAspect, sliced);
     return true;
 }
 

@@ -23,7 +23,7 @@ class UiPainter {
 
     // False when the picture is unknown (nothing is drawn).
     bool Picture(glm::vec4 rect, std::string_view name, glm::vec4 colour = glm::vec4(1.0f),
-                 float borderScale = 1.0f, const PictureFill* fill = nullptr, bool preserveAspect = false,
+                 float borderScale = 1.0f, const PictureFill* fill = nullptr, bool keepAspect = false,
                  bool sliced = true);
     // A solid rectangle; with a fill, only that part of it.
     void Rect(glm::vec4 rect, glm::vec4 colour, const PictureFill* fill = nullptr);

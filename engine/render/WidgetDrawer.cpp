@@ -36,11 +36,11 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
         const Image& image = *node.image;
         ++m_drawn;
         PictureFill fill;
-        const bool filled = image.type == ImageType::Filled;
+        const bool filled = image.type == ImageType::Fill;
         if (filled) {
             fill.method = image.fillStyle;
             fill.amount = image.GetFillFraction();
-            fill.origin = image.fillOrigin;
+            fill.origin = image.fillFrom;
             fill.clockwise = image.fillClockwise;
         }
         // A plain colour fills like a picture does: a bar at 0 shows nothing.
@@ -48,8 +48,8 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
             painter.Rect(rect, colour, filled ? &fill : nullptr);
             return;
         }
-        painter.Picture(rect, image.sprite, colour, scale, filled ? &fill : nullptr, image.preserveAspect,
-                        image.type == ImageType::Sliced);
+        painter.Picture(rect, image.sprite, colour, scale, filled ? &fill : nullptr, image.keepAspect,
+                        image.type == ImageType::NinePatch);
     } else if (node.text && !node.text->text.empty()) {
         ++m_drawn;
         const glm::vec4 rim = node.text->outline;
@@ -62,7 +62,7 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
 template <class ToScreen>
 void WidgetDrawer::DrawLayer(const CanvasLayer& layer, UiPainter& painter, ToScreen toScreen, float k) {
     for (const WidgetNode& node : layer.nodes) {
-        if (!node.graphic || !node.drawGraphic) continue;
+        if (!node.visual || !node.drawVisual) continue;
         if (node.clipped) {
             const glm::vec4 clip = toScreen(node.clip);
             if (clip.z <= 0.0f || clip.w <= 0.0f) continue;

@@ -12,7 +12,7 @@ struct WidgetNode;
 
 // Draws the widget trees of engine/ui: every Image (simple, nine-sliced or
 // filled, by picture name) and Text of each canvas the UISystem resolves, in
-// its draw order, with the opacity groups' opacity and the masks' clips.
+// its draw order, with the opacity groups' opacity and the clip areas' clips.
 // World-space canvases (name plates over characters) face the camera: they
 // are placed through the main camera, scaled with distance, and drawn
 // before the screen-space canvases, farthest first.

@@ -18,10 +18,10 @@ bool Positive(float v) {
 float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
     float factor = 1.0f;
     switch (scaleMode) {
-        case CanvasScaleMode::ConstantPixelSize:
+        case CanvasScaleMode::FixedPixels:
             factor = scaleFactor;
             break;
-        case CanvasScaleMode::ConstantPhysicalSize:
+        case CanvasScaleMode::FixedDpi:
             if (Positive(dpi) && Positive(referenceDpi)) factor = dpi / referenceDpi;
             break;
         case CanvasScaleMode::FitDesignSize:

@@ -13,9 +13,9 @@ enum class CanvasRenderMode {
 };
 
 enum class CanvasScaleMode {
-    ConstantPixelSize,     // one canvas unit = scaleFactor pixels
-    FitDesignSize,         // the reference resolution stretched to the screen
-    ConstantPhysicalSize,  // one canvas unit = one pixel at referenceDpi
+    FixedPixels,    // one canvas unit = scaleFactor pixels
+    FitDesignSize,  // the reference resolution stretched to the screen
+    FixedDpi,       // one canvas unit = one pixel at referenceDpi
 };
 
 // The root of a widget tree. Everything below it is laid out in canvas units
@@ -30,8 +30,8 @@ class Canvas : public Component {
     // 0 fits the width, 1 the height; between them the scale is blended in
     // log space, so 0.5 treats a wider and a taller screen alike.
     float widthHeightBalance = 0.5f;
-    float scaleFactor = 1.0f;     // ConstantPixelSize
-    float referenceDpi = 160.0f;  // ConstantPhysicalSize
+    float scaleFactor = 1.0f;     // FixedPixels
+    float referenceDpi = 160.0f;  // FixedDpi
     int sortOrder = 0;
 
     // World space: the canvas rectangle is its WidgetRect's sizeOffset

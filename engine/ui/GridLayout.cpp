@@ -50,9 +50,9 @@ void GridLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> childre
     if (axis == Axis::Horizontal) {
         int minColumns = 1;
         int preferredColumns = 1;
-        if (constraint == GridConstraint::FixedColumnCount) {
+        if (constraint == GridConstraint::FixedColumns) {
             minColumns = preferredColumns = Count();
-        } else if (constraint == GridConstraint::FixedRowCount) {
+        } else if (constraint == GridConstraint::FixedRows) {
             minColumns = preferredColumns = CeilDiv(count, Count());
         } else {
             preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(count))));
@@ -64,9 +64,9 @@ void GridLayout::MeasureChildren(Axis axis, std::span<const LayoutChild> childre
         return;
     }
     int rows;
-    if (constraint == GridConstraint::FixedColumnCount)
+    if (constraint == GridConstraint::FixedColumns)
         rows = CeilDiv(count, Count());
-    else if (constraint == GridConstraint::FixedRowCount)
+    else if (constraint == GridConstraint::FixedRows)
         rows = Count();
     else
         rows = CeilDiv(count, std::min(ColumnsFitting(ownRect.Width()), std::max(1, count)));
@@ -79,10 +79,10 @@ void GridLayout::ArrangeChildren(Axis axis, std::span<const LayoutChild> childre
     if (count == 0) return;
     int columns = 1;
     int rows = 1;
-    if (constraint == GridConstraint::FixedColumnCount) {
+    if (constraint == GridConstraint::FixedColumns) {
         columns = Count();
         rows = CeilDiv(count, columns);
-    } else if (constraint == GridConstraint::FixedRowCount) {
+    } else if (constraint == GridConstraint::FixedRows) {
         rows = Count();
         columns = CeilDiv(count, rows);
     }

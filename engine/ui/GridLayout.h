@@ -5,7 +5,7 @@
 
 namespace rv {
 
-enum class GridConstraint { Flexible, FixedColumnCount, FixedRowCount };
+enum class GridConstraint { Flexible, FixedColumns, FixedRows };
 
 // Children in cells of one size, filled row by row from the top left. With a
 // flexible constraint as many columns as fit the width; otherwise the fixed

@@ -6,7 +6,7 @@ namespace rv {
 // What the opacity groups above a widget allow, combined.
 struct GroupState {
     float opacity = 1.0f;
-    bool sensitive = true;      // selectables below respond to the player
+    bool sensitive = true;      // pressables below respond to the player
     bool blocksPointer = true;  // widgets below can be hit at all
 
     // This state seen through one more group below it.

@@ -18,7 +18,7 @@ struct PointerEvent {
     glm::vec2 pressPosition{0.0f};
     glm::vec2 delta{0.0f};        // since the previous event of this pointer
     glm::vec2 scrollDelta{0.0f};  // wheel steps, for OnWheel
-    SceneObject* hit = nullptr;   // the object of the graphic under the pointer, if any
+    SceneObject* hit = nullptr;   // the object of the visual under the pointer, if any
     bool dragging = false;
     UISystem* system = nullptr;
 };

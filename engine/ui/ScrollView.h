@@ -17,7 +17,7 @@ enum class ScrollMovement {
 
 // A scroll view: content (a child of the viewport, usually sized by a layout
 // group and a FitToContent) moved by dragging, with the glide after a
-// flick slowing by glideKept per second. Put a Mask on the viewport to
+// flick slowing by glideKept per second. Put a ClipArea on the viewport to
 // clip the content to it. Motion runs in unscaled time, so lists scroll in a
 // paused game too.
 class ScrollView : public Component, public DragListener, public WheelListener {

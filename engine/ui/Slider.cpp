@@ -37,7 +37,7 @@ void Slider::Set(float v, bool notify) {
 void Slider::SetValue(float v) {
     Set(v, true);
 }
-void Slider::SetValueWithoutNotify(float v) {
+void Slider::SetValueQuietly(float v) {
     Set(v, false);
 }
 

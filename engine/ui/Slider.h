@@ -2,7 +2,7 @@
 #include "engine/runtime/Event.h"
 #include "engine/runtime/Ref.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/Pressable.h"
 
 namespace rv {
 
@@ -14,7 +14,7 @@ enum class SliderDirection { LeftToRight, RightToLeft, BottomToTop, TopToBottom 
 // dragging along the track. The value always lies within the range; changing
 // the range moves it inside. Listeners hear every change of the value,
 // whoever made it, and nothing when a set leaves it where it was.
-class Slider : public Selectable, public PointerListener, public DragListener {
+class Slider : public Pressable, public PointerListener, public DragListener {
   public:
     Event<float> valueChanged;
     SliderDirection direction = SliderDirection::LeftToRight;
@@ -27,7 +27,7 @@ class Slider : public Selectable, public PointerListener, public DragListener {
 
     float GetValue() const { return m_value; }
     void SetValue(float v);
-    void SetValueWithoutNotify(float v);
+    void SetValueQuietly(float v);
     float GetMinValue() const { return m_min; }
     float GetMaxValue() const { return m_max; }
     // A reversed range is put the right way round.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/ui/Align.h"
-#include "engine/ui/Graphic.h"
+#include "engine/ui/Visual.h"
 
 namespace rv {
 
@@ -13,7 +13,7 @@ namespace rv {
 // renderer scales it with the canvas. Lines break at '\n', and at word
 // boundaries where wrap is on. A label does not catch presses unless asked
 // (takesPointer), so text over a button never hides the button.
-class Text : public Graphic {
+class Text : public Visual {
   public:
     std::string text;
     std::string font;  // empty: the game's default font

@@ -4,13 +4,13 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/LayoutPass.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Pressable.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/WidgetRect.h"
 
 namespace rv {
@@ -80,8 +80,8 @@ namespace {
 struct Resolver {
     CanvasLayer& layer;
     WidgetPartsCache& cache;
-    // Selectables tinting a graphic on another object, settled at the end.
-    std::vector<std::pair<const Selectable*, const Graphic*>> remoteTints;
+    // Pressables tinting a visual on another object, settled at the end.
+    std::vector<std::pair<const Pressable*, const Visual*>> remoteTints;
 
     void Visit(SceneObject& object, const WidgetParts& parts, const WidgetFrame& frame, GroupState group,
                const WidgetNode* parent, int parentIndex) {
@@ -101,24 +101,24 @@ struct Resolver {
         node.opacity = group.opacity;
         node.sensitive = group.sensitive;
         node.blocksPointer = group.blocksPointer;
-        if (parts.graphic && parts.graphic->IsActive()) {
-            node.graphic = parts.graphic;
+        if (parts.visual && parts.visual->IsActive()) {
+            node.visual = parts.visual;
             node.image = parts.image;
             node.text = parts.text;
         }
-        if (parts.selectable && parts.selectable->IsActive()) {
-            const Graphic* target = parts.selectable->TargetGraphic();
-            if (target && target == node.graphic)
-                node.tint = parts.selectable->TintWhen(group.sensitive);
+        if (parts.pressable && parts.pressable->IsActive()) {
+            const Visual* target = parts.pressable->TargetVisual();
+            if (target && target == node.visual)
+                node.tint = parts.pressable->TintWhen(group.sensitive);
             else if (target)
-                remoteTints.emplace_back(parts.selectable, target);
+                remoteTints.emplace_back(parts.pressable, target);
         }
-        // The clip a mask sets applies below it; the mask's own picture is
-        // clipped only by the masks above.
+        // A clip area limits what lies below it; its own picture is
+        // clipped only by the clip areas above.
         Rect clipBelow = node.clip;
         bool clippedBelow = node.clipped;
-        if (parts.mask && parts.mask->IsActive()) {
-            node.drawGraphic = parts.mask->showMaskGraphic;
+        if (parts.clipArea && parts.clipArea->IsActive()) {
+            node.drawVisual = parts.clipArea->showClipPicture;
             clipBelow = node.clipped ? node.clip.Intersect(node.rect) : node.rect;
             clippedBelow = true;
         }
@@ -136,11 +136,11 @@ struct Resolver {
     }
 
     void Finish() {
-        for (const auto& [selectable, graphic] : remoteTints)
+        for (const auto& [pressable, visual] : remoteTints)
             for (WidgetNode& n : layer.nodes)
-                if (n.graphic == graphic) n.tint = selectable->CurrentTint();
+                if (n.visual == visual) n.tint = pressable->CurrentTint();
         for (WidgetNode& n : layer.nodes)
-            if (n.graphic) n.color = n.graphic->color * n.tint;
+            if (n.visual) n.color = n.visual->color * n.tint;
     }
 };
 
@@ -156,8 +156,8 @@ void UISystem::ResolveCanvas(Canvas& canvas, CanvasLayer& layer) {
     resolver.Finish();
 }
 
-void UISystem::SetFocus(InputField* field) {
-    InputField* old = m_focus.Get();
+void UISystem::SetFocus(TextEntry* field) {
+    TextEntry* old = m_focus.Get();
     if (old == field) return;
     m_focus.Reset(field);
     // The old field is no longer focused while its listeners run.

@@ -19,9 +19,9 @@
 namespace rv {
 
 class Canvas;
-class Graphic;
+class Visual;
 class Image;
-class InputField;
+class TextEntry;
 class WidgetRect;
 class SceneObject;
 class World;
@@ -37,18 +37,18 @@ struct WidgetNode {
     Rect rect;                            // screen pixels (world-space canvas: canvas units)
     glm::vec2 scale{1.0f};                // pixels per canvas unit here (font sizes scale by it)
     Rect clip;                            // meaningful when clipped
-    bool clipped = false;                 // a Mask above limits drawing and hits to `clip`
+    bool clipped = false;                 // a ClipArea above limits drawing and hits to `clip`
     float opacity = 1.0f;                 // opacity groups above, multiplied
-    bool sensitive = true;                // opacity groups above allow selectables to respond
+    bool sensitive = true;                // opacity groups above allow pressables to respond
     bool blocksPointer = true;            // opacity groups above let the widget be hit
-    Graphic* graphic = nullptr;           // the enabled Image or Text of the object, if any
+    Visual* visual = nullptr;             // the enabled Image or Text of the object, if any
     Image* image = nullptr;
     Text* text = nullptr;
-    bool drawGraphic = true;  // false for a Mask that hides its own picture
-    glm::vec4 tint{1.0f};     // a selectable's state tint for this graphic
-    glm::vec4 color{1.0f};    // graphic colour times tint (opacity groups not included)
-    int depth = 0;            // 0 for the canvas object
-    int parent = -1;          // index of the parent node in the same layer
+    bool drawVisual = true;  // false for a ClipArea that hides its own picture
+    glm::vec4 tint{1.0f};    // a pressable's state tint for this visual
+    glm::vec4 color{1.0f};   // visual colour times tint (opacity groups not included)
+    int depth = 0;           // 0 for the canvas object
+    int parent = -1;         // index of the parent node in the same layer
 };
 
 // One canvas's widgets in draw order: parents before children, earlier
@@ -65,10 +65,10 @@ struct CanvasLayer {
 // Input goes in through the Pointer*/Scroll/TextInput/Key calls (the input
 // layer feeds them from SDL, tests call them directly). They are queued and
 // routed in the World's PointerEvents phase, in arrival order. A press goes
-// to the topmost graphic under the pointer on the screen-space canvases
+// to the topmost visual under the pointer on the screen-space canvases
 // (higher sortOrder first, then later in the hierarchy) that is switched on,
-// inside its mask, and not under an opacity group that lets hits through; the
-// nearest PointerListener at or above that graphic takes the press and
+// inside its clip area, and not under an opacity group that lets hits through; the
+// nearest PointerListener at or above that visual takes the press and
 // captures the pointer until its release. Several pointers are routed
 // independently, each to the widget it pressed.
 class UISystem : public Subsystem {
@@ -105,9 +105,9 @@ class UISystem : public Subsystem {
     // Pixels a pressed pointer must move before a drag begins.
     float dragThreshold = 10.0f;
 
-    // The object of the topmost graphic that takes hits at a point, or null.
-    SceneObject* Raycast(glm::vec2 position);
-    bool IsOverWidget(glm::vec2 position) { return Raycast(position) != nullptr; }
+    // The object of the topmost visual that takes hits at a point, or null.
+    SceneObject* WidgetAt(glm::vec2 position);
+    bool IsOverWidget(glm::vec2 position) { return WidgetAt(position) != nullptr; }
     bool IsPointerDown(int pointerId) const;
     // Pressed on a widget that handles presses, and not yet released.
     bool IsPointerCaptured(int pointerId) const { return PressTarget(pointerId) != nullptr; }
@@ -115,8 +115,8 @@ class UISystem : public Subsystem {
 
     // The one text field with the keyboard focus. Changing it ends the edit
     // of the field that had it (its editingFinished runs).
-    InputField* FocusedField() const { return m_focus.Get(); }
-    void SetFocus(InputField* field);
+    TextEntry* FocusedField() const { return m_focus.Get(); }
+    void SetFocus(TextEntry* field);
     // Tells the platform to show or hide the on-screen keyboard / start SDL
     // text input: true when a field gains the focus, false when editing ends.
     Event<bool> onTextInputWanted;
@@ -189,7 +189,7 @@ class UISystem : public Subsystem {
     uint64_t m_nextCanvasOrder = 1;
     bool m_scanned = false;
     bool m_hitsDirty = true;
-    Ref<InputField> m_focus;
+    Ref<TextEntry> m_focus;
     std::vector<CanvasLayer> m_layers;
     TweenRunner m_tweens;
     TextMeasurer m_measurer;

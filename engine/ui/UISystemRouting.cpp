@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "engine/runtime/World.h"
-#include "engine/ui/Graphic.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Visual.h"
 
 namespace rv {
 
@@ -130,7 +130,7 @@ SceneObject* UISystem::HitTest(glm::vec2 p) {
     for (auto layer = m_layers.rbegin(); layer != m_layers.rend(); ++layer) {
         if (layer->worldSpace) continue;
         for (auto n = layer->nodes.rbegin(); n != layer->nodes.rend(); ++n) {
-            if (!n->graphic || !n->graphic->takesPointer || !n->blocksPointer) continue;
+            if (!n->visual || !n->visual->takesPointer || !n->blocksPointer) continue;
             if (!n->rect.Contains(p) || (n->clipped && !n->clip.Contains(p))) continue;
             return n->object;
         }
@@ -138,7 +138,7 @@ SceneObject* UISystem::HitTest(glm::vec2 p) {
     return nullptr;
 }
 
-SceneObject* UISystem::Raycast(glm::vec2 p) {
+SceneObject* UISystem::WidgetAt(glm::vec2 p) {
     m_hitsDirty = true;
     return HitTest(p);
 }
@@ -189,7 +189,7 @@ void UISystem::OnDown(int id, glm::vec2 p) {
     state.pressTarget.Reset(press);
     state.dragTarget.Reset(drag);
     // A press anywhere but on the focused field leaves that field.
-    if (InputField* focused = m_focus.Get(); focused && &focused->Object() != press) SetFocus(nullptr);
+    if (TextEntry* focused = m_focus.Get(); focused && &focused->Object() != press) SetFocus(nullptr);
     m_pointers.push_back(state);
     const PointerEvent data = MakeData(state, hit);
     Deliver<DragListener>(drag, [&](DragListener& h) { h.OnPressBeforeDrag(data); });
@@ -261,7 +261,7 @@ void UISystem::OnWheel(glm::vec2 p, glm::vec2 steps) {
 }
 
 void UISystem::OnText(const std::string& utf8) {
-    InputField* field = m_focus.Get();
+    TextEntry* field = m_focus.Get();
     if (!field) return;
     if (!field->IsSensitive()) {
         SetFocus(nullptr);
@@ -271,7 +271,7 @@ void UISystem::OnText(const std::string& utf8) {
 }
 
 void UISystem::OnKey(UIKey key) {
-    InputField* field = m_focus.Get();
+    TextEntry* field = m_focus.Get();
     if (!field) return;
     switch (key) {
         case UIKey::Backspace:

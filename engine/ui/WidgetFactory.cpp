@@ -2,8 +2,8 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/WidgetRect.h"
 
@@ -34,7 +34,7 @@ ScrollViewParts CreateScrollView(SceneObject& parent, std::string name, glm::vec
     viewport.Stretch();
     // The viewport's picture is what catches presses between rows.
     viewport.Object().Add<Image>().color = glm::vec4(1.0f, 1.0f, 1.0f, 0.0f);
-    viewport.Object().Add<Mask>().showMaskGraphic = false;
+    viewport.Object().Add<ClipArea>().showClipPicture = false;
 
     WidgetRect& content = CreateWidget(viewport.Object(), "Content");
     content.anchorBottomLeft = glm::vec2(0.0f, 1.0f);

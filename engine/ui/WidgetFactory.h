@@ -19,7 +19,7 @@ Canvas& CreateCanvas(World& world, std::string name, glm::vec2 designSize = {128
 // A child widget of a fixed size, centred in its parent.
 WidgetRect& CreateWidget(SceneObject& parent, std::string name, glm::vec2 size = {100.0f, 100.0f});
 
-// A scroll view filling `parent`'s new child `name`: a masked viewport that
+// A scroll view filling `parent`'s new child `name`: a clipped viewport that
 // fills it and a content anchored to the viewport's top, full width, growing
 // downwards. Add a layout group and a FitToContent to the content to
 // make a list.

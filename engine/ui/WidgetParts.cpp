@@ -2,13 +2,13 @@
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/ContainerLayout.h"
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/Mask.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Pressable.h"
 #include "engine/ui/ScrollView.h"
-#include "engine/ui/Selectable.h"
 #include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/WidgetRect.h"
@@ -25,18 +25,18 @@ void Sort(Component* c, WidgetParts& p) {
     take(p.rect);
     take(p.canvas);
     take(p.group);
-    if (!p.graphic)
-        if (auto* g = dynamic_cast<Graphic*>(c)) {
-            p.graphic = g;
+    if (!p.visual)
+        if (auto* g = dynamic_cast<Visual*>(c)) {
+            p.visual = g;
             p.image = dynamic_cast<Image*>(g);
             p.text = dynamic_cast<Text*>(g);
         }
-    take(p.mask);
+    take(p.clipArea);
     take(p.layoutGroup);
     take(p.layoutElement);
     take(p.fitter);
     take(p.scroll);
-    take(p.selectable);
+    take(p.pressable);
 }
 
 }  // namespace

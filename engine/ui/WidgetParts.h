@@ -10,15 +10,15 @@ namespace rv {
 class Canvas;
 class OpacityGroup;
 class FitToContent;
-class Graphic;
+class Visual;
 class Image;
 class SizeHints;
 class ContainerLayout;
-class Mask;
+class ClipArea;
 class WidgetRect;
 class SceneObject;
 class ScrollView;
-class Selectable;
+class Pressable;
 class Text;
 
 // The widget components of one object (the first of each kind), whether
@@ -27,15 +27,15 @@ struct WidgetParts {
     WidgetRect* rect = nullptr;
     Canvas* canvas = nullptr;
     OpacityGroup* group = nullptr;
-    Graphic* graphic = nullptr;
+    Visual* visual = nullptr;
     Image* image = nullptr;
     Text* text = nullptr;
-    Mask* mask = nullptr;
+    ClipArea* clipArea = nullptr;
     ContainerLayout* layoutGroup = nullptr;
     SizeHints* layoutElement = nullptr;
     FitToContent* fitter = nullptr;
     ScrollView* scroll = nullptr;
-    Selectable* selectable = nullptr;
+    Pressable* pressable = nullptr;
 };
 
 // Remembers each object's widget components, so the per-frame walks (layout,

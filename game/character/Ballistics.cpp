@@ -25,14 +25,14 @@ glm::vec3 RandomInCone(const glm::vec3& direction, float halfAngleDegrees, rv::R
     return glm::normalize(d * z + u * (r * std::cos(phi)) + v * (r * std::sin(phi)));
 }
 
-std::optional<rv::RayHit> RaycastIgnoring(rv::PhysicsWorld& physics, const glm::vec3& origin,
+std::optional<rv::RayHit> RayTestIgnoring(rv::PhysicsWorld& physics, const glm::vec3& origin,
                                           const glm::vec3& direction, float maxDistance, uint32_t mask,
                                           const rv::SceneObject* ignore) {
     glm::vec3 from = origin;
     float left = maxDistance;
     float travelled = 0.0f;
     for (int i = 0; i < 6 && left > 0.0f; ++i) {
-        auto hit = physics.Raycast(from, direction, left, mask);
+        auto hit = physics.RayTest(from, direction, left, mask);
         if (!hit) return std::nullopt;
         if (!ignore || !hit->object || !(hit->object == ignore || hit->object->IsDescendantOf(*ignore))) {
             hit->distance += travelled;

@@ -18,7 +18,7 @@ glm::vec3 RandomInCone(const glm::vec3& direction, float halfAngleDegrees, rv::R
 
 // The nearest hit along the ray that is not part of `ignore`'s object tree
 // (a shooter never hits its own body parts).
-std::optional<rv::RayHit> RaycastIgnoring(rv::PhysicsWorld& physics, const glm::vec3& origin,
+std::optional<rv::RayHit> RayTestIgnoring(rv::PhysicsWorld& physics, const glm::vec3& origin,
                                           const glm::vec3& direction, float maxDistance, uint32_t mask,
                                           const rv::SceneObject* ignore);
 

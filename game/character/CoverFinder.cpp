@@ -14,7 +14,7 @@ bool Blocked(rv::PhysicsWorld& physics, const glm::vec3& from, const glm::vec3& 
     const glm::vec3 d = to - from;
     const float length = glm::length(d);
     if (length < 0.1f) return false;
-    return physics.Raycast(from, d / length, length - 0.1f, mask).has_value();
+    return physics.RayTest(from, d / length, length - 0.1f, mask).has_value();
 }
 }  // namespace
 

@@ -104,7 +104,7 @@ void NpcMover::OnFrame() {
         m_groundTimer = 0.25f;
         if (rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>()) {
             const glm::vec3 p = o.Position();
-            const auto hit = physics->Raycast(p + glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f),
+            const auto hit = physics->RayTest(p + glm::vec3(0.0f, 0.6f, 0.0f), glm::vec3(0.0f, -1.0f, 0.0f),
                                               1.4f, groundMask);
             m_groundOffset = hit ? std::clamp(hit->point.y - p.y, -0.5f, 0.5f) : 0.0f;
         }

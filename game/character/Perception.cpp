@@ -29,7 +29,7 @@ bool Sees(rv::PhysicsWorld* physics, const SightCheck& check, const glm::vec3& p
     if (distance < 0.3f) return true;
     // Stop a little short: the target's own surroundings (the ground under
     // it, a wall it leans on) must not hide it.
-    return !physics->Raycast(check.eye, to / distance, distance - 0.25f, check.blockMask).has_value();
+    return !physics->RayTest(check.eye, to / distance, distance - 0.25f, check.blockMask).has_value();
 }
 
 }  // namespace game

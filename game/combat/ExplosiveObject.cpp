@@ -83,7 +83,7 @@ void ExplosiveObject::Explode() {
         std::set<ExplosiveObject*> explosives;
         std::set<rv::RigidBody*> bodies;
         std::map<rv::SceneObject*, float> places;
-        for (rv::Collider* collider : physics->OverlapSphere(centre, blastRadius)) {
+        for (rv::Collider* collider : physics->ContactTest(centre, blastRadius)) {
             rv::SceneObject& o = collider->Object();
             if (&o == &Object() || o.IsDescendantOf(Object())) continue;
             const float d = glm::distance(centre, o.Position());
@@ -109,7 +109,7 @@ void ExplosiveObject::Explode() {
             float s = std::clamp(1.0f - distance / std::max(0.1f, blastRadius), 0.0f, 1.0f);
             const glm::vec3 to = at - centre;
             const float len = glm::length(to);
-            if (len > 0.3f && physics->Raycast(centre, to / len, len - 0.3f, combat_layers::kSightBlockMask))
+            if (len > 0.3f && physics->RayTest(centre, to / len, len - 0.3f, combat_layers::kSightBlockMask))
                 s *= kCoverFactor;
             return s;
         };

@@ -231,7 +231,7 @@ bool FPSPlayer::DecideFire(bool buttonHeld) {
     }
     rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
     if (!physics) return buttonHeld;
-    const auto hit = physics->Raycast(CameraPosition(), AimDirection(), kAutoShootRange, bulletMask);
+    const auto hit = physics->RayTest(CameraPosition(), AimDirection(), kAutoShootRange, bulletMask);
     if (!hit || !hit->object) {
         normal();
         return fireAtNothing;
@@ -267,7 +267,7 @@ void FPSPlayer::OnAfterFrame() {
     rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
     if (!physics) return;
     const auto hit =
-        physics->SphereCast(CameraPosition(), kAimAssistRadius, AimDirection(), kAimAssistRange, bulletMask);
+        physics->SphereSweep(CameraPosition(), kAimAssistRadius, AimDirection(), kAimAssistRange, bulletMask);
     const LocationDamage* part = hit && hit->object ? hit->object->Get<LocationDamage>() : nullptr;
     const AI* owner = part ? part->AIComponent.Get() : nullptr;
     if (owner)

@@ -75,7 +75,7 @@ void NPCAttack::FireShot(const glm::vec3& aimPoint, bool moving) {
 
     rv::PhysicsWorld* physics = world.GetSubsystem<rv::PhysicsWorld>();
     if (!physics) return;
-    const auto hit = RaycastIgnoring(*physics, from, dir, range, combat_layers::kNpcBulletMask, self);
+    const auto hit = RayTestIgnoring(*physics, from, dir, range, combat_layers::kNpcBulletMask, self);
     ImpactEffects& effects = ImpactEffects::Of(world);
     effects.Tracer(from, hit ? hit->point : from + dir * std::min(range, 60.0f));
     if (!hit || !hit->object) return;

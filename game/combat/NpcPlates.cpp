@@ -32,7 +32,7 @@ void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height
     backImage.color = {0.05f, 0.05f, 0.05f, 0.75f};
     rv::WidgetRect& fill = rv::CreateWidget(bar, "Fill", {86.0f, 7.0f});
     rv::Image& fillImage = fill.Object().Add<rv::Image>();
-    fillImage.type = rv::ImageType::Filled;
+    fillImage.type = rv::ImageType::Fill;
     fillImage.fillStyle = rv::FillStyle::Horizontal;
     fillImage.color = {0.85f, 0.18f, 0.12f, 1.0f};
     health.hbCanvas.Reset(&bar);

@@ -33,7 +33,7 @@ void BuildHud(rv::World& world, FPSPlayer& player, InputControl& input, PlayerRi
     rv::WidgetRect& lens = rv::CreateWidget(scope.Object(), "Lens", {724.0f, 724.0f});
     rv::Image& lensImage = lens.Object().Add<rv::Image>();
     lensImage.sprite = "spr_Scope";
-    lensImage.preserveAspect = true;
+    lensImage.keepAspect = true;
     lensImage.takesPointer = false;
     for (int side = 0; side < 2; ++side) {
         rv::WidgetRect& bar = rv::CreateWidget(scope.Object(), side == 0 ? "Left" : "Right", {0.0f, 0.0f});

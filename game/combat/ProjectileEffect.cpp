@@ -35,7 +35,7 @@ void ProjectileEffect::OnPhysicsStep() {
     // step is its collision.
     if (rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>()) {
         const uint32_t mask = combat_layers::kPlayerBulletMask;
-        if (auto hit = physics->SphereCast(from, radius, dir, distance, mask); hit && hit->object) {
+        if (auto hit = physics->SphereSweep(from, radius, dir, distance, mask); hit && hit->object) {
             self.SetPosition(hit->point);
             HitCollider(*hit->object);
             return;

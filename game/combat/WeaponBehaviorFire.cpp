@@ -105,7 +105,7 @@ void WeaponBehavior::FireShot(const glm::vec3& origin, const glm::vec3& directio
         const glm::vec3 dir = stats.pellets > 1
                                   ? RandomInCone(direction, stats.hipSpreadDegrees * 0.8f, world.GetRandom())
                                   : direction;
-        const auto hit = physics->Raycast(origin, dir, stats.range, player->bulletMask);
+        const auto hit = physics->RayTest(origin, dir, stats.range, player->bulletMask);
         if (pellet == 0 || pellet % 3 == 0) effects.Tracer(muzzle, hit ? hit->point : origin + dir * 80.0f);
         if (hit) ApplyHit(*hit, dir, static_cast<float>(damage));
     }
@@ -183,9 +183,9 @@ rv::Sequence WeaponBehavior::MeleeSwing() {
     if (FPSPlayer* player = Player()) {
         if (rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>()) {
             const glm::vec3 from = player->CameraPosition();
-            auto hit = physics->Raycast(from, weaponLookDirection, meleeRange, player->bulletMask);
+            auto hit = physics->RayTest(from, weaponLookDirection, meleeRange, player->bulletMask);
             if (!hit)
-                hit = physics->SphereCast(from, 0.3f, weaponLookDirection, meleeRange, player->bulletMask);
+                hit = physics->SphereSweep(from, 0.3f, weaponLookDirection, meleeRange, player->bulletMask);
             if (hit) ApplyHit(*hit, weaponLookDirection, offhandMeleeDamage);
         }
     }

@@ -6,8 +6,8 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/Utf8.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
@@ -27,7 +27,7 @@ void ShowCount(rv::Ref<rv::Text>& label, const std::string& key) {
 }  // namespace
 
 void UIProfileScreen::OnFirstFrame() {
-    if (rv::InputField* field = playerName.Get())
+    if (rv::TextEntry* field = playerName.Get())
         field->editingFinished.Connect([this](const std::string&) { OnCreate(); });
     // A stored avatar outside the choices shows, and stores, the first one;
     // the main menu's refresh has already said so in the log.
@@ -46,14 +46,14 @@ void UIProfileScreen::InitScreen() {
     ShowCount(txt_TotalVsMatches, GC::gameTotalVsMatches);
     ShowCount(txt_TotalVsWins, GC::gameTotalVsWins);
     ShowCount(txt_TotalVsLost, GC::gameTotalVsLost);
-    if (rv::InputField* field = playerName.Get()) {
+    if (rv::TextEntry* field = playerName.Get()) {
         // The store can hold a name of any length or bytes: the field shows
         // it cleaned and cut to its own limit, so the layout always holds.
         const std::string stored = GC::GetStringGameKeyValue(GC::gamePlayerNameKey);
         std::string shown = rv::utf8::SingleLine(stored);
-        if (field->GetCharacterLimit() > 0)
-            shown = rv::utf8::Truncate(shown, static_cast<size_t>(field->GetCharacterLimit()));
-        field->SetTextWithoutNotify(shown);
+        if (field->GetMaxLength() > 0)
+            shown = rv::utf8::Truncate(shown, static_cast<size_t>(field->GetMaxLength()));
+        field->SetTextQuietly(shown);
         field->SetPlaceholderText(shown);
     }
     if (rv::Image* flag = img_Region.Get())
@@ -80,7 +80,7 @@ void UIProfileScreen::OnIconChange(int i) {
 
 void UIProfileScreen::OnCreate() {
     // Exactly as typed, an empty name included.
-    if (rv::InputField* field = playerName.Get())
+    if (rv::TextEntry* field = playerName.Get())
         GC::SetStringGameKeyValue(GC::gamePlayerNameKey, field->GetText());
     if (MainMenuController* menu = MainMenuController::Instance()) menu->InitStats();
 }

@@ -7,7 +7,7 @@
 
 namespace rv {
 class Image;
-class InputField;
+class TextEntry;
 class Text;
 }  // namespace rv
 
@@ -30,7 +30,7 @@ class UIProfileScreen : public rv::Component {
     rv::Ref<rv::Text> txt_TotalVsMatches;
     rv::Ref<rv::Text> txt_TotalVsWins;
     rv::Ref<rv::Text> txt_TotalVsLost;
-    rv::Ref<rv::InputField> playerName;
+    rv::Ref<rv::TextEntry> playerName;
     rv::Ref<rv::Image> img_Region;
     rv::Template itemRegion;  // carries a UIItemRegion
     rv::Ref<rv::SceneObject> pnl_Regions;

@@ -60,7 +60,7 @@ void UISetting::InitAimAsist() {
 
 void UISetting::InitSensitivity() {
     if (rv::Slider* s = sldr_Sensitivity.Get())
-        s->SetValueWithoutNotify(GC::GetFloatGameKeyValue(GC::gameSensitivityKey));
+        s->SetValueQuietly(GC::GetFloatGameKeyValue(GC::gameSensitivityKey));
 }
 
 void UISetting::Toggle(const std::string& key) {

@@ -212,7 +212,7 @@ bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) co
     const glm::vec3 to = point - eye;
     const float distance = glm::length(to);
     if (distance < 1e-3f) return true;
-    auto hit = physics->Raycast(eye, to / distance, distance + 0.5f, player->bulletMask);
+    auto hit = physics->RayTest(eye, to / distance, distance + 0.5f, player->bulletMask);
     return hit && hit->object && (hit->object == &owner || hit->object->IsDescendantOf(owner));
 }
 

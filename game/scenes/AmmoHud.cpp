@@ -51,7 +51,7 @@ AmmoHud& BuildAmmoHud(rv::SceneObject& canvas) {
     rv::Image& icon =
         Paint(Widget(panel, "img_WeaponIcon", {0.0f, 0.5f}, {78.0f, 0.0f}, {128.0f, 48.0f}).Object(),
               palette::kWhite);
-    icon.preserveAspect = true;
+    icon.keepAspect = true;
     icon.takesPointer = false;
     rv::Text& clip = Label(Widget(panel, "txt_Clip", {1.0f, 0.5f}, {-150.0f, 0.0f}, {90.0f, 50.0f}).Object(),
                            "", 38, rv::Align::Right, palette::kText, true);

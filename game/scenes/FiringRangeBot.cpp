@@ -49,7 +49,7 @@ AI* FiringRangeBot::NearestEnemy(bool visibleOnly) const {
         const float d = glm::length(to);
         if (d >= bestDistance || d < 0.1f) continue;
         if (visibleOnly) {
-            const auto hit = physics->Raycast(eye, to / d, d + 1.0f, p->bulletMask);
+            const auto hit = physics->RayTest(eye, to / d, d + 1.0f, p->bulletMask);
             if (!hit || !hit->object || !hit->object->Get<LocationDamage>()) continue;
         }
         bestDistance = d;

@@ -57,13 +57,13 @@ void BuildStatus(rv::SceneObject& hud, MissionWiring& w) {
     rv::SceneObject& heart =
         Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {42.0f, 42.0f}).Object();
     rv::Image& heartFill = Paint(heart, kDanger, "spr_Heart");
-    heartFill.type = rv::ImageType::Filled;
+    heartFill.type = rv::ImageType::Fill;
     heartFill.fillStyle = rv::FillStyle::Vertical;
     rv::SceneObject& groove =
         Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
     Frame(groove, pictures::kBarBack);
     rv::Image& bar = Paint(Filling(groove, "img_HealthBar", 2.0f).Object(), kHealth, pictures::kBarFill);
-    bar.type = rv::ImageType::Filled;
+    bar.type = rv::ImageType::Fill;
     rv::Text& percent =
         Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
               "100 %", 20, rv::Align::Center, palette::kText, true);
@@ -113,7 +113,7 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     power.Object().SetOn(false);  // offered when the mission arms it
     rv::Image& fill =
         Paint(Filling(power.Object(), "img_superPowerFill").Object(), {0.0f, 0.0f, 0.0f, 0.55f});
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     fill.fillStyle = rv::FillStyle::Radial;
     fill.takesPointer = false;
     fill.Object().SetOn(false);
@@ -221,7 +221,7 @@ void BuildLoading(rv::SceneObject& canvas, MissionWiring& w) {
     Frame(groove, pictures::kBarBack);
     rv::Image& fill =
         Paint(Filling(groove, "img_Filler", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     fill.SetFillFraction(0.0f);
     loading.Add<UILoading>().img_Filler.Reset(&fill);
     w.scrnLoading.Reset(&loading);

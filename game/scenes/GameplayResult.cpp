@@ -54,7 +54,7 @@ void BuildBank(rv::SceneObject& panel, MissionComplete& result) {
     Frame(groove, pictures::kBarBack);
     rv::Image& fill =
         Paint(Filling(groove, "img_TreasureBankFillBar", 3.0f).Object(), kGold, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     t.img_TreasureBankFillBar.Reset(&fill);
     t.txt_TreasureBankFilled.Reset(
         &Label(Widget(bank, "txt_TreasureBankFilled", kCentre, {0.0f, -48.0f}, {300.0f, 28.0f}).Object(),
@@ -86,7 +86,7 @@ void BuildProfile(rv::SceneObject& panel, MissionComplete& result) {
     Frame(groove, pictures::kBarBack);
     rv::Image& fill =
         Paint(Filling(groove, "img_PlayerLevelBar", 2.0f).Object(), palette::kAccent, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     p.img_PlayerLevelBar.Reset(&fill);
     p.txt_PlayerPerkPoints.Reset(&Label(
         Widget(strip, "txt_PlayerPerkPoints", {0.0f, 0.5f}, {210.0f, -46.0f}, {220.0f, 22.0f}).Object(),

@@ -163,14 +163,14 @@ GameplayTemplates MakeGameplayTemplates(const MissionTable& tuning, const std::v
                         root.Add<rv::OpacityGroup>().sensitive = false;
                         auto& frame = root.Add<rv::Image>();
                         frame.sprite = "spr_Panel_Light";
-                        frame.type = rv::ImageType::Sliced;
+                        frame.type = rv::ImageType::NinePatch;
                         root.Add<rv::Button>().colors.disabledColor = {0.45f, 0.45f, 0.5f, 0.6f};
                         auto& tile = root.Add<WeaponItem>();
                         rv::SceneObject& picture = root.CreateChild("img_Weapon");
                         auto& pr = picture.Add<rv::WidgetRect>();
                         pr.Stretch(8.0f, 8.0f, 6.0f, 26.0f);
                         auto& image = picture.Add<rv::Image>();
-                        image.preserveAspect = true;
+                        image.keepAspect = true;
                         tile.img_Weapon.Reset(&image);
                         rv::SceneObject& label = picture.CreateChild("Name");
                         auto& lr = label.Add<rv::WidgetRect>();

@@ -46,7 +46,7 @@ UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const s
     Frame(groove, pictures::kBarBack);
     rv::Image& fill =
         Paint(Filling(groove, "img_Complete", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     fill.fillStyle = rv::FillStyle::Horizontal;
     fill.SetFillFraction(0.0f);
     episode.img_Complete = &fill;

@@ -41,7 +41,7 @@ void RowParts(rv::SceneObject& root, float width) {
     row.img_Flag =
         &Paint(Widget(root, "img_Flag", {0.5f, 0.5f}, {left + 170.0f, 0.0f}, {66.0f, 44.0f}).Object(),
                palette::kWhite);
-    row.img_Flag->preserveAspect = true;
+    row.img_Flag->keepAspect = true;
     row.img_Avatar =
         &Paint(Widget(root, "img_Avatar", {0.5f, 0.5f}, {left + 240.0f, 0.0f}, {50.0f, 50.0f}).Object(),
                palette::kWhite);

@@ -36,7 +36,7 @@ UIScreen& BuildLevelSelectionScreen(MenuScene& scene) {
             Widget(row, "BarBack", {0.5f, 0.5f}, {40.0f, 0.0f}, {380.0f, 24.0f}).Object();
         Frame(groove, pictures::kBarBack);
         rv::Image& fill = Paint(Filling(groove, "Fill", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
-        fill.type = rv::ImageType::Filled;
+        fill.type = rv::ImageType::Fill;
         fill.SetFillFraction(0.0f);
         line.bar = &fill;
         lines.push_back(line);

@@ -18,7 +18,7 @@ UIScreen& BuildLoadingScreen(MenuScene& scene) {
     rv::SceneObject& bar = Widget(object, "FillBar", {0.5f, 0.5f}, {0.0f, -30.0f}, {660.0f, 30.0f}).Object();
     Frame(bar, pictures::kBarBack);
     rv::Image& filler = Paint(Filling(bar, "img_Filler").Object(), palette::kAccent, pictures::kBarFill);
-    filler.type = rv::ImageType::Filled;
+    filler.type = rv::ImageType::Fill;
     filler.fillStyle = rv::FillStyle::Horizontal;
     filler.SetFillFraction(0.0f);
     loading.img_Filler = &filler;

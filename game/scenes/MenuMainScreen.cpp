@@ -17,7 +17,7 @@ rv::Image& Bar(rv::SceneObject& parent, const std::string& name, glm::vec2 ancho
     rv::SceneObject& groove = Widget(parent, name + "Back", anchor, position, size).Object();
     Frame(groove, pictures::kBarBack);
     rv::Image& fill = Paint(Filling(groove, name, 3.0f).Object(), color, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     fill.fillStyle = rv::FillStyle::Horizontal;
     fill.SetFillFraction(0.0f);
     return fill;

@@ -109,7 +109,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     Frame(groove, pictures::kBarBack);
     rv::Image& fill =
         Paint(Filling(groove, "img_LevelCompleteBar", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     fill.fillStyle = rv::FillStyle::Horizontal;
     fill.SetFillFraction(0.0f);
     modes.img_LevelCompleteBar = &fill;
@@ -122,7 +122,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
         Widget(object, "pnl_Levels", {0.0f, 0.0f}, {790.0f, 396.0f}, {848.0f, 306.0f}).Object();
     auto& grid = levels.Add<rv::GridLayout>();
     grid.cellSize = {106.0f, 102.0f};
-    grid.constraint = rv::GridConstraint::FixedColumnCount;
+    grid.constraint = rv::GridConstraint::FixedColumns;
     grid.constraintCount = 8;
     modes.pnl_Levels = &levels;
     modes.itemLevel = rv::Template{"itemLevel", BuildLevelItem};

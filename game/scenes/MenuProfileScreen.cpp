@@ -3,8 +3,8 @@
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/WidgetFactory.h"
 #include "game/art/PictureNames.h"
 #include "game/core/GameConfiguration.h"
@@ -34,7 +34,7 @@ rv::Text& Counter(rv::SceneObject& panel, const std::string& name, const std::st
 void FlagButton(rv::SceneObject& root) {
     // A thumb's height: the flag keeps its shape inside.
     root.Add<rv::WidgetRect>().sizeOffset = {120.0f, kThumb};
-    root.Add<rv::Image>().preserveAspect = true;
+    root.Add<rv::Image>().keepAspect = true;
     root.Add<rv::Button>();
     root.Add<UIItemRegion>();
 }
@@ -46,7 +46,7 @@ void BuildAvatarChoices(rv::SceneObject& panel, UIProfileScreen& profile,
     auto& layout = grid.Add<rv::GridLayout>();
     layout.cellSize = {88.0f, 88.0f};
     layout.spacing = {8.0f, 8.0f};
-    layout.constraint = rv::GridConstraint::FixedColumnCount;
+    layout.constraint = rv::GridConstraint::FixedColumns;
     layout.constraintCount = 6;
     layout.childAlign = rv::Align::Center;
     rv::Ref<UIProfileScreen> target(&profile);
@@ -87,11 +87,11 @@ UIScreen& BuildProfileScreen(MenuScene& scene) {
     profile.img_Region =
         &Paint(Widget(card, "img_Region", {0.0f, 1.0f}, {275.0f, -205.0f}, {90.0f, 60.0f}).Object(),
                palette::kWhite);
-    profile.img_Region->preserveAspect = true;
+    profile.img_Region->keepAspect = true;
     Label(Widget(card, "NameCaption", {0.0f, 1.0f}, {430.0f, -66.0f}, {400.0f, 30.0f}).Object(), "YOUR NAME",
           22, rv::Align::Left, palette::kMuted, true);
-    rv::InputField& name = TextInput(card, "playerName", "", kPlayerNameCharacterLimit, {0.0f, 1.0f},
-                                     {430.0f, -126.0f}, {400.0f, 72.0f});
+    rv::TextEntry& name = TextInput(card, "playerName", "", kPlayerNameMaxLength, {0.0f, 1.0f},
+                                    {430.0f, -126.0f}, {400.0f, 72.0f});
     if (rv::Text* t = name.textComponent.Get()) t->wrap = false;
     if (rv::Text* t = name.placeholder.Get()) t->wrap = false;
     profile.playerName = &name;
@@ -127,7 +127,7 @@ UIScreen& BuildProfileScreen(MenuScene& scene) {
     auto& grid = view.content->Object().Add<rv::GridLayout>();
     grid.cellSize = {120.0f, kThumb};
     grid.spacing = {8.0f, 8.0f};
-    grid.constraint = rv::GridConstraint::FixedColumnCount;
+    grid.constraint = rv::GridConstraint::FixedColumns;
     grid.constraintCount = 4;
     grid.padding = {4.0f, 4.0f, 4.0f, 4.0f};
     grid.childAlign = rv::Align::Top;

@@ -31,7 +31,7 @@ rv::Button& Switch(rv::SceneObject& panel, const std::string& name, const std::s
           caption, 30, rv::Align::Left, palette::kText, true);
     rv::SceneObject& object =
         Widget(panel, name, {0.5f, 1.0f}, {at.x + 120.0f, at.y}, {176.0f, kThumb}).Object();
-    Paint(object, palette::kWhite, art::kOn).preserveAspect = true;
+    Paint(object, palette::kWhite, art::kOn).keepAspect = true;
     return object.Add<rv::Button>();
 }
 

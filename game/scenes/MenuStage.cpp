@@ -76,7 +76,7 @@ rv::Image& StoreStatBar(rv::SceneObject& panel, const std::string& name, const s
         Widget(panel, name + "Back", {0.0f, 1.0f}, {350.0f, y}, {300.0f, 22.0f}).Object();
     Frame(groove, pictures::kBarBack);
     rv::Image& fill = Paint(Filling(groove, name, 3.0f).Object(), colour, pictures::kBarFill);
-    fill.type = rv::ImageType::Filled;
+    fill.type = rv::ImageType::Fill;
     fill.fillStyle = rv::FillStyle::Horizontal;
     fill.SetFillFraction(0.0f);
     return fill;

@@ -10,7 +10,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetRect.h"
 #include "game/core/GameConfiguration.h"
@@ -158,7 +158,7 @@ rv::Sequence MenuTourBot::ScrollIntoView(rv::WidgetRect& target, rv::WidgetRect&
 rv::Sequence MenuTourBot::UseProfile() {
     if (rv::SceneObject* field = OnScreen("playerName")) {
         co_await Press("playerName");
-        if (rv::InputField* input = field->Get<rv::InputField>()) {
+        if (rv::TextEntry* input = field->Get<rv::TextEntry>()) {
             for (size_t i = input->GetText().size(); i > 0; --i) Ui()->Key(rv::UIKey::Backspace);
         }
         Ui()->TextInput(tourName);

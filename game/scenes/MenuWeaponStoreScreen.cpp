@@ -40,7 +40,7 @@ void WeaponTile(rv::SceneObject& root) {
     rv::SceneObject& picture =
         Widget(root, "img_Weapon", {0.5f, 0.5f}, {0.0f, 12.0f}, {180.0f, 68.0f}).Object();
     rv::Image& image = Paint(picture, palette::kWhite);
-    image.preserveAspect = true;
+    image.keepAspect = true;
     tile.img_Weapon = &image;
     rv::Text& name = Label(Widget(picture, "Name", {0.5f, 0.0f}, {0.0f, -20.0f}, {190.0f, 28.0f}).Object(),
                            "", 20, rv::Align::Center, palette::kText, true);

@@ -25,8 +25,8 @@ void BuildNamePrompt(rv::World& world) {
     Frame(header, pictures::kHeader);
     Label(Filling(header, "Title", 8.0f).Object(), "Enter your name", 34, rv::Align::Center, palette::kWhite,
           true);
-    rv::InputField& name = TextInput(panel, "input_Name", "Player", kPlayerNameCharacterLimit, {0.5f, 0.5f},
-                                     {0.0f, 0.0f}, {520.0f, 68.0f});
+    rv::TextEntry& name = TextInput(panel, "input_Name", "Player", kPlayerNameMaxLength, {0.5f, 0.5f},
+                                    {0.0f, 0.0f}, {520.0f, 68.0f});
     rv::Button& enter = Button(panel, "btn_Enter", "OK", {0.5f, 0.0f}, {0.0f, 62.0f}, {240.0f, 70.0f});
 
     scene.input_Name = &name;

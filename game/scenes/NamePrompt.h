@@ -10,6 +10,6 @@ namespace game {
 // panel that asks a new player for a name, wired to InitialScene.
 void BuildNamePrompt(rv::World& world);
 
-inline constexpr int kPlayerNameCharacterLimit = 16;
+inline constexpr int kPlayerNameMaxLength = 16;
 
 }  // namespace game

@@ -33,7 +33,7 @@ WidgetRect& Place(SceneObject& parent, const char* name, glm::vec2 corner, glm::
     return r;
 }
 
-rv::Image& Picture(WidgetRect& r, const char* sprite, rv::ImageType type = rv::ImageType::Simple,
+rv::Image& Picture(WidgetRect& r, const char* sprite, rv::ImageType type = rv::ImageType::Stretch,
                    glm::vec4 colour = glm::vec4(1.0f)) {
     auto& image = r.Object().Add<rv::Image>();
     image.sprite = sprite;
@@ -55,9 +55,9 @@ rv::Text& Label(WidgetRect& r, std::string text, int size, bool bold, rv::Align 
 
 void TitlePanel(SceneObject& canvas) {
     WidgetRect& panel = Place(canvas, "TitlePanel", {0, 1}, {16, -16}, {340, 196});
-    Picture(panel, pics::kPanel, rv::ImageType::Sliced);
+    Picture(panel, pics::kPanel, rv::ImageType::NinePatch);
     WidgetRect& header = Place(panel.Object(), "Header", {0, 1}, {0, 0}, {340, 54});
-    Picture(header, pics::kPanelHeader, rv::ImageType::Sliced);
+    Picture(header, pics::kPanelHeader, rv::ImageType::NinePatch);
     Label(Place(header.Object(), "Title", {0, 0.5f}, {16, 0}, {220, 50}), "RAVELIN", 34, true,
           rv::Align::Left, {1.0f, 0.8f, 0.3f, 1.0f});
     Label(Place(header.Object(), "Scene", {1, 0.5f}, {-14, 0}, {140, 50}), "Showcase", 18, false,
@@ -73,13 +73,13 @@ void TitlePanel(SceneObject& canvas) {
 
 void StatusPanel(SceneObject& canvas, ShowcaseHud& hud) {
     WidgetRect& panel = Place(canvas, "Status", {1, 1}, {-84, -16}, {330, 124});
-    Picture(panel, pics::kPanel, rv::ImageType::Sliced);
+    Picture(panel, pics::kPanel, rv::ImageType::NinePatch);
     Picture(Place(panel.Object(), "Heart", {0, 1}, {12, -14}, {40, 40}), pics::kHeart);
     WidgetRect& bar = Place(panel.Object(), "HealthBar", {0, 1}, {60, -22}, {200, 24});
-    Picture(bar, pics::kBarBack, rv::ImageType::Sliced);
+    Picture(bar, pics::kBarBack, rv::ImageType::NinePatch);
     WidgetRect& fill = Place(bar.Object(), "Fill", {0, 0}, {0, 0}, {0, 0});
     fill.Stretch();
-    auto& fillImage = Picture(fill, pics::kBarFill, rv::ImageType::Filled, {0.35f, 0.9f, 0.3f, 1.0f});
+    auto& fillImage = Picture(fill, pics::kBarFill, rv::ImageType::Fill, {0.35f, 0.9f, 0.3f, 1.0f});
     fillImage.SetFillFraction(0.8f);
     hud.healthFill = &fillImage;
     hud.healthText = &Label(Place(panel.Object(), "HealthText", {1, 1}, {-10, -14}, {60, 40}), "80 %", 18,
@@ -89,12 +89,12 @@ void StatusPanel(SceneObject& canvas, ShowcaseHud& hud) {
           {1.0f, 0.85f, 0.3f, 1.0f});
     // The power gauge: a dim disc with the charged part filling round over it.
     WidgetRect& gauge = Place(panel.Object(), "Power", {0, 1}, {214, -66}, {48, 48});
-    Picture(gauge, pics::kButtonRound, rv::ImageType::Simple, {0.3f, 0.3f, 0.3f, 0.8f});
+    Picture(gauge, pics::kButtonRound, rv::ImageType::Stretch, {0.3f, 0.3f, 0.3f, 0.8f});
     WidgetRect& charge = Place(gauge.Object(), "Charge", {0, 0}, {0, 0}, {0, 0});
     charge.Stretch();
-    auto& powerImage = Picture(charge, pics::kButtonRound, rv::ImageType::Filled);
+    auto& powerImage = Picture(charge, pics::kButtonRound, rv::ImageType::Fill);
     powerImage.fillStyle = rv::FillStyle::Radial;
-    powerImage.fillOrigin = 2;  // from the top
+    powerImage.fillFrom = 2;  // from the top
     hud.powerFill = &powerImage;
     Picture(Place(panel.Object(), "MedKit", {1, 1}, {-12, -70}, {40, 40}), pics::kMedKit);
 }
@@ -104,7 +104,7 @@ void KillFeed(SceneObject& canvas) {
     auto& group = holder.Object().Add<rv::OpacityGroup>();
     group.opacity = 0.9f;
     group.blocksPointer = false;
-    Picture(holder, pics::kPanel, rv::ImageType::Sliced);
+    Picture(holder, pics::kPanel, rv::ImageType::NinePatch);
     rv::ScrollViewParts view = rv::CreateScrollView(holder.Object(), "Feed", {236, 96});
     auto& list = view.content->Object().Add<rv::VBoxLayout>();
     list.spacing = 4;
@@ -127,7 +127,7 @@ void KillFeed(SceneObject& canvas) {
 
 void PictureRows(SceneObject& canvas) {
     WidgetRect& strip = Place(canvas, "Pictures", {0.5f, 0}, {0, 10}, {540, 98});
-    Picture(strip, pics::kPanel, rv::ImageType::Sliced, {1, 1, 1, 0.9f});
+    Picture(strip, pics::kPanel, rv::ImageType::NinePatch, {1, 1, 1, 0.9f});
     const auto row = [&](const char* name, float y, float height) -> SceneObject& {
         WidgetRect& r = Place(strip.Object(), name, {0.5f, 1}, {0, y}, {516, height});
         auto& layout = r.Object().Add<rv::HBoxLayout>();
@@ -156,10 +156,10 @@ void NamePlate(rv::World& world, SceneObject& owner, ShowcaseHud& hud) {
     Picture(Place(plate, "Flag", {0, 1}, {0, 0}, {30, 20}), rv::art::FlagPictureName("Canada").c_str());
     Label(Place(plate, "Name", {0, 1}, {36, 2}, {120, 24}), "Sgt. Dummy", 18, true).wrap = false;
     WidgetRect& back = Place(plate, "Bar", {0, 0}, {10, 4}, {130, 12});
-    Picture(back, pics::kWhite, rv::ImageType::Simple, {0.05f, 0.05f, 0.05f, 0.75f});
+    Picture(back, pics::kWhite, rv::ImageType::Stretch, {0.05f, 0.05f, 0.05f, 0.75f});
     WidgetRect& fill = Place(back.Object(), "Fill", {0, 0}, {0, 0}, {0, 0});
     fill.Stretch(2, 2, 2, 2);
-    auto& image = Picture(fill, pics::kWhite, rv::ImageType::Filled, {0.35f, 0.85f, 0.3f, 1.0f});
+    auto& image = Picture(fill, pics::kWhite, rv::ImageType::Fill, {0.35f, 0.85f, 0.3f, 1.0f});
     image.SetFillFraction(0.8f);
     hud.plateFill = &image;
 }

@@ -41,7 +41,7 @@ rv::Image& Paint(rv::SceneObject& object, const glm::vec4& color, const std::str
 
 rv::Image& Frame(rv::SceneObject& object, const std::string& sprite, const glm::vec4& color) {
     rv::Image& image = Paint(object, color, sprite);
-    image.type = rv::ImageType::Sliced;
+    image.type = rv::ImageType::NinePatch;
     return image;
 }
 
@@ -78,12 +78,12 @@ rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::
     return button;
 }
 
-rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, const std::string& placeholder,
-                          int characterLimit, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
+rv::TextEntry& TextInput(rv::SceneObject& parent, const std::string& name, const std::string& placeholder,
+                         int maxLength, glm::vec2 anchor, glm::vec2 position, glm::vec2 size) {
     rv::WidgetRect& rect = Widget(parent, name, anchor, position, size);
     rv::SceneObject& object = rect.Object();
     Frame(object, pictures::kBarBack);
-    auto& field = object.Add<rv::InputField>();
+    auto& field = object.Add<rv::TextEntry>();
     const int fontSize = static_cast<int>(size.y * 0.46f);
     const float inset = size.y * 0.35f;
     rv::WidgetRect& textRect = Filling(object, "Text");
@@ -93,7 +93,7 @@ rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, cons
     hintRect.Stretch(inset, inset, 4.0f, 4.0f);
     field.placeholder = &Label(hintRect.Object(), placeholder, fontSize, rv::Align::Left, palette::kMuted);
     field.SetPlaceholderText(placeholder);
-    field.SetCharacterLimit(characterLimit);
+    field.SetMaxLength(maxLength);
     return field;
 }
 

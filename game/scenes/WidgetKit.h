@@ -7,8 +7,8 @@
 #include "engine/ui/Align.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/WidgetRect.h"
 
 namespace rv {
@@ -86,7 +86,7 @@ rv::Button& Button(rv::SceneObject& parent, const std::string& name, const std::
                    glm::vec2 anchor, glm::vec2 position, glm::vec2 size,
                    const std::string& face = pictures::kButton);
 // A one-line text input with its text and placeholder labels.
-rv::InputField& TextInput(rv::SceneObject& parent, const std::string& name, const std::string& placeholder,
-                          int characterLimit, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
+rv::TextEntry& TextInput(rv::SceneObject& parent, const std::string& name, const std::string& placeholder,
+                         int maxLength, glm::vec2 anchor, glm::vec2 position, glm::vec2 size);
 
 }  // namespace game::kit

@@ -39,7 +39,7 @@ class TDMCompleteScreen : public rv::Component {
 
     void InitScreen(const std::vector<TDMMemberStats>& a, const std::vector<TDMMemberStats>& b,
                     const std::string& str, int aScore, int bScore);
-    bool Filled() const { return m_filled; }
+    bool IsFilled() const { return m_filled; }
     const std::vector<UITDMMemberStats*>& Rows() const { return m_rows; }
 
     void OnEnabled() override;

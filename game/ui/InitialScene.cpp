@@ -18,7 +18,7 @@ void InitialScene::OnFirstFrame() {
 }
 
 void InitialScene::OnEnter() {
-    const rv::InputField* field = input_Name.Get();
+    const rv::TextEntry* field = input_Name.Get();
     const std::string typed = field ? field->GetText() : std::string();
     GameConfiguration::SetStringGameKeyValue(GameConfiguration::gamePlayerNameKey,
                                              typed.empty() ? kDefaultPlayerName : typed);

@@ -4,7 +4,7 @@
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "engine/runtime/Sequence.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextEntry.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ class InitialScene : public rv::Component {
     static constexpr float kMenuDelaySeconds = 3.0f;
 
     // Wired in the scene.
-    rv::Ref<rv::InputField> input_Name;
+    rv::Ref<rv::TextEntry> input_Name;
     rv::Ref<rv::SceneObject> pnl;
 
     // The name panel's confirm button.

@@ -4,8 +4,8 @@
 #include "engine/input/TouchControlSet.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFactory.h"
 #include "engine/ui/WidgetRect.h"
@@ -40,7 +40,7 @@ struct EditingAName : ::testing::Test {
     UISystem& ui =
         world.AddSubsystem(std::make_unique<UISystem>(world, ScreenInfo{{1000.0f, 500.0f}, 160.0f}));
     InputRig& rig = world.AddSubsystem(std::make_unique<InputRig>(&world));
-    InputField* field = nullptr;
+    TextEntry* field = nullptr;
 
     EditingAName() {
         world.RegisterScene("Menu", 0, [](World&) {});
@@ -48,7 +48,7 @@ struct EditingAName : ::testing::Test {
         Canvas& canvas = CreateCanvas(world, "Canvas", {1000.0f, 500.0f});
         WidgetRect& rect = CreateWidget(canvas.Object(), "Name", {300.0f, 60.0f});
         Text& label = rect.Object().CreateChild("Label").Add<Text>();
-        field = &rect.Object().Add<InputField>();
+        field = &rect.Object().Add<TextEntry>();
         field->textComponent.Reset(&label);
         world.Frame(0.02f);
         ui.SetFocus(field);

@@ -40,8 +40,8 @@ TEST(Casts, HonourTheLayerMaskAndReturnTheNearestHit) {
     TwoWalls f;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.mask);
-        auto ray = f.physics.Raycast({0, 0, 0}, {0, 0, -3}, 100.0f, c.mask);
-        auto sphere = f.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, -1}, 100.0f, c.mask);
+        auto ray = f.physics.RayTest({0, 0, 0}, {0, 0, -3}, 100.0f, c.mask);
+        auto sphere = f.physics.SphereSweep({0, 0, 0}, 0.5f, {0, 0, -1}, 100.0f, c.mask);
         if (!c.expected) {
             EXPECT_FALSE(ray);
             EXPECT_FALSE(sphere);
@@ -62,15 +62,15 @@ TEST(Casts, HonourTheLayerMaskAndReturnTheNearestHit) {
 
 TEST(Casts, StopAtTheirReachAndRejectUnusableInput) {
     TwoWalls f;
-    EXPECT_FALSE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}, 8.9f));
-    EXPECT_TRUE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}));  // unlimited reach by default
+    EXPECT_FALSE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}, 8.9f));
+    EXPECT_TRUE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}));  // unlimited reach by default
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    EXPECT_FALSE(f.physics.Raycast({0, 0, 0}, {0, 0, 0}, 100.0f));
-    EXPECT_FALSE(f.physics.Raycast({nan, 0, 0}, {0, 0, -1}, 100.0f));
-    EXPECT_FALSE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}, -1.0f));
-    EXPECT_FALSE(f.physics.SphereCast({0, 0, 0}, 0.0f, {0, 0, -1}, 100.0f));
-    EXPECT_FALSE(f.physics.SphereCast({0, 0, 0}, 1.0f, {0, nan, -1}, 100.0f));
-    EXPECT_TRUE(f.physics.OverlapSphere({0, 0, 0}, -2.0f).empty());
+    EXPECT_FALSE(f.physics.RayTest({0, 0, 0}, {0, 0, 0}, 100.0f));
+    EXPECT_FALSE(f.physics.RayTest({nan, 0, 0}, {0, 0, -1}, 100.0f));
+    EXPECT_FALSE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}, -1.0f));
+    EXPECT_FALSE(f.physics.SphereSweep({0, 0, 0}, 0.0f, {0, 0, -1}, 100.0f));
+    EXPECT_FALSE(f.physics.SphereSweep({0, 0, 0}, 1.0f, {0, nan, -1}, 100.0f));
+    EXPECT_TRUE(f.physics.ContactTest({0, 0, 0}, -2.0f).empty());
 }
 
 TEST(Casts, MeetEveryShapeAtItsSurface) {
@@ -112,7 +112,7 @@ TEST(Casts, MeetEveryShapeAtItsSurface) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
-        auto hit = f.physics.Raycast(c.origin, c.direction);
+        auto hit = f.physics.RayTest(c.origin, c.direction);
         ASSERT_TRUE(hit);
         EXPECT_EQ(hit->object->name, c.expected);
         EXPECT_NEAR(hit->distance, c.distance, 1e-3f);
@@ -123,33 +123,33 @@ TEST(Casts, MeetEveryShapeAtItsSurface) {
                     1e-3f);
     }
     // A ray that starts inside a collider does not meet it, whatever its shape.
-    EXPECT_EQ(f.physics.Raycast({0, 0, -10}, {0, 0, 1}, 100.0f), std::nullopt);
-    EXPECT_EQ(f.physics.Raycast({5, 1.5f, -10}, {0, 1, 0}, 100.0f), std::nullopt);
-    EXPECT_EQ(f.physics.Raycast({-5, 0, -10}, {0, 0, 1}, 100.0f), std::nullopt);
+    EXPECT_EQ(f.physics.RayTest({0, 0, -10}, {0, 0, 1}, 100.0f), std::nullopt);
+    EXPECT_EQ(f.physics.RayTest({5, 1.5f, -10}, {0, 1, 0}, 100.0f), std::nullopt);
+    EXPECT_EQ(f.physics.RayTest({-5, 0, -10}, {0, 0, 1}, 100.0f), std::nullopt);
 }
 
 TEST(Casts, SeeTriggersOnlyWhenAsked) {
     PhysicsFixture f;
     f.Box("volume", {0, 0, -5}, {4, 4, 2}).Get<BoxCollider>()->isTrigger = true;
     f.Box("wall", {0, 0, -20}, {4, 4, 2});
-    EXPECT_EQ(f.physics.Raycast({0, 0, 0}, {0, 0, -1})->object->name, "wall");
+    EXPECT_EQ(f.physics.RayTest({0, 0, 0}, {0, 0, -1})->object->name, "wall");
     EXPECT_EQ(
-        f.physics.Raycast({0, 0, 0}, {0, 0, -1}, 100.0f, kAllLayers, TriggerHits::Collide)->object->name,
+        f.physics.RayTest({0, 0, 0}, {0, 0, -1}, 100.0f, kAllLayers, TriggerHits::Collide)->object->name,
         "volume");
-    EXPECT_TRUE(f.physics.OverlapSphere({0, 0, -5}, 0.5f).empty());
-    EXPECT_EQ(f.physics.OverlapSphere({0, 0, -5}, 0.5f, kAllLayers, TriggerHits::Collide).size(), 1u);
+    EXPECT_TRUE(f.physics.ContactTest({0, 0, -5}, 0.5f).empty());
+    EXPECT_EQ(f.physics.ContactTest({0, 0, -5}, 0.5f, kAllLayers, TriggerHits::Collide).size(), 1u);
 }
 
-TEST(Casts, SphereCastSkipsWhatItStartsInside) {
+TEST(Casts, SphereSweepSkipsWhatItStartsInside) {
     PhysicsFixture f;
     f.Box("around", {0, 0, 0}, {2, 2, 2});
     f.Box("ahead", {0, 0, -10}, {2, 2, 2});
-    auto hit = f.physics.SphereCast({0, 0, 0}, 0.5f, {0, 0, -1}, 100.0f);
+    auto hit = f.physics.SphereSweep({0, 0, 0}, 0.5f, {0, 0, -1}, 100.0f);
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->name, "ahead");
 }
 
-TEST(OverlapSphere, FindsEveryColliderInReachOnTheMaskOnce) {
+TEST(ContactTest, FindsEveryColliderInReachOnTheMaskOnce) {
     PhysicsFixture f;
     f.Box("a", {2, 0, 0}, {1, 1, 1}, kNpcLayer);
     f.Box("b", {-2, 0, 0}, {1, 1, 1}, 0);
@@ -164,22 +164,22 @@ TEST(OverlapSphere, FindsEveryColliderInReachOnTheMaskOnce) {
         for (Collider* c : found) out.push_back(c->Object().name);
         return out;
     };
-    EXPECT_EQ(names(f.physics.OverlapSphere({0, 0, 0}, 3.0f)), (std::vector<std::string>{"a", "b", "ball"}));
-    EXPECT_EQ(names(f.physics.OverlapSphere({0, 0, 0}, 3.0f, LayerBit(kNpcLayer))),
+    EXPECT_EQ(names(f.physics.ContactTest({0, 0, 0}, 3.0f)), (std::vector<std::string>{"a", "b", "ball"}));
+    EXPECT_EQ(names(f.physics.ContactTest({0, 0, 0}, 3.0f, LayerBit(kNpcLayer))),
               (std::vector<std::string>{"a", "ball"}));
-    EXPECT_TRUE(f.physics.OverlapSphere({0, 0, 0}, 1.0f).empty());
+    EXPECT_TRUE(f.physics.ContactTest({0, 0, 0}, 1.0f).empty());
 }
 
 TEST(Colliders, FollowTheirObjectsTheirScaleAndTheirSwitch) {
     PhysicsFixture f;
     SceneObject& box = f.Box("box", {0, 0, -10}, {2, 2, 2});
-    ASSERT_TRUE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}));
+    ASSERT_TRUE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}));
 
     // Moved by a component: seen after the next sync (a step, a new frame, or asked for).
     box.localPosition = {10, 0, -10};
     f.physics.SyncTransforms();
-    EXPECT_FALSE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}));
-    EXPECT_TRUE(f.physics.Raycast({10, 0, 0}, {0, 0, -1}));
+    EXPECT_FALSE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}));
+    EXPECT_TRUE(f.physics.RayTest({10, 0, 0}, {0, 0, -1}));
 
     // Children follow their parents, scaled.
     SceneObject& parent = f.world.CreateObject("parent");
@@ -188,30 +188,30 @@ TEST(Colliders, FollowTheirObjectsTheirScaleAndTheirSwitch) {
     SceneObject& child = parent.CreateChild("child");
     child.Add<BoxCollider>(glm::vec3(2.0f));
     f.StepFrames(1);
-    auto hit = f.physics.Raycast({0, 0, 0}, {0, 0, -1});
+    auto hit = f.physics.RayTest({0, 0, 0}, {0, 0, -1});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, &child);
     EXPECT_NEAR(hit->distance, 27.0f, 1e-3f);
 
     parent.SetOn(false);
-    EXPECT_FALSE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}));
+    EXPECT_FALSE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}));
     parent.SetOn(true);
     child.Get<BoxCollider>()->SetEnabled(false);
-    EXPECT_FALSE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}));
+    EXPECT_FALSE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}));
     child.Get<BoxCollider>()->SetEnabled(true);
-    EXPECT_TRUE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}));
+    EXPECT_TRUE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}));
 
     // A changed size or layer is picked up too.
     child.Get<BoxCollider>()->size = glm::vec3(4.0f);
     child.layer = 3;
     f.StepFrames(1);
-    hit = f.physics.Raycast({0, 0, 0}, {0, 0, -1}, 100.0f, LayerBit(3));
+    hit = f.physics.RayTest({0, 0, 0}, {0, 0, -1}, 100.0f, LayerBit(3));
     ASSERT_TRUE(hit);
     EXPECT_NEAR(hit->distance, 24.0f, 1e-3f);
 
     parent.Destroy();
     f.StepFrames(1);
-    EXPECT_FALSE(f.physics.Raycast({0, 0, 0}, {0, 0, -1}));
+    EXPECT_FALSE(f.physics.RayTest({0, 0, 0}, {0, 0, -1}));
     EXPECT_EQ(f.physics.ColliderCount(), 1u);
 }
 

@@ -31,30 +31,30 @@ TEST(QueryOnlyBodies, AnswerEveryQueryNearestFirstAndFollowTheirObject) {
     const glm::vec3 from{0, 1, -5};
     const glm::vec3 ahead{0, 0, 1};
 
-    auto ray = s.physics.Raycast(from, ahead);
+    auto ray = s.physics.RayTest(from, ahead);
     ASSERT_TRUE(ray);
     EXPECT_EQ(ray->object, &limb);
     EXPECT_NEAR(ray->distance, 4.8f, 1e-3f);
-    auto sweep = s.physics.SphereCast(from, 0.1f, ahead);
+    auto sweep = s.physics.SphereSweep(from, 0.1f, ahead);
     ASSERT_TRUE(sweep);
     EXPECT_EQ(sweep->object, &limb);
-    EXPECT_EQ(s.physics.OverlapSphere({0, 1, -0.4f}, 0.3f).size(), 1u);
+    EXPECT_EQ(s.physics.ContactTest({0, 1, -0.4f}, 0.3f).size(), 1u);
     // A mask without its layer sees past it to the wall.
-    ray = s.physics.Raycast(from, ahead, 100.0f, ~LayerBit(kLimbLayer));
+    ray = s.physics.RayTest(from, ahead, 100.0f, ~LayerBit(kLimbLayer));
     ASSERT_TRUE(ray);
     EXPECT_EQ(ray->object->name, "wall");
 
     // Nearer bodies of the simulation still win; a moved limb is met where it went.
     limb.localPosition = {0, 1, 6};
     s.StepFrames(1);
-    ray = s.physics.Raycast(from, ahead);
+    ray = s.physics.RayTest(from, ahead);
     ASSERT_TRUE(ray);
     EXPECT_EQ(ray->object->name, "wall");
-    ray = s.physics.Raycast({0, 1, 10}, -ahead);
+    ray = s.physics.RayTest({0, 1, 10}, -ahead);
     ASSERT_TRUE(ray);
     EXPECT_EQ(ray->object, &limb);
     EXPECT_NEAR(ray->distance, 3.8f, 1e-3f);
-    EXPECT_TRUE(s.physics.OverlapSphere({0, 1, -0.4f}, 0.3f).empty());
+    EXPECT_TRUE(s.physics.ContactTest({0, 1, -0.4f}, 0.3f).empty());
 }
 
 TEST(QueryOnlyBodies, StopACharacterButEnterNoTrigger) {

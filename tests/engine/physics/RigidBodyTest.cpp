@@ -29,7 +29,7 @@ TEST(RigidBody, FallsAndComesToRestOnABox) {
     EXPECT_NEAR(s.crate->localPosition.y, 0.5f, 0.02f);
     EXPECT_NEAR(glm::length(s.body->Velocity()), 0.0f, 0.05f);
     // It rests on the floor, so a ray straight down from above meets its top.
-    auto hit = s.physics.Raycast({0, 5, 0}, {0, -1, 0});
+    auto hit = s.physics.RayTest({0, 5, 0}, {0, -1, 0});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object, s.crate);
     EXPECT_NEAR(hit->point.y, 1.0f, 0.03f);

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/render/WidgetDrawer.h"
-#include "engine/ui/Mask.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
@@ -50,12 +50,12 @@ TEST_F(DrawerFixture, WidgetsLandWhereLayoutPutsThemWithRowsCountedFromTheTop) {
     EXPECT_EQ(batch.Vertices()[2].position, glm::vec2(110, 60));
 }
 
-TEST_F(DrawerFixture, ImageTypesChooseStretchedSlicedOrFilled) {
+TEST_F(DrawerFixture, ImageTypesChooseStretchNinePatchOrFill) {
     Canvas& canvas = MakeCanvas();
-    Picture(canvas.Object(), "Stretched", "spr_Panel", {-300, 0}, {200, 80}).type = ImageType::Simple;
-    Picture(canvas.Object(), "Sliced", "spr_Panel", {0, 0}, {200, 80}).type = ImageType::Sliced;
+    Picture(canvas.Object(), "Stretched", "spr_Panel", {-300, 0}, {200, 80}).type = ImageType::Stretch;
+    Picture(canvas.Object(), "NinePatch", "spr_Panel", {0, 0}, {200, 80}).type = ImageType::NinePatch;
     Image& bar = Picture(canvas.Object(), "Bar", "spr_Icon", {300, 0}, {200, 20});
-    bar.type = ImageType::Filled;
+    bar.type = ImageType::Fill;
     bar.SetFillFraction(0.25f);
     Draw();
     EXPECT_EQ(batch.QuadCount(), 1u + 9u + 1u);
@@ -78,7 +78,7 @@ TEST_F(DrawerFixture, ABarAtZeroDrawsNoFillAndAtOneTheWholeBar) {
     for (const Case& c : cases) {
         Canvas& canvas = MakeCanvas();
         Image& bar = Picture(canvas.Object(), "Bar", c.sprite, {0, 0}, {200, 20});
-        bar.type = ImageType::Filled;
+        bar.type = ImageType::Fill;
         bar.SetFillFraction(c.fill);
         Draw();
         if (c.width == 0.0f) {
@@ -98,7 +98,7 @@ TEST_F(DrawerFixture, OpacityGroupsFadeAndMasksClip) {
     Image& inside = Picture(group.Object(), "Inside", "spr_Icon", {0, 0}, {50, 50});
     inside.color = {1, 1, 1, 0.5f};
     WidgetRect& viewport = MakePanel(canvas.Object(), "Viewport", {300, 0}, {100, 100});
-    viewport.Object().Add<Mask>().showMaskGraphic = false;
+    viewport.Object().Add<ClipArea>().showClipPicture = false;
     Picture(viewport.Object(), "Row", "spr_Icon", {0, 0}, {300, 30});
     Draw();
     ASSERT_EQ(batch.Commands().size(), 2u);
@@ -106,16 +106,16 @@ TEST_F(DrawerFixture, OpacityGroupsFadeAndMasksClip) {
     EXPECT_FALSE(batch.Commands()[0].clip);
     ASSERT_TRUE(batch.Commands()[1].clip);
     EXPECT_EQ(*batch.Commands()[1].clip, glm::ivec4(640 + 300 - 50, 360 - 50, 100, 100));
-    EXPECT_EQ(drawer.WidgetsDrawn(), 2);  // the mask hides its own picture
+    EXPECT_EQ(drawer.WidgetsDrawn(), 2);  // the clip area hides its own picture
 }
 
 TEST_F(DrawerFixture, AMenuScreenIsAHandfulOfDrawCalls) {
     Canvas& canvas = MakeCanvas();
-    Picture(canvas.Object(), "Background", "spr_Panel", {0, 0}, {1280, 720}).type = ImageType::Sliced;
+    Picture(canvas.Object(), "Background", "spr_Panel", {0, 0}, {1280, 720}).type = ImageType::NinePatch;
     for (int i = 0; i < 30; ++i) {
         Image& button =
             Picture(canvas.Object(), "Button", "spr_Panel", {-500.0f + i * 34.0f, -200}, {30, 30});
-        button.type = ImageType::Sliced;
+        button.type = ImageType::NinePatch;
         WidgetRect& label = CreateWidget(button.Object(), "Label", {30, 30});
         Text& text = label.Object().Add<Text>();
         text.text = "Play " + std::to_string(i);

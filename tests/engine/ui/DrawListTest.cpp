@@ -1,4 +1,4 @@
-#include "engine/ui/Mask.h"
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
 #include "tests/engine/ui/UITestSupport.h"
@@ -50,13 +50,13 @@ TEST_F(DrawList, ComponentsAddedLaterShowUp) {
     Canvas& canvas = MakeCanvas();
     WidgetRect& slot = CreateWidget(canvas.Object(), "slot");
     ui.Resolve();
-    EXPECT_EQ(NodeOf(ui, slot.Object()).graphic, nullptr);
+    EXPECT_EQ(NodeOf(ui, slot.Object()).visual, nullptr);
     Image& icon = slot.Object().Add<Image>();
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, slot.Object()).image, &icon);
     icon.SetEnabled(false);
     ui.Resolve();
-    EXPECT_EQ(NodeOf(ui, slot.Object()).graphic, nullptr);
+    EXPECT_EQ(NodeOf(ui, slot.Object()).visual, nullptr);
 }
 
 TEST_F(DrawList, OpacityGroupsMultiplyDownTheTree) {
@@ -87,25 +87,25 @@ TEST_F(DrawList, OpacityGroupsMultiplyDownTheTree) {
     EXPECT_FALSE(state.sensitive);
 }
 
-TEST_F(DrawList, MasksClipWhatLiesBelowThemAndNest) {
+TEST_F(DrawList, ClipAreasClipWhatLiesBelowThemAndNest) {
     Canvas& canvas = MakeCanvas();
     WidgetRect& outer = MakePanel(canvas.Object(), "outer", {0, 0}, {400, 200});  // 440..840, 260..460
-    outer.Object().Add<Mask>().showMaskGraphic = false;
+    outer.Object().Add<ClipArea>().showClipPicture = false;
     WidgetRect& inner = MakePanel(outer.Object(), "inner", {200, 0}, {200, 400});  // 740..940, 160..560
-    inner.Object().Add<Mask>();
+    inner.Object().Add<ClipArea>();
     WidgetRect& leaf = MakePanel(inner.Object(), "leaf", {0, 0}, {50, 50});
     ui.Resolve();
-    EXPECT_FALSE(NodeOf(ui, outer.Object()).drawGraphic);
+    EXPECT_FALSE(NodeOf(ui, outer.Object()).drawVisual);
     EXPECT_FALSE(NodeOf(ui, outer.Object()).clipped);
-    EXPECT_TRUE(NodeOf(ui, inner.Object()).drawGraphic);
+    EXPECT_TRUE(NodeOf(ui, inner.Object()).drawVisual);
     EXPECT_EQ(NodeOf(ui, inner.Object()).clip, (Rect{{440, 260}, {840, 460}}));
     EXPECT_EQ(NodeOf(ui, leaf.Object()).clip, (Rect{{740, 260}, {840, 460}}));
     // A hit outside the clip misses even where the widget lies.
-    EXPECT_EQ(ui.Raycast({900, 300}), nullptr);
-    EXPECT_EQ(ui.Raycast({780, 300}), &inner.Object());
+    EXPECT_EQ(ui.WidgetAt({900, 300}), nullptr);
+    EXPECT_EQ(ui.WidgetAt({780, 300}), &inner.Object());
 }
 
-TEST_F(DrawList, SelectablesTintTheirGraphic) {
+TEST_F(DrawList, PressablesTintTheirVisual) {
     Canvas& canvas = MakeCanvas();
     Button& button = MakeButton(canvas.Object(), "buy", {0, 0}, {200, 80});
     button.Get<Image>()->color = {1.0f, 0.5f, 0.5f, 1.0f};
@@ -124,7 +124,7 @@ TEST_F(DrawList, SelectablesTintTheirGraphic) {
     EXPECT_EQ(NodeOf(ui, button.Object()).tint, button.colors.pressedColor);
     // Text tints through an explicit target.
     Text& caption = CreateWidget(button.Object(), "caption").Object().Add<Text>();
-    button.targetGraphic.Reset(&caption);
+    button.targetVisual.Reset(&caption);
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, caption.Object()).tint, button.colors.pressedColor);
     EXPECT_EQ(NodeOf(ui, button.Object()).tint, glm::vec4(1.0f));
@@ -142,7 +142,7 @@ TEST_F(DrawList, WorldSpaceCanvasesAreInTheirOwnUnitsAndTakeNoHits) {
     ui.Resolve();
     EXPECT_EQ(NodeOf(ui, plate.Object()).rect, (Rect{{-100, -20}, {100, 20}}));
     EXPECT_EQ(NodeOf(ui, bar.Object()).rect, (Rect{{-50, -5}, {50, 5}}));
-    EXPECT_EQ(ui.Raycast({0, 0}), nullptr);
+    EXPECT_EQ(ui.WidgetAt({0, 0}), nullptr);
 }
 
 }  // namespace

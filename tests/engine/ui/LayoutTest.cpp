@@ -97,7 +97,7 @@ TEST_F(LayoutFixture, AGridFillsRowsFromTheTopLeft) {
     grid.cellSize = {100, 50};
     grid.spacing = {10, 5};
     grid.padding = {5, 0, 5, 0};
-    grid.constraint = GridConstraint::FixedColumnCount;
+    grid.constraint = GridConstraint::FixedColumns;
     grid.constraintCount = 3;
     std::vector<WidgetRect*> tiles;
     for (int i = 0; i < 5; ++i) tiles.push_back(&Child(panel.Object(), "tile" + std::to_string(i), {1, 1}));

@@ -182,7 +182,7 @@ TEST_F(PointerRouting, AClickThatReplacesTheSceneAtOnceIsSafe) {
 TEST_F(PointerRouting, WhatTheInputLayerCanAsk) {
     Canvas& canvas = MakeCanvas();
     WidgetRect& panel = MakePanel(canvas.Object(), "panel", {0, 0}, {100, 100});
-    EXPECT_EQ(ui.Raycast({640, 360}), &panel.Object());
+    EXPECT_EQ(ui.WidgetAt({640, 360}), &panel.Object());
     EXPECT_FALSE(ui.IsOverWidget({10, 10}));
     // SDL's window pixels have y going down.
     EXPECT_EQ(ui.FromTopLeft({100, 20}), glm::vec2(100, 700));

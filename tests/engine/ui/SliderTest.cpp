@@ -43,7 +43,7 @@ TEST_F(SliderFixture, ListenersHearChangesOnly) {
     slider.SetRange(0.0f, 10.0f);
     slider.SetValue(4.0f);
     slider.SetValue(4.0f);
-    slider.SetValueWithoutNotify(6.0f);
+    slider.SetValueQuietly(6.0f);
     slider.SetRange(0.0f, 5.0f);  // pulls the value inside, which is a change
     slider.SetRange(8.0f, 2.0f);  // reversed: put right
     EXPECT_EQ(heard, (std::vector<float>{4.0f, 5.0f}));

@@ -145,13 +145,8 @@ TEST(CanvasScaling, BlendsWidthAndHeightInLogSpace) {
         {"narrow, halfway", CanvasScaleMode::FitDesignSize, {640, 720}, 160, 0.5f, std::sqrt(0.5f)},
         {"match out of range is held to 0..1", CanvasScaleMode::FitDesignSize, {2560, 720}, 160, 7.0f, 1.0f},
         {"no screen yet", CanvasScaleMode::FitDesignSize, {0, 0}, 160, 0.5f, 1.0f},
-        {"physical size on a dense screen",
-         CanvasScaleMode::ConstantPhysicalSize,
-         {1280, 720},
-         320,
-         0.5f,
-         2.0f},
-        {"constant pixel size", CanvasScaleMode::ConstantPixelSize, {2560, 1440}, 160, 0.5f, 1.25f},
+        {"physical size on a dense screen", CanvasScaleMode::FixedDpi, {1280, 720}, 320, 0.5f, 2.0f},
+        {"fixed pixels", CanvasScaleMode::FixedPixels, {2560, 1440}, 160, 0.5f, 1.25f},
     };
     World world(1);
     for (const ScaleCase& c : cases) {

@@ -126,7 +126,7 @@ TEST(CoverFinder, PicksASpotTheThreatCannotSeeAndNoneInTheOpen) {
     ASSERT_TRUE(spot);
     const glm::vec3 eye = query.threat;
     const glm::vec3 crouched = *spot + glm::vec3(0, query.crouchHeight, 0);
-    EXPECT_TRUE(f.physics->Raycast(eye, glm::normalize(crouched - eye), glm::distance(eye, crouched)));
+    EXPECT_TRUE(f.physics->RayTest(eye, glm::normalize(crouched - eye), glm::distance(eye, crouched)));
 }
 
 }  // namespace

@@ -273,7 +273,7 @@ TEST(PlayerHits, RewardBoxesTake150FromSnipersAnd20FromAnythingElse) {
     for (int i : {2, 1, 0}) {
         WeaponBehavior& w = f.Weapon(i);
         const auto hit =
-            f.physics->Raycast({0.0f, 1.5f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
+            f.physics->RayTest({0.0f, 1.5f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
         ASSERT_TRUE(hit);
         w.ApplyHit(*hit, {0.0f, 0.0f, -1.0f}, static_cast<float>(w.damage));
     }
@@ -288,7 +288,7 @@ TEST(PlayerHits, OnlyCharactersWhoseBehaviourIsOnAreHurt) {
     WeaponBehavior& rifle = f.Weapon(1);
     auto shoot = [&] {
         const auto hit =
-            f.physics->Raycast({0.0f, 1.2f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
+            f.physics->RayTest({0.0f, 1.2f, 0.0f}, {0.0f, 0.0f, -1.0f}, 50.0f, f.rig.player->bulletMask);
         ASSERT_TRUE(hit);
         rifle.ApplyHit(*hit, {0.0f, 0.0f, -1.0f}, 10.0f);
     };

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/runtime/Log.h"
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextEntry.h"
 #include "game/menus/ChoiceHighlight.h"
 #include "game/menus/UIItemRegion.h"
 #include "game/menus/UIProfileScreen.h"
@@ -30,10 +30,10 @@ struct ProfileFixture : test::MenusWorld {
         p.currentIcon = &rv::CreateWidget(screen, "currentIcon").Object().Add<rv::Image>();
         p.txt_Kills = &rv::CreateWidget(screen, "txt_Kills").Object().Add<rv::Text>();
         rv::SceneObject& field = rv::CreateWidget(screen, "playerName", {300.0f, 60.0f}).Object();
-        auto& input = field.Add<rv::InputField>();
+        auto& input = field.Add<rv::TextEntry>();
         input.textComponent = &rv::CreateWidget(field, "Text").Object().Add<rv::Text>();
         input.placeholder = &rv::CreateWidget(field, "Placeholder").Object().Add<rv::Text>();
-        input.SetCharacterLimit(12);
+        input.SetMaxLength(12);
         p.playerName = &input;
         p.img_Region = &rv::CreateWidget(screen, "img_Region").Object().Add<rv::Image>();
         p.pnl_Regions = &rv::CreateWidget(screen, "pnl_Regions").Object();

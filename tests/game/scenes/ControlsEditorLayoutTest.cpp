@@ -84,7 +84,7 @@ TEST(ControlsEditorLayout, AControlDraggedOntoTheToolsStaysInReachAndTheToolsMov
     game.editor->MoveSelectedTo(first.Center());
     game.StepFrames(1);
     const glm::vec2 at = EditorOnAScreen::RectOf(*fire).Center();
-    EXPECT_EQ(game.UI().Raycast(at), fire) << "a finger on it picks up the control, not a tool";
+    EXPECT_EQ(game.UI().WidgetAt(at), fire) << "a finger on it picks up the control, not a tool";
     EXPECT_TRUE(game.editor->ToolbarOnRight());
 
     // On the options page the layout is out of the way of its buttons.
@@ -92,7 +92,7 @@ TEST(ControlsEditorLayout, AControlDraggedOntoTheToolsStaysInReachAndTheToolsMov
     game.StepFrames(1);
     EXPECT_TRUE(game.Shown("Previews").empty());
     rv::SceneObject* stick = game.world.FindObject("btn_Stick", true);
-    EXPECT_EQ(game.UI().Raycast(EditorOnAScreen::RectOf(*stick).Center()), stick);
+    EXPECT_EQ(game.UI().WidgetAt(EditorOnAScreen::RectOf(*stick).Center()), stick);
     game.editor->ShowOptions(false);
     EXPECT_EQ(game.Shown("Previews").size(), 9u);
 }

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextEntry.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/ui/FirstRunBot.h"
 #include "game/ui/InitialScene.h"
@@ -60,7 +60,7 @@ TEST_F(FirstRunFlow, ANewPlayerIsAskedOnceAndAnEmptyNameBecomesPlayer) {
 TEST_F(FirstRunFlow, ATypedNameIsKeptWithinTheFieldsLimit) {
     GameStart game;
     game.StepFrames(1);
-    auto* field = game.Find("input_Name")->Get<rv::InputField>();
+    auto* field = game.Find("input_Name")->Get<rv::TextEntry>();
     game.Tap(field->Object());
     game.ui.TextInput("Sergeant Nadia Okonkwo");
     game.StepFrames(1);

@@ -46,7 +46,7 @@ TEST_F(CompoundScene, ItsWallsStopShotsAndItsMeshCarriesWalkers) {
     auto& physics = *world.GetSubsystem<rv::PhysicsWorld>();
     EXPECT_EQ(physics.ColliderCount(), map.boxes.size() + map.ramps.size() + map.guardedSpots.size());
     // From the south approach, a shot north at chest height meets the compound's south wall.
-    auto hit = physics.Raycast({-14, 1.2f, 45}, {0, 0, -1});
+    auto hit = physics.RayTest({-14, 1.2f, 45}, {0, 0, -1});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->object->name, "inner_wall_south");
     EXPECT_NEAR(hit->point.z, 25.4f, 0.01f);

@@ -1,4 +1,4 @@
-#include "engine/ui/InputField.h"
+#include "engine/ui/TextEntry.h"
 
 #include <algorithm>
 
@@ -15,9 +15,9 @@ UISystem* SystemOf(const Component& c) {
 }
 }  // namespace
 
-void InputField::Assign(std::string text, bool notify) {
+void TextEntry::Assign(std::string text, bool notify) {
     text = utf8::SingleLine(text);
-    if (m_characterLimit > 0) text = utf8::Truncate(text, static_cast<size_t>(m_characterLimit));
+    if (m_maxLength > 0) text = utf8::Truncate(text, static_cast<size_t>(m_maxLength));
     if (text == m_text) return;
     m_text = std::move(text);
     UpdateLabels();
@@ -28,49 +28,49 @@ void InputField::Assign(std::string text, bool notify) {
     }
 }
 
-void InputField::SetText(std::string_view text) {
+void TextEntry::SetText(std::string_view text) {
     Assign(std::string(text), true);
 }
-void InputField::SetTextWithoutNotify(std::string_view text) {
+void TextEntry::SetTextQuietly(std::string_view text) {
     Assign(std::string(text), false);
 }
 
-const std::string& InputField::GetPlaceholderText() const {
+const std::string& TextEntry::GetPlaceholderText() const {
     if (const Text* label = placeholder.Get()) return label->text;
     return m_placeholderText;
 }
 
-void InputField::SetPlaceholderText(std::string_view text) {
+void TextEntry::SetPlaceholderText(std::string_view text) {
     m_placeholderText = std::string(text);
     if (Text* label = placeholder.Get()) label->text = m_placeholderText;
 }
 
-void InputField::SetCharacterLimit(int limit) {
-    m_characterLimit = std::max(0, limit);
+void TextEntry::SetMaxLength(int limit) {
+    m_maxLength = std::max(0, limit);
     Assign(m_text, true);
 }
 
-bool InputField::IsFocused() const {
+bool TextEntry::IsFocused() const {
     const UISystem* ui = SystemOf(*this);
     return ui && ui->FocusedField() == this;
 }
 
-void InputField::ActivateInputField() {
+void TextEntry::StartEditing() {
     if (!IsSensitive()) return;
     if (UISystem* ui = SystemOf(*this)) ui->SetFocus(this);
 }
 
-void InputField::DeactivateInputField() {
+void TextEntry::FinishEditing() {
     if (!IsFocused()) return;
     SystemOf(*this)->SetFocus(nullptr);
 }
 
-void InputField::TypeText(std::string_view typed) {
+void TextEntry::TypeText(std::string_view typed) {
     if (!IsSensitive()) return;
     std::string added = utf8::SingleLine(typed);
-    if (m_characterLimit > 0) {
+    if (m_maxLength > 0) {
         const size_t used = utf8::CountCodePoints(m_text);
-        const size_t limit = static_cast<size_t>(m_characterLimit);
+        const size_t limit = static_cast<size_t>(m_maxLength);
         if (used >= limit) return;
         added = utf8::Truncate(added, limit - used);
     }
@@ -78,25 +78,25 @@ void InputField::TypeText(std::string_view typed) {
     Assign(m_text + added, true);
 }
 
-void InputField::Backspace() {
+void TextEntry::Backspace() {
     if (!IsSensitive() || m_text.empty()) return;
     std::string shorter = m_text;
     utf8::PopBack(shorter);
     Assign(std::move(shorter), true);
 }
 
-void InputField::OnPointerClicked(const PointerEvent&) {
-    ActivateInputField();
+void TextEntry::OnPointerClicked(const PointerEvent&) {
+    StartEditing();
 }
 
-void InputField::OnDisabled() {
-    Selectable::OnDisabled();
+void TextEntry::OnDisabled() {
+    Pressable::OnDisabled();
     // Switching the field off leaves it, so what was typed is handed over. At
     // quitting the listeners' objects may already be gone.
     if (IsFocused() && !GetWorld().IsQuitting()) SystemOf(*this)->SetFocus(nullptr);
 }
 
-void InputField::UpdateLabels() {
+void TextEntry::UpdateLabels() {
     if (Text* label = textComponent.Get()) label->text = m_text;
     if (Text* label = placeholder.Get()) label->SetEnabled(m_text.empty());
 }

@@ -6,32 +6,32 @@
 
 namespace rv {
 
-class Graphic;
+class Visual;
 
-// Tints for a selectable's target graphic, multiplied into its colour.
+// Tints for a pressable's target visual, multiplied into its colour.
 struct StateTints {
     glm::vec4 normalColor{1.0f};
     glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
     glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
-    float colorMultiplier = 1.0f;
+    float tintScale = 1.0f;
 };
 
-enum class SelectableTransition { None, ColorTint };
+enum class PressableTransition { None, ColorTint };
 
 // The common ground of everything the player operates: the sensitive
-// switch and the tint that shows it. A selectable responds only while it is
+// switch and the tint that shows it. A pressable responds only while it is
 // sensitive itself, active, and every opacity group above it allows it.
-class Selectable : public Component {
+class Pressable : public Component {
   public:
     bool sensitive = true;
-    SelectableTransition transition = SelectableTransition::ColorTint;
+    PressableTransition transition = PressableTransition::ColorTint;
     StateTints colors;
-    // The graphic the tint applies to; unset means the Graphic on this object.
-    Ref<Graphic> targetGraphic;
+    // The visual the tint applies to; unset means the Visual on this object.
+    Ref<Visual> targetVisual;
 
     bool IsSensitive() const;
     bool IsPressed() const { return m_pressed; }
-    Graphic* TargetGraphic() const;
+    Visual* TargetVisual() const;
     // The tint for the current state (white without a transition).
     glm::vec4 CurrentTint() const;
     // The same, when the opacity groups above are already known to allow

@@ -1,5 +1,5 @@
-#include "engine/ui/InputField.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextEntry.h"
 #include "tests/engine/ui/UITestSupport.h"
 
 namespace rv::test {
@@ -7,17 +7,17 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-struct InputFieldFixture : UIFixture {
+struct TextEntryFixture : UIFixture {
     Canvas& canvas = MakeCanvas();
-    InputField* field = nullptr;
+    TextEntry* field = nullptr;
     Text* label = nullptr;
     Text* hint = nullptr;
     Texts ended, changed, focusWanted;
 
-    InputFieldFixture() {
+    TextEntryFixture() {
         world.BeginBatch();
         WidgetRect& rect = MakePanel(canvas.Object(), "Name", {0, 100}, {400, 60});
-        field = &rect.Object().Add<InputField>();
+        field = &rect.Object().Add<TextEntry>();
         label = &CreateWidget(rect.Object(), "Text").Object().Add<Text>();
         hint = &CreateWidget(rect.Object(), "Placeholder").Object().Add<Text>();
         field->textComponent.Reset(label);
@@ -39,7 +39,7 @@ struct InputFieldFixture : UIFixture {
     glm::vec2 FieldPoint() const { return CenterOf(*field); }
 };
 
-TEST_F(InputFieldFixture, TypingNeedsTheFocusAClickGives) {
+TEST_F(TextEntryFixture, TypingNeedsTheFocusAClickGives) {
     Type("lost");
     EXPECT_EQ(field->GetText(), "");
     Tap(FieldPoint());
@@ -53,8 +53,8 @@ TEST_F(InputFieldFixture, TypingNeedsTheFocusAClickGives) {
     EXPECT_EQ(focusWanted, (Texts{"on"}));
 }
 
-TEST_F(InputFieldFixture, TheLimitCountsCharactersNotBytes) {
-    field->SetCharacterLimit(5);
+TEST_F(TextEntryFixture, TheLimitCountsCharactersNotBytes) {
+    field->SetMaxLength(5);
     Tap(FieldPoint());
     Type("Héllo wörld");
     EXPECT_EQ(field->GetText(), "Héllo");
@@ -68,11 +68,11 @@ TEST_F(InputFieldFixture, TheLimitCountsCharactersNotBytes) {
     Type("ü€🙂!!");
     EXPECT_EQ(field->GetText(), "Hü€🙂!");
     // A lower limit shortens what is there.
-    field->SetCharacterLimit(2);
+    field->SetMaxLength(2);
     EXPECT_EQ(field->GetText(), "Hü");
 }
 
-TEST_F(InputFieldFixture, OneLineOnlyAndNoBrokenText) {
+TEST_F(TextEntryFixture, OneLineOnlyAndNoBrokenText) {
     Tap(FieldPoint());
     Type("a\nb\tc\x01");
     Type(std::string("d\xff\xc3"));  // a stray byte and a cut-off sequence
@@ -81,7 +81,7 @@ TEST_F(InputFieldFixture, OneLineOnlyAndNoBrokenText) {
     EXPECT_EQ(field->GetText(), "line oneline two");
 }
 
-TEST_F(InputFieldFixture, EnterEndsTheEditWithTheText) {
+TEST_F(TextEntryFixture, EnterEndsTheEditWithTheText) {
     Tap(FieldPoint());
     Type("Zed");
     Press(UIKey::Enter);
@@ -92,7 +92,7 @@ TEST_F(InputFieldFixture, EnterEndsTheEditWithTheText) {
     EXPECT_EQ(focusWanted, (Texts{"on", "off"}));
 }
 
-TEST_F(InputFieldFixture, LeavingTheFieldEndsTheEdit) {
+TEST_F(TextEntryFixture, LeavingTheFieldEndsTheEdit) {
     Tap(FieldPoint());
     Tap(FieldPoint());  // pressing the field again keeps editing
     EXPECT_TRUE(ended.empty());
@@ -110,7 +110,7 @@ TEST_F(InputFieldFixture, LeavingTheFieldEndsTheEdit) {
     EXPECT_EQ(ui.FocusedField(), nullptr);
 }
 
-TEST_F(InputFieldFixture, LoadingAnotherSceneHandsTheTextOver) {
+TEST_F(TextEntryFixture, LoadingAnotherSceneHandsTheTextOver) {
     world.RegisterScene("Next", 1, [](World&) {});
     Tap(FieldPoint());
     Type("Kim");
@@ -119,7 +119,7 @@ TEST_F(InputFieldFixture, LoadingAnotherSceneHandsTheTextOver) {
     EXPECT_EQ(ended, (Texts{"Kim"}));
 }
 
-TEST_F(InputFieldFixture, ANonInteractableFieldTakesNoFocus) {
+TEST_F(TextEntryFixture, ANonInteractableFieldTakesNoFocus) {
     field->sensitive = false;
     Tap(FieldPoint());
     Type("x");
@@ -127,12 +127,12 @@ TEST_F(InputFieldFixture, ANonInteractableFieldTakesNoFocus) {
     EXPECT_EQ(field->GetText(), "");
 }
 
-TEST_F(InputFieldFixture, ThePlaceholderShowsWhileTheFieldIsEmpty) {
+TEST_F(TextEntryFixture, ThePlaceholderShowsWhileTheFieldIsEmpty) {
     field->SetPlaceholderText("Player");
     EXPECT_EQ(hint->text, "Player");
     field->SetText("Player");
     EXPECT_FALSE(hint->enabled());
-    field->SetTextWithoutNotify("");
+    field->SetTextQuietly("");
     EXPECT_TRUE(hint->enabled());
     EXPECT_EQ(changed, (Texts{"Player"}));
 }

@@ -4,11 +4,11 @@
 namespace rv {
 
 // Clips everything below its object to its rectangle, as the viewport of a
-// scroll view does. The mask's own image is drawn unless showMaskGraphic is
+// scroll view does. The clip area's own image is drawn unless showClipPicture is
 // off; it still catches presses either way.
-class Mask : public Component {
+class ClipArea : public Component {
   public:
-    bool showMaskGraphic = true;
+    bool showClipPicture = true;
 };
 
 }  // namespace rv

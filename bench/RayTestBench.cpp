@@ -17,7 +17,7 @@ struct Ray {
     glm::vec3 direction;
 };
 
-void BM_TenThousandRaycasts(benchmark::State& state) {
+void BM_TenThousandRayTests(benchmark::State& state) {
     const game::MapContent map = bench::LoadShippedMap(static_cast<int>(state.range(0)));
     rv::World world(5);
     world.RegisterScene("Map", 0, [&](rv::World& w) {
@@ -42,13 +42,13 @@ void BM_TenThousandRaycasts(benchmark::State& state) {
     for (auto _ : state) {
         hits = 0;
         for (const Ray& r : rays)
-            if (physics.Raycast(r.origin, r.direction, 1000.0f)) ++hits;
+            if (physics.RayTest(r.origin, r.direction, 1000.0f)) ++hits;
         benchmark::DoNotOptimize(hits);
     }
     state.SetLabel(map.name);
     state.counters["hits"] = hits;
 }
-BENCHMARK(BM_TenThousandRaycasts)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TenThousandRayTests)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

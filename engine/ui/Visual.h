@@ -6,9 +6,9 @@
 namespace rv {
 
 // Something a canvas draws over its WidgetRect: an Image or a Text. Only
-// graphics take pointer hits (takesPointer); the press then goes to the
-// nearest handler at or above the graphic's object.
-class Graphic : public Component {
+// visuals take pointer hits (takesPointer); the press then goes to the
+// nearest handler at or above the visual's object.
+class Visual : public Component {
   public:
     glm::vec4 color{1.0f};  // RGBA, 0..1
     bool takesPointer = true;
