@@ -66,7 +66,7 @@ void BM_DeathMatchFrame5v5(benchmark::State& state) {
     state.counters["cpu_median_ms"] = frames[frames.size() / 2] * 1e3;
     state.counters["cpu_p99_ms"] = frames[frames.size() * 99 / 100] * 1e3;
     const game::GamePlayController* c = game::GamePlayController::Instance();
-    state.counters["score"] = c ? c->teamAScore + c->teamBScore : 0;
+    state.counters["score"] = c ? c->Teams().ScoreA() + c->Teams().ScoreB() : 0;
 }
 BENCHMARK(BM_DeathMatchFrame5v5)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 

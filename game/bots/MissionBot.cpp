@@ -92,10 +92,9 @@ void MissionBot::OnFirstFrame() {
     m_goldBefore = GC::GetGameIntegerGameValue(GC::gameGoldKey);
     m_stuckSince = GetTime().time();
     if (Bind() && verbose) {
-        const GamePlayController& c = *m_controller;
         const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
         std::printf("[autoplay] %s level %d on map %d\n",
-                    mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown", c.currentLevelIndex,
+                    mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown", m_controller->LevelIndex(),
                     GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment));
         std::fflush(stdout);
     }
@@ -119,17 +118,15 @@ void MissionBot::ReleaseAll() {
 }
 
 void MissionBot::Progress() {
-    const GamePlayController& c = *m_controller;
-    if (c.currentEnemyWaveIndex != m_lastWave) {
-        m_lastWave = c.currentEnemyWaveIndex;
-        if (m_lastWave <= static_cast<int>(c.enemyWaves.size()) && m_lastWave > 0)
-            std::printf("[autoplay] wave %d of %zu: %d enemies\n", m_lastWave, c.enemyWaves.size(),
-                        c.enemyWaves[static_cast<size_t>(m_lastWave - 1)]);
+    const MissionSummary s = m_controller->Summary();
+    if (s.waveIndex != m_lastWave) {
+        m_lastWave = s.waveIndex;
+        if (m_lastWave <= s.waveCount && m_lastWave > 0)
+            std::printf("[autoplay] wave %d of %d: %d enemies\n", m_lastWave, s.waveCount, s.lastWaveSize);
     }
-    if (c.totalEnemiesKilledCount != m_lastKills) {
-        m_lastKills = c.totalEnemiesKilledCount;
-        std::printf("[autoplay] %d/%d (%.1f s)\n", m_lastKills, c.totalLevelEnemies,
-                    GetTime().sinceSceneLoad());
+    if (s.kills != m_lastKills) {
+        m_lastKills = s.kills;
+        std::printf("[autoplay] %d/%d (%.1f s)\n", m_lastKills, s.levelEnemies, GetTime().sinceSceneLoad());
     }
     std::fflush(stdout);
 }
@@ -145,30 +142,28 @@ void MissionBot::Finish(const std::string& outcome, const std::string& error) {
     m_finished = true;
     ReleaseAll();
     const GamePlayController* c = m_controller.Get();
+    const MissionSummary s = c ? c->Summary() : MissionSummary{};
     const int mode = GC::GetGameIntegerGameValue(GC::gameModeKey);
     // In a team match the player's kills are member 0's of team A, over
     // every round, and the line adds the match's result.
     const bool team = c && c->IsTeamMode();
-    const int kills = !c     ? 0
-                      : team ? (c->teamAData.empty() ? 0 : c->teamAData.front().kills)
-                             : c->totalEnemiesKilledCount;
+    const int kills = !c ? 0 : team ? s.playerKills : s.kills;
     std::string teamPart;
     if (team) {
         char extra[192];
         std::snprintf(extra, sizeof extra, ",\"status\":\"%s\",\"teamAScore\":%d,\"teamBScore\":%d",
-                      c->GetTDMMatchStatusString().c_str(), c->teamAScore, c->teamBScore);
+                      s.matchStatus.c_str(), s.teamAScore, s.teamBScore);
         teamPart = extra;
-        if (c->currentMode == GameModes::TeamsUp)
-            teamPart += ",\"rounds\":" + std::to_string(c->totalTeamsRound);
+        if (s.mode == GameModes::TeamsUp) teamPart += ",\"rounds\":" + std::to_string(s.totalRounds);
     }
     char line[512];
     std::snprintf(line, sizeof line,
                   "{\"mode\":\"%s\",\"level\":%d,\"map\":%d,\"outcome\":\"%s\",\"kills\":%d,\"headshots\":%d,"
                   "\"goldBefore\":%d,\"goldAfter\":%d,\"seconds\":%.2f",
                   mode >= 0 && mode < kModeCount ? kModeWords[mode] : "unknown",
-                  c ? c->currentLevelIndex : GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey),
+                  c ? s.levelIndex : GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey),
                   GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), outcome.c_str(), kills,
-                  c ? c->totalHeadShotsCount : 0, m_goldBefore, GC::GetGameIntegerGameValue(GC::gameGoldKey),
+                  c ? s.headShots : 0, m_goldBefore, GC::GetGameIntegerGameValue(GC::gameGoldKey),
                   GetTime().sinceSceneLoad());
     m_resultLine = line;
     m_resultLine += teamPart;
@@ -190,7 +185,7 @@ void MissionBot::Finish(const std::string& outcome, const std::string& error) {
 rv::Sequence MissionBot::LeaveResultScreen() {
     // Real time: the result screen may stop the game clock.
     co_await rv::WaitRealtime(kResultReadingSeconds);
-    MissionComplete* result = m_controller ? m_controller->scrnMissionComplete.Get() : nullptr;
+    MissionComplete* result = m_controller ? m_controller->ResultScreen() : nullptr;
     rv::SceneObject* button = nullptr;
     if (result) {
         rv::SceneObject* next = result->btn_Next.Get();
@@ -252,10 +247,10 @@ std::optional<MissionBot::Target> MissionBot::ChooseTarget() const {
 }
 
 bool MissionBot::MayWalk() const {
-    const GamePlayController& c = *m_controller;
-    if (c.currentMode != GameModes::Sniper) return true;
+    const MissionSummary s = m_controller->Summary();
+    if (s.mode != GameModes::Sniper) return true;
     // A sniper keeps the perch unless the level gives the legs back.
-    return c.currentLevel && (c.currentLevel->type == LevelType::Reward || c.currentLevelIndex > 17);
+    return s.hasLevel && (s.levelType == LevelType::Reward || s.levelIndex > 17);
 }
 
 std::optional<glm::vec3> MissionBot::MovementGoal() const {
@@ -380,15 +375,16 @@ void MissionBot::OnFrame() {
     rv::InputRig* rig = Rig(GetWorld());
     if (!rig) return;
     auto& input = rig->Controls();
+    const MissionSummary s = c.Summary();
 
-    if (c.screen_TDMCompleted && c.screen_TDMCompleted->Object().IsOn()) {
+    if (s.teamResultShown) {
         // Ends once every row has slid in, so a last frame shows them all.
         if (m_resultShownAt < 0.0) m_resultShownAt = GetTime().time();
         if (GetTime().time() - m_resultShownAt >= kTeamResultSettle)
             Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
         return;
     }
-    if (c.scrnMissionComplete && c.scrnMissionComplete->Object().IsOn()) {
+    if (s.resultShown) {
         Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
         return;
     }
@@ -397,12 +393,12 @@ void MissionBot::OnFrame() {
         return;
     }
     input.Hold(controls::Fire, m_source, false);
-    if (c.IsMissionOver() || (c.scrnWeapons && c.scrnWeapons->IsOn()) || m_player->IsDead()) {
+    if (c.IsMissionOver() || s.lootScreenShown || m_player->IsDead()) {
         input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
         input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
         return;
     }
-    if (c.scrnPaused && c.scrnPaused->IsOn()) {
+    if (s.pauseShown) {
         c.OnResume();
         return;
     }
@@ -411,7 +407,7 @@ void MissionBot::OnFrame() {
     const PlayerView& player = *m_player.Get();
     if (player.HitPoints() < 0.45f * player.MaximumHitPoints() && now >= m_nextKitTime &&
         GC::GetGameIntegerGameValue(GC::gameMedicalKit) > 0) {
-        if (rv::Button* kit = c.btn_MedicalKit.Get()) kit->Click();
+        if (rv::Button* kit = c.MedicalKitButton()) kit->Click();
         m_nextKitTime = now + 2.0;
     }
 
@@ -427,7 +423,7 @@ void MissionBot::OnFrame() {
         // by then cancels that lag.
         const float off = AimAt(target->point + target->velocity / kAimRate);
         const bool sniper = weapon && weapon->IsSniper();
-        if (sniper && !c.isZoomed && target->distance > 12.0f && off < 10.0f) Press(controls::Zoom);
+        if (sniper && !c.Aids().IsZoomed() && target->distance > 12.0f && off < 10.0f) Press(controls::Zoom);
         // Fire when the aim is within about a chest's half-width of the
         // target: a far target is shot with care rather than sprayed at.
         const float allowed =
@@ -453,7 +449,7 @@ void MissionBot::OnFrame() {
         return;
     }
 
-    if (c.isZoomed) Press(controls::Zoom);
+    if (c.Aids().IsZoomed()) Press(controls::Zoom);
     const auto goal = walk ? MovementGoal() : std::nullopt;
     if (goal) {
         WalkToward(*goal);

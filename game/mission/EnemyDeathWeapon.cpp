@@ -113,7 +113,7 @@ void EnemyDeathWeapon::Reset() {
     Object().Destroy(2.0f);
     GamePlayController* c = GamePlayController::Instance();
     const bool sniperMission = GC::GetGameIntegerGameValue(GC::gameModeKey) == 0;
-    const bool rewardLevel = c && c->currentLevel && c->currentLevel->type == LevelType::Reward;
+    const bool rewardLevel = c && c->CurrentLevel() && c->CurrentLevel()->type == LevelType::Reward;
     if (c && (sniperMission || rewardLevel)) c->SetEnemiesKilledCount();
 }
 

@@ -53,7 +53,8 @@ rv::SceneObject* EnemySpawner::InstanitateEnemy(const rv::Template* enemy, const
     }
 
     GamePlayController* controller = GamePlayController::Instance();
-    if (controller && controller->currentMode == GameModes::Galting) animator = controller->gatlingAnimator;
+    if (controller && controller->CurrentMode() == GameModes::Galting)
+        animator = controller->Wiring().gatlingAnimator;
 
     if (AI* ai = copy.Find<AI>())
         ai->SetMyReady(newWaypoints.Get(), walkOnPatrol, standWatch, huntPlayer, patrolOnce, a.hitPoints,

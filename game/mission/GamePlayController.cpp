@@ -9,8 +9,10 @@
 #include "game/core/GameConfiguration.h"
 #include "game/mission/EnemySpawner.h"
 #include "game/mission/MissionAbandon.h"
+#include "game/mission/MissionComplete.h"
 #include "game/mission/TypedLetters.h"
 #include "game/store/WeaponItem.h"
+#include "game/teams/TDMCompleteScreen.h"
 
 namespace game {
 
@@ -20,6 +22,11 @@ void GamePlayController::OnCreated() {
     // Deliberately not the singleton's creation step: the controller belongs
     // to its scene and must not survive a scene load.
     audioSource.Reset(Get<rv::AudioSource>());
+    m_outcome.Attach(*this);
+    m_waves.Attach(*this);
+    m_rewards.Attach(*this);
+    m_aids.Attach(*this);
+    m_team.Attach(*this);
     if (rv::Button* b = btn_MedicalKit.Get()) b->clicked.Connect([this] { OnMedicalKit(); });
     if (rv::Button* b = btn_AutoShoot.Get()) b->clicked.Connect([this] { OnAutoShoot(); });
     BindPlayer();
@@ -117,7 +124,7 @@ void GamePlayController::InitGameMode() {
             currentModeIndex = 2;
             InitPlayerWeapons(WeaponType::assault);
             InitTeamsData();
-            ShowTeamScores();
+            m_team.ShowScores();
             StartSequence(TDMTimer());
             StartSequence(SpawnTeamA());
             break;
@@ -170,14 +177,14 @@ void GamePlayController::InitLevelStats() {
     switch (currentLevel->type) {
         case LevelType::Shooting:
         case LevelType::Boss:
-            totalLevelEnemies = currentLevel->enemiesCount;
+            m_waves.SetLevelEnemies(currentLevel->enemiesCount);
             if (rv::Image* icon = img_EnemiesIcon.Get()) icon->sprite = spr_Skull;
             StartSequence(SpawnLevelEnemy());
             break;
         case LevelType::Reward:
-            totalLevelEnemies = static_cast<int>(currentLevel->rewards.size());
+            m_waves.SetLevelEnemies(static_cast<int>(currentLevel->rewards.size()));
             if (rv::Image* icon = img_EnemiesIcon.Get()) icon->sprite = spr_Box;
-            check_Points.assign(availablePointsForRewards.size(), 0);
+            m_rewards.ResetSpots(availablePointsForRewards.size());
             if (rv::SceneObject* rig = shatterRig.Get()) rig->SetOn(true);
             StartSequence(SpawnRewardBoxes());
             break;
@@ -208,9 +215,37 @@ void GamePlayController::InitWeaponsScreen() {
             tile.Destroy();
             return;
         }
-        ref_Weapons.emplace_back(item);
+        m_rewards.AddTile(item);
         item->InitWeapon(weapon);
     }
+}
+
+MissionSummary GamePlayController::Summary() const {
+    MissionSummary s;
+    s.mode = currentMode;
+    s.levelIndex = currentLevelIndex;
+    s.hasLevel = currentLevel != nullptr;
+    s.levelType = currentLevel ? currentLevel->type : LevelType::none;
+    s.phase = m_outcome.Phase();
+    s.result = m_outcome.Result();
+    s.kills = m_waves.Kills();
+    s.headShots = m_waves.HeadShots();
+    s.levelEnemies = m_waves.LevelEnemies();
+    s.waveIndex = m_waves.WaveIndex();
+    s.waveCount = static_cast<int>(m_waves.Waves().size());
+    if (s.waveIndex >= 1 && s.waveIndex <= s.waveCount)
+        s.lastWaveSize = m_waves.Waves()[static_cast<size_t>(s.waveIndex - 1)];
+    s.zoomed = m_aids.IsZoomed();
+    s.teamAScore = m_team.ScoreA();
+    s.teamBScore = m_team.ScoreB();
+    s.playerKills = m_team.TeamA().empty() ? 0 : m_team.TeamA().front().kills;
+    s.matchStatus = m_team.StatusText();
+    s.totalRounds = totalTeamsRound;
+    s.pauseShown = scrnPaused && scrnPaused->IsOn();
+    s.lootScreenShown = scrnWeapons && scrnWeapons->IsOn();
+    s.resultShown = scrnMissionComplete && scrnMissionComplete->Object().IsOn();
+    s.teamResultShown = screen_TDMCompleted && screen_TDMCompleted->Object().IsOn();
+    return s;
 }
 
 rv::Sequence GamePlayController::TypeText(rv::Ref<rv::SceneObject> panel, rv::Ref<rv::Text> text,

@@ -14,6 +14,14 @@
 #include "game/core/Place.h"
 #include "game/core/StoredSetting.h"
 #include "game/core/TeamRecords.h"
+#include "game/mission/MissionOutcome.h"
+#include "game/mission/MissionPhase.h"
+#include "game/mission/MissionRewards.h"
+#include "game/mission/MissionSummary.h"
+#include "game/mission/MissionWaves.h"
+#include "game/mission/MissionWiring.h"
+#include "game/mission/PlayerAids.h"
+#include "game/mission/TeamMatch.h"
 
 namespace rv {
 class AudioSource;
@@ -45,14 +53,22 @@ class WeaponItem;
 // through the roles below, handed to them by the scene builder
 // (MissionLinks::To), never by searching the scene.
 //
-// The operations are spread over files by concern: this file's .cpp (start
-// and mode set-up), ...Weapons, ...Waves, ...Outcome, ...Loot, ...Aids and
-// ...Teams.
+// It is the face of the mission. It sets the mission up, hands the player
+// weapons and runs the pause; the rest is done by its parts, each with its
+// own state: the waves, their spawning and the kill tally (MissionWaves),
+// the phase, the result and a level's ending (MissionOutcome), the drops,
+// reward boxes and loot box (MissionRewards), the player aids and their
+// display (PlayerAids), and the team match (TeamMatch). Its operations keep
+// the names other code, delayed calls and stored keys use, and hand over to
+// the part that does the work. The scene builder fills the wiring
+// (MissionWiring) through Wiring(); those who only watch the mission read
+// Summary() or a part's const face.
 class GamePlayController : public rv::Singleton<GamePlayController>,
                            public KillAccounting,
                            public WeaponScope,
                            public FloatingDamage,
-                           public TeamLedger {
+                           public TeamLedger,
+                           private MissionWiring {
   public:
     // The operations it registers for delayed calls, by name: use these, so
     // a misspelt name does not compile.
@@ -62,124 +78,30 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
         static constexpr char Delay[] = "Delay";
     };
 
-    // Scene content, wired by the scene builder.
-    rv::Ref<rv::SceneObject> player;
-    rv::Ref<rv::SceneObject> pnl_TextContainer;
-    rv::Ref<rv::SceneObject> pnl_Message;
-    rv::Ref<rv::SceneObject> headShot;
-    rv::Ref<rv::SceneObject> shatterRig;
-    rv::Ref<rv::SceneObject> scrnVictory;
-    rv::Ref<rv::SceneObject> scrnGameOver;
-    rv::Ref<rv::SceneObject> scrnPaused;
-    rv::Ref<rv::SceneObject> scrnLoading;
-    rv::Ref<rv::SceneObject> scrnScope;
-    rv::Ref<rv::SceneObject> scrnWeapons;
-    rv::Ref<rv::SceneObject> pnl_Weapons;
-    rv::Ref<rv::SceneObject> pnl_KillInfoShowcase;
-    rv::Ref<rv::SceneObject> pnl_TeamAMembersShowcase;
-    rv::Ref<rv::SceneObject> pnl_TeamBMembersShowcase;
-    rv::Template itemLevelReward;  // LevelRewardItem
-    rv::Template deathReward;      // EnemyDeathWeapon
-    rv::Template itemWeapon;       // WeaponItem
-    rv::Template itemKillInfo;
-    rv::Template lootBox;  // LootBox
-    rv::Template itemTeamMember;
-    rv::Ref<rv::Text> txt_TotalEnemies;
-    rv::Ref<rv::Text> txt_levelIndex;
-    rv::Ref<rv::Text> txt_Grenades;
-    rv::Ref<rv::Text> txt_MediKit;
-    rv::Ref<rv::Text> txt_LevelMessage;
-    rv::Ref<rv::Text> txt_healthPercentage;
-    rv::Ref<rv::Text> txt_TeamAScoreTDM;
-    rv::Ref<rv::Text> txt_TeamBScoreTDM;
-    rv::Ref<rv::Text> txt_TeamARoundScore;
-    rv::Ref<rv::Text> txt_TeamBRoundScore;
-    rv::Ref<rv::Text> txt_TimerTDM;
-    rv::Ref<rv::Text> txt_TimerTeams;
-    rv::Ref<rv::Text> txt_StartTime;
-    rv::Ref<rv::Image> img_EnemiesIcon;
-    rv::Ref<rv::Image> img_HealthBar;
-    rv::Ref<rv::Image> img_HealthIcon;
-    std::string spr_Skull;
-    std::string spr_Box;
-    rv::Ref<rv::Button> btn_MedicalKit;
-    rv::Ref<rv::Button> btn_AutoShoot;
-    std::string spr_AutoShootOn;
-    std::string spr_AutoShootOFF;
-    std::vector<rv::Ref<rv::SceneObject>> btnsFire;
-    rv::Ref<rv::Button> btnSuperPower;
-    rv::Ref<rv::Image> img_superPowerFill;
-    rv::Ref<EnemySpawner> enemySpawner;
-    rv::Ref<game::MissionComplete> scrnMissionComplete;
-    rv::Ref<TDMCompleteScreen> screen_TDMCompleted;
-    std::string shooterController;
-    std::string gatlingAnimator;
-    float tdm_MatchTime = 0.0f;
-    float teams_RoundTime = 0.0f;
-    float waitTime = 0.0f;
-    int totalTeamsRound = 0;
-    bool isTestMode = false;
-    int modeindex = 0;
-    int testLevel = 1;
-    std::vector<rv::Template> enemies;
-    std::vector<rv::Template> bosses;
-    std::vector<rv::Template> gatlingEnemies;
-    std::vector<rv::Template> playerCompanions;
-    std::vector<rv::Ref<rv::SceneObject>> zoomScrnObjects;
-    std::vector<Place> availablePointsForRewards;
-    std::vector<Place> genericLevelStartPoints;
-    std::vector<Place> genericEnemySpawnPoints;
-    std::vector<Place> teamsAPoints;
-    std::vector<Place> teamsBpoints;
-    std::vector<SuperPowerAttributes> superPowers;
-    std::string sfx_Coins;
-    std::string sfx_Pickup;
-    std::vector<std::string> enemyDeathSound;
-    std::vector<std::string> boostUpSounds;
-    std::vector<std::string> enemyDown;
-    std::vector<Mode> gameModes;  // one per mode index 0 to 5
+    // The scene's content as the builder wired it. The controller is built on
+    // it privately, so its own operations use the wired names as they stand
+    // while everyone else comes through here.
+    MissionWiring& Wiring() { return *this; }
+    const MissionWiring& Wiring() const { return *this; }
 
-    // Run-time state.
-    Level* currentLevel = nullptr;  // points into gameModes; null in team matches
-    rv::Ref<FPSPlayer> fps;
-    rv::Ref<WeaponBehavior> curr_Weapon;
-    rv::Ref<WeaponItem> curr;
-    GameModes currentMode = GameModes::none;
-    const SuperPowerAttributes* currentSuperPower = nullptr;
-    bool useSuperPower = false;
-    int countForDeathSounds = 0;
-    int totalEnemiesKilledCount = 0;
-    int totalHeadShotsCount = 0;
-    int totalLevelEnemies = 0;
-    int currentEnemyWaveIndex = 0;
-    int currentWaveEnemiesCount = 0;
-    int waveEnemiesKilledCount = 0;
-    int min_offset = 0;
-    int max_offset = 0;
-    int teamAScore = 0;
-    int teamBScore = 0;
-    int teamARoundKIlls = 0;
-    int teamBRoundKIlls = 0;
-    int currentModeIndex = 0;
-    int currentLevelIndex = 0;
-    bool isZoomed = false;
-    std::vector<int> enemyWaves;
-    // The team lists the menu handed over: the same lists, so kills and
-    // deaths outlive the round reloads of TeamsUp.
-    std::vector<TDMMemberStats>& teamAData = GameConfiguration::teamAData;
-    std::vector<TDMMemberStats>& teamBData = GameConfiguration::teamBData;
-    std::vector<rv::Ref<rv::SceneObject>> ref_TeamA;  // slot 0 is the player
-    std::vector<rv::Ref<rv::SceneObject>> ref_TeamB;
-    std::vector<rv::Ref<MemberItem>> ref_TeamAMembers;
-    std::vector<rv::Ref<MemberItem>> ref_TeamBMembers;
-    std::vector<rv::Ref<WeaponItem>> ref_Weapons;
-    std::vector<rv::Ref<WeaponBehavior>> weaponBehaviours;
-    std::vector<int> check_Points;
-    rv::Ref<rv::AudioSource> audioSource;
-    bool isRefilling = false;
-    float targetValue = 0.0f;
-    float currentValue = 0.0f;
-    float currentVelocity = 0.0f;
+    // What the mission shows of itself, and its parts.
+    MissionSummary Summary() const;
+    MissionPhase Phase() const { return m_outcome.Phase(); }
+    const MissionWaves& Waves() const { return m_waves; }
+    MissionWaves& Waves() { return m_waves; }
+    const MissionRewards& Rewards() const { return m_rewards; }
+    MissionRewards& Rewards() { return m_rewards; }
+    const PlayerAids& Aids() const { return m_aids; }
+    const TeamMatch& Teams() const { return m_team; }
+    TeamMatch& Teams() { return m_team; }
+    GameModes CurrentMode() const { return currentMode; }
+    // Null in team matches, and when the mode has no level to play.
+    const Level* CurrentLevel() const { return currentLevel; }
+    int LevelIndex() const { return currentLevelIndex; }
+    FPSPlayer* PlayerCharacter() const { return fps.Get(); }
+    WeaponBehavior* CurrentWeapon() const { return curr_Weapon.Get(); }
+    rv::Button* MedicalKitButton() const { return btn_MedicalKit.Get(); }
+    game::MissionComplete* ResultScreen() const { return scrnMissionComplete.Get(); }
 
     // Lifecycle.
     void OnCreated() override;
@@ -232,8 +154,8 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void OnResume();
     void OnReplay();
     // Set once the completion or the failure sequence has begun.
-    bool IsMissionOver() const { return m_outcome != MissionState::none; }
-    MissionState Outcome() const { return m_outcome; }
+    bool IsMissionOver() const { return m_outcome.IsOver(); }
+    MissionState Outcome() const { return m_outcome.Result(); }
 
     // Pickups, rewards and loot.
     void SpawnRandomReward(const glm::vec3& position) override;
@@ -281,8 +203,8 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     rv::Sequence TDMCompleted();
     std::string GetTDMMatchStatusString() const;
     static std::string MemberTallyKey(int i, const TDMMemberStats& member, const char* what);
-    bool IsRoundOver() const { return m_roundOver; }
-    bool IsTeamMatchOver() const { return m_teamMatchOver; }
+    bool IsRoundOver() const { return m_outcome.IsRoundOver(); }
+    bool IsTeamMatchOver() const { return m_outcome.IsMatchOver(); }
     bool IsTeamMode() const { return currentMode == GameModes::TDM || currentMode == GameModes::TeamsUp; }
 
     // Team kills, kill feed and respawn (GamePlayControllerTeams.cpp).
@@ -299,9 +221,29 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void ReSpawnPlayer() override;
 
   private:
-    // The head-up display's counts, read every frame; kept in memory until written.
-    StoredSetting m_medicalKitSetting{GameConfiguration::gameMedicalKit};
-    StoredSetting m_grenadeSetting{GameConfiguration::gameGrenade};
+    // The parts run their flows on the mission: its sequences, level,
+    // player, weapons and outcome.
+    friend class MissionOutcome;
+    friend class MissionRewards;
+    friend class MissionWaves;
+    friend class PlayerAids;
+    friend class TeamMatch;
+
+    // The mission as set up from the menu's choices.
+    Level* currentLevel = nullptr;  // points into gameModes; null in team matches
+    GameModes currentMode = GameModes::none;
+    int currentModeIndex = 0;
+    int currentLevelIndex = 0;
+    rv::Ref<FPSPlayer> fps;
+    rv::Ref<WeaponBehavior> curr_Weapon;
+    std::vector<rv::Ref<WeaponBehavior>> weaponBehaviours;
+    rv::Ref<rv::AudioSource> audioSource;
+
+    MissionOutcome m_outcome;
+    MissionWaves m_waves;
+    MissionRewards m_rewards;
+    PlayerAids m_aids;
+    TeamMatch m_team;
 
     // Where the controller reaches into the player character.
     void BindPlayer();
@@ -315,32 +257,6 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     Level* LevelOf(int modeIndex, int levelNumber);
     void PlayOnController(const std::string& clip);
     void UpdateDisplay();
-
-    // Team matches.
-    rv::Sequence Countdown(float& value, rv::Ref<rv::Text> text, std::function<void()> end);
-    rv::Sequence KeepTeamsFighting();
-    rv::SceneObject* SpawnBot(const rv::Template& from, const glm::vec3& at, const glm::quat& facing, int id,
-                              const std::string& name);
-    void RetireFromSlot(std::vector<rv::Ref<rv::SceneObject>>& slots, int id);
-    bool IsLive(const rv::SceneObject* o) const;
-    void Retarget(std::vector<rv::Ref<rv::SceneObject>>& hunters, const rv::SceneObject* fallen,
-                  const std::string& side);
-    int RandomMember(const std::vector<TDMMemberStats>& team);
-    void AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed);
-    void ShowTeamScores();
-    bool m_roundOver = false;      // a TeamsUp round is counted once
-    bool m_teamMatchOver = false;  // a team match ends, and pays, once
-    uint64_t m_roundClock = 0;
-    uint64_t m_keepFighting = 0;
-    struct BotWatch {
-        glm::vec3 at{0.0f};
-        double since = 0.0;
-    };
-    std::vector<BotWatch> m_watchA;
-    std::vector<BotWatch> m_watchB;
-
-    MissionState m_outcome = MissionState::none;
-    uint64_t m_superPowerHandlers = 0;
 };
 
 }  // namespace game

@@ -1,10 +1,9 @@
-// Mission complete and failed, the screen states, progress, pause, replay and home.
+// Mission complete and failed, the screen states and progress, shown by the
+// mission's outcome; pause, replay and home.
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
-#include "game/combat/AI.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
-#include "game/mission/MissionComplete.h"
 #include "game/ui/UILoading.h"
 
 namespace game {
@@ -12,27 +11,11 @@ namespace game {
 using GC = GameConfiguration;
 
 void GamePlayController::StartOutcome(MissionState outcome) {
-    // A mission ends once. Without this a kill reported during the closing
-    // waits (a companion finishing a dying enemy) would start a second
-    // completion, and a death during the victory banner a failure on top of
-    // it: the result screen would be filled, and paid, twice.
-    if (m_outcome != MissionState::none) return;
-    m_outcome = outcome;
-    StartSequence(outcome == MissionState::completed ? MissionComplete() : MissionFailedSequence());
+    m_outcome.StartOutcome(outcome);
 }
 
 rv::Sequence GamePlayController::MissionComplete() {
-    co_await rv::Wait(2.0f);
-    InitUIAccordingToMissionState(MissionState::completed);
-    co_await rv::Wait(5.0f);
-    if (rv::SceneObject* o = scrnVictory.Get()) o->SetOn(false);
-    if (game::MissionComplete* result = scrnMissionComplete.Get()) {
-        result->Object().SetOn(true);
-        const bool shooting = currentLevel && currentLevel->type == LevelType::Shooting;
-        result->InitStatsMissionComplete(shooting ? totalEnemiesKilledCount : 0,
-                                         shooting ? totalHeadShotsCount : 0,
-                                         GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward));
-    }
+    return m_outcome.MissionComplete();
 }
 
 void GamePlayController::MissionFailed() {
@@ -40,61 +23,15 @@ void GamePlayController::MissionFailed() {
 }
 
 rv::Sequence GamePlayController::MissionFailedSequence() {
-    co_await rv::Wait(1.0f);
-    InitUIAccordingToMissionState(MissionState::failed);
-    co_await rv::Wait(4.0f);
-    if (rv::SceneObject* o = scrnGameOver.Get()) o->SetOn(false);
-    if (game::MissionComplete* result = scrnMissionComplete.Get()) {
-        result->Object().SetOn(true);
-        result->InitStatsMissionFailed(totalEnemiesKilledCount, totalHeadShotsCount, 10);
-    }
+    return m_outcome.MissionFailedSequence();
 }
 
 void GamePlayController::InitUIAccordingToMissionState(MissionState state) {
-    auto switchAll = [](const std::vector<rv::Ref<rv::SceneObject>>& objects, bool on) {
-        for (const auto& o : objects)
-            if (o) o->SetOn(on);
-    };
-    auto modeObjectsOff = [&] {
-        if (currentModeIndex >= 0 && currentModeIndex < static_cast<int>(gameModes.size()))
-            switchAll(gameModes[static_cast<size_t>(currentModeIndex)].objectsToActive, false);
-    };
-    switch (state) {
-        case MissionState::paused:
-            GetWorld().GetTime().timeScale = 0.0f;
-            if (rv::SceneObject* o = scrnPaused.Get()) o->SetOn(true);
-            break;
-        case MissionState::failed:
-            for (AI* npc : GetWorld().FindComponents<AI>(/*includeOff=*/false)) npc->Object().SetOn(false);
-            switchAll(zoomScrnObjects, false);
-            modeObjectsOff();
-            if (rv::SceneObject* o = scrnScope.Get()) o->SetOn(false);
-            if (rv::SceneObject* o = scrnGameOver.Get()) o->SetOn(true);
-            break;
-        case MissionState::completed:
-            switchAll(zoomScrnObjects, false);
-            modeObjectsOff();
-            if (rv::SceneObject* o = scrnScope.Get()) o->SetOn(false);
-            if (rv::SceneObject* o = scrnVictory.Get()) o->SetOn(true);
-            UnlockNextLevel();
-            break;
-        case MissionState::resume:
-            GetWorld().GetTime().timeScale = 1.0f;
-            if (rv::SceneObject* o = scrnPaused.Get()) o->SetOn(false);
-            InitAutoShootButton();
-            break;
-        case MissionState::none:
-            break;
-    }
+    m_outcome.InitUIAccordingToMissionState(state);
 }
 
 void GamePlayController::UnlockNextLevel() {
-    if (currentMode == GameModes::TDM || currentMode == GameModes::TeamsUp) return;
-    if (currentModeIndex < 0 || currentModeIndex >= static_cast<int>(gameModes.size())) return;
-    const std::string key = gameModes[static_cast<size_t>(currentModeIndex)].name + "_" +
-                            std::to_string(GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment)) +
-                            "_clearedLevel";
-    if (currentLevelIndex > GC::GetGameIntegerGameValue(key)) GC::SetVariableIntegerGameValue(key, 1);
+    m_outcome.UnlockNextLevel();
 }
 
 void GamePlayController::OnGameFail() {

@@ -1,11 +1,4 @@
-// Team kills, the kill feed, the TeamsUp scoreboard and the player's respawn.
-//
-// Who is credited: the damage code reports a kill with the killer's member
-// index. A death nobody of the other side dealt (a kill within one team, a
-// blast nobody set off) arrives with killer -1: the victim's side still loses
-// the member (a death to the victim, a point or a round kill to the other
-// side, so a TeamsUp round still ends when a team is wiped), but no member is
-// credited with the kill; the feed shows the victim alone.
+// The team kills as the damage code reports them, and the player's respawn.
 #include <optional>
 
 #include "engine/runtime/Log.h"
@@ -15,8 +8,6 @@
 #include "game/core/GameConfiguration.h"
 #include "game/core/ScreenFade.h"
 #include "game/mission/GamePlayController.h"
-#include "game/teams/KillInfoItem.h"
-#include "game/teams/MemberItem.h"
 
 namespace game {
 
@@ -28,94 +19,26 @@ constexpr float kRespawnFade = 2.0f;
 constexpr float kRespawnInvulnerability = 2.0f;
 constexpr float kRespawnHitPoints = 100.0f;
 
-bool Valid(const std::vector<TDMMemberStats>& team, int i) {
-    return i >= 0 && i < static_cast<int>(team.size());
-}
-
-// A member by index, or nobody (no flag, no name) for an index the team does not have.
-TDMMemberStats MemberOr(const std::vector<TDMMemberStats>& team, int i) {
-    return Valid(team, i) ? team[static_cast<size_t>(i)] : TDMMemberStats{};
-}
-
-void Credit(std::vector<TDMMemberStats>& killers, int killerID, std::vector<TDMMemberStats>& victims,
-            int killedID) {
-    if (Valid(killers, killerID)) ++killers[static_cast<size_t>(killerID)].kills;
-    if (Valid(victims, killedID)) ++victims[static_cast<size_t>(killedID)].deaths;
-}
-
-void MarkDead(std::vector<rv::Ref<MemberItem>>& rows, int i) {
-    if (i < 0 || i >= static_cast<int>(rows.size())) return;
-    if (MemberItem* row = rows[static_cast<size_t>(i)].Get()) row->MemberDead();
-}
-
 }  // namespace
 
-int GamePlayController::RandomMember(const std::vector<TDMMemberStats>& team) {
-    return team.empty() ? -1 : GetWorld().GetRandom().Between(0, static_cast<int>(team.size()));
-}
-
-void GamePlayController::ShowTeamScores() {
-    if (rv::Text* t = txt_TeamAScoreTDM.Get()) t->text = std::to_string(teamAScore);
-    if (rv::Text* t = txt_TeamBScoreTDM.Get()) t->text = std::to_string(teamBScore);
-}
-
-void GamePlayController::AddKillEntry(const TDMMemberStats& killer, const TDMMemberStats& killed) {
-    if (!itemKillInfo) return;
-    rv::SceneObject& entry = GetWorld().Spawn(itemKillInfo);
-    if (rv::SceneObject* feed = pnl_KillInfoShowcase.Get()) {
-        entry.SetParent(feed, /*keepWorld=*/false);
-        entry.SetIndexInParent(0);  // the newest on top
-    }
-    if (KillInfoItem* item = entry.Find<KillInfoItem>(/*includeOff=*/true))
-        item->Init(killer, killed);
-    else
-        rv::Log::Error("[GamePlayController] The kill-feed template '" + itemKillInfo.name +
-                       "' carries no KillInfoItem.");
-}
-
 void GamePlayController::InitNewKillEntryByTeamA(int killerID, int killedID) {
-    AddKillEntry(MemberOr(teamAData, killerID), MemberOr(teamBData, killedID));
-    Credit(teamAData, killerID, teamBData, killedID);
+    m_team.ReportKillByA(killerID, killedID);
 }
 
 void GamePlayController::InitNewKillEntryByTeamB(int killerID, int killedID) {
-    AddKillEntry(MemberOr(teamBData, killerID), MemberOr(teamAData, killedID));
-    Credit(teamBData, killerID, teamAData, killedID);
+    m_team.ReportKillByB(killerID, killedID);
 }
 
 void GamePlayController::TDMEnemyKilledByA(int killerID, int killedID) {
-    if (m_teamMatchOver) return;  // the clock has run out: the score stands
-    ++countForDeathSounds;
-    ++teamAScore;
-    ShowTeamScores();
-    const rv::SceneObject* fallen =
-        killedID >= 0 && killedID < static_cast<int>(ref_TeamB.size()) ? ref_TeamB[killedID].Get() : nullptr;
-    InitNewKillEntryByTeamA(killerID, killedID);
-    SpawnTDMEnemy(killedID);
-    Retarget(ref_TeamA, fallen, "C");
-    if (countForDeathSounds >= 3) {
-        CallLater(DelayedCall::PlaySoundOnEnemyDeath, 0.5f);
-        countForDeathSounds = 0;
-    }
+    m_team.TDMEnemyKilledByA(killerID, killedID);
 }
 
 void GamePlayController::TDMCampanionKilledByB(int killerID, int killedID) {
-    if (m_teamMatchOver) return;
-    ++teamBScore;
-    ShowTeamScores();
-    const rv::SceneObject* fallen =
-        killedID >= 0 && killedID < static_cast<int>(ref_TeamA.size()) ? ref_TeamA[killedID].Get() : nullptr;
-    InitNewKillEntryByTeamB(killerID, killedID);
-    SpawnTDMCampanian(killedID);
-    Retarget(ref_TeamB, fallen, "E");
+    m_team.TDMCampanionKilledByB(killerID, killedID);
 }
 
 void GamePlayController::PlayerKilledInTDM() {
-    if (m_teamMatchOver) return;
-    ++teamBScore;
-    ShowTeamScores();
-    InitNewKillEntryByTeamB(RandomMember(teamBData), 0);
-    Retarget(ref_TeamB, player.Get(), "E");
+    m_team.PlayerKilledInTDM();
 }
 
 void GamePlayController::ReSpawnPlayer() {
@@ -142,32 +65,19 @@ void GamePlayController::ReSpawnPlayer() {
 }
 
 void GamePlayController::TeamsBMemberKilled(int killerID, int killedID) {
-    if (m_roundOver) return;  // a death after the wipe changes nothing
-    ++teamARoundKIlls;
-    Credit(teamAData, killerID, teamBData, killedID);
-    MarkDead(ref_TeamBMembers, killedID);
-    CheckRoundStatus();
+    m_team.TeamsBMemberKilled(killerID, killedID);
 }
 
 void GamePlayController::TeamsAMemberKilled(int killerID, int killedID) {
-    if (m_roundOver) return;
-    ++teamBRoundKIlls;
-    Credit(teamBData, killerID, teamAData, killedID);
-    MarkDead(ref_TeamAMembers, killedID);
-    CheckRoundStatus();
+    m_team.TeamsAMemberKilled(killerID, killedID);
 }
 
 void GamePlayController::PlayerKilled() {
-    if (m_roundOver) return;
-    ++teamBRoundKIlls;
-    Credit(teamBData, RandomMember(teamBData), teamAData, 0);
-    MarkDead(ref_TeamAMembers, 0);
-    CheckRoundStatus();
+    m_team.PlayerKilled();
 }
 
 TDMMemberStats GamePlayController::GetBotStats(int i) const {
-    if (i >= 0 && i < static_cast<int>(teamAData.size())) return teamAData[static_cast<size_t>(i)];
-    return {};
+    return m_team.MemberA(i);
 }
 
 }  // namespace game

@@ -51,7 +51,7 @@ rv::Button& AidButton(rv::SceneObject& parent, const std::string& name, const st
     return o.Add<rv::Button>();
 }
 
-void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
+void BuildStatus(rv::SceneObject& hud, MissionWiring& w) {
     rv::SceneObject& health = Widget(hud, "Health", kTopLeft, {190.0f, -42.0f}, {330.0f, 58.0f}).Object();
     Frame(health, pictures::kPanel);
     rv::SceneObject& heart =
@@ -68,37 +68,38 @@ void BuildStatus(rv::SceneObject& hud, GamePlayController& c) {
         Label(Widget(health, "txt_healthPercentage", {1.0f, 0.5f}, {-44.0f, 0.0f}, {84.0f, 40.0f}).Object(),
               "100 %", 20, rv::Align::Center, palette::kText, true);
     percent.wrap = false;
-    c.img_HealthIcon.Reset(&heartFill);
-    c.img_HealthBar.Reset(&bar);
-    c.txt_healthPercentage.Reset(&percent);
+    w.img_HealthIcon.Reset(&heartFill);
+    w.img_HealthBar.Reset(&bar);
+    w.txt_healthPercentage.Reset(&percent);
 
     rv::SceneObject& counter = Widget(hud, "Counter", kTop, {0.0f, -42.0f}, {220.0f, 58.0f}).Object();
     Frame(counter, pictures::kPanel);
     rv::Image& icon =
         Paint(Widget(counter, "img_EnemiesIcon", {0.0f, 0.5f}, {36.0f, 0.0f}, {42.0f, 42.0f}).Object(),
-              palette::kWhite, c.spr_Skull);
+              palette::kWhite, w.spr_Skull);
     rv::Text& kills =
         Label(Widget(counter, "txt_TotalEnemies", {0.0f, 0.5f}, {130.0f, 0.0f}, {140.0f, 44.0f}).Object(), "",
               30, rv::Align::Center, palette::kText, true);
     rv::Text& level = Label(Widget(hud, "txt_levelIndex", kTop, {0.0f, -92.0f}, {220.0f, 30.0f}).Object(), "",
                             22, rv::Align::Center, palette::kText, true);
-    c.img_EnemiesIcon.Reset(&icon);
-    c.txt_TotalEnemies.Reset(&kills);
-    c.txt_levelIndex.Reset(&level);
+    w.img_EnemiesIcon.Reset(&icon);
+    w.txt_TotalEnemies.Reset(&kills);
+    w.txt_levelIndex.Reset(&level);
 }
 
 void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
+    MissionWiring& w = c.Wiring();
     // A row left of the rig's pause button, away from the right thumb's buttons.
-    rv::Button& autoShoot = AidButton(hud, "btn_AutoShoot", c.spr_AutoShootOFF, {-170.0f, -56.0f});
-    c.btn_AutoShoot.Reset(&autoShoot);
+    rv::Button& autoShoot = AidButton(hud, "btn_AutoShoot", w.spr_AutoShootOFF, {-170.0f, -56.0f});
+    w.btn_AutoShoot.Reset(&autoShoot);
 
     rv::Button& kit = AidButton(hud, "btn_MedicalKit", "spr_MedKit", {-270.0f, -56.0f});
     kit.Object().Add<PulseAnimation>().SetEnabled(false);
     rv::Text& kits =
         Label(Widget(kit.Object(), "txt_MediKit", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0",
               22, rv::Align::Center, palette::kText, true);
-    c.btn_MedicalKit.Reset(&kit);
-    c.txt_MediKit.Reset(&kits);
+    w.btn_MedicalKit.Reset(&kit);
+    w.txt_MediKit.Reset(&kits);
 
     rv::SceneObject& grenades =
         Widget(hud, "Grenades", kTopRight, {-370.0f, -56.0f}, {84.0f, 84.0f}).Object();
@@ -106,7 +107,7 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     rv::Text& count =
         Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,
               rv::Align::Center, palette::kText, true);
-    c.txt_Grenades.Reset(&count);
+    w.txt_Grenades.Reset(&count);
 
     rv::Button& power = AidButton(hud, "btnSuperPower", "spr_Star", {-470.0f, -56.0f});
     power.Object().SetOn(false);  // offered when the mission arms it
@@ -116,8 +117,8 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     fill.fillStyle = rv::FillStyle::Radial;
     fill.takesPointer = false;
     fill.Object().SetOn(false);
-    c.btnSuperPower.Reset(&power);
-    c.img_superPowerFill.Reset(&fill);
+    w.btnSuperPower.Reset(&power);
+    w.img_superPowerFill.Reset(&fill);
 
     rv::Button& pause = AidButton(hud, "btn_Pause", "spr_Pause", {-70.0f, -56.0f});
     pause.clicked.Connect([&c] { c.OnPause(); });
@@ -125,21 +126,21 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
 
 // The crosshair and hit marker are the player rig's; the scene adds its
 // crosshair to the objects the scope hides.
-void BuildCentre(rv::SceneObject& hud, GamePlayController& c) {
+void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
     rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 130.0f}, {340.0f, 60.0f}).Object();
     Label(headShot, "HEADSHOT!", 40, rv::Align::Center, kDanger, true);
     headShot.SetOn(false);
-    c.headShot.Reset(&headShot);
+    w.headShot.Reset(&headShot);
 
     rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
     rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
     message.SetOn(false);
-    c.pnl_Message.Reset(&message);
-    c.txt_LevelMessage.Reset(&text);
+    w.pnl_Message.Reset(&message);
+    w.txt_LevelMessage.Reset(&text);
 }
 
-void BuildScope(rv::SceneObject& canvas, GamePlayController& c) {
+void BuildScope(rv::SceneObject& canvas, MissionWiring& w) {
     rv::SceneObject& scope = Overlay(canvas, "scrnScope", {0.0f, 0.0f, 0.0f, 0.0f});
     // The lens keeps its shape on any screen; black bands fill the sides.
     rv::SceneObject& lens = Widget(scope, "Lens", kCentre, {0.0f, 0.0f}, {720.0f, 720.0f}).Object();
@@ -154,17 +155,18 @@ void BuildScope(rv::SceneObject& canvas, GamePlayController& c) {
         band.sizeOffset = {-360.0f, 0.0f};
         Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
     }
-    c.scrnScope.Reset(&scope);
+    w.scrnScope.Reset(&scope);
 }
 
 void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
+    MissionWiring& w = c.Wiring();
     rv::SceneObject& victory = Overlay(canvas, "scrnVictory", {0.0f, 0.0f, 0.0f, 0.35f});
     Title(victory, "MISSION COMPLETE", {0.0f, 40.0f}, 72);
-    c.scrnVictory.Reset(&victory);
+    w.scrnVictory.Reset(&victory);
 
     rv::SceneObject& gameOver = Overlay(canvas, "scrnGameOver", {0.2f, 0.0f, 0.0f, 0.5f});
     Title(gameOver, "MISSION FAILED", {0.0f, 40.0f}, 72, kDanger);
-    c.scrnGameOver.Reset(&gameOver);
+    w.scrnGameOver.Reset(&gameOver);
 
     rv::SceneObject& paused = Overlay(canvas, "scrnPaused", palette::kShade);
     Title(paused, "PAUSED", {0.0f, 170.0f}, 64);
@@ -175,14 +177,14 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
         .clicked.Connect([&c] { c.OnReplay(); });
     Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, kPauseButton, pictures::kButtonGrey)
         .clicked.Connect([&c] { c.OnHome(); });
-    c.scrnPaused.Reset(&paused);
+    w.scrnPaused.Reset(&paused);
 }
 
 // The controls editor, opened from the pause screen in place of it; the
 // game stays paused under it and the pause screen comes back when it closes.
 rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
                                      const rv::TouchControlSet& touch) {
-    rv::SceneObject* paused = c.scrnPaused.Get();
+    rv::SceneObject* paused = c.Wiring().scrnPaused.Get();
     if (!paused) return nullptr;
     ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
     rv::Ref<rv::SceneObject> pausedRef(paused);
@@ -212,7 +214,7 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
     return editor.screen.Get();
 }
 
-void BuildLoading(rv::SceneObject& canvas, GamePlayController& c) {
+void BuildLoading(rv::SceneObject& canvas, MissionWiring& w) {
     rv::SceneObject& loading = Overlay(canvas, "scrnLoading", palette::kNight);
     Title(loading, "LOADING", {0.0f, 40.0f}, 56, palette::kText);
     rv::SceneObject& groove = Widget(loading, "Bar", kCentre, {0.0f, -40.0f}, {520.0f, 22.0f}).Object();
@@ -222,10 +224,10 @@ void BuildLoading(rv::SceneObject& canvas, GamePlayController& c) {
     fill.type = rv::ImageType::Fill;
     fill.SetFillFraction(0.0f);
     loading.Add<UILoading>().img_Filler.Reset(&fill);
-    c.scrnLoading.Reset(&loading);
+    w.scrnLoading.Reset(&loading);
 }
 
-void BuildWeaponScreen(rv::SceneObject& canvas, GamePlayController& c) {
+void BuildWeaponScreen(rv::SceneObject& canvas, MissionWiring& w) {
     rv::SceneObject& screen = Overlay(canvas, "scrnWeapons", palette::kShade);
     rv::SceneObject& panel = Widget(screen, "Panel", kCentre, {0.0f, 0.0f}, {1080.0f, 560.0f}).Object();
     Frame(panel, pictures::kPanel);
@@ -235,24 +237,24 @@ void BuildWeaponScreen(rv::SceneObject& canvas, GamePlayController& c) {
     layout.cellSize = {190.0f, 96.0f};
     layout.spacing = {10.0f, 10.0f};
     layout.shrinkToFit = true;  // every weapon of the content on the one screen
-    c.scrnWeapons.Reset(&screen);
-    c.pnl_Weapons.Reset(&grid);
+    w.scrnWeapons.Reset(&screen);
+    w.pnl_Weapons.Reset(&grid);
 }
 
 }  // namespace
 
 GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const GameContent& content) {
     GameplayHudParts parts;
-    c.spr_Skull = "spr_Skull";
-    c.spr_Box = "spr_Box";
-    c.spr_AutoShootOn = "spr_AutoShootOn";
-    c.spr_AutoShootOFF = "spr_AutoShootOFF";
+    c.Wiring().spr_Skull = "spr_Skull";
+    c.Wiring().spr_Box = "spr_Box";
+    c.Wiring().spr_AutoShootOn = "spr_AutoShootOn";
+    c.Wiring().spr_AutoShootOFF = "spr_AutoShootOFF";
 
     rv::SceneObject& hudCanvas = Canvas(world, "HUD", 5);
     rv::SceneObject& hud = Filling(hudCanvas, "Play").Object();
-    BuildStatus(hud, c);
+    BuildStatus(hud, c.Wiring());
     BuildAids(hud, c);
-    BuildCentre(hud, c);
+    BuildCentre(hud, c.Wiring());
     // Every HUD text gets a dark rim, so sky and sand behind it never wash it out.
     for (rv::Text* text : hud.FindAll<rv::Text>()) text->outline = kTextRim;
 
@@ -261,18 +263,18 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     constexpr int kScreensSortOrder = 20;
     static_assert(kScreensSortOrder > kFadeOverlaySortOrder);
     rv::SceneObject& screens = Canvas(world, "MissionScreens", kScreensSortOrder);
-    BuildScope(screens, c);
+    BuildScope(screens, c.Wiring());
     BuildBanners(screens, c);
-    BuildWeaponScreen(screens, c);
-    c.scrnMissionComplete.Reset(&BuildMissionResult(screens, c, content.mission));
-    BuildLoading(screens, c);
+    BuildWeaponScreen(screens, c.Wiring());
+    c.Wiring().scrnMissionComplete.Reset(&BuildMissionResult(screens, c, content.mission));
+    BuildLoading(screens, c.Wiring());
 
     // The rig's on-screen controls: the move stick, the look pad and the
     // right thumb's buttons. The fire button gives way to auto-shoot.
     BuildShooterHud(world, 6);
     rv::TouchControlSet touch = rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", 10);
     touch_layout::ApplyStored(world, touch);
-    if (touch.fire) c.btnsFire.emplace_back(&touch.fire->Object());
+    if (touch.fire) c.Wiring().btnsFire.emplace_back(&touch.fire->Object());
     // The HUD's own pause button stands in for the rig's.
     if (touch.pause) touch.pause->Object().SetOn(false);
     if (rv::SceneObject* root = touch.root.Get()) {
@@ -285,7 +287,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
 
     rv::SceneObject& numbers = world.CreateObject("pnl_TextContainer");
     numbers.Add<FloatingCombatText>();
-    c.pnl_TextContainer.Reset(&numbers);
+    c.Wiring().pnl_TextContainer.Reset(&numbers);
 
     auto& input = world.CreateObject("MissionInput").Add<MissionInput>();
     input.controller.Reset(&c);

@@ -14,8 +14,8 @@ namespace game {
 bool MissionInput::PlayerIsPlaying() const {
     const GamePlayController* c = controller.Get();
     if (!c || c->IsMissionOver()) return false;
-    for (const auto* screen :
-         {c->scrnPaused.Get(), c->scrnWeapons.Get(), c->scrnLoading.Get(), overlay.Get()})
+    const MissionWiring& w = c->Wiring();
+    for (const auto* screen : {w.scrnPaused.Get(), w.scrnWeapons.Get(), w.scrnLoading.Get(), overlay.Get()})
         if (screen && screen->IsOn()) return false;
     return true;
 }
@@ -25,8 +25,9 @@ void MissionInput::OnFrame() {
     rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>();
     if (!c || !rig) return;
 
-    const bool paused = c->scrnPaused && c->scrnPaused->IsOn();
-    const bool resultShown = c->scrnMissionComplete && c->scrnMissionComplete->Object().IsOn();
+    const MissionWiring& w = c->Wiring();
+    const bool paused = w.scrnPaused && w.scrnPaused->IsOn();
+    const bool resultShown = w.scrnMissionComplete && w.scrnMissionComplete->Object().IsOn();
     const bool overlayShown = overlay && overlay->IsOn();
     if (!resultShown && !overlayShown && (rig->BackKeyReleased() || rig->WasPressed(rv::controls::Pause))) {
         if (paused)
@@ -38,7 +39,7 @@ void MissionInput::OnFrame() {
         if (rig->WasKeyPressed(SDLK_i)) c->OnMedicalKit();
         if (rig->WasKeyPressed(SDLK_o)) c->OnAutoShoot();
         if (rig->WasKeyPressed(SDLK_u))
-            if (rv::Button* power = c->btnSuperPower.Get()) power->Click();
+            if (rv::Button* power = w.btnSuperPower.Get()) power->Click();
     }
 
     const bool playing = PlayerIsPlaying();

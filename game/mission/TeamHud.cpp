@@ -181,6 +181,7 @@ TDMCompleteScreen& BuildResultScreen(rv::SceneObject& screens, GamePlayControlle
 }  // namespace
 
 TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
+    MissionWiring& w = c.Wiring();
     TeamHudParts parts;
     rv::SceneObject* hud = world.FindObject("Play", /*includeOff=*/true);
     rv::SceneObject* screens = world.FindObject("MissionScreens", /*includeOff=*/true);
@@ -188,38 +189,38 @@ TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
 
     rv::Text *a = nullptr, *clock = nullptr, *b = nullptr;
     parts.tdmBar = &Bar(*hud, "TDMBar", a, clock, b);
-    c.txt_TeamAScoreTDM.Reset(a);
-    c.txt_TimerTDM.Reset(clock);
-    c.txt_TeamBScoreTDM.Reset(b);
+    w.txt_TeamAScoreTDM.Reset(a);
+    w.txt_TimerTDM.Reset(clock);
+    w.txt_TeamBScoreTDM.Reset(b);
 
     parts.teamsUpBar = &Bar(*hud, "TeamsUpBar", a, clock, b);
-    c.txt_TeamARoundScore.Reset(a);
-    c.txt_TimerTeams.Reset(clock);
-    c.txt_TeamBRoundScore.Reset(b);
+    w.txt_TeamARoundScore.Reset(a);
+    w.txt_TimerTeams.Reset(clock);
+    w.txt_TeamBRoundScore.Reset(b);
     rv::Text& start =
         Headline(*hud, "txt_StartTime", "", 44, kCentre, {0.0f, 120.0f}, {700.0f, 60.0f}, rv::Align::Center);
     start.Object().SetOn(false);
-    c.txt_StartTime.Reset(&start);
+    w.txt_StartTime.Reset(&start);
 
     // The feed under the health panel, the newest entry on top.
     rv::SceneObject& feed =
         Column(*hud, "pnl_KillInfoShowcase", kTopLeft, {210.0f, -200.0f}, {380.0f, 200.0f}, 4.0f);
     feed.SetOn(false);
-    c.pnl_KillInfoShowcase.Reset(&feed);
-    c.itemKillInfo = KillEntryTemplate();
+    w.pnl_KillInfoShowcase.Reset(&feed);
+    w.itemKillInfo = KillEntryTemplate();
     parts.killFeed = &feed;
 
     // The scoreboard: team A down the left edge, team B down the right.
     rv::SceneObject& board = Filling(*hud, "Scoreboard").Object();
     board.SetOn(false);
-    c.pnl_TeamAMembersShowcase.Reset(
+    w.pnl_TeamAMembersShowcase.Reset(
         &Column(board, "TeamA", kTopLeft, {125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    c.pnl_TeamBMembersShowcase.Reset(
+    w.pnl_TeamBMembersShowcase.Reset(
         &Column(board, "TeamB", kTopRight, {-125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    c.itemTeamMember = ScoreboardRowTemplate(kRowShade);
+    w.itemTeamMember = ScoreboardRowTemplate(kRowShade);
     parts.scoreboard = &board;
 
-    c.screen_TDMCompleted.Reset(&BuildResultScreen(*screens, c));
+    w.screen_TDMCompleted.Reset(&BuildResultScreen(*screens, c));
     return parts;
 }
 

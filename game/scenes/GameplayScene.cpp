@@ -301,62 +301,63 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     rv::SceneObject& controllerObject = world.CreateObject("GamePlayController");
     controllerObject.Add<rv::AudioSource>();
     auto& c = controllerObject.Add<GamePlayController>();
-    c.player.Reset(rig.root.Get());
+    MissionWiring& w = c.Wiring();
+    w.player.Reset(rig.root.Get());
     const MissionLinks mission = MissionLinks::To(c);
     WireMission(rig, mission);
 
     rv::SceneObject& spawnerObject = world.CreateObject("EnemySpawner");
     auto& spawner = spawnerObject.Add<EnemySpawner>();
     WireSpawner(spawner, content.mission);
-    c.enemySpawner.Reset(&spawner);
+    w.enemySpawner.Reset(&spawner);
 
     const GameplayTemplates templates = MakeGameplayTemplates(content.mission, weaponSlots);
-    c.deathReward = templates.drop;
-    c.itemLevelReward = templates.rewardBox;
-    c.lootBox = templates.lootBox;
-    c.itemWeapon = templates.weaponTile;
-    c.enemies = {MakeNpcTemplate(NpcKind::Enemy, mission)};
-    c.bosses = {MakeNpcTemplate(NpcKind::Boss, mission)};
-    c.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner, mission)};
+    w.deathReward = templates.drop;
+    w.itemLevelReward = templates.rewardBox;
+    w.lootBox = templates.lootBox;
+    w.itemWeapon = templates.weaponTile;
+    w.enemies = {MakeNpcTemplate(NpcKind::Enemy, mission)};
+    w.bosses = {MakeNpcTemplate(NpcKind::Boss, mission)};
+    w.gatlingEnemies = {MakeNpcTemplate(NpcKind::Gunner, mission)};
     for (const Campanion& companion : content.companions)
-        c.playerCompanions.push_back(CompanionTemplate(companion, mission));
-    c.shooterController = "genericShooter";
-    c.gatlingAnimator = "gatlingShooter";
+        w.playerCompanions.push_back(CompanionTemplate(companion, mission));
+    w.shooterController = "genericShooter";
+    w.gatlingAnimator = "gatlingShooter";
 
-    c.availablePointsForRewards = map.rewardSpots;
-    c.genericLevelStartPoints = RaisedAll(map.playerStartPoints);
-    c.genericEnemySpawnPoints = map.enemySpawnPoints;
-    c.teamsAPoints = map.teamAPoints;
-    c.teamsBpoints = map.teamBPoints;
+    w.availablePointsForRewards = map.rewardSpots;
+    w.genericLevelStartPoints = RaisedAll(map.playerStartPoints);
+    w.genericEnemySpawnPoints = map.enemySpawnPoints;
+    w.teamsAPoints = map.teamAPoints;
+    w.teamsBpoints = map.teamBPoints;
 
-    c.sfx_Coins = "sfx_Coins";
-    c.sfx_Pickup = "sfx_Pickup";
-    c.enemyDeathSound = {"sfx_EnemyDeath1", "sfx_EnemyDeath2", "sfx_EnemyDeath3", "sfx_EnemyDeath4"};
-    c.enemyDown = {"sfx_EnemyDown1", "sfx_EnemyDown2", "sfx_EnemyDown3"};
-    c.boostUpSounds = {"sfx_BoostUp1", "sfx_BoostUp2"};
+    w.sfx_Coins = "sfx_Coins";
+    w.sfx_Pickup = "sfx_Pickup";
+    w.enemyDeathSound = {"sfx_EnemyDeath1", "sfx_EnemyDeath2", "sfx_EnemyDeath3", "sfx_EnemyDeath4"};
+    w.enemyDown = {"sfx_EnemyDown1", "sfx_EnemyDown2", "sfx_EnemyDown3"};
+    w.boostUpSounds = {"sfx_BoostUp1", "sfx_BoostUp2"};
 
     rv::SceneObject& shatter = world.CreateObject("ShatterRig");
     shatter.Add<ShatterRig>();
     shatter.SetOn(false);
-    c.shatterRig.Reset(&shatter);
+    w.shatterRig.Reset(&shatter);
 
-    c.superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
+    w.superPowers = BuildSuperPowers(world, content.mission, rig.player.Get());
 
     const GameplayHudParts hud = BuildGameplayHud(world, c, content);
     const TeamHudParts teamHud = BuildTeamHud(world, c);
     // The team matches: five a side, in the two teams' colours.
     if (modeIndex == 2 || modeIndex == 5) {
         LineUpTeamsIfMissing(GC::isTDM, content, world.GetRandom());
-        c.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
-        c.enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
+        w.playerCompanions = {MakeNpcTemplate(NpcKind::TeamABot, mission)};
+        w.enemies = {MakeNpcTemplate(NpcKind::TeamBBot, mission)};
     }
-    c.tdm_MatchTime = content.teams.matchSeconds;
-    c.teams_RoundTime = content.teams.roundSeconds;
-    c.waitTime = content.teams.startCountdown;
-    c.totalTeamsRound = content.teams.rounds;
+    w.tdm_MatchTime = content.teams.matchSeconds;
+    w.teams_RoundTime = content.teams.roundSeconds;
+    w.waitTime = content.teams.startCountdown;
+    w.totalTeamsRound = content.teams.rounds;
     if (rv::SceneObject* hudRoot = rig.hud.Get())
         if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair"))
-            c.zoomScrnObjects.emplace_back(crosshair);
+            w.zoomScrnObjects.emplace_back(crosshair);
 
     ModeObjects modeObjects;
     modeObjects.teamHud = teamHud;
@@ -380,7 +381,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     }
     guarded.SetOn(false);
     modeObjects.guardedSpots = &guarded;
-    c.gameModes = BuildModes(content, map, modeObjects);
+    w.gameModes = BuildModes(content, map, modeObjects);
 }
 
 }  // namespace game

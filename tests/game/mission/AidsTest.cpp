@@ -36,10 +36,10 @@ struct AidsFixture : MissionFixture {
             weapon->floatingDamage = mission.floatingDamage;
             weaponModel = &gun.CreateChild("Model");
             weapon->weaponMesh.Reset(weaponModel);
-            c.curr_Weapon.Reset(weapon);
-            c.btn_MedicalKit->Object().Add<PulseAnimation>().SetEnabled(false);
-            c.pnl_TextContainer.Reset(&world.CreateObject("pnl_TextContainer"));
-            c.pnl_TextContainer->Add<FloatingCombatText>();
+            c.SetCurrentWeapon(weapon);
+            c.Wiring().btn_MedicalKit->Object().Add<PulseAnimation>().SetEnabled(false);
+            c.Wiring().pnl_TextContainer.Reset(&world.CreateObject("pnl_TextContainer"));
+            c.Wiring().pnl_TextContainer->Add<FloatingCombatText>();
         };
         rv::SceneObject& sound = world.CreateObject("Click");
         sound.SurviveSceneLoads();
@@ -91,7 +91,7 @@ TEST(DisplayUpdate, HealthIsTruncatedAndTheKitButtonPulsesAtFifteenHitPoints) {
     f.player->hitPoints = 87.9f;
     f.StepFrames(1);
     EXPECT_EQ(f.s.health->text, "87 %");
-    EXPECT_NEAR(f.s.controller->img_HealthBar->GetFillFraction(), 0.879f, 1e-4f);
+    EXPECT_NEAR(f.s.controller->Wiring().img_HealthBar->GetFillFraction(), 0.879f, 1e-4f);
     auto* pulse = f.s.medicalKit->Get<PulseAnimation>();
     EXPECT_FALSE(pulse->enabled());
     f.player->maximumHitPoints = 30.0f;
@@ -110,7 +110,7 @@ TEST(DisplayUpdate, AKillingBlowBelowZeroShowsAnEmptyBar) {
     f.player->hitPoints = -37.0f;
     f.StepFrames(1);
     EXPECT_EQ(f.s.health->text, "0 %");
-    EXPECT_FLOAT_EQ(f.s.controller->img_HealthBar->GetFillFraction(), 0.0f);
+    EXPECT_FLOAT_EQ(f.s.controller->Wiring().img_HealthBar->GetFillFraction(), 0.0f);
 }
 
 TEST(OnAutoShoot, TogglesTheStoredFlagAndSwapsTheFireButtons) {
@@ -129,7 +129,7 @@ TEST(OnAutoShoot, TogglesTheStoredFlagAndSwapsTheFireButtons) {
 TEST(ZoomToggle, AnAssaultRifleHasNoScope) {
     AidsFixture f(WeaponType::assault);
     f.s.controller->ZoomToggle();
-    EXPECT_FALSE(f.s.controller->isZoomed);
+    EXPECT_FALSE(f.s.controller->Aids().IsZoomed());
     EXPECT_FALSE(f.s.scope->IsOn());
     EXPECT_TRUE(f.weaponModel->IsOn());
 }
@@ -137,15 +137,15 @@ TEST(ZoomToggle, AnAssaultRifleHasNoScope) {
 TEST(ZoomToggle, ASniperRifleSwapsItsModelForTheScopeAndBack) {
     AidsFixture f(WeaponType::sniper);
     GamePlayController& c = *f.s.controller;
-    rv::SceneObject* crosshair = c.zoomScrnObjects[0].Get();
+    rv::SceneObject* crosshair = c.Wiring().zoomScrnObjects[0].Get();
     c.ZoomToggle();
-    EXPECT_TRUE(c.isZoomed);
+    EXPECT_TRUE(c.Aids().IsZoomed());
     EXPECT_TRUE(f.s.scope->IsOn());
     EXPECT_TRUE(c.IsScopeShown());
     EXPECT_FALSE(f.weaponModel->IsOn());
     EXPECT_FALSE(crosshair->IsOn());
     c.ZoomToggle();
-    EXPECT_FALSE(c.isZoomed);
+    EXPECT_FALSE(c.Aids().IsZoomed());
     EXPECT_FALSE(f.s.scope->IsOn());
     EXPECT_TRUE(f.weaponModel->IsOn());
     EXPECT_TRUE(crosshair->IsOn());
@@ -153,7 +153,7 @@ TEST(ZoomToggle, ASniperRifleSwapsItsModelForTheScopeAndBack) {
 
 TEST(TriggerFloatingDamage, OnlyIdsZeroAndOneShowANumber) {
     AidsFixture f;
-    auto* overlay = f.s.controller->pnl_TextContainer->Get<FloatingCombatText>();
+    auto* overlay = f.s.controller->Wiring().pnl_TextContainer->Get<FloatingCombatText>();
     rv::SceneObject& enemy = f.world.CreateObject("Enemy");
     f.s.controller->TriggerFloatingDamage(enemy, 2);
     EXPECT_EQ(overlay->ShownCount(), 0);
@@ -176,14 +176,14 @@ TEST(InitSuperPower, ASecondPressWhileActiveOrRefillingDoesNothing) {
     power.superPower.Reset(&effect);
     power.timeStay = 2.0f;
     power.timeRefill = 0.3f;
-    c.superPowers = {power};
+    c.Wiring().superPowers = {power};
     rv::SceneObject& buttonObject = f.world.CreateObject("btnSuperPower");
     auto& button = buttonObject.Add<rv::Button>();
-    c.btnSuperPower.Reset(&button);
+    c.Wiring().btnSuperPower.Reset(&button);
     rv::SceneObject& bar = f.world.CreateObject("img_superPowerFill");
-    c.img_superPowerFill.Reset(&bar.Add<rv::Image>());
+    c.Wiring().img_superPowerFill.Reset(&bar.Add<rv::Image>());
     c.InitPlayerSuperPower();
-    ASSERT_TRUE(c.useSuperPower);
+    ASSERT_TRUE(c.Aids().IsPowerReady());
     button.Click();
     f.StepFrames(2);
     EXPECT_TRUE(effect.IsOn());
@@ -192,13 +192,13 @@ TEST(InitSuperPower, ASecondPressWhileActiveOrRefillingDoesNothing) {
     c.StartSequence(c.InitSuperPower());  // ignored: not ready
     f.Step(2.0f);
     EXPECT_FALSE(effect.IsOn());
-    EXPECT_TRUE(c.isRefilling);
+    EXPECT_TRUE(c.Aids().IsRefilling());
     EXPECT_TRUE(bar.IsOn());
-    f.StepUntil([&] { return !c.isRefilling; }, 5.0f);
-    EXPECT_TRUE(c.useSuperPower);
+    f.StepUntil([&] { return !c.Aids().IsRefilling(); }, 5.0f);
+    EXPECT_TRUE(c.Aids().IsPowerReady());
     EXPECT_TRUE(button.sensitive);
     EXPECT_FALSE(bar.IsOn());
-    EXPECT_FLOAT_EQ(c.img_superPowerFill->GetFillFraction(), 1.0f);
+    EXPECT_FLOAT_EQ(c.Wiring().img_superPowerFill->GetFillFraction(), 1.0f);
 }
 
 }  // namespace

@@ -83,13 +83,13 @@ TEST(MissionScenario, AKilledPlayerSeesTheGameOverBannerThenTheFailedResult) {
     const int gold = GC::GetGameIntegerGameValue(GC::gameGoldKey);
     player->ApplyDamage(1000.0f, nullptr, false);
     for (int i = 0; i < 52; ++i) s.world->Frame(0.02f);
-    EXPECT_TRUE(c->scrnGameOver->IsOn());
-    EXPECT_FALSE(c->scrnMissionComplete->Object().IsOn());
+    EXPECT_TRUE(c->Wiring().scrnGameOver->IsOn());
+    EXPECT_FALSE(c->Wiring().scrnMissionComplete->Object().IsOn());
     for (int i = 0; i < 200; ++i) s.world->Frame(0.02f);
-    EXPECT_FALSE(c->scrnGameOver->IsOn());
-    ASSERT_TRUE(c->scrnMissionComplete->Object().IsOn());
-    EXPECT_TRUE(c->scrnMissionComplete->btn_Restart->IsOn());
-    EXPECT_FALSE(c->scrnMissionComplete->btn_Next->IsOn());
+    EXPECT_FALSE(c->Wiring().scrnGameOver->IsOn());
+    ASSERT_TRUE(c->Wiring().scrnMissionComplete->Object().IsOn());
+    EXPECT_TRUE(c->Wiring().scrnMissionComplete->btn_Restart->IsOn());
+    EXPECT_FALSE(c->Wiring().scrnMissionComplete->btn_Next->IsOn());
     EXPECT_EQ(GC::GetGameIntegerGameValue("Assault_0_clearedLevel"), 0);
     EXPECT_GT(GC::GetGameIntegerGameValue(GC::gameGoldKey), gold) << "a failed mission still pays";
 }

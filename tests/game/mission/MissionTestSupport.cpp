@@ -152,23 +152,23 @@ void MissionFixture::Build(rv::World& w) {
     s.levelIndex = &text("txt_levelIndex");
     s.medKits = &text("txt_MediKit");
     s.health = &text("txt_healthPercentage");
-    c.txt_TotalEnemies.Reset(s.kills);
-    c.txt_levelIndex.Reset(s.levelIndex);
-    c.txt_MediKit.Reset(s.medKits);
-    c.txt_Grenades.Reset(&text("txt_Grenades"));
-    c.txt_healthPercentage.Reset(s.health);
-    c.txt_TeamARoundScore.Reset(&text("txt_TeamARoundScore"));
-    c.txt_TeamBRoundScore.Reset(&text("txt_TeamBRoundScore"));
+    c.Wiring().txt_TotalEnemies.Reset(s.kills);
+    c.Wiring().txt_levelIndex.Reset(s.levelIndex);
+    c.Wiring().txt_MediKit.Reset(s.medKits);
+    c.Wiring().txt_Grenades.Reset(&text("txt_Grenades"));
+    c.Wiring().txt_healthPercentage.Reset(s.health);
+    c.Wiring().txt_TeamARoundScore.Reset(&text("txt_TeamARoundScore"));
+    c.Wiring().txt_TeamBRoundScore.Reset(&text("txt_TeamBRoundScore"));
     s.messagePanel = &hud.CreateChild("pnl_Message");
     s.messagePanel->SetOn(false);
     s.message = &WithChild<rv::Text>(*s.messagePanel, "txt_LevelMessage");
-    c.pnl_Message.Reset(s.messagePanel);
-    c.txt_LevelMessage.Reset(s.message);
-    c.img_EnemiesIcon.Reset(&WithChild<rv::Image>(hud, "img_EnemiesIcon"));
-    c.img_HealthBar.Reset(&WithChild<rv::Image>(hud, "img_HealthBar"));
-    c.img_HealthIcon.Reset(&WithChild<rv::Image>(hud, "img_HealthIcon"));
-    c.spr_Skull = "spr_Skull";
-    c.spr_Box = "spr_Box";
+    c.Wiring().pnl_Message.Reset(s.messagePanel);
+    c.Wiring().txt_LevelMessage.Reset(s.message);
+    c.Wiring().img_EnemiesIcon.Reset(&WithChild<rv::Image>(hud, "img_EnemiesIcon"));
+    c.Wiring().img_HealthBar.Reset(&WithChild<rv::Image>(hud, "img_HealthBar"));
+    c.Wiring().img_HealthIcon.Reset(&WithChild<rv::Image>(hud, "img_HealthIcon"));
+    c.Wiring().spr_Skull = "spr_Skull";
+    c.Wiring().spr_Box = "spr_Box";
     auto button = [&](const std::string& name) -> rv::Button& {
         rv::SceneObject& o = hud.CreateChild(name);
         o.Add<rv::Image>();
@@ -176,13 +176,13 @@ void MissionFixture::Build(rv::World& w) {
     };
     s.medicalKit = &button("btn_MedicalKit");
     s.autoShoot = &button("btn_AutoShoot");
-    c.btn_MedicalKit.Reset(s.medicalKit);
-    c.btn_AutoShoot.Reset(s.autoShoot);
-    c.spr_AutoShootOn = "spr_AutoShootOn";
-    c.spr_AutoShootOFF = "spr_AutoShootOFF";
+    c.Wiring().btn_MedicalKit.Reset(s.medicalKit);
+    c.Wiring().btn_AutoShoot.Reset(s.autoShoot);
+    c.Wiring().spr_AutoShootOn = "spr_AutoShootOn";
+    c.Wiring().spr_AutoShootOFF = "spr_AutoShootOFF";
     for (const char* name : {"btn_Fire", "btn_Fire2"}) {
         s.fireButtons.push_back(&hud.CreateChild(name));
-        c.btnsFire.emplace_back(s.fireButtons.back());
+        c.Wiring().btnsFire.emplace_back(s.fireButtons.back());
     }
     auto screen = [&](const std::string& name) -> rv::SceneObject& {
         rv::SceneObject& o = hud.CreateChild(name);
@@ -195,18 +195,18 @@ void MissionFixture::Build(rv::World& w) {
     s.paused = &screen("scrnPaused");
     s.scope = &screen("scrnScope");
     s.weaponScreen = &screen("scrnWeapons");
-    c.headShot.Reset(s.headShot);
-    c.scrnVictory.Reset(s.victory);
-    c.scrnGameOver.Reset(s.gameOver);
-    c.scrnPaused.Reset(s.paused);
-    c.scrnScope.Reset(s.scope);
-    c.scrnWeapons.Reset(s.weaponScreen);
-    c.pnl_Weapons.Reset(&s.weaponScreen->CreateChild("pnl_Weapons"));
+    c.Wiring().headShot.Reset(s.headShot);
+    c.Wiring().scrnVictory.Reset(s.victory);
+    c.Wiring().scrnGameOver.Reset(s.gameOver);
+    c.Wiring().scrnPaused.Reset(s.paused);
+    c.Wiring().scrnScope.Reset(s.scope);
+    c.Wiring().scrnWeapons.Reset(s.weaponScreen);
+    c.Wiring().pnl_Weapons.Reset(&s.weaponScreen->CreateChild("pnl_Weapons"));
     rv::SceneObject& loading = screen("scrnLoading");
     loading.Add<UILoading>();
-    c.scrnLoading.Reset(&loading);
-    c.shatterRig.Reset(&screen("shatterRig"));
-    c.zoomScrnObjects.emplace_back(&hud.CreateChild("crosshair"));
+    c.Wiring().scrnLoading.Reset(&loading);
+    c.Wiring().shatterRig.Reset(&screen("shatterRig"));
+    c.Wiring().zoomScrnObjects.emplace_back(&hud.CreateChild("crosshair"));
 
     s.modeObject = &w.CreateObject("ModeObject");
     s.modeObject->SetOn(false);
@@ -215,7 +215,7 @@ void MissionFixture::Build(rv::World& w) {
         m.objectsToActive = {rv::Ref<rv::SceneObject>(s.modeObject)};
         m.objectsToUnactive = {rv::Ref<rv::SceneObject>(s.unactiveObject)};
     }
-    c.gameModes = modes;
+    c.Wiring().gameModes = modes;
 
     // The result panel: four rows, the bank, the profile strip.
     rv::SceneObject& panel = screen("scrnMissionComplete");
@@ -249,66 +249,67 @@ void MissionFixture::Build(rv::World& w) {
     result.offsetPerHeadShot = 20;
     result.offsetForTime = 1;
     result.offsetForBoost = 0.5f;
-    c.scrnMissionComplete.Reset(&result);
+    c.Wiring().scrnMissionComplete.Reset(&result);
     s.result = &result;
 
     rv::SceneObject& spawnerObject = w.CreateObject("EnemySpawner");
     s.spawner = &spawnerObject.Add<RecordingSpawner>();
-    c.enemySpawner.Reset(s.spawner);
+    c.Wiring().enemySpawner.Reset(s.spawner);
 
     s.player = &w.CreateObject("Player");
     s.player->tag = "Player";
-    c.player.Reset(s.player);
+    c.Wiring().player.Reset(s.player);
 
-    c.enemies = {Named("Enemy")};
-    c.bosses = {Named("Boss")};
-    c.gatlingEnemies = {Named("Gunner")};
-    c.playerCompanions = {Named("Junior Agent")};
-    c.shooterController = "shooter";
-    c.gatlingAnimator = "gatling";
-    c.genericEnemySpawnPoints = spots;
-    c.genericLevelStartPoints = spots;
-    c.availablePointsForRewards = spots;
-    c.enemyDeathSound = {"sfx_EnemyDeath"};
-    c.enemyDown = {"sfx_EnemyDown"};
-    c.sfx_Coins = "sfx_Coins";
-    c.sfx_Pickup = "sfx_Pickup";
+    c.Wiring().enemies = {Named("Enemy")};
+    c.Wiring().bosses = {Named("Boss")};
+    c.Wiring().gatlingEnemies = {Named("Gunner")};
+    c.Wiring().playerCompanions = {Named("Junior Agent")};
+    c.Wiring().shooterController = "shooter";
+    c.Wiring().gatlingAnimator = "gatling";
+    c.Wiring().genericEnemySpawnPoints = spots;
+    c.Wiring().genericLevelStartPoints = spots;
+    c.Wiring().availablePointsForRewards = spots;
+    c.Wiring().enemyDeathSound = {"sfx_EnemyDeath"};
+    c.Wiring().enemyDown = {"sfx_EnemyDown"};
+    c.Wiring().sfx_Coins = "sfx_Coins";
+    c.Wiring().sfx_Pickup = "sfx_Pickup";
 
-    c.deathReward = {"Drop", [](rv::SceneObject& o) {
-                         auto& drop = o.Add<EnemyDeathWeapon>();
-                         drop.availableColors = {glm::u8vec4(255, 200, 0, 255)};
-                         const std::pair<RewardType, int> kinds[] = {
-                             {RewardType::Gold, 50}, {RewardType::MediKit, 1}, {RewardType::Grenade, 2}};
-                         for (const auto& [type, quantity] : kinds) {
-                             GameRewardAttributes k;
-                             k.type = type;
-                             k.quantity = quantity;
-                             k.obj_Reward.Reset(&o.CreateChild(std::string(EnumName(type))));
-                             drop.rewards.push_back(k);
-                         }
-                         GameRewardAttributes dud;
-                         dud.type = RewardType::Weapon;
-                         dud.isWeapon = false;
-                         drop.rewards.push_back(dud);
-                     }};
-    c.itemLevelReward = {"RewardBox", [](rv::SceneObject& o) {
-                             auto& box = o.Add<LevelRewardItem>();
-                             box.box.Reset(&o.CreateChild("box"));
-                             box.box->SetOn(false);
-                             box.spawnPoint.Reset(&o.CreateChild("spawnPoint"));
-                             box.health = 100.0f;
-                         }};
-    c.lootBox = {"LootBox", [](rv::SceneObject& o) {
-                     auto& box = o.Add<LootBox>();
-                     box.smoke.Reset(&o.CreateChild("smoke"));
-                 }};
-    c.itemWeapon = {"WeaponTile", [](rv::SceneObject& o) {
-                        o.Add<rv::OpacityGroup>().sensitive = false;
-                        auto& tile = o.Add<WeaponItem>();
-                        rv::SceneObject& picture = o.CreateChild("img_Weapon");
-                        tile.img_Weapon.Reset(&picture.Add<rv::Image>());
-                        picture.CreateChild("label").Add<rv::Text>();
-                    }};
+    c.Wiring().deathReward = {"Drop", [](rv::SceneObject& o) {
+                                  auto& drop = o.Add<EnemyDeathWeapon>();
+                                  drop.availableColors = {glm::u8vec4(255, 200, 0, 255)};
+                                  const std::pair<RewardType, int> kinds[] = {{RewardType::Gold, 50},
+                                                                              {RewardType::MediKit, 1},
+                                                                              {RewardType::Grenade, 2}};
+                                  for (const auto& [type, quantity] : kinds) {
+                                      GameRewardAttributes k;
+                                      k.type = type;
+                                      k.quantity = quantity;
+                                      k.obj_Reward.Reset(&o.CreateChild(std::string(EnumName(type))));
+                                      drop.rewards.push_back(k);
+                                  }
+                                  GameRewardAttributes dud;
+                                  dud.type = RewardType::Weapon;
+                                  dud.isWeapon = false;
+                                  drop.rewards.push_back(dud);
+                              }};
+    c.Wiring().itemLevelReward = {"RewardBox", [](rv::SceneObject& o) {
+                                      auto& box = o.Add<LevelRewardItem>();
+                                      box.box.Reset(&o.CreateChild("box"));
+                                      box.box->SetOn(false);
+                                      box.spawnPoint.Reset(&o.CreateChild("spawnPoint"));
+                                      box.health = 100.0f;
+                                  }};
+    c.Wiring().lootBox = {"LootBox", [](rv::SceneObject& o) {
+                              auto& box = o.Add<LootBox>();
+                              box.smoke.Reset(&o.CreateChild("smoke"));
+                          }};
+    c.Wiring().itemWeapon = {"WeaponTile", [](rv::SceneObject& o) {
+                                 o.Add<rv::OpacityGroup>().sensitive = false;
+                                 auto& tile = o.Add<WeaponItem>();
+                                 rv::SceneObject& picture = o.CreateChild("img_Weapon");
+                                 tile.img_Weapon.Reset(&picture.Add<rv::Image>());
+                                 picture.CreateChild("label").Add<rv::Text>();
+                             }};
     if (wire) wire(c);
 }
 

@@ -113,8 +113,8 @@ TEST(UnlockNextLevel, RaisesTheCounterByOneOnlyForTheNextUnclearedLevel) {
 TEST(UnlockNextLevel, WritesNothingInATeamMatch) {
     for (int mode : {2, 5}) {
         MissionFixture f;
-        f.Play(mode, 1);
-        f.s.controller->currentLevelIndex = 3;
+        f.Play(mode, 3);  // a team match takes the stored level as it is
+        ASSERT_EQ(f.s.controller->LevelIndex(), 3);
         f.s.controller->UnlockNextLevel();
         for (const char* name : {"TDM", "TeamsUp"})
             EXPECT_EQ(GC::GetGameIntegerGameValue(std::string(name) + "_0_clearedLevel"), 0);
@@ -150,11 +150,11 @@ TEST(OnReplay, LoadsTheSameSceneThroughTheLoadingScreenAtFullSpeed) {
     first->OnPause();
     first->OnReplay();
     EXPECT_EQ(f.world.GetTime().timeScale, 1.0f);
-    EXPECT_TRUE(first->scrnLoading->IsOn());
+    EXPECT_TRUE(first->Wiring().scrnLoading->IsOn());
     f.Step(3.2f);
     EXPECT_EQ(f.world.ActiveSceneName(), "Gameplay0");
     EXPECT_EQ(f.builds, 2);
-    EXPECT_EQ(f.s.controller->totalEnemiesKilledCount, 0) << "a fresh controller";
+    EXPECT_EQ(f.s.controller->Waves().Kills(), 0) << "a fresh controller";
 }
 
 TEST(OnHome, GoesBackToTheMenuScene) {
@@ -192,7 +192,7 @@ TEST(InitGameMode, TeamMatchesShowNoBriefingLevelNumberOrCounter) {
     EXPECT_EQ(f.s.levelIndex->text, "");
     EXPECT_EQ(f.s.kills->text, "");
     EXPECT_FALSE(f.s.messagePanel->IsOn());
-    EXPECT_EQ(f.s.controller->currentLevel, nullptr);
+    EXPECT_EQ(f.s.controller->CurrentLevel(), nullptr);
 }
 
 TEST(InitGameMode, CompanionIsPlacedAtTheRandomStartPointNotTheAuthoredOne) {
@@ -203,7 +203,7 @@ TEST(InitGameMode, CompanionIsPlacedAtTheRandomStartPointNotTheAuthoredOne) {
     f.Play(4, 1);
     ASSERT_EQ(f.s.spawner->companions.size(), 1u);
     const glm::vec3 at = f.s.spawner->companions[0].position;
-    EXPECT_EQ(at, f.s.controller->currentLevel->startPosition.position);
+    EXPECT_EQ(at, f.s.controller->CurrentLevel()->startPosition.position);
     EXPECT_NE(at, glm::vec3(-100.0f));
     EXPECT_EQ(f.s.player->Position(), at);
 }
@@ -212,8 +212,8 @@ TEST(InitGameMode, AStoredLevelBeyondTheTablePlaysLevelOneInsteadOfReadingPastIt
     MissionFixture f;
     f.SetLevels(1, {MissionFixture::Shooting(3), MissionFixture::Shooting(4)});
     f.Play(1, 40);
-    ASSERT_NE(f.s.controller->currentLevel, nullptr);
-    EXPECT_EQ(f.s.controller->currentLevelIndex, 1);
+    ASSERT_NE(f.s.controller->CurrentLevel(), nullptr);
+    EXPECT_EQ(f.s.controller->LevelIndex(), 1);
     EXPECT_EQ(f.s.kills->text, "0/3");
 }
 
@@ -225,7 +225,7 @@ TEST(TypeText, TypesOneLetterEveryTwentiethOfASecondAndClosesThreeSecondsAfter) 
     GamePlayController& c = *f.s.controller;
     f.s.message->text = "> ";
     const double start = f.Now();
-    c.StartSequence(c.TypeText(c.pnl_Message, c.txt_LevelMessage, "abcd", 1.0f));
+    c.StartSequence(c.TypeText(c.Wiring().pnl_Message, c.Wiring().txt_LevelMessage, "abcd", 1.0f));
     double on = -1, last = -1, off = -1;
     // Frames of 0.01 s land on every wait exactly.
     while (f.Now() - start < 6.0) {
@@ -247,7 +247,7 @@ TEST(TypeText, AnEmptyMessageStillShowsThePanelForTheClosingWait) {
     f.Play(1, 1);
     f.Step(10.0f);
     GamePlayController& c = *f.s.controller;
-    c.StartSequence(c.TypeText(c.pnl_Message, c.txt_LevelMessage, "", 0.5f));
+    c.StartSequence(c.TypeText(c.Wiring().pnl_Message, c.Wiring().txt_LevelMessage, "", 0.5f));
     f.Step(0.5f, 0.01f);
     EXPECT_TRUE(f.s.messagePanel->IsOn());
     f.Step(3.19f, 0.01f);

@@ -51,7 +51,7 @@ TEST(EnemyDeathWeapon, AnUncollectedDropVanishesAfterSixSecondsGivingNothing) {
         << "hidden drops are destroyed 2 s later";
     EXPECT_EQ(f.Gold(), gold);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameMedicalKit), kits);
-    EXPECT_EQ(f.s.controller->totalEnemiesKilledCount, 0);
+    EXPECT_EQ(f.s.controller->Waves().Kills(), 0);
 }
 
 TEST(EnemyDeathWeapon, ASniperMissionNeverShowsEnemyDrops) {
@@ -78,7 +78,7 @@ TEST(EnemyDeathWeapon, ARewardBoxPickupPaysOnceAndCountsTowardsTheRewardLevel) {
     drop->OnColliderEntered(player);
     EXPECT_EQ(f.Gold(), gold + 50);
     EXPECT_EQ(f.audio->CountPlays("sfx_Coins"), 1);
-    EXPECT_EQ(f.s.controller->totalEnemiesKilledCount, 1);
+    EXPECT_EQ(f.s.controller->Waves().Kills(), 1);
     // On a Reward level the death sound is skipped, the delayed one still plays.
     EXPECT_EQ(f.audio->CountPlays("sfx_EnemyDeath"), 0);
     f.Step(0.6f);
@@ -108,7 +108,8 @@ TEST(LevelRewardItem, OpensOnTheFirstSniperHitOrTheFifthHitOfAnyOtherWeapon) {
         MissionFixture f;
         f.SetLevels(1, {MissionFixture::Shooting(5)});
         f.Play(1, 1);
-        rv::SceneObject& box = f.world.Spawn(f.s.controller->itemLevelReward, glm::vec3(4.0f, 0.0f, 0.0f));
+        rv::SceneObject& box =
+            f.world.Spawn(f.s.controller->Wiring().itemLevelReward, glm::vec3(4.0f, 0.0f, 0.0f));
         auto* item = box.Get<LevelRewardItem>();
         item->Init({"Box", RewardType::Gold});
         EXPECT_TRUE(item->box->IsOn());
@@ -127,8 +128,8 @@ TEST(SpawnRewardBoxes, BoxesTakeFreeSpotsAndCollectingThemAllCompletesTheLevel) 
     MissionFixture f;
     f.SetLevels(1, {MissionFixture::Reward({RewardType::Gold, RewardType::Grenade, RewardType::MediKit})});
     f.Play(1, 1);
-    EXPECT_EQ(f.s.controller->totalLevelEnemies, 3);
-    EXPECT_EQ(f.s.controller->img_EnemiesIcon->sprite, "spr_Box");
+    EXPECT_EQ(f.s.controller->Waves().LevelEnemies(), 3);
+    EXPECT_EQ(f.s.controller->Wiring().img_EnemiesIcon->sprite, "spr_Box");
     f.Step(2.0f);
     auto boxes = f.world.FindComponents<LevelRewardItem>();
     ASSERT_EQ(boxes.size(), 3u);
@@ -149,7 +150,7 @@ TEST(GetRandomPoint, NeverHandsOutATakenSpotAndSaysSoWhenAllAreTaken) {
     f.Play(1, 1);
     GamePlayController& c = *f.s.controller;
     std::vector<Place> points(4);
-    c.check_Points.assign(4, 0);
+    c.Rewards().ResetSpots(4);
     std::set<const Place*> taken;
     for (int i = 0; i < 4; ++i) taken.insert(c.GetRandomPoint(points));
     EXPECT_EQ(taken.size(), 4u);
@@ -162,8 +163,8 @@ TEST(LootBox, OpensOnceAndNeverHandsOutTheLastTile) {
     f.SetLevels(1, {MissionFixture::Shooting(5)});
     f.Play(1, 1);
     GamePlayController& c = *f.s.controller;
-    ASSERT_EQ(c.ref_Weapons.size(), 3u);
-    EXPECT_EQ(c.ref_Weapons[1]->Object().name, "Weapon B");
+    ASSERT_EQ(c.Rewards().Tiles().size(), 3u);
+    EXPECT_EQ(c.Rewards().Tiles()[1]->Object().name, "Weapon B");
     f.Step(1.1f);
     auto boxes = f.world.FindComponents<LootBox>();
     ASSERT_EQ(boxes.size(), 1u);
@@ -176,9 +177,9 @@ TEST(LootBox, OpensOnceAndNeverHandsOutTheLastTile) {
     std::set<std::string> highlighted;
     for (int frame = 0; frame < 99; ++frame) {
         f.StepFrames(1);
-        ASSERT_TRUE(c.curr);
-        highlighted.insert(c.curr->Object().name);
-        EXPECT_NE(c.curr.Get(), c.ref_Weapons.back().Get());
+        ASSERT_TRUE(c.Rewards().Highlighted());
+        highlighted.insert(c.Rewards().Highlighted()->Object().name);
+        EXPECT_NE(c.Rewards().Highlighted(), c.Rewards().Tiles().back().Get());
     }
     EXPECT_EQ(highlighted.size(), 2u);
     f.Step(0.1f);

@@ -21,8 +21,7 @@ TEST(InitEnemyWaves, SizesAlwaysAddUpAndStayWithinTheBounds) {
         int min, max;
     };
     for (Bounds b : {Bounds{1, 4}, Bounds{2, 5}}) {
-        c.min_offset = b.min;
-        c.max_offset = b.max;
+        c.Waves().SetBounds(b.min, b.max);
         for (int n = 0; n <= 60; ++n) {
             for (int repeat = 0; repeat < 5; ++repeat) {
                 std::vector<int> waves;
@@ -44,9 +43,9 @@ TEST(InitEnemyWaves, Level12WithTwoEnemiesIsOneWaveOfTwo) {
     f.SetLevels(1, levels);
     f.Play(1, 12);
     f.Step(1.1f);
-    EXPECT_EQ(f.s.controller->min_offset, 2);
-    EXPECT_EQ(f.s.controller->max_offset, 5);
-    EXPECT_EQ(f.s.controller->enemyWaves, std::vector<int>{2});
+    EXPECT_EQ(f.s.controller->Waves().MinSize(), 2);
+    EXPECT_EQ(f.s.controller->Waves().MaxSize(), 5);
+    EXPECT_EQ(f.s.controller->Waves().Waves(), std::vector<int>{2});
 }
 
 TEST(SpawnEnemyWave, WavesFollowEachOtherAsTheyAreWipedOut) {
@@ -56,9 +55,9 @@ TEST(SpawnEnemyWave, WavesFollowEachOtherAsTheyAreWipedOut) {
     GamePlayController& c = *f.s.controller;
     EXPECT_EQ(f.s.kills->text, "0/10");
     f.Step(3.0f);
-    ASSERT_FALSE(c.enemyWaves.empty());
-    EXPECT_EQ(Sum(c.enemyWaves), 10);
-    const int first = c.enemyWaves[0];
+    ASSERT_FALSE(c.Waves().Waves().empty());
+    EXPECT_EQ(Sum(c.Waves().Waves()), 10);
+    const int first = c.Waves().Waves()[0];
     EXPECT_EQ(static_cast<int>(f.s.spawner->spawned.size()), first);
     for (const auto& e : f.s.spawner->spawned) {
         EXPECT_EQ(e.templateName, "Enemy");
@@ -70,7 +69,7 @@ TEST(SpawnEnemyWave, WavesFollowEachOtherAsTheyAreWipedOut) {
     }
     for (int i = 0; i < first; ++i) c.SetEnemiesKilledCount();
     f.Step(3.0f);
-    EXPECT_EQ(static_cast<int>(f.s.spawner->spawned.size()), first + c.enemyWaves[1]);
+    EXPECT_EQ(static_cast<int>(f.s.spawner->spawned.size()), first + c.Waves().Waves()[1]);
     EXPECT_EQ(f.s.kills->text, std::to_string(first) + "/10");
 }
 
@@ -80,7 +79,7 @@ TEST(SetEnemiesKilledCount, BossLevelOfSevenSpawnsTheBossAfterTheSixthKill) {
     f.Play(1, 1);
     GamePlayController& c = *f.s.controller;
     f.Step(1.1f);
-    EXPECT_EQ(Sum(c.enemyWaves), 6);
+    EXPECT_EQ(Sum(c.Waves().Waves()), 6);
     int killed = 0;
     while (killed < 6) {
         f.StepUntil([&] { return static_cast<int>(f.s.spawner->spawned.size()) > killed; }, 5.0f);
@@ -134,7 +133,7 @@ TEST(SetHeadShotCount, ASecondHeadshotDoesNotKeepTheIndicatorUp) {
     c.SetHeadShotCount();
     f.Step(1.04f);
     EXPECT_FALSE(f.s.headShot->IsOn()) << "still up 2 s after the first headshot";
-    EXPECT_EQ(c.totalHeadShotsCount, 2);
+    EXPECT_EQ(c.Waves().HeadShots(), 2);
 }
 
 TEST(SetEnemiesKilledCount, EachReportPlaysTheDeathSoundAtOnceAndTheDownSoundHalfASecondLater) {

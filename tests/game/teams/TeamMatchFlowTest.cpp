@@ -30,7 +30,7 @@ int SlotsFilled(const std::vector<rv::Ref<rv::SceneObject>>& slots) {
 }
 
 KillInfoItem* NewestEntry(GamePlayController& c) {
-    rv::SceneObject* feed = c.pnl_KillInfoShowcase.Get();
+    rv::SceneObject* feed = c.Wiring().pnl_KillInfoShowcase.Get();
     return feed && feed->ChildCount() > 0 ? feed->Child(0)->Get<KillInfoItem>() : nullptr;
 }
 
@@ -39,11 +39,11 @@ TEST(TeamDeathMatch, BothTeamsSpawnAndEveryBotHasALiveOpponent) {
     m.Open(kTdmMode);
     m.Step(kSpawned);
     GamePlayController& c = m.C();
-    ASSERT_EQ(SlotsFilled(c.ref_TeamA), 5);
-    ASSERT_EQ(SlotsFilled(c.ref_TeamB), 5);
-    EXPECT_EQ(c.ref_TeamA[0].Get(), c.player.Get());
+    ASSERT_EQ(SlotsFilled(c.Teams().SlotsA()), 5);
+    ASSERT_EQ(SlotsFilled(c.Teams().SlotsB()), 5);
+    EXPECT_EQ(c.Teams().SlotsA()[0].Get(), c.Wiring().player.Get());
     for (size_t i = 1; i < 5; ++i) {
-        AI* ai = c.ref_TeamA[i]->Get<AI>();
+        AI* ai = c.Teams().SlotsA()[i]->Get<AI>();
         ASSERT_NE(ai, nullptr);
         EXPECT_TRUE(ai->isPlayerCampanion);
         EXPECT_EQ(ai->NPCAttackComponent->GetID(), static_cast<int>(i));
@@ -51,13 +51,13 @@ TEST(TeamDeathMatch, BothTeamsSpawnAndEveryBotHasALiveOpponent) {
         EXPECT_FALSE(ai->target->Get<AI>()->isPlayerCampanion) << "team A never aims at its own side";
     }
     for (size_t i = 0; i < 5; ++i) {
-        AI* ai = c.ref_TeamB[i]->Get<AI>();
-        EXPECT_EQ(c.ref_TeamB[i]->name, c.teamBData[i].name);
+        AI* ai = c.Teams().SlotsB()[i]->Get<AI>();
+        EXPECT_EQ(c.Teams().SlotsB()[i]->name, c.Teams().TeamB()[i].name);
         EXPECT_FLOAT_EQ(ai->CharacterDamageComponent->initialHitPoints, 100.0f);
     }
     // The clock counts down from the match length; the scores start at 0.
-    EXPECT_EQ(c.txt_TeamAScoreTDM->text, "0");
-    EXPECT_NE(c.txt_TimerTDM->text, "");
+    EXPECT_EQ(c.Wiring().txt_TeamAScoreTDM->text, "0");
+    EXPECT_NE(c.Wiring().txt_TimerTDM->text, "");
 }
 
 TEST(TeamDeathMatch, AKillScoresFeedsAndBringsAFreshBotAtOnce) {
@@ -65,31 +65,31 @@ TEST(TeamDeathMatch, AKillScoresFeedsAndBringsAFreshBotAtOnce) {
     m.Open(kTdmMode);
     m.Step(kSpawned);
     GamePlayController& c = m.C();
-    rv::SceneObject* fallen = c.ref_TeamB[2].Get();
+    rv::SceneObject* fallen = c.Teams().SlotsB()[2].Get();
     c.TDMEnemyKilledByA(0, 2);
-    EXPECT_EQ(c.teamAScore, 1);
-    EXPECT_EQ(c.txt_TeamAScoreTDM->text, "1");
-    EXPECT_EQ(c.teamAData[0].kills, 1);
-    EXPECT_EQ(c.teamBData[2].deaths, 1);
-    ASSERT_NE(c.ref_TeamB[2].Get(), nullptr);
-    EXPECT_NE(c.ref_TeamB[2].Get(), fallen) << "a fresh bot takes the slot at once";
-    EXPECT_EQ(c.ref_TeamB[2]->Get<NPCAttack>()->GetID(), 2);
+    EXPECT_EQ(c.Teams().ScoreA(), 1);
+    EXPECT_EQ(c.Wiring().txt_TeamAScoreTDM->text, "1");
+    EXPECT_EQ(c.Teams().TeamA()[0].kills, 1);
+    EXPECT_EQ(c.Teams().TeamB()[2].deaths, 1);
+    ASSERT_NE(c.Teams().SlotsB()[2].Get(), nullptr);
+    EXPECT_NE(c.Teams().SlotsB()[2].Get(), fallen) << "a fresh bot takes the slot at once";
+    EXPECT_EQ(c.Teams().SlotsB()[2]->Get<NPCAttack>()->GetID(), 2);
 
     KillInfoItem* first = NewestEntry(c);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->txt_NameKiller->text, c.teamAData[0].name);
-    EXPECT_EQ(first->txt_NameKilled->text, c.teamBData[2].name);
+    EXPECT_EQ(first->txt_NameKiller->text, c.Teams().TeamA()[0].name);
+    EXPECT_EQ(first->txt_NameKilled->text, c.Teams().TeamB()[2].name);
     EXPECT_TRUE(first->Shown());
 
     m.Step(1.0f);
     c.TDMCampanionKilledByB(4, 3);
-    EXPECT_EQ(c.teamBScore, 1);
-    EXPECT_EQ(c.teamBData[4].kills, 1);
-    EXPECT_EQ(c.teamAData[3].deaths, 1);
+    EXPECT_EQ(c.Teams().ScoreB(), 1);
+    EXPECT_EQ(c.Teams().TeamB()[4].kills, 1);
+    EXPECT_EQ(c.Teams().TeamA()[3].deaths, 1);
     KillInfoItem* second = NewestEntry(c);
     ASSERT_NE(second, first) << "the newest entry is on top";
-    EXPECT_EQ(second->txt_NameKiller->text, c.teamBData[4].name);
-    AI* respawned = c.ref_TeamA[3]->Get<AI>();
+    EXPECT_EQ(second->txt_NameKiller->text, c.Teams().TeamB()[4].name);
+    AI* respawned = c.Teams().SlotsA()[3]->Get<AI>();
     ASSERT_NE(respawned->target.Get(), nullptr);
     EXPECT_FALSE(respawned->target->Get<AI>()->isPlayerCampanion);
 
@@ -98,7 +98,7 @@ TEST(TeamDeathMatch, AKillScoresFeedsAndBringsAFreshBotAtOnce) {
     EXPECT_TRUE(second->Shown());
     m.Step(1.0f);
     EXPECT_FALSE(second->Shown());
-    EXPECT_EQ(c.pnl_KillInfoShowcase->ChildCount(), 2u) << "entries stay in the feed";
+    EXPECT_EQ(c.Wiring().pnl_KillInfoShowcase->ChildCount(), 2u) << "entries stay in the feed";
 }
 
 TEST(TeamDeathMatch, AnUncreditedDeathScoresForTheOtherSideOnly) {
@@ -107,10 +107,10 @@ TEST(TeamDeathMatch, AnUncreditedDeathScoresForTheOtherSideOnly) {
     m.Step(kSpawned);
     GamePlayController& c = m.C();
     c.TDMEnemyKilledByA(-1, 1);
-    EXPECT_EQ(c.teamAScore, 1);
-    EXPECT_EQ(c.teamBData[1].deaths, 1);
+    EXPECT_EQ(c.Teams().ScoreA(), 1);
+    EXPECT_EQ(c.Teams().TeamB()[1].deaths, 1);
     int kills = 0;
-    for (const auto& a : c.teamAData) kills += a.kills;
+    for (const auto& a : c.Teams().TeamA()) kills += a.kills;
     EXPECT_EQ(kills, 0);
     EXPECT_EQ(NewestEntry(c)->txt_NameKiller->text, "");
 }
@@ -121,10 +121,10 @@ TEST(TeamDeathMatch, GetMyTargetWithNobodyAliveIsNone) {
     m.Step(kSpawned);
     GamePlayController& c = m.C();
     EXPECT_EQ(c.GetMyTarget("X"), nullptr);
-    for (auto& slot : c.ref_TeamB) slot->SetOn(false);
+    for (auto& slot : c.Teams().SlotsB()) slot->SetOn(false);
     EXPECT_EQ(c.GetMyTarget("C"), nullptr);
-    c.ref_TeamB[3]->SetOn(true);
-    EXPECT_EQ(c.GetMyTarget("C"), c.ref_TeamB[3].Get());
+    c.Teams().SlotsB()[3]->SetOn(true);
+    EXPECT_EQ(c.GetMyTarget("C"), c.Teams().SlotsB()[3].Get());
 }
 
 TEST(TeamDeathMatch, ThePlayerFadesOutRespawnsUnhurtForTwoSecondsAndFadesIn) {
@@ -132,13 +132,13 @@ TEST(TeamDeathMatch, ThePlayerFadesOutRespawnsUnhurtForTwoSecondsAndFadesIn) {
     m.Open(kTdmMode);
     m.Step(kSpawned);
     GamePlayController& c = m.C();
-    FPSPlayer& player = *c.fps;
+    FPSPlayer& player = *c.PlayerCharacter();
     player.invulnerable = false;
     player.ApplyDamage(1000.0f, nullptr, false);
     ASSERT_TRUE(player.IsDead());
-    EXPECT_EQ(c.teamBScore, 1);
-    EXPECT_EQ(c.teamAData[0].deaths, 1);
-    EXPECT_EQ(NewestEntry(c)->txt_NameKilled->text, c.teamAData[0].name);
+    EXPECT_EQ(c.Teams().ScoreB(), 1);
+    EXPECT_EQ(c.Teams().TeamA()[0].deaths, 1);
+    EXPECT_EQ(NewestEntry(c)->txt_NameKilled->text, c.Teams().TeamA()[0].name);
     m.Step(1.9f);
     EXPECT_TRUE(player.IsDead()) << "still fading to black";
     m.Step(0.2f);
@@ -162,8 +162,7 @@ TEST(TeamDeathMatch, StatusFollowsTheScores) {
         const char* status;
     } cases[] = {{3, 3, "Match Drawn"}, {0, 0, "Match Drawn"}, {4, 3, "Victory"}, {2, 9, "Defeated"}};
     for (const auto& k : cases) {
-        c.teamAScore = k.a;
-        c.teamBScore = k.b;
+        c.Teams().SetScores(k.a, k.b);
         EXPECT_EQ(c.GetTDMMatchStatusString(), k.status) << k.a << ":" << k.b;
     }
 }
@@ -173,7 +172,7 @@ TEST(TeamDeathMatch, TheClockEndsTheMatchOnceAndTheResultPaysThePlayersKills) {
     m.Open(kTdmMode);
     GamePlayController& c = m.C();
     m.Step(0.02f);
-    c.tdm_MatchTime = 8.0f;  // shorter than the content's, same rules
+    c.Teams().SetMatchClock(8.0f);  // shorter than the content's, same rules
     m.Step(kSpawned);
     for (int i = 0; i < 3; ++i) c.TDMEnemyKilledByA(0, i);
     c.TDMCampanionKilledByB(0, 1);
@@ -181,10 +180,10 @@ TEST(TeamDeathMatch, TheClockEndsTheMatchOnceAndTheResultPaysThePlayersKills) {
     m.Step(4.0f);  // the clock has run out
     ASSERT_TRUE(c.IsTeamMatchOver());
     c.TDMEnemyKilledByA(0, 4);
-    EXPECT_EQ(c.teamAScore, 3) << "no score after the whistle";
+    EXPECT_EQ(c.Teams().ScoreA(), 3) << "no score after the whistle";
     m.Step(7.0f);
-    ASSERT_TRUE(c.screen_TDMCompleted->Object().IsOn());
-    EXPECT_EQ(c.screen_TDMCompleted->txt_Result->text, "Victory");
+    ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
+    EXPECT_EQ(c.Wiring().screen_TDMCompleted->txt_Result->text, "Victory");
     EXPECT_EQ(c.Outcome(), MissionState::completed);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameGoldKey) - gold, 75);
     // A second end changes nothing.
@@ -217,7 +216,7 @@ TEST(TeamMatch, AGameplaySceneOpenedWithoutTheMenuLinesUpTheTeams) {
     ASSERT_EQ(GC::teamAData.size(), 5u);
     ASSERT_EQ(GC::teamBData.size(), 5u);
     EXPECT_EQ(GC::teamAData[0].name, "Solo");
-    EXPECT_EQ(SlotsFilled(m.C().ref_TeamB), 5);
+    EXPECT_EQ(SlotsFilled(m.C().Teams().SlotsB()), 5);
 }
 
 TEST(TeamMatch, KillDropsCarryNoGoldTheResultPaysIt) {
@@ -246,17 +245,17 @@ TEST(TeamsUp, ARoundEndsOnAWipeCountedOnceAndReloadsTheScene) {
     m.Open(kTeamsUpMode, 1);
     m.Step(kSpawned);
     GamePlayController& c = m.C();
-    ASSERT_EQ(c.ref_TeamAMembers.size(), 5u);
-    ASSERT_EQ(c.ref_TeamBMembers.size(), 5u);
-    EXPECT_EQ(c.ref_TeamAMembers[0]->name->text, "Tester");
+    ASSERT_EQ(c.Teams().RowsA().size(), 5u);
+    ASSERT_EQ(c.Teams().RowsB().size(), 5u);
+    EXPECT_EQ(c.Teams().RowsA()[0]->name->text, "Tester");
     // Round pairing: team B member k targets team A member k, member 0 the player.
-    EXPECT_EQ(c.ref_TeamB[0]->Get<AI>()->target.Get(), c.player.Get());
-    EXPECT_EQ(c.ref_TeamB[4]->Get<AI>()->target.Get(), c.ref_TeamA[4].Get());
-    EXPECT_EQ(c.ref_TeamA[2]->Get<AI>()->target.Get(), c.ref_TeamB[2].Get());
+    EXPECT_EQ(c.Teams().SlotsB()[0]->Get<AI>()->target.Get(), c.Wiring().player.Get());
+    EXPECT_EQ(c.Teams().SlotsB()[4]->Get<AI>()->target.Get(), c.Teams().SlotsA()[4].Get());
+    EXPECT_EQ(c.Teams().SlotsA()[2]->Get<AI>()->target.Get(), c.Teams().SlotsB()[2].Get());
 
     c.TeamsAMemberKilled(3, 2);
-    EXPECT_TRUE(c.ref_TeamAMembers[2]->dead->IsOn());
-    EXPECT_EQ(c.teamBData[3].kills, 1);
+    EXPECT_TRUE(c.Teams().RowsA()[2]->dead->IsOn());
+    EXPECT_EQ(c.Teams().TeamB()[3].kills, 1);
     for (int i = 0; i < 4; ++i) c.TeamsBMemberKilled(0, i);
     EXPECT_FALSE(c.IsRoundOver());
     c.TeamsBMemberKilled(1, 4);
@@ -268,26 +267,26 @@ TEST(TeamsUp, ARoundEndsOnAWipeCountedOnceAndReloadsTheScene) {
     c.CheckRoundStatus();
     c.TeamsBMemberKilled(0, 0);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameTeamAWinRound), 1);
-    EXPECT_EQ(GC::GetGameIntegerGameValue(std::string("0_") + c.teamAData[0].name + "kills"), 4);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(std::string("0_") + c.Teams().TeamA()[0].name + "kills"), 4);
 
     m.Step(2.2f);
     GamePlayController& next = m.C();
     ASSERT_NE(&next, &c) << "the scene reloaded for round two";
     EXPECT_FALSE(next.IsRoundOver());
-    EXPECT_EQ(next.teamAData[0].kills, 4) << "the tallies live on in the team lists";
-    EXPECT_EQ(next.txt_TeamARoundScore->text, "1");
+    EXPECT_EQ(next.Teams().TeamA()[0].kills, 4) << "the tallies live on in the team lists";
+    EXPECT_EQ(next.Wiring().txt_TeamARoundScore->text, "1");
 }
 
 TEST(TeamsUp, TheClockRunningOutWithBothTeamsAliveLetsTheRoundGoOn) {
     TeamMatch m(4);
     m.Open(kTeamsUpMode);
     m.Step(0.02f);
-    m.C().teams_RoundTime = 2.0f;
+    m.C().Wiring().teams_RoundTime = 2.0f;
     m.Step(kSpawned + 4.0f);
     EXPECT_FALSE(m.C().IsRoundOver());
     m.C().PlayerKilled();
-    EXPECT_TRUE(m.C().ref_TeamAMembers[0]->dead->IsOn());
-    EXPECT_EQ(m.C().teamAData[0].deaths, 1);
+    EXPECT_TRUE(m.C().Teams().RowsA()[0]->dead->IsOn());
+    EXPECT_EQ(m.C().Teams().TeamA()[0].deaths, 1);
     EXPECT_FALSE(m.C().IsRoundOver());
 }
 
@@ -295,7 +294,7 @@ TEST(TeamsUp, TheLastRoundShowsTheRoundWinsAndClearsTheMatchKeys) {
     TeamMatch m(3);
     m.Open(kTeamsUpMode, 2);
     const int gold = GC::GetGameIntegerGameValue(GC::gameGoldKey);
-    const int rounds = m.C().totalTeamsRound;
+    const int rounds = m.C().Wiring().totalTeamsRound;
     ASSERT_GE(rounds, 2);
     for (int r = 0; r < rounds - 1; ++r) {
         WinRound(m);
@@ -307,16 +306,16 @@ TEST(TeamsUp, TheLastRoundShowsTheRoundWinsAndClearsTheMatchKeys) {
     for (int i = 0; i < 5; ++i) c.TeamsAMemberKilled(0, i);
     m.Step(8.0f);
     ASSERT_EQ(&m.C(), &c) << "no reload after the last round";
-    ASSERT_TRUE(c.screen_TDMCompleted->Object().IsOn());
-    EXPECT_EQ(c.teamAScore, rounds - 1);
-    EXPECT_EQ(c.teamBScore, 1);
-    EXPECT_EQ(c.screen_TDMCompleted->txt_TeamAScore->text, std::to_string(rounds - 1));
-    EXPECT_EQ(c.screen_TDMCompleted->txt_Result->text, rounds - 1 > 1 ? "Victory" : "Match Drawn");
-    EXPECT_EQ(c.teamAData[0].kills, 5 * (rounds - 1)) << "kills over every round";
+    ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
+    EXPECT_EQ(c.Teams().ScoreA(), rounds - 1);
+    EXPECT_EQ(c.Teams().ScoreB(), 1);
+    EXPECT_EQ(c.Wiring().screen_TDMCompleted->txt_TeamAScore->text, std::to_string(rounds - 1));
+    EXPECT_EQ(c.Wiring().screen_TDMCompleted->txt_Result->text, rounds - 1 > 1 ? "Victory" : "Match Drawn");
+    EXPECT_EQ(c.Teams().TeamA()[0].kills, 5 * (rounds - 1)) << "kills over every round";
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameGoldKey) - gold, 25 * 5 * (rounds - 1));
     for (const std::string& key : {GC::gameTeamsRoundKey, GC::gameTeamAWinRound, GC::gameTeamBWinRound})
         EXPECT_EQ(GC::GetGameIntegerGameValue(key), 0) << key;
-    EXPECT_EQ(GC::GetGameIntegerGameValue(std::string("0_") + c.teamAData[0].name + "kills"), 0);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(std::string("0_") + c.Teams().TeamA()[0].name + "kills"), 0);
 }
 
 // A whole match of each mode, played by the bot headless.
@@ -324,7 +323,7 @@ TEST(TeamScenario, TheBotPlaysATeamDeathMatchToItsResult) {
     TeamMatch m(3);
     m.Open(kTdmMode);
     m.Step(0.02f);
-    m.C().tdm_MatchTime = 60.0f;
+    m.C().Teams().SetMatchClock(60.0f);
     MissionBot* bot = MissionBot::AttachIfGameplayScene(*m.world, false);
     ASSERT_NE(bot, nullptr);
     bot->printResult = false;
@@ -335,9 +334,10 @@ TEST(TeamScenario, TheBotPlaysATeamDeathMatchToItsResult) {
     const std::string& line = bot->ResultLine();
     SCOPED_TRACE(line);
     EXPECT_NE(line.find("\"status\":\"" + c.GetTDMMatchStatusString() + "\""), std::string::npos);
-    EXPECT_GT(c.teamAScore + c.teamBScore, 0);
-    EXPECT_EQ(c.screen_TDMCompleted->Rows()[0]->txt_Kills->text, std::to_string(c.teamAData[0].kills));
-    EXPECT_GE(GC::GetGameIntegerGameValue(GC::gameGoldKey) - gold, 25 * c.teamAData[0].kills);
+    EXPECT_GT(c.Teams().ScoreA() + c.Teams().ScoreB(), 0);
+    EXPECT_EQ(c.Wiring().screen_TDMCompleted->Rows()[0]->txt_Kills->text,
+              std::to_string(c.Teams().TeamA()[0].kills));
+    EXPECT_GE(GC::GetGameIntegerGameValue(GC::gameGoldKey) - gold, 25 * c.Teams().TeamA()[0].kills);
 }
 
 TEST(TeamScenario, TheBotPlaysEveryTeamsUpRoundThroughTheReloads) {
@@ -360,10 +360,10 @@ TEST(TeamScenario, TheBotPlaysEveryTeamsUpRoundThroughTheReloads) {
     }
     ASSERT_TRUE(bot && bot->Finished());
     SCOPED_TRACE(bot->ResultLine());
-    EXPECT_EQ(loads, seen->totalTeamsRound);
-    EXPECT_NE(bot->ResultLine().find("\"rounds\":" + std::to_string(seen->totalTeamsRound)),
+    EXPECT_EQ(loads, seen->Wiring().totalTeamsRound);
+    EXPECT_NE(bot->ResultLine().find("\"rounds\":" + std::to_string(seen->Wiring().totalTeamsRound)),
               std::string::npos);
-    EXPECT_EQ(seen->teamAScore + seen->teamBScore, seen->totalTeamsRound);
+    EXPECT_EQ(seen->Teams().ScoreA() + seen->Teams().ScoreB(), seen->Wiring().totalTeamsRound);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameTeamsRoundKey), 0);
 }
 
