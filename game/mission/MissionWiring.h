@@ -22,7 +22,7 @@ class TDMCompleteScreen;
 
 // What the scene builder wires into a gameplay scene's mission: the screens,
 // texts and buttons the mission drives, the templates it spawns from, its
-// places, sounds and tuning. Filled once while the scene is built; the
+// places, sounds and tuning. Set once while the scene is built; the
 // mission's parts only read it.
 struct MissionWiring {
     rv::Ref<rv::SceneObject> player;
