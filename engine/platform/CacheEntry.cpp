@@ -31,8 +31,10 @@ std::optional<std::string> CacheEntry::Load(size_t maxPayload) const {
         return std::nullopt;
     }
     const std::string_view all(*bytes);
+    // An entry of another kind is most often one an older or newer build
+    // wrote in its own layout: ordinary, not worth a warning.
     if (all.size() < kOverhead || all.substr(0, kKindSize) != m_kind) {
-        Refuse(m_file, "is not a cache entry of its kind");
+        Refuse(m_file, "is not a cache entry of its kind", LogLevel::Debug);
         return std::nullopt;
     }
     const std::string_view body = all.substr(0, all.size() - kDigestSize);

@@ -62,7 +62,8 @@ std::optional<ContentDocument> ContentReader::ParseFile(const std::string& path,
     rv::RegularFileFault fault;
     std::optional<std::string> text = rv::ReadRegularFile(path, kLargestFile, fault);
     if (!text) {
-        error = path + ": " + (fault.missing ? std::string("cannot be opened") : fault.text);
+        error = path + ": ";
+        error += fault.missing ? std::string_view("cannot be opened") : std::string_view(fault.text);
         return std::nullopt;
     }
     std::string parseFault;

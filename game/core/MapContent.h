@@ -93,6 +93,22 @@ struct MapContent {
     const MapMaterial* FindMaterial(const std::string& materialName) const;
 };
 
+// The most a map may hold of each list. The shipped maps hold about a tenth
+// of these numbers at most (under 120 boxes with their props, 18 props, 12
+// ramps, 14 places in a list, 3 sniper placements of 6 targets), and a map
+// at the limits still loads, builds and checks in well under a second; the
+// limits keep a mistaken or hostile file from taking the start with it.
+struct MapLimits {
+    static constexpr size_t kMaterials = 64;
+    static constexpr size_t kBoxes = 4000;  // with the props' footprints
+    static constexpr size_t kRamps = 1000;
+    static constexpr size_t kProps = 1000;
+    static constexpr size_t kPlaces = 500;  // in each list of places
+    static constexpr size_t kSniperPlacements = 50;
+    static constexpr size_t kSniperTargets = 100;  // of each placement
+    static constexpr size_t kGuardedSpots = 50;
+};
+
 // content/maps/map<index>.json under the content folder.
 std::string MapFilePath(const std::string& contentDir, int index);
 

@@ -75,8 +75,10 @@ bool CastsShadow(const MapShape& box) {
     return box.position.y + box.size.y * 0.5f > kFloorHeight;
 }
 
-// The map's shapes to the eye. Ramps are drawn as their sloped top.
-void DrawMap(const MapContent& map, rv::SceneObject& root) {
+// The map's shapes to the eye. Ramps are drawn as their sloped top. Shapes
+// are taken by their place in the map, not found by name: names need not be
+// unique, and a search per shape made the build grow with its square.
+void DrawMap(const MapContent& map, const MapObjects& objects) {
     auto material = [&](const std::string& name) {
         const MapMaterial* m = MaterialOf(map, name);
         rv::Material mat = rv::Material::Coloured(glm::vec4(m ? m->colour : glm::vec3(0.6f), 1.0f), 0.1f);
@@ -87,9 +89,9 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
                                                                      : "";
         return mat;
     };
-    for (const MapShape& box : map.boxes) {
-        rv::SceneObject* o = root.FindChild(box.name);
-        if (!o) continue;
+    for (size_t i = 0; i < map.boxes.size() && i < objects.boxes.size(); ++i) {
+        const MapShape& box = map.boxes[i];
+        rv::SceneObject* o = objects.boxes[i];
         if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size())) {
             BuildPropModel(*o, map.props[static_cast<size_t>(box.prop)], map);
         } else {
@@ -99,9 +101,9 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
         // The map never moves: its shapes and props may be drawn merged.
         for (rv::MeshInstance* mesh : o->FindAll<rv::MeshInstance>()) mesh->stationary = true;
     }
-    for (const MapShape& ramp : map.ramps) {
-        rv::SceneObject* o = root.FindChild(ramp.name);
-        if (!o) continue;
+    for (size_t i = 0; i < map.ramps.size() && i < objects.ramps.size(); ++i) {
+        const MapShape& ramp = map.ramps[i];
+        rv::SceneObject* o = objects.ramps[i];
         const float pitch = std::atan2(ramp.size.y, ramp.size.z);
         const float length = std::sqrt(ramp.size.y * ramp.size.y + ramp.size.z * ramp.size.z);
         rv::SceneObject& top = o->CreateChild("Slope");
@@ -273,7 +275,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
             "map " + std::to_string(mapIndex) + " '" + map.name + "' cannot be built: " + error;
         return;
     }
-    DrawMap(map, *mapObjects->root);
+    DrawMap(map, *mapObjects);
     Light(world, map);
     NPCRegistry::Of(world);
 

@@ -65,7 +65,6 @@ TEST_F(CacheEntryFixture, RefusesADamagedPlantedOrSpecialEntryWithOneWarning) {
         // made for other content with the key bytes copied in.
         {"planted",
          [&] { Put(Bytes().substr(0, CacheEntry::kKindSize + 32) + "forged" + std::string(32, 'x')); }},
-        {"empty", [&] { Put(""); }},
         {"a FIFO", [&] { fs::remove(file), ::mkfifo(file.c_str(), 0600); }},
         {"a link to /dev/zero", [&] { fs::remove(file), fs::create_symlink("/dev/zero", file); }},
         {"huge", [&] { fs::resize_file(file, 3ull << 30); }},
@@ -74,12 +73,30 @@ TEST_F(CacheEntryFixture, RefusesADamagedPlantedOrSpecialEntryWithOneWarning) {
         ASSERT_TRUE(entry.Store("payload")) << name;
         harm();
         LogCapture log;
+        int warnings = 0;
+        const int sink =
+            Log::AddSink([&](LogLevel level, std::string_view) { warnings += level >= LogLevel::Warning; });
         EXPECT_FALSE(entry.Load(100)) << name;
+        Log::RemoveSink(sink);
+        EXPECT_EQ(warnings, 1) << name;
         EXPECT_EQ(log.Count("[Cache] " + file.string()), 1) << name;
         EXPECT_EQ(log.Count("it is ignored and made again"), 1) << name;
     }
     ASSERT_TRUE(entry.Store("payload"));
     EXPECT_EQ(entry.Load(100), "payload");
+
+    // What an older build left in its own layout is made again quietly.
+    for (const std::string& old : {std::string("ravelin maps checked 0123456789abcdef\n"), std::string()}) {
+        Put(old);
+        LogCapture log;
+        int warnings = 0;
+        const int sink =
+            Log::AddSink([&](LogLevel level, std::string_view) { warnings += level >= LogLevel::Warning; });
+        EXPECT_FALSE(entry.Load(100));
+        Log::RemoveSink(sink);
+        EXPECT_EQ(log.Count("[Cache]"), 1);
+        EXPECT_EQ(warnings, 0);
+    }
 }
 
 }  // namespace

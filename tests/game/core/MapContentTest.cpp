@@ -244,3 +244,59 @@ TEST(MapGeometry, AnOverlapNamesTheFirstShapeInMapOrderWhereverTheSpotIs) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+// Each list grown one past its limit by copies of its own first element;
+// the shipped maps stay far inside every limit.
+TEST(MapLimits, AListPastItsLimitIsRefusedNamingTheFilePathAndLimit) {
+    const struct {
+        std::string list;
+        size_t limit;
+        std::string path;
+    } cases[] = {
+        {"materials", MapLimits::kMaterials, "$.materials"},
+        {"boxes", MapLimits::kBoxes, "$.boxes"},
+        {"ramps", MapLimits::kRamps, "$.ramps"},
+        {"props", MapLimits::kProps, "$.props"},
+        {"rewardSpots", MapLimits::kPlaces, "$.rewardSpots"},
+        {"enemySpawnPoints", MapLimits::kPlaces, "$.enemySpawnPoints"},
+        {"sniperPlacements", MapLimits::kSniperPlacements, "$.sniperPlacements"},
+        {"targets", MapLimits::kSniperTargets, "$.sniperPlacements[0].targets"},
+        {"guardedSpots", MapLimits::kGuardedSpots, "$.guardedSpots"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json map = ShippedMap(0);
+        nlohmann::json& list = c.list == "targets" ? map["sniperPlacements"][0]["targets"] : map[c.list];
+        ASSERT_LT(list.size() * 4, c.limit) << c.list << ": a shipped map stays far inside";
+        const nlohmann::json first = list[0];
+        while (list.size() <= c.limit) list.push_back(first);
+        std::string error;
+        EXPECT_FALSE(
+            ReadMapDocument(*ContentReader::ParseText(map.dump(), "map0.json", error), "map0.json", error));
+        EXPECT_EQ(error, "map0.json: " + c.path + ": holds " + std::to_string(c.limit + 1) +
+                             " entries; a map may hold at most " + std::to_string(c.limit))
+            << c.list;
+    }
+}
+
+TEST(MapLimits, PropsCountWithTheBoxesTheyBecome) {
+    nlohmann::json map = ShippedMap(0);
+    const size_t props = map["props"].size();
+    while (map["boxes"].size() + props <= MapLimits::kBoxes) map["boxes"].push_back(map["boxes"][0]);
+    std::string error;
+    EXPECT_FALSE(
+        ReadMapDocument(*ContentReader::ParseText(map.dump(), "map0.json", error), "map0.json", error));
+    EXPECT_NE(error.find("map0.json: $.props: holds " + std::to_string(props) + " entries, which with the "),
+              std::string::npos)
+        << error;
+    map["boxes"].erase(map["boxes"].size() - 1);
+    error.clear();
+    EXPECT_TRUE(
+        ReadMapDocument(*ContentReader::ParseText(map.dump(), "map0.json", error), "map0.json", error))
+        << "exactly at the limit: " << error;
+}
+
+}  // namespace
+}  // namespace game
