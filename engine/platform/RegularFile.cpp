@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <system_error>
 
@@ -75,7 +76,8 @@ std::optional<std::string> ReadRegularFile(const std::filesystem::path& path, si
     while (true) {
         if (filled == bytes.size()) {
             if (bytes.size() > maxBytes) return tooLarge();
-            bytes.resize(std::min(maxBytes + 1, std::max<size_t>(bytes.size() * 2, 4096)));
+            const size_t cap = maxBytes < SIZE_MAX ? maxBytes + 1 : maxBytes;
+            bytes.resize(std::min(cap, std::max<size_t>(bytes.size() * 2, 4096)));
         }
         const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0 && errno == EINTR) continue;
