@@ -4,7 +4,9 @@
 # /dev/zero, then a 3 GB file. Each start must still reach its tenth frame
 # within 2 s and stay under 200 MB, and leave whole entries behind. The
 # window is SDL's offscreen one and the sound SDL's dummy device, so the
-# pictures and sounds are read and written as on a player's machine.
+# pictures and sounds are read and written as on a player's machine. The
+# entries of sounds not played in those frames stay as planted until a
+# later run plays them ("special files left").
 # Usage: bench/hostile-cache.sh [BINARY]   (the release build by default)
 set -euo pipefail
 cd "$(dirname "$0")/.."
