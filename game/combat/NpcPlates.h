@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec4.hpp>
+#include <string>
 
 namespace rv {
 class SceneObject;
@@ -14,5 +16,8 @@ class CharacterDamage;
 // hidden until a team match labels it. `height` is above the feet.
 void BuildHealthBar(rv::SceneObject& root, CharacterDamage& health, float height);
 void BuildNamePlate(rv::SceneObject& root, AI& ai, float height);
+// Shows the plate from the start with `name` in `colour` and no flag: a
+// boss's title, a companion's name.
+void ShowNamePlate(AI& ai, const std::string& name, const glm::vec4& colour);
 
 }  // namespace game

@@ -10,10 +10,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Log.h"
 #include "game/character/FPSWalker.h"
+#include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/NPCAttack.h"
 #include "game/combat/NPCRegistry.h"
+#include "game/combat/NpcPlates.h"
 #include "game/combat/NpcTemplates.h"
 #include "game/combat/PlayerHud.h"
 #include "game/combat/PlayerRig.h"
@@ -134,6 +136,7 @@ rv::Template CompanionTemplate(const Campanion& c, const MissionLinks& mission) 
     return {c.name, [base, c](rv::SceneObject& root) {
                 base.build(root);
                 root.name = c.name;
+                if (auto* ai = root.Get<AI>()) ShowNamePlate(*ai, c.name, {0.55f, 0.85f, 1.0f, 1.0f});
                 if (auto* health = root.Get<CharacterDamage>())
                     health->hitPoints = 80.0f + 220.0f * c.campanionHealth;
                 if (auto* attack = root.Get<NPCAttack>()) {
