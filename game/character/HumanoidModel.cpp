@@ -58,7 +58,7 @@ void BuildHeadgear(rv::ModelBuilder& b, rv::SceneObject& head, const HumanoidLoo
         case Headgear::Helmet:
             b.Part(head, "Helmet", K::Sphere, {0.27f, 0.18f, 0.29f}, {0.0f, 0.07f, 0.01f}, hat);
             b.Part(head, "Goggles", K::Box, {0.18f, 0.05f, 0.04f}, {0.0f, 0.02f, -0.12f},
-                   rv::Material::Coloured({0.08f, 0.1f, 0.12f, 1.0f}, 0.8f));
+                   kit.Metal({0.08f, 0.1f, 0.12f, 1.0f}));
             break;
         case Headgear::Boonie:
             b.Part(head, "Crown", K::Cylinder, {0.23f, 0.1f, 0.24f}, {0.0f, 0.1f, 0.0f}, hat);

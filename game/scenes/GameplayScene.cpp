@@ -361,6 +361,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     if (rv::SceneObject* hudRoot = rig.hud.Get())
         if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair"))
             w.zoomScrnObjects.emplace_back(crosshair);
+    for (rv::SceneObject* o : hud.hiddenWhileScoped) w.zoomScrnObjects.emplace_back(o);
 
     ModeObjects modeObjects;
     modeObjects.teamHud = teamHud;
