@@ -49,8 +49,8 @@ float ShotStager::CastDistance(std::string_view pose) {
 }
 
 void ShotStager::LineUpCast(const FPSPlayer& player, const GamePlayController& mission, float distance) {
-    // Every kind the game fights, beside and against, side by side across
-    // the player's view, standing still and facing the player.
+    // Every kind of soldier, friend and foe, side by side across the
+    // player's view, standing still and facing the player.
     static constexpr NpcKind kinds[] = {NpcKind::Enemy,     NpcKind::Gunner,   NpcKind::Boss,
                                         NpcKind::Companion, NpcKind::TeamABot, NpcKind::TeamBBot};
     const rv::SceneObject& body = player.Object();
