@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <glm/geometric.hpp>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/prefs/Prefs.h"
@@ -10,6 +12,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
 #include "game/bots/MissionBot.h"
+#include "game/combat/AI.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
@@ -154,6 +157,28 @@ TEST(MissionScenario, TheScopeLeavesOnlyTheReticleTheReadoutAndTheFireAndZoomBut
     s.world->Frame(0.02f);
     EXPECT_FALSE(c->IsScopeShown());
     for (const auto& [name, was] : before) EXPECT_EQ(shown(name.c_str()), was) << name;
+}
+
+TEST(MissionScenario, TheCastPoseStandsEveryKindInARowAheadFacingThePlayer) {
+    Scenario s(5);
+    s.game.settings.Set("pose", "cast20");
+    s.Open(1);
+    for (int i = 0; i < 160; ++i) s.world->Frame(0.02f);
+    FPSPlayer* player = FPSPlayer::Find(*s.world);
+    ASSERT_NE(player, nullptr);
+    const glm::vec3 eye = player->Object().Position();
+    glm::vec3 ahead = player->Object().Forward();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    std::set<std::string> standing;
+    for (AI* ai : s.world->FindComponents<AI>(true)) {
+        if (ai->enabled()) continue;  // the mission's own enemies are under way
+        const glm::vec3 at = ai->Object().Position();
+        EXPECT_NEAR(glm::dot(at - eye, ahead), 20.0f, 0.2f) << ai->Object().name;
+        EXPECT_GT(glm::dot(ai->Object().Forward(), eye - at), 0.0f) << ai->Object().name << " looks away";
+        standing.insert(ai->Object().name);
+    }
+    EXPECT_EQ(standing.size(), 6u) << "rifleman, gunner, boss, companion and both teams' bots";
 }
 
 TEST(MissionScenario, AMissionThatCannotBePlayedEndsAtOnce) {
