@@ -65,9 +65,10 @@ TEST(NpcLooks, EveryKindHasItsOwnOutlineAndShirtAndLightOfItsOwn) {
             // Friends share their blue; they never meet in one mission.
             const bool friends = (a == NpcKind::Companion || a == NpcKind::TeamABot) &&
                                  (b == NpcKind::Companion || b == NpcKind::TeamABot);
-            if (!friends)
+            if (!friends) {
                 EXPECT_GT(glm::length(lookA.shirt - lookB.shirt), 0.08f)
                     << kKinds.at(a) << " and " << kKinds.at(b);
+            }
         }
     }
 }
