@@ -41,14 +41,16 @@ void ScopeReadout::OnFrame() {
     }
 }
 
-ScopeReadout& BuildScopeReadout(rv::SceneObject& lens, float size) {
-    auto& readout = lens.Add<ScopeReadout>();
-    const float corner = size * 0.5f - 95.0f;
-    const float low = -size * 0.5f + 40.0f;
+ScopeReadout& BuildScopeReadout(rv::SceneObject& screen, float lensSize) {
+    auto& readout = screen.Add<ScopeReadout>();
+    // At the foot of the screen, which on a wide screen cuts the lens off
+    // above its own foot; that far out from the middle it is on the black.
+    const glm::vec2 bottom{0.5f, 0.0f};
+    const float corner = lensSize * 0.5f - 95.0f;
     rv::Text& health =
-        Label(Widget(lens, "txt_ScopeHealth", kCentre, {-corner, low}, {170.0f, 40.0f}).Object(), "", 28,
+        Label(Widget(screen, "txt_ScopeHealth", bottom, {-corner, 34.0f}, {170.0f, 40.0f}).Object(), "", 28,
               rv::Align::Center, kHealthy, true);
-    rv::Text& ammo = Label(Widget(lens, "txt_ScopeAmmo", kCentre, {corner, low}, {170.0f, 40.0f}).Object(),
+    rv::Text& ammo = Label(Widget(screen, "txt_ScopeAmmo", bottom, {corner, 34.0f}, {170.0f, 40.0f}).Object(),
                            "", 28, rv::Align::Center, palette::kText, true);
     for (rv::Text* t : {&health, &ammo}) {
         t->wrap = false;

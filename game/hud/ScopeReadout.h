@@ -24,8 +24,8 @@ class ScopeReadout : public rv::Component {
     RoleHandle<PlayerStatus> m_player;
 };
 
-// The readout in the two lower corners of a square lens `size` units wide,
-// centred in `lens`.
-ScopeReadout& BuildScopeReadout(rv::SceneObject& lens, float size);
+// The readout at the foot of the scope's `screen`, under the two lower
+// corners of its square lens, `lensSize` units wide and centred.
+ScopeReadout& BuildScopeReadout(rv::SceneObject& screen, float lensSize);
 
 }  // namespace game

@@ -150,7 +150,7 @@ void BuildScope(rv::SceneObject& canvas, MissionWiring& w) {
     Paint(lens, palette::kWhite, "spr_Scope").takesPointer = false;
     // The rest of the HUD hides while scoped (GameplayHudParts); the health
     // and the rounds stay, small, in the lens's dark corners.
-    BuildScopeReadout(lens, kLens);
+    BuildScopeReadout(scope, kLens);
     for (int side = 0; side < 2; ++side) {
         rv::SceneObject& o = scope.CreateChild(side == 0 ? "Left" : "Right");
         auto& band = o.Add<rv::WidgetRect>();
@@ -159,6 +159,17 @@ void BuildScope(rv::SceneObject& canvas, MissionWiring& w) {
         band.placementPoint = {side == 0 ? 0.0f : 1.0f, 0.5f};
         band.anchoredPosition = {0.0f, 0.0f};
         band.sizeOffset = {-360.0f, 0.0f};
+        Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
+    }
+    // And above and below it, on screens squarer than the lens is wide.
+    for (int side = 0; side < 2; ++side) {
+        rv::SceneObject& o = scope.CreateChild(side == 0 ? "Below" : "Above");
+        auto& band = o.Add<rv::WidgetRect>();
+        band.anchorBottomLeft = {0.0f, side == 0 ? 0.0f : 0.5f};
+        band.anchorTopRight = {1.0f, side == 0 ? 0.5f : 1.0f};
+        band.placementPoint = {0.5f, side == 0 ? 0.0f : 1.0f};
+        band.anchoredPosition = {0.0f, 0.0f};
+        band.sizeOffset = {0.0f, -360.0f};
         Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
     }
     w.scrnScope.Reset(&scope);
