@@ -189,6 +189,7 @@ void ReadMap(Object& root, MapContent& map) {
     root.Required("index", map.index);
     if (root.ok() && map.index < 0) root.Fail("index", "a map index cannot be negative");
     root.Required("name", map.name);
+    root.OptionalEnum("theme", MapThemeNames(), map.theme);
     root.Required("width", map.width);
     root.Required("depth", map.depth);
     for (const auto& [key, value] : {std::pair{"width", map.width}, std::pair{"depth", map.depth}})
@@ -315,6 +316,23 @@ bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std:
     }
     maps = std::move(loaded);
     return true;
+}
+
+const std::vector<std::string>& MapThemeNames() {
+    static const std::vector<std::string> names{"compound", "village", "yard"};
+    return names;
+}
+
+std::string MapThemePicture(MapTheme theme) {
+    switch (theme) {
+        case MapTheme::Village:
+            return "Village";
+        case MapTheme::Yard:
+            return "Yard";
+        case MapTheme::Compound:
+            break;
+    }
+    return "Compound";
 }
 
 }  // namespace game

@@ -10,6 +10,14 @@
 
 namespace game {
 
+// The kind of place a map is: it picks the surfaces its shapes are drawn
+// with and the picture of it on the map screen. Written in the map file as
+// "compound", "village" or "yard".
+enum class MapTheme { Compound, Village, Yard };
+const std::vector<std::string>& MapThemeNames();
+// "Compound", "Village", "Yard": the end of the map screen's picture name.
+std::string MapThemePicture(MapTheme theme);
+
 // A colour the map's shapes are drawn with.
 struct MapMaterial {
     std::string name;
@@ -75,6 +83,7 @@ struct MapLighting {
 struct MapContent {
     int index = 0;
     std::string name;
+    MapTheme theme = MapTheme::Compound;
     float width = 0.0f;  // along X, centred on the origin
     float depth = 0.0f;  // along Z
     MapLighting lighting;

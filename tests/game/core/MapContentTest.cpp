@@ -70,16 +70,19 @@ TEST(Maps, LoadWithTheRestOfTheContentEachOfItsOwnCharacter) {
     ASSERT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
     ASSERT_EQ(content.maps.size(), 3u);
     std::set<std::string> names;
+    std::set<MapTheme> themes;
     for (size_t i = 0; i < content.maps.size(); ++i) {
         const MapContent& map = content.maps[i];
         EXPECT_EQ(map.index, static_cast<int>(i));
         names.insert(map.name);
+        themes.insert(map.theme);
         EXPECT_GE(map.boxes.size(), 60u) << map.name;
         EXPECT_FALSE(map.ramps.empty()) << map.name;
         // Places keep their facing: team B looks south, towards team A.
         EXPECT_NEAR((map.teamBPoints[0].rotation * glm::vec3(0, 0, -1)).z, 1.0f, 1e-4f) << map.name;
     }
     EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(themes.size(), 3u) << "each map is a place of its own kind";
 }
 
 TEST_F(MapFolder, ASpawnPointFarOffTheMeshFailsNamingTheFileAndThePoint) {
@@ -137,6 +140,9 @@ TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
          },
          ": $.guardedSpots[0].sise: unknown field"},
         {"the wrong index", [](auto& j) { j["index"] = 2; }, ": $.index: is 2 but the file is map0.json"},
+        {"an unknown theme", [](auto& j) { j["theme"] = "castle"; },
+         ": $.theme: unknown value 'castle' (one of: compound, village, yard)"},
+        {"a theme that is not a name", [](auto& j) { j["theme"] = 3; }, ": $.theme: expected a name, found"},
         {"an unknown prop", [](auto& j) { j["props"][0]["kind"] = "piano"; },
          ": $.props[0].kind: unknown prop 'piano' (known: crate, barrel, brickWall"},
         {"a truck parked on a start",
