@@ -20,6 +20,17 @@ bool MissionInput::PlayerIsPlaying() const {
     return true;
 }
 
+void MissionInput::OnApplicationPaused(bool paused) {
+    GamePlayController* c = controller.Get();
+    if (!paused || !c || c->IsMissionOver()) return;
+    const MissionWiring& w = c->Wiring();
+    // Already still: paused by the player, loading, or under the controls editor.
+    for (const auto* screen : {w.scrnPaused.Get(), w.scrnLoading.Get(), overlay.Get()})
+        if (screen && screen->IsOn()) return;
+    // No button sound: nobody pressed anything, and the sound is paused now.
+    c->InitUIAccordingToMissionState(MissionState::paused);
+}
+
 void MissionInput::OnFrame() {
     GamePlayController* c = controller.Get();
     rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>();

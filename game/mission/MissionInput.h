@@ -13,6 +13,11 @@ class GamePlayController;
 // screens, and the on-screen sticks and buttons go away with it: the rig
 // hands a finger to its controls before the widgets, so the look pad would
 // otherwise take the presses meant for those screens' buttons.
+//
+// A mission that goes away (another window takes the focus, the window is
+// minimised, the phone sends the game to the background) pauses, and stays
+// paused on the pause screen when it comes back: the player may have looked
+// away from a fight.
 class MissionInput : public rv::Component {
   public:
     rv::Ref<GamePlayController> controller;
@@ -22,6 +27,7 @@ class MissionInput : public rv::Component {
     rv::Ref<rv::SceneObject> overlay;
 
     void OnFrame() override;
+    void OnApplicationPaused(bool paused) override;
 
   private:
     bool PlayerIsPlaying() const;
