@@ -230,6 +230,8 @@ void InputRig::OnKey(const SDL_KeyboardEvent& key) {
     const InputSource source = KeySource(key.keysym.scancode);
     for (const KeyBinding& b : DefaultKeyBindings()) {
         if (b.key != key.keysym.scancode) continue;
+        // Only keys that play: a phone's back and volume keys are no keyboard.
+        if (down && b.button != c::DeviceBack) m_device = Device::KeyboardMouse;
         m_controls.Hold(b.button, source, down);
         if (!b.axis.empty()) m_controls.SetAxis(b.axis, source, down ? b.axisValue : 0.0f);
     }
@@ -238,6 +240,7 @@ void InputRig::OnKey(const SDL_KeyboardEvent& key) {
 void InputRig::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID) return;
     if (m_pointerLocked) {
+        if (motion.xrel != 0 || motion.yrel != 0) m_device = Device::KeyboardMouse;
         m_controls.AddAxisDelta(c::MouseX, static_cast<float>(motion.xrel) * mouseLookPerPixel);
         m_controls.AddAxisDelta(c::MouseY, -static_cast<float>(motion.yrel) * mouseLookPerPixel);
         return;
@@ -272,6 +275,7 @@ void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
                 return;
         }
         m_controls.Hold(control, MouseSource(button.button), down);
+        if (down) m_device = Device::KeyboardMouse;
         return;
     }
     // The free mouse is a pointer like a finger: it presses widgets, and the
@@ -281,6 +285,7 @@ void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
     UISystem* ui = Ui();
     if (down && !m_mousePressed) {
         m_mousePressed = true;
+        m_device = Device::Touch;  // the controls editor shows what it edits
         if (ui) ui->PointerDown(kMousePointerId, m_mouseAt);
     } else if (!down && m_mousePressed) {
         m_mousePressed = false;
@@ -298,6 +303,7 @@ void InputRig::OnMouseWheel(const SDL_MouseWheelEvent& wheel) {
         if (UISystem* ui = Ui()) ui->Scroll(m_mouseAt, {0.0f, notches});
         return;
     }
+    m_device = Device::KeyboardMouse;
     // A notch is a press and release within the frame.
     const std::string_view control = notches > 0.0f ? c::SelectNextWeapon : c::SelectPreviousWeapon;
     const InputSource source = MakeSource(SourceKind::MouseWheel, 0, notches > 0.0f ? 1 : 2);
@@ -379,7 +385,7 @@ void InputRig::OnPadAxis(const SDL_ControllerAxisEvent& axis) {
     Pad& pad = m_pads[axis.which];
     const float v = std::clamp(static_cast<float>(axis.value) / 32767.0f, -1.0f, 1.0f);
     // A stick resting a little off centre is not the player picking the pad up.
-    if (std::fabs(v) > 0.5f) m_gamepadInUse = true;
+    if (std::fabs(v) > 0.5f) m_device = Device::Gamepad;
     pad.axes[axis.axis] = v;
     const InputSource source = PadSource(axis.which, kAxisCode + axis.axis);
     switch (axis.axis) {
@@ -441,7 +447,7 @@ void InputRig::ApplyStick(SDL_JoystickID id, bool left) {
 void InputRig::OnPadButton(const SDL_ControllerButtonEvent& button) {
     m_pads.try_emplace(button.which);
     const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
-    if (down) m_gamepadInUse = true;
+    if (down) m_device = Device::Gamepad;
     const InputSource source = PadSource(button.which, button.button);
     switch (button.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -480,7 +486,7 @@ void InputRig::OnFinger(const SDL_TouchFingerEvent& e) {
     const glm::vec2 at{e.x * screen.x, (1.0f - e.y) * screen.y};
     auto it = m_fingers.find(key);
     if (e.type == SDL_FINGERDOWN) {
-        m_gamepadInUse = false;
+        m_device = Device::Touch;
         if (it != m_fingers.end()) {  // a lift we never heard of: end the old touch first
             if (ui) ui->PointerCancel(it->second.pointer);
             m_fingers.erase(it);

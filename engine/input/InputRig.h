@@ -96,9 +96,15 @@ class InputRig : public Subsystem {
 
     size_t FingersDown() const { return m_fingers.size(); }
 
-    // The player last used a gamepad (a button, or a stick or trigger pushed
-    // well off rest) rather than the touch screen; the next touch clears it.
-    bool GamepadInUse() const { return m_gamepadInUse; }
+    // What the player plays with, as far as the touch controls care: the
+    // touch screen, a gamepad (a button, or a stick or trigger pushed well
+    // off rest) or the keyboard and mouse (a key that plays, or the locked
+    // mouse looking, firing or turning its wheel). The next touch, or a press
+    // of the free mouse on the widgets, makes it the touch screen again.
+    enum class Device { Touch, Gamepad, KeyboardMouse };
+    Device DeviceInUse() const { return m_device; }
+    bool GamepadInUse() const { return m_device == Device::Gamepad; }
+    bool KeyboardMouseInUse() const { return m_device == Device::KeyboardMouse; }
 
     // A short buzz: every open pad rumbles (SDL_GameControllerRumble) and the
     // phone vibrates when its haptics are open. strength 0..1.
@@ -159,7 +165,7 @@ class InputRig : public Subsystem {
         bool zoomHeld = false, fireHeld = false;
     };
     std::map<SDL_JoystickID, Pad> m_pads;
-    bool m_gamepadInUse = false;
+    Device m_device = Device::Touch;
     bool m_sensorsEnabled = false;
     std::vector<SDL_Sensor*> m_sensors;
     SDL_Haptic* m_haptic = nullptr;
