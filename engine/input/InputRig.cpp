@@ -38,7 +38,15 @@ bool IsDesktopSource(InputSource s) {
 
 }  // namespace
 
-InputRig::InputRig(World* world) : m_world(world) {}
+InputRig::InputRig(World* world)
+    : m_world(world), m_keyBindings(DefaultKeyBindings().begin(), DefaultKeyBindings().end()) {}
+
+void InputRig::SetKeyBindings(std::vector<KeyBinding> keys) {
+    // A key held now would otherwise stay held under an action it no longer has.
+    m_controls.ReleaseIf([](InputSource s) { return KindOf(s) == SourceKind::Key; });
+    m_keysHeld.clear();
+    m_keyBindings = std::move(keys);
+}
 
 InputRig::~InputRig() {
     for (auto& [id, pad] : m_pads)
@@ -191,6 +199,8 @@ void InputRig::PointerEvents(World& world) {
 
 void InputRig::EndFrame(float seconds) {
     m_controls.Latch(seconds);
+    m_scancodeDown = m_scancodeDownSoFar;
+    m_scancodeDownSoFar = SDL_SCANCODE_UNKNOWN;
     m_keysDown = std::move(m_keysDownSoFar);
     m_keysUp = std::move(m_keysUpSoFar);
     m_keysDownSoFar.clear();
@@ -227,8 +237,12 @@ void InputRig::OnKey(const SDL_KeyboardEvent& key) {
     } else if (m_keysHeld.erase(code) > 0) {
         m_keysUpSoFar.insert(code);
     }
-    const InputSource source = KeySource(key.keysym.scancode);
-    for (const KeyBinding& b : DefaultKeyBindings()) {
+    const SDL_Scancode scancode = key.keysym.scancode;
+    if (down && code != SDLK_ESCAPE && code != SDLK_AC_BACK && scancode != SDL_SCANCODE_ESCAPE &&
+        scancode != SDL_SCANCODE_AC_BACK)
+        m_scancodeDownSoFar = scancode;
+    const InputSource source = KeySource(scancode);
+    for (const KeyBinding& b : m_keyBindings) {
         if (b.key != key.keysym.scancode) continue;
         // Only keys that play: a phone's back and volume keys are no keyboard.
         if (down && b.button != c::DeviceBack) m_device = Device::KeyboardMouse;

@@ -4,9 +4,11 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/ControlSet.h"
 #include "engine/runtime/Subsystem.h"
 
@@ -70,6 +72,16 @@ class InputRig : public Subsystem {
     bool IsKeyHeld(SDL_Keycode key) const { return m_keysHeld.count(key) > 0; }
     bool WasKeyPressed(SDL_Keycode key) const { return m_keysDown.count(key) > 0; }
     bool WasKeyReleased(SDL_Keycode key) const { return m_keysUp.count(key) > 0; }
+
+    // The scancode of the key pressed in this frame that plays or could
+    // (the last one when several were), for a screen that asks the player
+    // for a key; Escape and the phone's back key never count.
+    SDL_Scancode KeyPressedThisFrame() const { return m_scancodeDown; }
+
+    // The keys and what they hold: DefaultKeyBindings() until the game sets
+    // the player's own. Keys held under the old table are let go.
+    void SetKeyBindings(std::vector<KeyBinding> keys);
+    std::span<const KeyBinding> KeyBindings() const { return m_keyBindings; }
 
     // Direct feeding: the touch controls, and scripts such as the autoplay
     // bot (with sources of SourceKind::Script).
@@ -171,6 +183,8 @@ class InputRig : public Subsystem {
     SDL_Haptic* m_haptic = nullptr;
     int m_rumbles = 0;
 
+    std::vector<KeyBinding> m_keyBindings;
+    SDL_Scancode m_scancodeDown = SDL_SCANCODE_UNKNOWN, m_scancodeDownSoFar = SDL_SCANCODE_UNKNOWN;
     std::set<SDL_Keycode> m_keysHeld, m_keysDown, m_keysUp, m_keysDownSoFar, m_keysUpSoFar;
 };
 

@@ -6,6 +6,7 @@
 #include "engine/input/InputRig.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
+#include "game/controls/KeyChoices.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 
@@ -47,9 +48,13 @@ void MissionInput::OnFrame() {
             c->OnPause();
     }
     if (PlayerIsPlaying()) {
-        if (rig->WasKeyPressed(SDLK_i)) c->OnMedicalKit();
-        if (rig->WasKeyPressed(SDLK_o)) c->OnAutoShoot();
-        if (rig->WasKeyPressed(SDLK_u))
+        // The player's keys for these feed buttons of their own (KeyChoices).
+        auto pressed = [rig](std::string_view name) {
+            return rig->Controls().IsButton(name) && rig->WasPressed(name);
+        };
+        if (pressed(keys::MedicalKit)) c->OnMedicalKit();
+        if (pressed(keys::AutoShoot)) c->OnAutoShoot();
+        if (pressed(keys::SuperPower))
             if (rv::Button* power = w.btnSuperPower.Get()) power->Click();
     }
 

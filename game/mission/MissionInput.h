@@ -7,8 +7,9 @@ namespace game {
 class GamePlayController;
 
 // The mission's keys and the pointer on a desktop: the device back key (or
-// the rig's "Pause") pauses and resumes, I uses a medical kit, O toggles
-// auto-shoot, U fires the super power (letters the rig leaves free). The pointer is locked for mouse look
+// the rig's "Pause") pauses and resumes; the player's keys for the medical
+// kit, auto-shoot and the super power (I, O and U unless chosen otherwise)
+// use them. The pointer is locked for mouse look
 // while the mission is played and let go on the pause, loot-box and result
 // screens, and the on-screen sticks and buttons go away with it: the rig
 // hands a finger to its controls before the widgets, so the look pad would
