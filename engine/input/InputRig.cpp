@@ -501,6 +501,7 @@ void InputRig::OnFinger(const SDL_TouchFingerEvent& e) {
     auto it = m_fingers.find(key);
     if (e.type == SDL_FINGERDOWN) {
         m_device = Device::Touch;
+        m_touchSeen = true;
         if (it != m_fingers.end()) {  // a lift we never heard of: end the old touch first
             if (ui) ui->PointerCancel(it->second.pointer);
             m_fingers.erase(it);

@@ -117,6 +117,8 @@ class InputRig : public Subsystem {
     Device DeviceInUse() const { return m_device; }
     bool GamepadInUse() const { return m_device == Device::Gamepad; }
     bool KeyboardMouseInUse() const { return m_device == Device::KeyboardMouse; }
+    // A finger has touched the screen in this run: it has one.
+    bool TouchSeen() const { return m_touchSeen; }
 
     // A short buzz: every open pad rumbles (SDL_GameControllerRumble) and the
     // phone vibrates when its haptics are open. strength 0..1.
@@ -178,6 +180,7 @@ class InputRig : public Subsystem {
     };
     std::map<SDL_JoystickID, Pad> m_pads;
     Device m_device = Device::Touch;
+    bool m_touchSeen = false;
     bool m_sensorsEnabled = false;
     std::vector<SDL_Sensor*> m_sensors;
     SDL_Haptic* m_haptic = nullptr;

@@ -1,6 +1,7 @@
 // A mission played with the keyboard and the mouse, through the event pump.
 #include "engine/input/ControlNames.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/Text.h"
 #include "game/mission/MissionInput.h"
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/game/mission/PumpedMission.h"
@@ -39,6 +40,42 @@ TEST_F(DesktopMission, KeysAndMouseHideTheTouchControlsAndATouchBringsThemBack) 
     game.StepFrames(1);
     EXPECT_TRUE(rig.IsHeld(rv::controls::Fire));
     EXPECT_FLOAT_EQ(TouchOpacity(), 0.0f);
+}
+
+TEST_F(DesktopMission, ThePauseScreenListsTheKeysOrThePadsButtonsForWhatIsInUse) {
+    OpenMission();
+    auto listed = [&]() -> std::string {
+        const rv::SceneObject* panel = game.Find("pnl_Keys");
+        if (!panel || !panel->IsOnInTree()) return "(none)";
+        const rv::SceneObject* presses = game.Find("txt_KeysPresses");
+        return game.Find("txt_KeysHeading")->Get<rv::Text>()->text + ": " + presses->Get<rv::Text>()->text;
+    };
+    auto pauseWith = [&](SDL_Event down, SDL_Event up) {
+        Push(down);
+        Push(up);
+        game.StepFrames(2);
+        EXPECT_TRUE(PauseShown());
+        const std::string shown = listed();
+        GamePlayController::Instance()->OnResume();
+        game.StepFrames(2);
+        return shown;
+    };
+    const std::string keys =
+        pauseWith(rv::test::KeyEvent(SDL_SCANCODE_P, true), rv::test::KeyEvent(SDL_SCANCODE_P, false));
+    EXPECT_EQ(keys.rfind("KEYS: W S A D\n", 0), 0u) << keys;
+    EXPECT_NE(keys.find("SPACE"), std::string::npos) << keys;
+
+    const std::string pad = pauseWith(rv::test::PadButton(1, SDL_CONTROLLER_BUTTON_START, true),
+                                      rv::test::PadButton(1, SDL_CONTROLLER_BUTTON_START, false));
+    EXPECT_EQ(pad.rfind("GAMEPAD: LEFT STICK\n", 0), 0u) << pad;
+
+    // A player on a touch screen: nothing to list.
+    Finger(SDL_FINGERDOWN, 0.75f, 0.6f);
+    Finger(SDL_FINGERUP, 0.75f, 0.6f);
+    game.StepFrames(1);
+    GamePlayController::Instance()->OnPause();
+    game.StepFrames(1);
+    EXPECT_EQ(listed(), "(none)");
 }
 
 }  // namespace
