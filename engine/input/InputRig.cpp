@@ -299,7 +299,6 @@ void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
     UISystem* ui = Ui();
     if (down && !m_mousePressed) {
         m_mousePressed = true;
-        m_device = Device::Touch;  // the controls editor shows what it edits
         if (ui) ui->PointerDown(kMousePointerId, m_mouseAt);
     } else if (!down && m_mousePressed) {
         m_mousePressed = false;

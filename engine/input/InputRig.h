@@ -111,8 +111,8 @@ class InputRig : public Subsystem {
     // What the player plays with, as far as the touch controls care: the
     // touch screen, a gamepad (a button, or a stick or trigger pushed well
     // off rest) or the keyboard and mouse (a key that plays, or the locked
-    // mouse looking, firing or turning its wheel). The next touch, or a press
-    // of the free mouse on the widgets, makes it the touch screen again.
+    // mouse looking, firing or turning its wheel). The next touch makes it
+    // the touch screen again.
     enum class Device { Touch, Gamepad, KeyboardMouse };
     Device DeviceInUse() const { return m_device; }
     bool GamepadInUse() const { return m_device == Device::Gamepad; }

@@ -75,6 +75,7 @@ std::vector<HelpLine> KeyboardHelp(const KeyChoices& keys) {
     lines.push_back({"FIRE", "LEFT BUTTON"});
     lines.push_back({"AIM", "RIGHT BUTTON"});
     lines.push_back({"WEAPON", "WHEEL, 1 - 9"});
+    lines.push_back({"POINTER", "HOLD ALT"});
     for (size_t i = firstOther; i < actions.size(); ++i) {
         std::string press = KeyChoices::KeyCaption(keys.KeyOf(i));
         if (actions[i].control == c::Pause) press += " / ESCAPE";

@@ -61,10 +61,14 @@ void MissionInput::OnFrame() {
     const bool playing = PlayerIsPlaying();
     if (rv::SceneObject* touch = touchControls.Get(); touch && touch->IsOn() != playing)
         touch->SetOn(playing);
-    if (playing != m_locked) {
-        rig->SetPointerLocked(playing);
-        rig->SetPointerVisible(!playing);
-        m_locked = playing;
+    // Alt held shows the pointer over the game, so that a click on a drawn
+    // button is that button's and never a shot.
+    const bool alt = rig->IsKeyHeld(SDLK_LALT) || rig->IsKeyHeld(SDLK_RALT);
+    const bool lock = playing && !alt;
+    if (lock != m_locked) {
+        rig->SetPointerLocked(lock);
+        rig->SetPointerVisible(!lock);
+        m_locked = lock;
     }
 }
 

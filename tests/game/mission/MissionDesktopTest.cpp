@@ -2,6 +2,8 @@
 #include "engine/input/ControlNames.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/mission/MissionInput.h"
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/game/mission/PumpedMission.h"
@@ -40,6 +42,27 @@ TEST_F(DesktopMission, KeysAndMouseHideTheTouchControlsAndATouchBringsThemBack) 
     game.StepFrames(1);
     EXPECT_TRUE(rig.IsHeld(rv::controls::Fire));
     EXPECT_FLOAT_EQ(TouchOpacity(), 0.0f);
+}
+
+TEST_F(DesktopMission, WithAltHeldAClickOnADrawnButtonIsThatButtonNeverAShot) {
+    OpenMission();
+    const rv::SceneObject* pause = game.Find("btn_Pause");
+    ASSERT_NE(pause, nullptr);
+    const glm::vec2 at = pause->Get<rv::WidgetRect>()->ScreenRect().Center();
+    const int x = static_cast<int>(at.x), y = static_cast<int>(game.UI().Screen().size.y - at.y);
+
+    Push(rv::test::KeyEvent(SDL_SCANCODE_LALT, true));
+    game.StepFrames(2);
+    EXPECT_FALSE(rig.IsPointerLocked());
+    EXPECT_TRUE(rig.IsPointerVisible());
+    Push(rv::test::MouseButton(SDL_BUTTON_LEFT, true, x, y));
+    game.StepFrames(1);
+    EXPECT_FALSE(rig.IsHeld(rv::controls::Fire));
+    Push(rv::test::MouseButton(SDL_BUTTON_LEFT, false, x, y));
+    Push(rv::test::KeyEvent(SDL_SCANCODE_LALT, false));
+    game.StepFrames(2);
+    EXPECT_TRUE(PauseShown());
+    EXPECT_FALSE(rig.IsPointerLocked()) << "the pause screen keeps it free";
 }
 
 TEST_F(DesktopMission, ThePauseScreenListsTheKeysOrThePadsButtonsForWhatIsInUse) {
