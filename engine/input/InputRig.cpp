@@ -299,6 +299,7 @@ void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
     UISystem* ui = Ui();
     if (down && !m_mousePressed) {
         m_mousePressed = true;
+        if (m_mouseAsFinger) m_device = Device::Touch;
         if (ui) ui->PointerDown(kMousePointerId, m_mouseAt);
     } else if (!down && m_mousePressed) {
         m_mousePressed = false;
@@ -553,6 +554,18 @@ void InputRig::ReleaseAll() {
 }
 
 void InputRig::SetPointerLocked(bool locked) {
+    m_lockWanted = locked;
+    ApplyLock();
+}
+
+void InputRig::SetMouseAsFinger(bool on) {
+    m_mouseAsFinger = on;
+    ApplyLock();
+    ApplyPointerState();
+}
+
+void InputRig::ApplyLock() {
+    const bool locked = m_lockWanted && !m_mouseAsFinger;
     if (locked == m_pointerLocked) return;
     // Whatever the mouse held in its old role must not stay held in the new one.
     m_controls.ReleaseIf([](InputSource s) { return KindOf(s) == SourceKind::MouseButton; });
@@ -569,7 +582,7 @@ void InputRig::SetPointerVisible(bool visible) {
 void InputRig::ApplyPointerState() const {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_SetRelativeMouseMode(m_pointerLocked ? SDL_TRUE : SDL_FALSE);
-    SDL_ShowCursor(m_pointerVisible && !m_pointerLocked ? SDL_ENABLE : SDL_DISABLE);
+    SDL_ShowCursor((m_pointerVisible || m_mouseAsFinger) && !m_pointerLocked ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace rv

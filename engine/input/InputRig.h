@@ -94,6 +94,12 @@ class InputRig : public Subsystem {
     bool IsPointerLocked() const { return m_pointerLocked; }
     void SetPointerVisible(bool visible);
     bool IsPointerVisible() const { return m_pointerVisible; }
+    // The mouse as one finger: the pointer is never locked and stays in
+    // sight, and the left button presses and drags the touch controls and
+    // the widgets as a finger does, so the touch game can be played on a
+    // desktop. A lock asked for meanwhile takes effect when it ends.
+    void SetMouseAsFinger(bool on);
+    bool MouseAsFinger() const { return m_mouseAsFinger; }
 
     // Look scales (see ControlNames.h for what the defaults mean).
     float mouseLookPerPixel = 0.1f;
@@ -159,13 +165,16 @@ class InputRig : public Subsystem {
     void ReleaseDesktopInput();
     void ReleaseAll();
     void ApplyPointerState() const;
+    void ApplyLock();
 
     World* m_world;
     bool m_gamepadsEnabled = false;
     const UISystem* m_listenedUi = nullptr;  // told about text fields
     ControlSet m_controls;
     glm::ivec2 m_windowSize{0, 0};  // unknown until a window says
-    bool m_pointerLocked = false;
+    bool m_pointerLocked = false;   // in effect
+    bool m_lockWanted = false;
+    bool m_mouseAsFinger = false;
     bool m_pointerVisible = true;
     bool m_mousePressed = false;   // the free mouse is pressed on the widgets
     glm::vec2 m_mouseAt{0.0f};     // widget space

@@ -4,6 +4,7 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Text.h"
+#include "game/controls/InputChoices.h"
 #include "game/core/GameConfiguration.h"
 
 namespace game {
@@ -35,6 +36,14 @@ void KeyBindingsPage::ResetToDefaults() {
     m_keys.ResetToDefaults();
     m_listening = -1;
     Keep();
+}
+
+void KeyBindingsPage::ToggleMouseTouch() {
+    rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>();
+    const bool on = !(rig && rig->MouseAsFinger());
+    StoreMouseTouch(on);
+    if (rig) rig->SetMouseAsFinger(on);
+    Refresh();
 }
 
 void KeyBindingsPage::OnFrame() {
@@ -70,6 +79,10 @@ void KeyBindingsPage::Keep() {
 }
 
 void KeyBindingsPage::Refresh() {
+    if (rv::Text* t = txt_MouseTouch.Get()) {
+        const rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>();
+        t->text = rig && rig->MouseAsFinger() ? "ON" : "OFF";
+    }
     for (size_t i = 0; i < txt_Keys.size(); ++i)
         if (rv::Text* t = txt_Keys[i].Get())
             t->text =

@@ -30,6 +30,7 @@ struct ControlSettings {
     // One text key per action the keys page offers: this prefix and the
     // action's name; the value is the key's name as SDL spells it ("Space").
     static inline const std::string keyBindingKeyPrefix = "keyBinding_";
+    static inline const std::string mouseTouchKey = "mouseTouch";  // 1: the mouse is a finger
 
     static constexpr float kMinSpeed = 0.1f;
     static constexpr float kMaxSpeed = 4.0f;

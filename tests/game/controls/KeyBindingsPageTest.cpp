@@ -89,5 +89,19 @@ TEST_F(KeysPage, EscapeStopsWaitingThenClosesThePageAndOnlyThePage) {
     EXPECT_EQ(Active(), UIScreenType::Settings) << "the settings screen stays";
 }
 
+TEST_F(KeysPage, TheMouseAsFingerSwitchIsStoredAndFreesThePointerAtOnce) {
+    Tap("btn_Keys");
+    EXPECT_EQ(Shown("btn_MouseTouch"), "OFF");
+    rig.SetPointerLocked(true);
+    Tap("btn_MouseTouch");
+    EXPECT_EQ(Shown("btn_MouseTouch"), "ON");
+    EXPECT_EQ(GC::GetGameIntegerGameValue(ControlSettings::mouseTouchKey), 1);
+    EXPECT_TRUE(rig.MouseAsFinger());
+    EXPECT_FALSE(rig.IsPointerLocked());
+    Tap("btn_MouseTouch");
+    EXPECT_EQ(GC::GetGameIntegerGameValue(ControlSettings::mouseTouchKey), 0);
+    EXPECT_TRUE(rig.IsPointerLocked()) << "the lock asked for meanwhile comes back";
+}
+
 }  // namespace
 }  // namespace game::test
