@@ -4,6 +4,8 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetRect.h"
+#include "game/combat/FPSPlayer.h"
+#include "game/controls/KeyChoices.h"
 #include "game/mission/MissionInput.h"
 #include "tests/engine/input/InputTestSupport.h"
 #include "tests/game/mission/PumpedMission.h"
@@ -42,6 +44,28 @@ TEST_F(DesktopMission, KeysAndMouseHideTheTouchControlsAndATouchBringsThemBack) 
     game.StepFrames(1);
     EXPECT_TRUE(rig.IsHeld(rv::controls::Fire));
     EXPECT_FLOAT_EQ(TouchOpacity(), 0.0f);
+}
+
+TEST_F(DesktopMission, TheMedicalKitsKeyUsesOneAndAChosenKeyTakesItsPlace) {
+    for (const SDL_Scancode key : {SDL_SCANCODE_I, SDL_SCANCODE_J}) {
+        SCOPED_TRACE(SDL_GetScancodeName(key));
+        if (key != SDL_SCANCODE_I) {
+            KeyChoices keys;
+            for (size_t i = 0; i < KeyChoices::Actions().size(); ++i)
+                if (KeyChoices::Actions()[i].control == keys::MedicalKit) keys.Choose(i, key);
+            keys.ApplyTo(rig);
+        }
+        OpenMission();
+        GameConfiguration::SetintegerGameValue(GameConfiguration::gameMedicalKit, 2);
+        FPSPlayer* player = FPSPlayer::Find(world);
+        ASSERT_NE(player, nullptr);
+        player->hitPoints = player->maximumHitPoints * 0.5f;
+        Push(rv::test::KeyEvent(key, true));
+        Push(rv::test::KeyEvent(key, false));
+        game.StepFrames(2);
+        EXPECT_EQ(GameConfiguration::GetGameIntegerGameValue(GameConfiguration::gameMedicalKit), 1);
+        EXPECT_GT(player->hitPoints, player->maximumHitPoints * 0.5f);
+    }
 }
 
 TEST_F(DesktopMission, WithAltHeldAClickOnADrawnButtonIsThatButtonNeverAShot) {
