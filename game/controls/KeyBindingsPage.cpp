@@ -15,7 +15,7 @@ bool KeyBindingsPage::IsOpen() const {
 }
 
 void KeyBindingsPage::Open() {
-    m_keys = KeyChoices::Read();
+    m_keys = KeyChoices::Read(/*report=*/false);
     m_listening = -1;
     if (rv::SceneObject* s = screen.Get()) s->SetOn(true);
     Refresh();

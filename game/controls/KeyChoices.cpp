@@ -17,13 +17,22 @@ using GC = GameConfiguration;
 
 namespace {
 
-bool IsBackKey(SDL_Scancode key) {
-    return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK;
+bool IsReserved(SDL_Scancode key) {
+    return key == SDL_SCANCODE_ESCAPE || key == SDL_SCANCODE_AC_BACK || key == SDL_SCANCODE_LALT ||
+           key == SDL_SCANCODE_RALT;
 }
 
 bool Usable(SDL_Scancode key) {
-    return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && !IsBackKey(key) &&
+    return key > SDL_SCANCODE_UNKNOWN && key < SDL_NUM_SCANCODES && !IsReserved(key) &&
            SDL_GetScancodeName(key)[0] != '\0';
+}
+
+// A stored value as a log line may show it: printable, and short.
+std::string Shown(const std::string& value) {
+    constexpr size_t kMost = 40;
+    std::string out;
+    for (const char ch : value.substr(0, kMost)) out += ch >= ' ' && ch <= '~' ? ch : '?';
+    return value.size() > kMost ? out + "..." : out;
 }
 
 }  // namespace
@@ -52,7 +61,7 @@ KeyChoices::KeyChoices() {
     for (const KeyAction& a : Actions()) m_keys.push_back(a.key);
 }
 
-KeyChoices KeyChoices::Read() {
+KeyChoices KeyChoices::Read(bool report) {
     KeyChoices choices;
     const auto actions = Actions();
     std::vector<SDL_Scancode> stored(actions.size(), SDL_SCANCODE_UNKNOWN);
@@ -63,8 +72,8 @@ KeyChoices KeyChoices::Read() {
         const SDL_Scancode code = SDL_GetScancodeFromName(name.c_str());
         if (Usable(code)) {
             stored[i] = code;
-        } else {
-            rv::Log::Warning("[Keys] The stored key '" + name + "' under '" + key +
+        } else if (report) {
+            rv::Log::Warning("[Keys] The stored key '" + Shown(name) + "' under '" + key +
                              "' is not a key to play with; " + std::string(actions[i].caption) +
                              " stays on " + KeyCaption(actions[i].key) + ".");
         }
@@ -75,8 +84,9 @@ KeyChoices KeyChoices::Read() {
     for (size_t i = 0; i < actions.size(); ++i) {
         if (stored[i] == SDL_SCANCODE_UNKNOWN) continue;
         if (taken[stored[i]]) {
-            rv::Log::Warning("[Keys] " + KeyCaption(stored[i]) + " is stored for two actions; " +
-                             std::string(actions[i].caption) + " goes back to its own key.");
+            if (report)
+                rv::Log::Warning("[Keys] " + KeyCaption(stored[i]) + " is stored for two actions; " +
+                                 std::string(actions[i].caption) + " goes back to its own key.");
             stored[i] = SDL_SCANCODE_UNKNOWN;
             continue;
         }

@@ -41,8 +41,10 @@ class KeyChoices {
     // Every action on its default key.
     KeyChoices();
     // The stored choices. A stored name that is no key, or a key another
-    // action already has, gives the action its default, with one log line.
-    static KeyChoices Read();
+    // action already has, gives the action its default, with one log line
+    // when `report` (the start does; screens that show the keys need not say
+    // it again).
+    static KeyChoices Read(bool report = true);
     void Write() const;
 
     SDL_Scancode KeyOf(size_t action) const {
@@ -50,7 +52,8 @@ class KeyChoices {
     }
     // Gives the action the key; an action that had the key takes this one's
     // old key, so both still have one. False for Escape and the back key,
-    // which stay the device's back key, and for an action out of range.
+    // which stay the device's back key, for Alt, which frees the pointer,
+    // and for an action out of range.
     bool Choose(size_t action, SDL_Scancode key);
     void ResetToDefaults() { *this = KeyChoices(); }
 

@@ -15,7 +15,8 @@ void PauseKeyList::Fill() {
     const bool keyboard = rig && (rig->KeyboardMouseInUse() || (!pad && !rig->TouchSeen()));
     if (rv::SceneObject* p = panel.Get()) p->SetOn(pad || keyboard);
     if (!pad && !keyboard) return;
-    const std::vector<HelpLine> lines = pad ? GamepadHelp() : KeyboardHelp(KeyChoices::Read());
+    const std::vector<HelpLine> lines =
+        pad ? GamepadHelp() : KeyboardHelp(KeyChoices::Read(/*report=*/false));
     std::string left, right;
     for (const HelpLine& line : lines) {
         if (!left.empty()) {

@@ -49,6 +49,7 @@ TEST_F(Keys, AStoredValueThatIsNoKeyToPlayWithFallsBackToTheDefaultWithOneLine) 
         {"Jupiter", SDL_SCANCODE_SPACE, 1},
         {"Escape", SDL_SCANCODE_SPACE, 1},  // the back key stays the back key
         {"AC Back", SDL_SCANCODE_SPACE, 1},
+        {"Left Alt", SDL_SCANCODE_SPACE, 1},  // Alt frees the pointer
         {"\xff\xfe", SDL_SCANCODE_SPACE, 1},
     };
     for (const Case& k : cases) {
@@ -57,7 +58,10 @@ TEST_F(Keys, AStoredValueThatIsNoKeyToPlayWithFallsBackToTheDefaultWithOneLine) 
         Store("jump", k.stored);
         EXPECT_EQ(KeyChoices::Read().KeyOf(ActionNamed("jump")), k.read);
         EXPECT_EQ(log.Count("[Keys]"), k.lines);
+        EXPECT_EQ(KeyChoices::Read(/*report=*/false).KeyOf(ActionNamed("jump")), k.read);
+        EXPECT_EQ(log.Count("[Keys]"), k.lines) << "a screen reading them again says nothing";
     }
+    EXPECT_FALSE(log.Contains("\xff")) << "what is logged of a stored value is printable";
 }
 
 TEST_F(Keys, TwoActionsStoredOnOneKeyKeepItForTheFirstAndNoKeyIsShared) {
