@@ -46,7 +46,7 @@ rv::Text& Title(rv::SceneObject& parent, const std::string& text, glm::vec2 posi
 
 // What the keys or the pad's buttons do, beside the pause screen's buttons.
 void BuildPauseKeyList(rv::SceneObject& paused) {
-    constexpr glm::vec2 kListSize{360.0f, 440.0f};
+    constexpr glm::vec2 kListSize{360.0f, 480.0f};
     constexpr int kFont = 19;
     auto& list = paused.CreateChild("PauseKeyList").Add<PauseKeyList>();
     rv::SceneObject& panel =
