@@ -56,8 +56,9 @@ void EventPump::Dispatch(World& world, const SDL_Event& event) {
             Reconsider(world);
             break;
         case SDL_APP_LOWMEMORY:
-            // A phone short of memory ends background apps first; this one
-            // may be next, paused or not.
+        case SDL_APP_TERMINATING:
+            // A phone short of memory ends background apps first, and this
+            // one may be next, paused or not; a terminating one ends now.
             if (m_goingAway) m_goingAway();
             break;
         case SDL_WINDOWEVENT:

@@ -30,9 +30,9 @@ class EventPump : public Subsystem {
     void Disconnect(int id);
 
     // Called right after the world has heard that the application is paused,
-    // and when the system is short of memory: the moments after which the
-    // system may end the process without another word, so what must survive
-    // is saved here.
+    // when the system is short of memory and when it ends the application:
+    // from these moments on the system may end the process without another
+    // word, so what must survive is saved here.
     void OnGoingAway(std::function<void()> hook) { m_goingAway = std::move(hook); }
 
     void PollInput(World& world) override;

@@ -81,7 +81,7 @@ TEST_F(PumpFixture, FocusLossPausesLikeMinimisingAndBothMustEndToResume) {
     EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "resumed"}));
 }
 
-TEST_F(PumpFixture, GoingAwayIsHeardAfterThePauseAndOnLowMemory) {
+TEST_F(PumpFixture, GoingAwayIsHeardAfterThePauseOnLowMemoryAndAtTheEnd) {
     ASSERT_TRUE(pump->ok());
     pump->OnGoingAway([this] { probe->heard.push_back("going away"); });
     Push(SDL_APP_WILLENTERBACKGROUND);
@@ -90,8 +90,10 @@ TEST_F(PumpFixture, GoingAwayIsHeardAfterThePauseAndOnLowMemory) {
     EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "going away"}));
     Push(SDL_APP_DIDENTERFOREGROUND);  // coming back saves nothing
     Push(SDL_APP_LOWMEMORY);           // nor pauses: no event would end it
+    Push(SDL_APP_TERMINATING);
     StepFrames(1);
-    EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "going away", "resumed", "going away"}));
+    EXPECT_EQ(probe->heard,
+              (std::vector<std::string>{"paused", "going away", "resumed", "going away", "going away"}));
     EXPECT_FALSE(pump->IsApplicationPaused());
 }
 
