@@ -19,8 +19,8 @@ constexpr double kMostSeconds = 1e7;
 
 const std::vector<std::string>& KnownSettingNames() {
     static const std::vector<std::string> names{
-        "adAppKey",   "adVideoSeconds", "ads",     "controls", "demo",   "frameCap", "frameReport",
-        "fullscreen", "pose",           "quality", "showFps",  "timing", "window"};
+        "adAppKey",   "adVideoSeconds", "ads",  "controls", "demo",    "frameCap", "frameReport",
+        "fullscreen", "mouseTouch",     "pose", "quality",  "showFps", "timing",   "window"};
     return names;
 }
 

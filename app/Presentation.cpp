@@ -140,6 +140,9 @@ bool Presentation::OpenWindow(const Options& options, game::GameWorldBuilder& bu
     m_pump = display.events.get();
     Window* window = m_window.get();
     m_pump->Connect([window](const SDL_Event& e) { window->HandleEvent(e); });
+    // The main loop commits after every frame; a phone sent to the background
+    // may never see the end of this one.
+    m_pump->OnGoingAway([] { Prefs::Current().Commit(); });
     // The player's hands: keys, mouse, touches and pads reach the input rig.
     display.input = std::make_unique<InputRig>(&world);
     InputRig* rig = display.input.get();

@@ -52,11 +52,22 @@ class AudioBackend : public Subsystem {
     const glm::vec3& ListenerPosition() const { return m_listenerPosition; }
     const glm::vec3& ListenerRight() const { return m_listenerRight; }
 
+    // Nothing sounds while the application is away; what played goes on
+    // where it stopped when it comes back.
+    void ApplicationPaused(World&, bool paused) override {
+        if (paused == m_away) return;
+        m_away = paused;
+        AwayChanged();
+    }
+    bool IsAway() const { return m_away; }
+
   protected:
     virtual void AudibilityChanged() {}
+    virtual void AwayChanged() {}
 
   private:
     int m_enabledListeners = 0;
+    bool m_away = false;
     glm::vec3 m_listenerPosition{0.0f};
     glm::vec3 m_listenerRight{1.0f, 0.0f, 0.0f};
 };

@@ -255,6 +255,8 @@ void SdlMixerBackend::Play(const PlayRequest& request) {
         v.active = false;
         if (m_warned.insert("play:" + request.clip).second)
             Log::Warning("SDL_mixer could not play '" + request.clip + "': " + Mix_GetError());
+    } else if (IsAway()) {
+        Mix_Pause(ch);  // starts with the others when the application is back
     }
 }
 
@@ -311,6 +313,14 @@ void SdlMixerBackend::Render(World&) {
 void SdlMixerBackend::AudibilityChanged() {
     for (size_t ch = 0; ch < m_voices.size(); ++ch)
         if (m_voices[ch].active) Apply(static_cast<int>(ch), m_voices[ch]);
+}
+
+void SdlMixerBackend::AwayChanged() {
+    // A paused channel still counts as playing, so its voice is kept.
+    if (IsAway())
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
 }
 
 std::vector<SdlMixerBackend::VoiceState> SdlMixerBackend::Voices() const {

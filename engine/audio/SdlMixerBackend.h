@@ -64,6 +64,7 @@ class SdlMixerBackend : public AudioBackend {
 
   protected:
     void AudibilityChanged() override;
+    void AwayChanged() override;
 
   private:
     struct PassKey {

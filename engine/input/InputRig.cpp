@@ -38,7 +38,15 @@ bool IsDesktopSource(InputSource s) {
 
 }  // namespace
 
-InputRig::InputRig(World* world) : m_world(world) {}
+InputRig::InputRig(World* world)
+    : m_world(world), m_keyBindings(DefaultKeyBindings().begin(), DefaultKeyBindings().end()) {}
+
+void InputRig::SetKeyBindings(std::vector<KeyBinding> keys) {
+    // A key held now would otherwise stay held under an action it no longer has.
+    m_controls.ReleaseIf([](InputSource s) { return KindOf(s) == SourceKind::Key; });
+    m_keysHeld.clear();
+    m_keyBindings = std::move(keys);
+}
 
 InputRig::~InputRig() {
     for (auto& [id, pad] : m_pads)
@@ -191,6 +199,8 @@ void InputRig::PointerEvents(World& world) {
 
 void InputRig::EndFrame(float seconds) {
     m_controls.Latch(seconds);
+    m_scancodeDown = m_scancodeDownSoFar;
+    m_scancodeDownSoFar = SDL_SCANCODE_UNKNOWN;
     m_keysDown = std::move(m_keysDownSoFar);
     m_keysUp = std::move(m_keysUpSoFar);
     m_keysDownSoFar.clear();
@@ -227,9 +237,15 @@ void InputRig::OnKey(const SDL_KeyboardEvent& key) {
     } else if (m_keysHeld.erase(code) > 0) {
         m_keysUpSoFar.insert(code);
     }
-    const InputSource source = KeySource(key.keysym.scancode);
-    for (const KeyBinding& b : DefaultKeyBindings()) {
+    const SDL_Scancode scancode = key.keysym.scancode;
+    if (down && code != SDLK_ESCAPE && code != SDLK_AC_BACK && scancode != SDL_SCANCODE_ESCAPE &&
+        scancode != SDL_SCANCODE_AC_BACK)
+        m_scancodeDownSoFar = scancode;
+    const InputSource source = KeySource(scancode);
+    for (const KeyBinding& b : m_keyBindings) {
         if (b.key != key.keysym.scancode) continue;
+        // Only keys that play: a phone's back and volume keys are no keyboard.
+        if (down && b.button != c::DeviceBack) m_device = Device::KeyboardMouse;
         m_controls.Hold(b.button, source, down);
         if (!b.axis.empty()) m_controls.SetAxis(b.axis, source, down ? b.axisValue : 0.0f);
     }
@@ -238,6 +254,7 @@ void InputRig::OnKey(const SDL_KeyboardEvent& key) {
 void InputRig::OnMouseMotion(const SDL_MouseMotionEvent& motion) {
     if (motion.which == SDL_TOUCH_MOUSEID) return;
     if (m_pointerLocked) {
+        if (motion.xrel != 0 || motion.yrel != 0) m_device = Device::KeyboardMouse;
         m_controls.AddAxisDelta(c::MouseX, static_cast<float>(motion.xrel) * mouseLookPerPixel);
         m_controls.AddAxisDelta(c::MouseY, -static_cast<float>(motion.yrel) * mouseLookPerPixel);
         return;
@@ -272,6 +289,7 @@ void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
                 return;
         }
         m_controls.Hold(control, MouseSource(button.button), down);
+        if (down) m_device = Device::KeyboardMouse;
         return;
     }
     // The free mouse is a pointer like a finger: it presses widgets, and the
@@ -281,6 +299,7 @@ void InputRig::OnMouseButton(const SDL_MouseButtonEvent& button) {
     UISystem* ui = Ui();
     if (down && !m_mousePressed) {
         m_mousePressed = true;
+        if (m_mouseAsFinger) m_device = Device::Touch;
         if (ui) ui->PointerDown(kMousePointerId, m_mouseAt);
     } else if (!down && m_mousePressed) {
         m_mousePressed = false;
@@ -298,6 +317,7 @@ void InputRig::OnMouseWheel(const SDL_MouseWheelEvent& wheel) {
         if (UISystem* ui = Ui()) ui->Scroll(m_mouseAt, {0.0f, notches});
         return;
     }
+    m_device = Device::KeyboardMouse;
     // A notch is a press and release within the frame.
     const std::string_view control = notches > 0.0f ? c::SelectNextWeapon : c::SelectPreviousWeapon;
     const InputSource source = MakeSource(SourceKind::MouseWheel, 0, notches > 0.0f ? 1 : 2);
@@ -379,7 +399,7 @@ void InputRig::OnPadAxis(const SDL_ControllerAxisEvent& axis) {
     Pad& pad = m_pads[axis.which];
     const float v = std::clamp(static_cast<float>(axis.value) / 32767.0f, -1.0f, 1.0f);
     // A stick resting a little off centre is not the player picking the pad up.
-    if (std::fabs(v) > 0.5f) m_gamepadInUse = true;
+    if (std::fabs(v) > 0.5f) m_device = Device::Gamepad;
     pad.axes[axis.axis] = v;
     const InputSource source = PadSource(axis.which, kAxisCode + axis.axis);
     switch (axis.axis) {
@@ -441,7 +461,7 @@ void InputRig::ApplyStick(SDL_JoystickID id, bool left) {
 void InputRig::OnPadButton(const SDL_ControllerButtonEvent& button) {
     m_pads.try_emplace(button.which);
     const bool down = button.type == SDL_CONTROLLERBUTTONDOWN;
-    if (down) m_gamepadInUse = true;
+    if (down) m_device = Device::Gamepad;
     const InputSource source = PadSource(button.which, button.button);
     switch (button.button) {
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
@@ -480,7 +500,8 @@ void InputRig::OnFinger(const SDL_TouchFingerEvent& e) {
     const glm::vec2 at{e.x * screen.x, (1.0f - e.y) * screen.y};
     auto it = m_fingers.find(key);
     if (e.type == SDL_FINGERDOWN) {
-        m_gamepadInUse = false;
+        m_device = Device::Touch;
+        m_touchSeen = true;
         if (it != m_fingers.end()) {  // a lift we never heard of: end the old touch first
             if (ui) ui->PointerCancel(it->second.pointer);
             m_fingers.erase(it);
@@ -533,6 +554,18 @@ void InputRig::ReleaseAll() {
 }
 
 void InputRig::SetPointerLocked(bool locked) {
+    m_lockWanted = locked;
+    ApplyLock();
+}
+
+void InputRig::SetMouseAsFinger(bool on) {
+    m_mouseAsFinger = on;
+    ApplyLock();
+    ApplyPointerState();
+}
+
+void InputRig::ApplyLock() {
+    const bool locked = m_lockWanted && !m_mouseAsFinger;
     if (locked == m_pointerLocked) return;
     // Whatever the mouse held in its old role must not stay held in the new one.
     m_controls.ReleaseIf([](InputSource s) { return KindOf(s) == SourceKind::MouseButton; });
@@ -549,7 +582,7 @@ void InputRig::SetPointerVisible(bool visible) {
 void InputRig::ApplyPointerState() const {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_SetRelativeMouseMode(m_pointerLocked ? SDL_TRUE : SDL_FALSE);
-    SDL_ShowCursor(m_pointerVisible && !m_pointerLocked ? SDL_ENABLE : SDL_DISABLE);
+    SDL_ShowCursor((m_pointerVisible || m_mouseAsFinger) && !m_pointerLocked ? SDL_ENABLE : SDL_DISABLE);
 }
 
 }  // namespace rv

@@ -4,9 +4,11 @@
 #include <glm/vec2.hpp>
 #include <map>
 #include <set>
+#include <span>
 #include <string_view>
 #include <vector>
 
+#include "engine/input/Bindings.h"
 #include "engine/input/ControlSet.h"
 #include "engine/runtime/Subsystem.h"
 
@@ -71,6 +73,16 @@ class InputRig : public Subsystem {
     bool WasKeyPressed(SDL_Keycode key) const { return m_keysDown.count(key) > 0; }
     bool WasKeyReleased(SDL_Keycode key) const { return m_keysUp.count(key) > 0; }
 
+    // The scancode of the key pressed in this frame that plays or could
+    // (the last one when several were), for a screen that asks the player
+    // for a key; Escape and the phone's back key never count.
+    SDL_Scancode KeyPressedThisFrame() const { return m_scancodeDown; }
+
+    // The keys and what they hold: DefaultKeyBindings() until the game sets
+    // the player's own. Keys held under the old table are let go.
+    void SetKeyBindings(std::vector<KeyBinding> keys);
+    std::span<const KeyBinding> KeyBindings() const { return m_keyBindings; }
+
     // Direct feeding: the touch controls, and scripts such as the autoplay
     // bot (with sources of SourceKind::Script).
     ControlSet& Controls() { return m_controls; }
@@ -82,6 +94,12 @@ class InputRig : public Subsystem {
     bool IsPointerLocked() const { return m_pointerLocked; }
     void SetPointerVisible(bool visible);
     bool IsPointerVisible() const { return m_pointerVisible; }
+    // The mouse as one finger: the pointer is never locked and stays in
+    // sight, and the left button presses and drags the touch controls and
+    // the widgets as a finger does, so the touch game can be played on a
+    // desktop. A lock asked for meanwhile takes effect when it ends.
+    void SetMouseAsFinger(bool on);
+    bool MouseAsFinger() const { return m_mouseAsFinger; }
 
     // Look scales (see ControlNames.h for what the defaults mean).
     float mouseLookPerPixel = 0.1f;
@@ -96,9 +114,17 @@ class InputRig : public Subsystem {
 
     size_t FingersDown() const { return m_fingers.size(); }
 
-    // The player last used a gamepad (a button, or a stick or trigger pushed
-    // well off rest) rather than the touch screen; the next touch clears it.
-    bool GamepadInUse() const { return m_gamepadInUse; }
+    // What the player plays with, as far as the touch controls care: the
+    // touch screen, a gamepad (a button, or a stick or trigger pushed well
+    // off rest) or the keyboard and mouse (a key that plays, or the locked
+    // mouse looking, firing or turning its wheel). The next touch makes it
+    // the touch screen again.
+    enum class Device { Touch, Gamepad, KeyboardMouse };
+    Device DeviceInUse() const { return m_device; }
+    bool GamepadInUse() const { return m_device == Device::Gamepad; }
+    bool KeyboardMouseInUse() const { return m_device == Device::KeyboardMouse; }
+    // A finger has touched the screen in this run: it has one.
+    bool TouchSeen() const { return m_touchSeen; }
 
     // A short buzz: every open pad rumbles (SDL_GameControllerRumble) and the
     // phone vibrates when its haptics are open. strength 0..1.
@@ -139,13 +165,16 @@ class InputRig : public Subsystem {
     void ReleaseDesktopInput();
     void ReleaseAll();
     void ApplyPointerState() const;
+    void ApplyLock();
 
     World* m_world;
     bool m_gamepadsEnabled = false;
     const UISystem* m_listenedUi = nullptr;  // told about text fields
     ControlSet m_controls;
     glm::ivec2 m_windowSize{0, 0};  // unknown until a window says
-    bool m_pointerLocked = false;
+    bool m_pointerLocked = false;   // in effect
+    bool m_lockWanted = false;
+    bool m_mouseAsFinger = false;
     bool m_pointerVisible = true;
     bool m_mousePressed = false;   // the free mouse is pressed on the widgets
     glm::vec2 m_mouseAt{0.0f};     // widget space
@@ -159,12 +188,15 @@ class InputRig : public Subsystem {
         bool zoomHeld = false, fireHeld = false;
     };
     std::map<SDL_JoystickID, Pad> m_pads;
-    bool m_gamepadInUse = false;
+    Device m_device = Device::Touch;
+    bool m_touchSeen = false;
     bool m_sensorsEnabled = false;
     std::vector<SDL_Sensor*> m_sensors;
     SDL_Haptic* m_haptic = nullptr;
     int m_rumbles = 0;
 
+    std::vector<KeyBinding> m_keyBindings;
+    SDL_Scancode m_scancodeDown = SDL_SCANCODE_UNKNOWN, m_scancodeDownSoFar = SDL_SCANCODE_UNKNOWN;
     std::set<SDL_Keycode> m_keysHeld, m_keysDown, m_keysUp, m_keysDownSoFar, m_keysUpSoFar;
 };
 

@@ -21,8 +21,9 @@ class World;
 //
 // A screen shows or hides them all by switching the parent (or `root`) on or
 // off, one of them by switching its object, and moves or resizes them with a
-// TouchLayout. While a gamepad is being played the parent's opacity group
-// hides them; the next touch brings them back (TouchControlsAutoHide).
+// TouchLayout. While a gamepad or the keyboard and mouse are being played the
+// parent's opacity group hides them; the next touch brings them back
+// (TouchControlsAutoHide).
 struct TouchControlSet {
     Ref<SceneObject> root;
     Ref<TouchStick> move;

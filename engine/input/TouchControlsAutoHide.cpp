@@ -9,7 +9,7 @@ namespace rv {
 
 void TouchControlsAutoHide::Apply() {
     const InputRig* rig = GetWorld().GetSubsystem<InputRig>();
-    m_hidden = rig && rig->GamepadInUse();
+    m_hidden = rig && rig->DeviceInUse() != InputRig::Device::Touch;
     if (OpacityGroup* group = Get<OpacityGroup>()) group->opacity = m_hidden ? 0.0f : 1.0f;
 }
 

@@ -4,8 +4,8 @@
 namespace rv {
 
 // On the parent of the touch controls, beside an OpacityGroup: hides them
-// through that group while the player uses a gamepad and shows them again at
-// the next touch. Hidden controls still take a touch, so that touch already
+// through that group while the player uses a gamepad or the keyboard and
+// mouse, and shows them again at the next touch. Hidden controls still take a touch, so that touch already
 // works.
 class TouchControlsAutoHide : public Component {
   public:

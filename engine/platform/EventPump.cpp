@@ -48,33 +48,58 @@ void EventPump::Dispatch(World& world, const SDL_Event& event) {
         case SDL_APP_WILLENTERBACKGROUND:
         case SDL_APP_DIDENTERBACKGROUND:
             m_background = true;
-            SetPaused(world, true);
+            Reconsider(world);
             break;
         case SDL_APP_WILLENTERFOREGROUND:
         case SDL_APP_DIDENTERFOREGROUND:
             m_background = false;
-            SetPaused(world, m_minimised);
+            Reconsider(world);
+            break;
+        case SDL_APP_LOWMEMORY:
+        case SDL_APP_TERMINATING:
+            // A phone short of memory ends background apps first, and this
+            // one may be next, paused or not; a terminating one ends now.
+            if (m_goingAway) m_goingAway();
             break;
         case SDL_WINDOWEVENT:
-            if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-                m_minimised = true;
-                SetPaused(world, true);
-            } else if (event.window.event == SDL_WINDOWEVENT_RESTORED ||
-                       event.window.event == SDL_WINDOWEVENT_MAXIMIZED) {
-                m_minimised = false;
-                SetPaused(world, m_background);
+            switch (event.window.event) {
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    m_minimised = true;
+                    break;
+                case SDL_WINDOWEVENT_RESTORED:
+                case SDL_WINDOWEVENT_MAXIMIZED:
+                    m_minimised = false;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                    m_unfocused = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                    m_unfocused = false;
+                    break;
+                default:
+                    return;
             }
+            Reconsider(world);
             break;
         default:
             break;
     }
 }
 
+void EventPump::Reconsider(World& world) {
+    SetPaused(world, m_background || m_minimised || m_unfocused);
+}
+
 void EventPump::SetPaused(World& world, bool paused) {
-    // The platform sends "will" and "did" for one change; the game hears it once.
+    // The platform sends "will" and "did" for one change, and a minimised
+    // window loses its focus too; the game hears it once.
     if (paused == m_paused) return;
     m_paused = paused;
     world.SetApplicationPaused(paused);
+    // SDL on Android blocks the next poll once the app is in the background,
+    // and the system may end it from there, so the store cannot wait for the
+    // end of the frame.
+    if (paused && m_goingAway) m_goingAway();
 }
 
 }  // namespace rv

@@ -12,8 +12,9 @@ namespace rv {
 
 // Drains SDL's event queue at the input poll of every frame. Every event goes
 // to the registered listeners (the input rig, the window); the application's
-// own events become World calls: going to the background or being minimised
-// pauses the application, coming back resumes it, and a quit request quits.
+// own events become World calls: going to the background, being minimised or
+// losing the keyboard focus pauses the application, coming back resumes it,
+// and a quit request quits.
 class EventPump : public Subsystem {
   public:
     using Listener = std::function<void(const SDL_Event&)>;
@@ -28,6 +29,12 @@ class EventPump : public Subsystem {
     int Connect(Listener listener);
     void Disconnect(int id);
 
+    // Called right after the world has heard that the application is paused,
+    // when the system is short of memory and when it ends the application:
+    // from these moments on the system may end the process without another
+    // word, so what must survive is saved here.
+    void OnGoingAway(std::function<void()> hook) { m_goingAway = std::move(hook); }
+
     void PollInput(World& world) override;
 
     bool IsApplicationPaused() const { return m_paused; }
@@ -36,6 +43,7 @@ class EventPump : public Subsystem {
   private:
     void Dispatch(World& world, const SDL_Event& event);
     void SetPaused(World& world, bool paused);
+    void Reconsider(World& world);
 
     struct Entry {
         int id;
@@ -47,6 +55,8 @@ class EventPump : public Subsystem {
     bool m_paused = false;
     bool m_minimised = false;
     bool m_background = false;
+    bool m_unfocused = false;
+    std::function<void()> m_goingAway;
     uint64_t m_eventsSeen = 0;
 };
 

@@ -361,6 +361,7 @@ void World::Frame(float realDeltaSeconds) {
 }
 
 void World::SetApplicationPaused(bool paused) {
+    for (auto& s : m_subsystems) s->ApplicationPaused(*this, paused);
     ForEachActive([paused](Component& c) { c.OnApplicationPaused(paused); });
 }
 

@@ -27,6 +27,10 @@ struct ControlSettings {
     static inline const std::string leftHandedKey = "touchLeftHanded";  // 1: mirrored layout
     // One text key per on-screen control: this prefix and the control's name.
     static inline const std::string touchSlotKeyPrefix = "touchLayout_";
+    // One text key per action the keys page offers: this prefix and the
+    // action's name; the value is the key's name as SDL spells it ("Space").
+    static inline const std::string keyBindingKeyPrefix = "keyBinding_";
+    static inline const std::string mouseTouchKey = "mouseTouch";  // 1: the mouse is a finger
 
     static constexpr float kMinSpeed = 0.1f;
     static constexpr float kMaxSpeed = 4.0f;

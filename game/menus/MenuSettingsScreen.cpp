@@ -6,6 +6,7 @@
 #include "engine/ui/Slider.h"
 #include "game/art/PictureNames.h"
 #include "game/controls/ControlsEditor.h"
+#include "game/controls/KeyBindingsPage.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/UISetting.h"
 #include "game/ui/MenuScreens.h"
@@ -61,8 +62,8 @@ void BuildControlsEntry(MenuScene& scene, rv::SceneObject& panel) {
     ControlsEditor& editor = BuildStandaloneControlsEditor(scene.world, 30);
     scene.backKeyOwners.push_back(editor.screen.Get());
     rv::Ref<ControlsEditor> ref(&editor);
-    rv::Button& open = Button(panel, "btn_Controls", "CONTROLS", {0.5f, 0.0f}, {250.0f, 74.0f},
-                              {400.0f, kThumb}, art::kButtonBlue);
+    rv::Button& open = Button(panel, "btn_Controls", "CONTROLS", {0.5f, 0.0f}, {340.0f, 74.0f},
+                              {300.0f, kThumb}, art::kButtonBlue);
     open.clicked.Connect([ref] {
         if (ControlsEditor* e = ref.Get()) e->Open();
         GameConfiguration::PlayButtonSound();
@@ -78,6 +79,26 @@ void BuildControlsEntry(MenuScene& scene, rv::SceneObject& panel) {
             if (wanted == "options") editor.ShowOptions(true);
         });
         editor.CallLater("OpenControls", 1.0f);
+    }
+}
+
+// The keys page over the settings screen, and the button that opens it.
+void BuildKeysEntry(MenuScene& scene, rv::SceneObject& screen, rv::SceneObject& panel) {
+    KeyBindingsPage& page = BuildKeyBindingsPage(screen);
+    scene.backKeyOwners.push_back(page.screen.Get());
+    rv::Ref<KeyBindingsPage> ref(&page);
+    Button(panel, "btn_Keys", "KEYS", {0.5f, 0.0f}, {0.0f, 74.0f}, {300.0f, kThumb}, art::kButtonBlue)
+        .clicked.Connect([ref] {
+            if (KeyBindingsPage* p = ref.Get()) p->Open();
+            GameConfiguration::PlayButtonSound();
+        });
+    // "--set controls=keys": the settings screen with the keys page over it.
+    if (rv::LaunchSettings::Read(scene.world, "controls") == "keys") {
+        page.RegisterCall("OpenKeys", [&page] {
+            if (UIManager* manager = UIManager::Instance()) manager->GoToScreen(UIScreenType::Settings);
+            page.Open();
+        });
+        page.CallLater("OpenKeys", 1.0f);
     }
 }
 
@@ -102,10 +123,11 @@ UIScreen& BuildSettingsScreen(MenuScene& scene) {
     Label(Widget(panel, "SensitivityCaption", {0.5f, 1.0f}, {-350.0f, -300.0f}, {240.0f, 60.0f}).Object(),
           "LOOK SPEED", 30, rv::Align::Left, palette::kText, true);
     settings.sldr_Sensitivity = &SensitivitySlider(panel, {120.0f, -300.0f});
-    settings.btn_privacy = &Button(panel, "btn_privacy", "PRIVACY POLICY", {0.5f, 0.0f}, {-250.0f, 74.0f},
-                                   {400.0f, kThumb}, art::kButtonBlue);
+    settings.btn_privacy = &Button(panel, "btn_privacy", "PRIVACY POLICY", {0.5f, 0.0f}, {-340.0f, 74.0f},
+                                   {300.0f, kThumb}, art::kButtonBlue);
     settings.privacyPolicyLink = RAVELIN_PRIVACY_POLICY_URL;
     BuildControlsEntry(scene, panel);
+    BuildKeysEntry(scene, object, panel);
     // The menu's ear and music, so sound and music take effect here at once.
     if (rv::AudioListener* ear = scene.world.FindComponent<rv::AudioListener>(true)) settings.listener = ear;
     if (rv::SceneObject* camera = scene.world.FindObject("MainCamera", true))

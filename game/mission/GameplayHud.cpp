@@ -15,6 +15,7 @@
 #include "game/mission/GameplayResult.h"
 #include "game/mission/MissionComplete.h"
 #include "game/mission/MissionInput.h"
+#include "game/mission/PauseKeyList.h"
 #include "game/mission/PulseAnimation.h"
 #include "game/ui/FadeOverlayTemplate.h"
 #include "game/ui/UILoading.h"
@@ -43,6 +44,26 @@ rv::Text& Title(rv::SceneObject& parent, const std::string& text, glm::vec2 posi
                 const glm::vec4& colour = palette::kAccent) {
     return Label(Widget(parent, "Title", kCentre, position, {900.0f, size * 1.4f}).Object(), text, size,
                  rv::Align::Center, colour, true);
+}
+
+// What the keys or the pad's buttons do, beside the pause screen's buttons.
+void BuildPauseKeyList(rv::SceneObject& paused) {
+    constexpr glm::vec2 kListSize{360.0f, 480.0f};
+    constexpr int kFont = 19;
+    auto& list = paused.CreateChild("PauseKeyList").Add<PauseKeyList>();
+    rv::SceneObject& panel =
+        Widget(paused, "pnl_Keys", kRight, {-40.0f - kListSize.x * 0.5f, -20.0f}, kListSize).Object();
+    Frame(panel, pictures::kPanel);
+    list.panel.Reset(&panel);
+    list.heading.Reset(
+        &Label(Widget(panel, "txt_KeysHeading", kTop, {0.0f, -30.0f}, {320.0f, 36.0f}).Object(), "", 26,
+               rv::Align::Center, palette::kAccent, true));
+    const glm::vec2 column{165.0f, kListSize.y - 80.0f};
+    list.actions.Reset(&Label(Widget(panel, "txt_KeysActions", kCentre, {-80.0f, -25.0f}, column).Object(),
+                              "", kFont, rv::Align::TopLeft, palette::kMuted));
+    list.presses.Reset(&Label(Widget(panel, "txt_KeysPresses", kCentre, {80.0f, -25.0f}, column).Object(), "",
+                              kFont, rv::Align::TopRight, palette::kText, true));
+    for (rv::Text* t : {list.actions.Get(), list.presses.Get()}) t->wrap = false;
 }
 
 // A round aid button with an icon and, optionally, a count under it.
@@ -195,6 +216,7 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
     Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, kPauseButton, pictures::kButtonGrey)
         .clicked.Connect([&c] { c.OnHome(); });
     w.scrnPaused.Reset(&paused);
+    BuildPauseKeyList(paused);
 }
 
 // The controls editor, opened from the pause screen in place of it; the

@@ -6,6 +6,7 @@
 #include "engine/input/InputRig.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/Button.h"
+#include "game/controls/KeyChoices.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 
@@ -18,6 +19,17 @@ bool MissionInput::PlayerIsPlaying() const {
     for (const auto* screen : {w.scrnPaused.Get(), w.scrnWeapons.Get(), w.scrnLoading.Get(), overlay.Get()})
         if (screen && screen->IsOn()) return false;
     return true;
+}
+
+void MissionInput::OnApplicationPaused(bool paused) {
+    GamePlayController* c = controller.Get();
+    if (!paused || !c || c->IsMissionOver()) return;
+    const MissionWiring& w = c->Wiring();
+    // Already still: paused by the player, loading, or under the controls editor.
+    for (const auto* screen : {w.scrnPaused.Get(), w.scrnLoading.Get(), overlay.Get()})
+        if (screen && screen->IsOn()) return;
+    // No button sound: nobody pressed anything, and the sound is paused now.
+    c->InitUIAccordingToMissionState(MissionState::paused);
 }
 
 void MissionInput::OnFrame() {
@@ -36,19 +48,27 @@ void MissionInput::OnFrame() {
             c->OnPause();
     }
     if (PlayerIsPlaying()) {
-        if (rig->WasKeyPressed(SDLK_i)) c->OnMedicalKit();
-        if (rig->WasKeyPressed(SDLK_o)) c->OnAutoShoot();
-        if (rig->WasKeyPressed(SDLK_u))
+        // The player's keys for these feed buttons of their own (KeyChoices).
+        auto pressed = [rig](std::string_view name) {
+            return rig->Controls().IsButton(name) && rig->WasPressed(name);
+        };
+        if (pressed(keys::MedicalKit)) c->OnMedicalKit();
+        if (pressed(keys::AutoShoot)) c->OnAutoShoot();
+        if (pressed(keys::SuperPower))
             if (rv::Button* power = w.btnSuperPower.Get()) power->Click();
     }
 
     const bool playing = PlayerIsPlaying();
     if (rv::SceneObject* touch = touchControls.Get(); touch && touch->IsOn() != playing)
         touch->SetOn(playing);
-    if (playing != m_locked) {
-        rig->SetPointerLocked(playing);
-        rig->SetPointerVisible(!playing);
-        m_locked = playing;
+    // Alt held shows the pointer over the game, so that a click on a drawn
+    // button is that button's and never a shot.
+    const bool alt = rig->IsKeyHeld(SDLK_LALT) || rig->IsKeyHeld(SDLK_RALT);
+    const bool lock = playing && !alt;
+    if (lock != m_locked) {
+        rig->SetPointerLocked(lock);
+        rig->SetPointerVisible(!lock);
+        m_locked = lock;
     }
 }
 

@@ -7,12 +7,19 @@ namespace game {
 class GamePlayController;
 
 // The mission's keys and the pointer on a desktop: the device back key (or
-// the rig's "Pause") pauses and resumes, I uses a medical kit, O toggles
-// auto-shoot, U fires the super power (letters the rig leaves free). The pointer is locked for mouse look
-// while the mission is played and let go on the pause, loot-box and result
-// screens, and the on-screen sticks and buttons go away with it: the rig
-// hands a finger to its controls before the widgets, so the look pad would
-// otherwise take the presses meant for those screens' buttons.
+// the rig's "Pause") pauses and resumes; the player's keys for the medical
+// kit, auto-shoot and the super power (I, O and U unless chosen otherwise)
+// use them. The pointer is locked for mouse look while the mission is
+// played, and free while Alt is held (a click on a drawn button is then that
+// button's) and on the pause, loot-box and result screens. The on-screen
+// sticks and buttons go away with the screens: the rig hands a finger to its
+// controls before the widgets, so the look pad would otherwise take the
+// presses meant for those screens' buttons.
+//
+// A mission that goes away (another window takes the focus, the window is
+// minimised, the phone sends the game to the background) pauses, and stays
+// paused on the pause screen when it comes back: the player may have looked
+// away from a fight.
 class MissionInput : public rv::Component {
   public:
     rv::Ref<GamePlayController> controller;
@@ -22,6 +29,7 @@ class MissionInput : public rv::Component {
     rv::Ref<rv::SceneObject> overlay;
 
     void OnFrame() override;
+    void OnApplicationPaused(bool paused) override;
 
   private:
     bool PlayerIsPlaying() const;

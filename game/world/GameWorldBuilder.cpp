@@ -13,6 +13,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/art/GamePictures.h"
+#include "game/controls/InputChoices.h"
 #include "game/controls/PacingChoices.h"
 #include "game/core/ControlSettings.h"
 #include "game/scenes/GameScenes.h"
@@ -73,7 +74,7 @@ void GameWorldBuilder::AddDisplay(WorldDisplay display) {
     // Input first in the frame: the pump hands events to whoever listens
     // before anything else polls.
     if (display.events) m_world.AddSubsystem(std::move(display.events));
-    if (display.input) m_world.AddSubsystem(std::move(display.input));
+    if (display.input) ApplyInputChoices(m_world, m_world.AddSubsystem(std::move(display.input)));
     m_world.AddSubsystem(display.screen ? std::move(display.screen) : std::make_unique<rv::Screen>());
     m_world.AddSubsystem(display.urlOpener ? std::move(display.urlOpener)
                                            : std::make_unique<rv::UrlOpener>());
@@ -109,7 +110,9 @@ void GameWorldBuilder::AddScenes(const GameContent& content) {
 rv::InputRig& GameWorldBuilder::AddBotHands() {
     Take(Step::BotHands);
     if (rv::InputRig* rig = m_world.GetSubsystem<rv::InputRig>()) return *rig;
-    return m_world.AddSubsystem(std::make_unique<rv::InputRig>(&m_world));
+    rv::InputRig& rig = m_world.AddSubsystem(std::make_unique<rv::InputRig>(&m_world));
+    ApplyInputChoices(m_world, rig);
+    return rig;
 }
 
 }  // namespace game

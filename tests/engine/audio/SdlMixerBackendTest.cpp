@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -94,6 +95,20 @@ TEST_F(Mixer, ADisabledListenerSilencesEveryVoiceUntilEnabledAgain) {
     backend->ListenerEnabled(true);
     EXPECT_FLOAT_EQ(VoicesOf(1)[0].gain, 0.5f);
     EXPECT_FLOAT_EQ(VoicesOf(2)[0].gain, 1.0f);
+}
+
+TEST_F(Mixer, AwayEveryChannelHoldsAndComesBackWhereItStopped) {
+    World world;
+    backend->Play(Request(1, "short"));
+    backend->ApplicationPaused(world, true);
+    backend->Play(Request(2, "short"));  // started while away: held with the rest
+    EXPECT_EQ(Mix_Paused(-1), 2);
+    // Far longer than the clip: a held voice does not end.
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    EXPECT_TRUE(backend->IsPlaying(1));
+    EXPECT_TRUE(backend->IsPlaying(2));
+    backend->ApplicationPaused(world, false);
+    EXPECT_EQ(Mix_Paused(-1), 0);
 }
 
 TEST_F(Mixer, PositionedVoicesFadeWithDistanceAndPanToTheirSide) {

@@ -207,6 +207,40 @@ TEST_F(Controls, AGamepadHidesTheTouchControlsAndTheNextTouchBringsThemBack) {
     EXPECT_TRUE(rig.GamepadInUse());
 }
 
+TEST_F(Controls, KeysAndTheLockedMouseHideTheTouchControlsAndTheNextTouchBringsThemBack) {
+    struct Use {
+        const char* what;
+        SDL_Event event;
+        bool locked;
+    };
+    const Use uses[] = {
+        {"a key that moves", test::KeyEvent(SDL_SCANCODE_W, true), false},
+        {"the locked mouse looking", test::MouseMotion(4, 0), true},
+        {"the locked mouse firing", test::MouseButton(SDL_BUTTON_LEFT, true), true},
+    };
+    for (const Use& use : uses) {
+        SCOPED_TRACE(use.what);
+        rig.SetPointerLocked(use.locked);
+        rig.HandleEvent(use.event);
+        Frame();
+        EXPECT_TRUE(rig.KeyboardMouseInUse());
+        EXPECT_FLOAT_EQ(RootOpacity(), 0.0f);
+        rig.SetPointerLocked(false);
+        Send(SDL_FINGERDOWN, 1, set.fire->TouchArea().Center());
+        Frame();
+        EXPECT_EQ(rig.DeviceInUse(), InputRig::Device::Touch);
+        EXPECT_FLOAT_EQ(RootOpacity(), 1.0f);
+        Send(SDL_FINGERUP, 1, set.fire->TouchArea().Center());
+        Frame();
+    }
+    // A phone's back key is no keyboard.
+    SDL_Event back = test::KeyEvent(SDL_SCANCODE_AC_BACK, true);
+    back.key.keysym.sym = SDLK_AC_BACK;
+    rig.HandleEvent(back);
+    Frame();
+    EXPECT_FLOAT_EQ(RootOpacity(), 1.0f);
+}
+
 SDL_Event DeviceGyro(float x, float y, float z) {
     SDL_Event e{};
     e.type = SDL_SENSORUPDATE;

@@ -66,6 +66,37 @@ TEST_F(PumpFixture, BackgroundAndMinimisePauseOnceAndResumeWhenBothAreOver) {
     EXPECT_FALSE(pump->IsApplicationPaused());
 }
 
+TEST_F(PumpFixture, FocusLossPausesLikeMinimisingAndBothMustEndToResume) {
+    ASSERT_TRUE(pump->ok());
+    PushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+    StepFrames(1);
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused"}));
+    // Minimised and restored while another window keeps the focus.
+    PushWindow(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindow(SDL_WINDOWEVENT_RESTORED);
+    StepFrames(1);
+    EXPECT_EQ(probe->heard.size(), 1u);
+    PushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+    StepFrames(1);
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "resumed"}));
+}
+
+TEST_F(PumpFixture, GoingAwayIsHeardAfterThePauseOnLowMemoryAndAtTheEnd) {
+    ASSERT_TRUE(pump->ok());
+    pump->OnGoingAway([this] { probe->heard.push_back("going away"); });
+    Push(SDL_APP_WILLENTERBACKGROUND);
+    Push(SDL_APP_DIDENTERBACKGROUND);
+    StepFrames(1);
+    EXPECT_EQ(probe->heard, (std::vector<std::string>{"paused", "going away"}));
+    Push(SDL_APP_DIDENTERFOREGROUND);  // coming back saves nothing
+    Push(SDL_APP_LOWMEMORY);           // nor pauses: no event would end it
+    Push(SDL_APP_TERMINATING);
+    StepFrames(1);
+    EXPECT_EQ(probe->heard,
+              (std::vector<std::string>{"paused", "going away", "resumed", "going away", "going away"}));
+    EXPECT_FALSE(pump->IsApplicationPaused());
+}
+
 TEST_F(PumpFixture, EveryEventReachesEveryListenerInOrder) {
     ASSERT_TRUE(pump->ok());
     std::vector<std::string> seen;
