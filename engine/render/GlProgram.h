@@ -22,14 +22,14 @@ class GlProgram {
     GLint Uniform(const char* name);
     GLuint Id() const { return m_program; }
     // Whether the uniform at `location` holds these `words` already (a
-    // value's bytes, at most 16 words); if not, they are taken as its value
+    // value's bytes, at most 32 words); if not, they are taken as its value
     // from now on and the caller sets it.
     bool Holds(GLint location, const void* words, int count);
 
   private:
     struct HeldValue {
         int count = 0;  // 0: never set
-        std::array<uint32_t, 16> words{};
+        std::array<uint32_t, 32> words{};
     };
     GLuint m_program = 0;
     std::unordered_map<std::string, GLint> m_uniforms;

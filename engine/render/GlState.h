@@ -66,6 +66,7 @@ class GlState {
     void Uniform(GlProgram& program, GLint location, const glm::vec4& v);
     void Uniform(GlProgram& program, GLint location, const glm::mat3& v);
     void Uniform(GlProgram& program, GLint location, const glm::mat4& v);
+    void Uniform(GlProgram& program, GLint location, const std::array<glm::mat4, 2>& v);
 
     // Calls whose every use does work; counted only.
     void Clear(GLbitfield mask);

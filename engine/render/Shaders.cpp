@@ -8,9 +8,10 @@ const char* const kMeshVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// The draw's model matrix, then its normal matrix in the upper left: one
+// upload a draw.
+uniform mat4 uTransforms[2];
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
 uniform vec2 uUvScale;
 uniform mat4 uShadowMatrix;
 )";
@@ -22,9 +23,9 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = uTransforms[0] * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
+    vNormal = mat3(uTransforms[1]) * aNormal;
     vUv = aUv * uUvScale;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProj * world;
@@ -121,8 +122,8 @@ out float vDepth;
 out vec3 vShadow;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec4 world = uTransforms[0] * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uTransforms[1]) * aNormal);
     vec3 l = -uLightDir;
     float ndl = max(dot(n, l), 0.0);
     vec3 v = normalize(uCameraPos - world.xyz);

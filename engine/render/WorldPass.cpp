@@ -67,13 +67,13 @@ WorldPass::LitProgram* WorldPass::Lit(LitVariant variant) {
         }
         if (built) {
             GlProgram& p = lit.program;
-            lit.u = {p.Uniform("uModel"),      p.Uniform("uViewProj"),      p.Uniform("uNormalMatrix"),
-                     p.Uniform("uUvScale"),    p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),
-                     p.Uniform("uTexture"),    p.Uniform("uLightDir"),      p.Uniform("uLightColour"),
-                     p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),
-                     p.Uniform("uFog"),        p.Uniform("uFogColour"),     p.Uniform("uSpecular"),
-                     p.Uniform("uEmission"),   p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),
-                     p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
+            lit.u = {p.Uniform("uTransforms"),    p.Uniform("uViewProj"),    p.Uniform("uUvScale"),
+                     p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),      p.Uniform("uTexture"),
+                     p.Uniform("uLightDir"),      p.Uniform("uLightColour"), p.Uniform("uAmbientSky"),
+                     p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),   p.Uniform("uFog"),
+                     p.Uniform("uFogColour"),     p.Uniform("uSpecular"),    p.Uniform("uEmission"),
+                     p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),   p.Uniform("uShadowOn"),
+                     p.Uniform("uShadowTexel")};
         } else if (variant != kPixelLit) {
             Log::Warning("[Render] " + m_buildError + "; lighting at every pixel instead");
         }
@@ -395,8 +395,8 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
 
 void WorldPass::DrawMesh(const IndexSpan& r, const glm::mat4& model, RenderStats& stats) {
     GlProgram& p = m_active->program;
-    m_gl.Uniform(p, m_active->u.model, model);
-    m_gl.Uniform(p, m_active->u.normalMatrix, glm::mat3(glm::inverseTranspose(glm::mat3(model))));
+    const std::array<glm::mat4, 2> transforms{model, glm::mat4(glm::inverseTranspose(glm::mat3(model)))};
+    m_gl.Uniform(p, m_active->u.transforms, transforms);
     m_gl.DrawElements(r.count, r.first);
     ++stats.worldDrawCalls;
     stats.triangles += r.count / 3;

@@ -54,9 +54,9 @@ class WorldPass {
         GLsizei count = 0;
     };
     struct LitUniforms {
-        GLint model, viewProj, normalMatrix, uvScale, shadowMatrix, colour, texture, lightDir, lightColour,
-            ambientSky, ambientGround, cameraPos, fog, fogColour, specular, emission, unlit, shadowMap,
-            shadowOn, shadowTexel;
+        GLint transforms, viewProj, uvScale, shadowMatrix, colour, texture, lightDir, lightColour, ambientSky,
+            ambientGround, cameraPos, fog, fogColour, specular, emission, unlit, shadowMap, shadowOn,
+            shadowTexel;
     };
     struct LitProgram {
         GlProgram program;
