@@ -220,6 +220,10 @@ void GlState::Uniform(GlProgram& program, GLint location, const glm::mat4& v) {
     if (NeedsSetting(program, location, v)) glUniformMatrix4fv(location, 1, GL_FALSE, glm::value_ptr(v));
 }
 
+void GlState::Uniform(GlProgram& program, GLint location, const std::array<glm::vec4, 3>& v) {
+    if (NeedsSetting(program, location, v)) glUniform4fv(location, 3, glm::value_ptr(v[0]));
+}
+
 void GlState::Uniform(GlProgram& program, GLint location, const std::array<glm::mat4, 2>& v) {
     if (NeedsSetting(program, location, v)) glUniformMatrix4fv(location, 2, GL_FALSE, glm::value_ptr(v[0]));
 }

@@ -67,6 +67,7 @@ class GlState {
     void Uniform(GlProgram& program, GLint location, const glm::mat3& v);
     void Uniform(GlProgram& program, GLint location, const glm::mat4& v);
     void Uniform(GlProgram& program, GLint location, const std::array<glm::mat4, 2>& v);
+    void Uniform(GlProgram& program, GLint location, const std::array<glm::vec4, 3>& v);
 
     // Calls whose every use does work; counted only.
     void Clear(GLbitfield mask);

@@ -67,13 +67,11 @@ WorldPass::LitProgram* WorldPass::Lit(LitVariant variant) {
         }
         if (built) {
             GlProgram& p = lit.program;
-            lit.u = {p.Uniform("uTransforms"),    p.Uniform("uViewProj"),    p.Uniform("uUvScale"),
-                     p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),      p.Uniform("uTexture"),
-                     p.Uniform("uLightDir"),      p.Uniform("uLightColour"), p.Uniform("uAmbientSky"),
-                     p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),   p.Uniform("uFog"),
-                     p.Uniform("uFogColour"),     p.Uniform("uSpecular"),    p.Uniform("uEmission"),
-                     p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),   p.Uniform("uShadowOn"),
-                     p.Uniform("uShadowTexel")};
+            lit.u = {p.Uniform("uTransforms"),  p.Uniform("uViewProj"),   p.Uniform("uShadowMatrix"),
+                     p.Uniform("uLook"),        p.Uniform("uTexture"),    p.Uniform("uLightDir"),
+                     p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
+                     p.Uniform("uCameraPos"),   p.Uniform("uFog"),        p.Uniform("uFogColour"),
+                     p.Uniform("uShadowMap"),   p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
         } else if (variant != kPixelLit) {
             Log::Warning("[Render] " + m_buildError + "; lighting at every pixel instead");
         }
@@ -405,11 +403,9 @@ void WorldPass::DrawMesh(const IndexSpan& r, const glm::mat4& model, RenderStats
 void WorldPass::SetLook(const Material& m, glm::vec2 uvScale) {
     const LitUniforms& u = m_active->u;
     GlProgram& p = m_active->program;
-    m_gl.Uniform(p, u.colour, m.colour);
-    m_gl.Uniform(p, u.uvScale, uvScale);
-    m_gl.Uniform(p, u.specular, glm::vec2(m.specular, std::max(1.0f, m.shininess)));
-    m_gl.Uniform(p, u.emission, m.emission);
-    m_gl.Uniform(p, u.unlit, m.unlit ? 1.0f : 0.0f);
+    const std::array<glm::vec4, 3> look{m.colour, glm::vec4(uvScale, m.specular, std::max(1.0f, m.shininess)),
+                                        glm::vec4(m.emission, m.unlit ? 1.0f : 0.0f)};
+    m_gl.Uniform(p, u.look, look);
 }
 
 void WorldPass::DrawBatch(const StaticBatch& batch, RenderStats& stats) {

@@ -54,9 +54,8 @@ class WorldPass {
         GLsizei count = 0;
     };
     struct LitUniforms {
-        GLint transforms, viewProj, uvScale, shadowMatrix, colour, texture, lightDir, lightColour, ambientSky,
-            ambientGround, cameraPos, fog, fogColour, specular, emission, unlit, shadowMap, shadowOn,
-            shadowTexel;
+        GLint transforms, viewProj, shadowMatrix, look, texture, lightDir, lightColour, ambientSky,
+            ambientGround, cameraPos, fog, fogColour, shadowMap, shadowOn, shadowTexel;
     };
     struct LitProgram {
         GlProgram program;
