@@ -135,7 +135,8 @@ int Application::DumpPrefs() {
 bool Application::CheckMaps(std::string& error) const {
     const std::string contentDir = ResolveContentDir(m_options);
     const MapCheckCache cache(ResolveCachePath("maps-checked"));
-    const std::string key = MapCheckCache::KeyOf(contentDir, m_content.maps, AppIdentity::BuildStamp());
+    const MapCheckCache::Key key =
+        MapCheckCache::KeyOf(contentDir, m_content.maps, AppIdentity::BuildStamp());
     if (cache.Holds(key)) return true;
     std::vector<std::string> summaries;
     if (!game::CheckMaps(contentDir, m_content.maps, summaries, error)) return false;

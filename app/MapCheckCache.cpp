@@ -1,66 +1,49 @@
 #include "app/MapCheckCache.h"
 
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <system_error>
-
-#include "engine/platform/ProcessInfo.h"
+#include "engine/platform/CacheEntry.h"
+#include "engine/platform/RegularFile.h"
+#include "engine/runtime/Log.h"
+#include "game/core/ContentReader.h"
 #include "game/core/MapContent.h"
 
 namespace rv::app {
 
 namespace {
 
-constexpr char kHeader[] = "ravelin maps checked ";
-
-uint64_t Fnv(const std::string& bytes, uint64_t h) {
-    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
-    return h;
-}
+constexpr char kKind[] = "RVMAPS02";
 
 }  // namespace
 
-std::string MapCheckCache::KeyOf(const std::string& contentDir, const std::vector<game::MapContent>& maps,
-                                 const std::string& build) {
-    if (build.empty()) return {};
-    uint64_t h = Fnv(build, 1469598103934665603ull);
+MapCheckCache::Key MapCheckCache::KeyOf(const std::string& contentDir,
+                                        const std::vector<game::MapContent>& maps, const std::string& build) {
+    if (build.empty()) return std::nullopt;
+    Sha256 hash;
+    hash.AddField("ravelin maps checked");
+    hash.AddField(build);
     for (const game::MapContent& map : maps) {
-        std::ifstream file(game::MapFilePath(contentDir, map.index), std::ios::binary);
-        if (!file) return {};
-        const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-        h = Fnv(std::to_string(map.index) + ":" + std::to_string(bytes.size()) + ":", h);
-        h = Fnv(bytes, h);
-    }
-    char text[32];
-    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
-    return text;
-}
-
-bool MapCheckCache::Holds(const std::string& key) const {
-    if (m_file.empty() || key.empty()) return false;
-    std::ifstream file(m_file);
-    std::string line;
-    return file && std::getline(file, line) && line == kHeader + key;
-}
-
-void MapCheckCache::Store(const std::string& key) const {
-    if (m_file.empty() || key.empty()) return;
-    std::error_code ec;
-    std::filesystem::create_directories(m_file.parent_path(), ec);
-    // Written aside and renamed, so a start never reads half an entry.
-    const std::filesystem::path temporary = m_file.string() + "." + std::to_string(ProcessId());
-    {
-        std::ofstream file(temporary, std::ios::trunc);
-        file << kHeader << key << '\n';
-        if (!file.flush()) {
-            file.close();
-            std::filesystem::remove(temporary, ec);
-            return;
+        const std::string path = game::MapFilePath(contentDir, map.index);
+        RegularFileFault fault;
+        const std::optional<std::string> bytes =
+            ReadRegularFile(path, game::ContentReader::kLargestFile, fault);
+        if (!bytes) {
+            Log::Debug("[Cache] the maps' checks are not remembered: " + path + " " + fault.text);
+            return std::nullopt;
         }
+        hash.AddField(std::to_string(map.index));
+        hash.AddField(*bytes);
     }
-    std::filesystem::rename(temporary, m_file, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
+    return hash.Finish();
+}
+
+bool MapCheckCache::Holds(const Key& key) const {
+    if (m_file.empty() || !key) return false;
+    return CacheEntry(m_file, kKind, *key).Load(0).has_value();
+}
+
+void MapCheckCache::Store(const Key& key) const {
+    if (m_file.empty() || !key) return;
+    if (!CacheEntry(m_file, kKind, *key).Store({}))
+        Log::Debug("[Cache] could not remember the maps' checks in " + m_file.string());
 }
 
 }  // namespace rv::app

@@ -1,6 +1,7 @@
-// Reading content files: a map whose reward-spot list has grown to N entries
-// (N = 160,000 is a 7 MB file; N = 1,200,000 about 50 MB), and a file nested
-// far too deep, which must be refused quickly and with little memory. A
+// Reading content files: a map whose reward-spot list has grown to its limit,
+// maps past their limits (100,000 boxes; 1,200,000 reward spots, about 50 MB)
+// and a file nested far too deep, which must all be refused quickly and with
+// little memory. A
 // load's peak memory is measured in a child process of its own, as the
 // most it was resident above what it started with.
 #include <benchmark/benchmark.h>
@@ -104,7 +105,41 @@ void BM_LoadMapWithRewardSpots(benchmark::State& state) {
     state.counters["peakAboveStartMiB"] = peakMB;
     state.counters["peakPerFileSize"] = peakMB / fileMB;
 }
-BENCHMARK(BM_LoadMapWithRewardSpots)->Arg(160000)->Arg(1200000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_LoadMapWithRewardSpots)
+    ->Arg(game::MapLimits::kPlaces)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+// A map past its limits is refused before its records are read: 100,000
+// boxes (about 9 MB) or 1,200,000 reward spots (about 50 MB) must be turned
+// away well within a second, at little more memory than the file's text.
+std::string MapWithBoxes(size_t count) {
+    std::ifstream in(game::MapFilePath(bench::ContentDir(), 0), std::ios::binary);
+    nlohmann::json map = nlohmann::json::parse(in);
+    const nlohmann::json box = map["boxes"][0];
+    for (size_t i = 0; i < count; ++i) map["boxes"].push_back(box);
+    return map.dump();
+}
+
+void BM_RefuseMapPastItsLimits(benchmark::State& state) {
+    const size_t count = static_cast<size_t>(state.range(1));
+    const TempFile file(state.range(0) == 0 ? MapWithBoxes(count) : MapWithRewardSpots(count));
+    for (auto _ : state) {
+        std::string error;
+        auto map = game::LoadMap(file.path, error);
+        if (map || error.find("a map may hold at most") == std::string::npos)
+            state.SkipWithError("a map past its limits was not refused for them");
+        benchmark::DoNotOptimize(map);
+    }
+    state.counters["fileMiB"] = static_cast<double>(fs::file_size(file.path)) / (1024.0 * 1024.0);
+    state.counters["peakAboveStartMiB"] = PeakAboveStartMegabytes(file.path);
+}
+BENCHMARK(BM_RefuseMapPastItsLimits)
+    ->ArgNames({"rewardSpots", "count"})
+    ->Args({0, 100000})
+    ->Args({1, 1200000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The parse alone (the checks and the document), without reading the records.
 void BM_ParseMapWithRewardSpots(benchmark::State& state) {

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Window.h"
 #include "engine/render/PictureRegistry.h"
@@ -26,7 +27,9 @@ struct IdleMenu {
     Renderer* renderer = nullptr;
     std::string error;
 
-    explicit IdleMenu(bool draw) {
+    // `storedName` replaces the player's name in the store before the menu
+    // opens; `frameMs`, when given, gets the time of each opening frame.
+    explicit IdleMenu(bool draw, const std::string& storedName = {}, std::vector<double>* frameMs = nullptr) {
         test::GameSetup setup{.seed = 3};
         if (draw) {
             WindowSettings settings;
@@ -52,9 +55,18 @@ struct IdleMenu {
         gameWorld = std::make_unique<test::GameWorld>(setup);
         world = &gameWorld->world;
         if (draw && !renderer) return;
+        if (!storedName.empty()) gameWorld->store.SetText("playerName", storedName);
         world->LoadSceneNow("MainMenu");
         // Past the fades and the start-up offer's call: the menu stands still.
-        for (int i = 0; i < 120; ++i) world->Frame(1.0f / 60.0f);
+        for (int i = 0; i < 120; ++i) {
+            const auto start = std::chrono::steady_clock::now();
+            world->Frame(1.0f / 60.0f);
+            if (draw) glFinish();
+            if (frameMs)
+                frameMs->push_back(
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                        .count());
+        }
         if (draw) glFinish();
     }
     ~IdleMenu() {
@@ -87,6 +99,34 @@ void BM_IdleMainMenuFrameDrawn(benchmark::State& state) {
     state.counters["components"] = static_cast<double>(menu.world->ComponentCount());
 }
 BENCHMARK(BM_IdleMainMenuFrameDrawn)->UseManualTime()->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+// A stored name of a megabyte (the store takes any text) must cost the
+// opening frames of the main menu no more than a short one: each under 5 ms
+// beyond what the same frames cost with the first-run name.
+void BM_MainMenuOpeningWithAMegabyteName(benchmark::State& state) {
+    const std::string name = state.range(0) ? std::string(1 << 20, 'W') : std::string("Player");
+    double worst = 0.0, total = 0.0;
+    for (auto _ : state) {
+        std::vector<double> frames;
+        IdleMenu menu(true, name, &frames);
+        if (!menu.renderer) {
+            state.SkipWithError(("no offscreen OpenGL ES 3: " + menu.error).c_str());
+            return;
+        }
+        // The first frame builds the scene; the frames after it show the name.
+        worst = std::max(worst, *std::max_element(frames.begin() + 1, frames.end()));
+        for (double ms : frames) total += ms;
+    }
+    state.counters["worst_frame_after_the_first_ms"] = worst;
+    state.counters["mean_frame_ms"] =
+        total / (120.0 * static_cast<double>(std::max<int64_t>(1, state.iterations())));
+}
+BENCHMARK(BM_MainMenuOpeningWithAMegabyteName)
+    ->ArgName("megabyteName")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 void BM_IdleMainMenuFrameUndrawn(benchmark::State& state) {
     IdleMenu menu(false);

@@ -2,39 +2,41 @@
 
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 #include "engine/audio/StockSounds.h"
+#include "engine/platform/CacheEntry.h"
 #include "engine/runtime/Log.h"
+#include "engine/runtime/Sha256.h"
 
 namespace rv {
 
 namespace {
 
-constexpr char kMagic[8] = {'R', 'V', 'C', 'L', 'I', 'P', '0', '1'};
-// Bounds a damaged header cannot talk its way past.
+// Version 02 holds the rate, the channels and the samples in a CacheEntry.
+constexpr char kKind[] = "RVCLIP02";
+// Bounds what an entry may hold: a minute of 48 kHz stereo.
 constexpr uint64_t kMaxSamples = 60ull * 48000ull * 2ull;
-
-struct Header {
-    char magic[8];
-    uint64_t key;
-    uint32_t sampleRate;
-    uint32_t channels;
-    uint64_t samples;
-    uint64_t checksum;
-};
-
-uint64_t Fnv(const void* data, size_t bytes, uint64_t h = 1469598103934665603ull) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i) h = (h ^ p[i]) * 1099511628211ull;
-    return h;
-}
+constexpr size_t kHead = 8;
 
 // What the made sound depends on besides its code, which the version covers.
-uint64_t RecipeKey(const StockSound& sound) {
-    std::string recipe = std::string(sound.name) + "|" + std::to_string(sound.seconds) + "|" +
-                         (sound.loops ? "loop" : "once") + "|" + RAVELIN_VERSION;
-    return Fnv(recipe.data(), recipe.size());
+Sha256::Digest RecipeKey(const StockSound& sound) {
+    Sha256 hash;
+    hash.AddField("stock sound");
+    hash.AddField(sound.name);
+    hash.AddField(std::to_string(sound.seconds));
+    hash.AddField(sound.loops ? "loop" : "once");
+    hash.AddField(RAVELIN_VERSION);
+    return hash.Finish();
+}
+
+void PutWord(std::string& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xffu);
+}
+
+uint32_t WordAt(const std::string& in, size_t at) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= uint32_t{static_cast<unsigned char>(in[at + i])} << (8 * i);
+    return value;
 }
 
 }  // namespace
@@ -47,53 +49,33 @@ std::filesystem::path StockClipCache::EntryPath(const StockSound& sound) const {
 
 std::optional<AudioClip> StockClipCache::Load(const StockSound& sound) const {
     if (m_folder.empty()) return std::nullopt;
-    std::ifstream in(EntryPath(sound), std::ios::binary);
-    if (!in) return std::nullopt;
-    Header header{};
-    if (!in.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
-    if (std::memcmp(header.magic, kMagic, sizeof kMagic) != 0 || header.key != RecipeKey(sound) ||
-        header.samples == 0 || header.samples > kMaxSamples || header.channels < 1 || header.channels > 2 ||
-        header.sampleRate < 8000 || header.sampleRate > 192000)
+    const CacheEntry entry(EntryPath(sound), kKind, RecipeKey(sound));
+    const std::optional<std::string> payload = entry.Load(kHead + kMaxSamples * sizeof(float));
+    if (!payload || payload->size() < kHead) return std::nullopt;
+    const uint32_t sampleRate = WordAt(*payload, 0);
+    const uint32_t channels = WordAt(*payload, 4);
+    const size_t bytes = payload->size() - kHead;
+    // The digest vouches for the bytes, not for sense in them.
+    if (channels < 1 || channels > 2 || sampleRate < 8000 || sampleRate > 192000 || bytes == 0 ||
+        bytes % (sizeof(float) * channels) != 0)
         return std::nullopt;
     AudioClip clip;
     clip.name = std::string(sound.name);
-    clip.sampleRate = static_cast<int>(header.sampleRate);
-    clip.channels = static_cast<int>(header.channels);
-    clip.samples.resize(header.samples);
-    const auto bytes = static_cast<std::streamsize>(header.samples * sizeof(float));
-    if (!in.read(reinterpret_cast<char*>(clip.samples.data()), bytes)) return std::nullopt;
-    if (in.peek() != std::char_traits<char>::eof()) return std::nullopt;  // longer than it says
-    if (Fnv(clip.samples.data(), static_cast<size_t>(bytes)) != header.checksum) return std::nullopt;
+    clip.sampleRate = static_cast<int>(sampleRate);
+    clip.channels = static_cast<int>(channels);
+    clip.samples.resize(bytes / sizeof(float));
+    std::memcpy(clip.samples.data(), payload->data() + kHead, bytes);
     return clip;
 }
 
 bool StockClipCache::Store(const StockSound& sound, const AudioClip& clip) const {
-    if (m_folder.empty() || clip.samples.empty()) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(m_folder, ec);
-    Header header{};
-    std::memcpy(header.magic, kMagic, sizeof kMagic);
-    header.key = RecipeKey(sound);
-    header.sampleRate = static_cast<uint32_t>(clip.sampleRate);
-    header.channels = static_cast<uint32_t>(clip.channels);
-    header.samples = clip.samples.size();
-    header.checksum = Fnv(clip.samples.data(), clip.samples.size() * sizeof(float));
-    // Written aside and renamed, so a run stopped halfway leaves no half entry.
-    const std::filesystem::path path = EntryPath(sound);
-    const std::filesystem::path temporary = path.string() + ".part";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&header), sizeof header);
-        out.write(reinterpret_cast<const char*>(clip.samples.data()),
-                  static_cast<std::streamsize>(clip.samples.size() * sizeof(float)));
-        if (!out) {
-            std::filesystem::remove(temporary, ec);
-            return false;
-        }
-    }
-    std::filesystem::rename(temporary, path, ec);
-    if (ec) std::filesystem::remove(temporary, ec);
-    return !ec;
+    if (m_folder.empty() || clip.samples.empty() || clip.samples.size() > kMaxSamples) return false;
+    std::string payload;
+    payload.reserve(kHead + clip.samples.size() * sizeof(float));
+    PutWord(payload, static_cast<uint32_t>(clip.sampleRate));
+    PutWord(payload, static_cast<uint32_t>(clip.channels));
+    payload.append(reinterpret_cast<const char*>(clip.samples.data()), clip.samples.size() * sizeof(float));
+    return CacheEntry(EntryPath(sound), kKind, RecipeKey(sound)).Store(payload);
 }
 
 AudioClip StockClipCache::Get(const StockSound& sound) const {

@@ -11,9 +11,9 @@ struct StockSound;
 
 // Made stock sounds kept on disk between runs, so a start does not make
 // them again. An entry is named after the sound and keyed by its recipe
-// (length, looping) and the game's version; an entry that is missing, of
-// another key or damaged (wrong size or checksum) is made again and
-// rewritten. Making a sound is deterministic, so a cached one is the same
+// (length, looping) and the game's version (a CacheEntry); an entry that is
+// missing, of another key, damaged, too large or no file at all is made
+// again and rewritten. Making a sound is deterministic, so a cached one is the same
 // sound to the last sample.
 class StockClipCache {
   public:

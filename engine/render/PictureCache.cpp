@@ -2,32 +2,28 @@
 
 #include <cctype>
 #include <cstring>
-#include <fstream>
-#include <system_error>
 
-#include "engine/platform/ProcessInfo.h"
-#include "engine/render/FrameFingerprint.h"
+#include "engine/platform/CacheEntry.h"
 
 namespace rv {
 
 namespace {
 
-constexpr char kMagic[8] = {'R', 'V', 'P', 'I', 'C', 'T', '0', '1'};
-constexpr uint32_t kLargestSide = 8192;
+// Version 02 holds the size and pixels in a CacheEntry.
+constexpr char kKind[] = "RVPICT02";
+// Bounds what an entry may hold, so a planted one costs at most one read of
+// this size; no picture the game paints comes near it.
+constexpr uint32_t kLargestSide = 4096;
 constexpr int kSmallestKept = 256 * 256;
 
-struct Header {
-    char magic[8];
-    uint64_t key;
-    uint32_t width;
-    uint32_t height;
-    uint64_t checksum;
-};
+void PutWord(std::string& out, uint32_t value) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((value >> (8 * i)) & 0xffu);
+}
 
-uint64_t Checksum(const Bitmap& bitmap) {
-    FrameFingerprint f;
-    f.Add(bitmap.Data(), bitmap.ByteSize());
-    return f.Value();
+uint32_t WordAt(const std::string& in, size_t at) {
+    uint32_t value = 0;
+    for (int i = 0; i < 4; ++i) value |= uint32_t{static_cast<unsigned char>(in[at + i])} << (8 * i);
+    return value;
 }
 
 }  // namespace
@@ -39,11 +35,12 @@ bool PictureCache::WorthKeeping(const Bitmap& bitmap) {
     return bitmap.Width() * bitmap.Height() >= kSmallestKept;
 }
 
-uint64_t PictureCache::KeyOf(std::string_view name) const {
-    FrameFingerprint f;
-    f.AddText(std::string(name));
-    f.AddText(m_buildKey);
-    return f.Value();
+Sha256::Digest PictureCache::KeyOf(std::string_view name) const {
+    Sha256 hash;
+    hash.AddField("picture");
+    hash.AddField(name);
+    hash.AddField(m_buildKey);
+    return hash.Finish();
 }
 
 std::filesystem::path PictureCache::EntryPath(std::string_view name) const {
@@ -55,46 +52,30 @@ std::filesystem::path PictureCache::EntryPath(std::string_view name) const {
 
 std::optional<Bitmap> PictureCache::Load(std::string_view name) const {
     if (m_folder.empty() || m_buildKey.empty()) return std::nullopt;
-    std::ifstream in(EntryPath(name), std::ios::binary);
-    Header h{};
-    if (!in.read(reinterpret_cast<char*>(&h), sizeof h)) return std::nullopt;
-    if (std::memcmp(h.magic, kMagic, sizeof kMagic) != 0 || h.key != KeyOf(name)) return std::nullopt;
-    if (h.width == 0 || h.height == 0 || h.width > kLargestSide || h.height > kLargestSide)
+    const CacheEntry entry(EntryPath(name), kKind, KeyOf(name));
+    const std::optional<std::string> payload = entry.Load(8 + size_t{kLargestSide} * kLargestSide * 4);
+    if (!payload) return std::nullopt;
+    const uint32_t width = payload->size() >= 8 ? WordAt(*payload, 0) : 0;
+    const uint32_t height = payload->size() >= 8 ? WordAt(*payload, 4) : 0;
+    // The digest vouches for the bytes, not for sense in them.
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+        payload->size() != 8 + size_t{width} * height * 4)
         return std::nullopt;
-    Bitmap bitmap(static_cast<int>(h.width), static_cast<int>(h.height));
-    if (!in.read(reinterpret_cast<char*>(bitmap.Data()), static_cast<std::streamsize>(bitmap.ByteSize())))
-        return std::nullopt;
-    if (in.peek() != std::char_traits<char>::eof() || Checksum(bitmap) != h.checksum) return std::nullopt;
+    Bitmap bitmap(static_cast<int>(width), static_cast<int>(height));
+    std::memcpy(bitmap.Data(), payload->data() + 8, bitmap.ByteSize());
     return bitmap;
 }
 
 bool PictureCache::Store(std::string_view name, const Bitmap& bitmap) const {
     if (m_folder.empty() || m_buildKey.empty() || bitmap.Empty()) return false;
-    std::error_code ec;
-    std::filesystem::create_directories(m_folder, ec);
-    const std::filesystem::path path = EntryPath(name);
-    // Written aside and renamed, so a reader never sees half an entry.
-    const std::filesystem::path temporary = path.string() + "." + std::to_string(ProcessId());
-    Header h{};
-    std::memcpy(h.magic, kMagic, sizeof kMagic);
-    h.key = KeyOf(name);
-    h.width = static_cast<uint32_t>(bitmap.Width());
-    h.height = static_cast<uint32_t>(bitmap.Height());
-    h.checksum = Checksum(bitmap);
-    bool ok;
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(&h), sizeof h);
-        out.write(reinterpret_cast<const char*>(bitmap.Data()),
-                  static_cast<std::streamsize>(bitmap.ByteSize()));
-        ok = static_cast<bool>(out.flush());
-    }
-    if (ok) std::filesystem::rename(temporary, path, ec);
-    if (!ok || ec) {
-        std::filesystem::remove(temporary, ec);
+    if (bitmap.Width() > static_cast<int>(kLargestSide) || bitmap.Height() > static_cast<int>(kLargestSide))
         return false;
-    }
-    return true;
+    std::string payload;
+    payload.reserve(8 + bitmap.ByteSize());
+    PutWord(payload, static_cast<uint32_t>(bitmap.Width()));
+    PutWord(payload, static_cast<uint32_t>(bitmap.Height()));
+    payload.append(reinterpret_cast<const char*>(bitmap.Data()), bitmap.ByteSize());
+    return CacheEntry(EntryPath(name), kKind, KeyOf(name)).Store(payload);
 }
 
 }  // namespace rv

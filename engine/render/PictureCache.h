@@ -5,15 +5,16 @@
 #include <string_view>
 
 #include "engine/render/Bitmap.h"
+#include "engine/runtime/Sha256.h"
 
 namespace rv {
 
 // Big pictures made in code, kept on disk between runs so a start does not
 // paint them again. An entry is named after the picture and keyed by it and
-// the build that made it; one that is missing, of another key or damaged
-// (wrong size or checksum) counts as absent, and the picture is painted and
-// written again. Painting is deterministic, so a kept picture is the same
-// to the last pixel.
+// the build that made it (a CacheEntry); one that is missing, of another key,
+// damaged, too large or no file at all counts as absent, and the picture is
+// painted and written again. Painting is deterministic, so a kept picture is
+// the same to the last pixel.
 class PictureCache {
   public:
     // An empty folder keeps nothing. The application names the folder (its
@@ -29,7 +30,7 @@ class PictureCache {
     std::filesystem::path EntryPath(std::string_view name) const;
 
   private:
-    uint64_t KeyOf(std::string_view name) const;
+    Sha256::Digest KeyOf(std::string_view name) const;
 
     std::filesystem::path m_folder;
     std::string m_buildKey;

@@ -1,5 +1,6 @@
 #include "engine/ui/Utf8.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace rv::utf8 {
@@ -53,10 +54,10 @@ size_t CountCodePoints(std::string_view text) {
     return count;
 }
 
-std::string SingleLine(std::string_view text) {
+std::string SingleLine(std::string_view text, size_t maxCodePoints) {
     std::string out;
-    out.reserve(text.size());
-    for (size_t i = 0; i < text.size();) {
+    out.reserve(std::min(text.size(), maxCodePoints));
+    for (size_t i = 0, kept = 0; i < text.size() && kept < maxCodePoints;) {
         uint32_t cp = 0;
         const size_t length = SequenceLength(text, i, &cp);
         if (length == 0) {
@@ -64,7 +65,10 @@ std::string SingleLine(std::string_view text) {
             continue;
         }
         const bool control = cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0x2028 || cp == 0x2029;
-        if (!control) out.append(text.substr(i, length));
+        if (!control) {
+            out.append(text.substr(i, length));
+            ++kept;
+        }
         i += length;
     }
     return out;

@@ -79,7 +79,8 @@ std::vector<std::string> AllGeneratedPictureNames() {
     for (const auto& t : EpisodeThemes()) names.push_back("spr_Episode_" + t);
     for (int i = 0; i < 3; ++i) names.push_back("spr_MenuBG_" + std::to_string(i));
     for (int i = 1; i <= 3; ++i) names.push_back("spr_RankBG_" + std::to_string(i));
-    for (const char* t : {"Floor", "Concrete", "Grass", "Sand", "Brick", "Metal", "Crate", "Asphalt"})
+    for (const char* t : {"Floor", "Concrete", "Grass", "Sand", "Brick", "Metal", "Crate", "Asphalt",
+                          "Plaster", "Corrugated", "Planks"})
         names.push_back(std::string("tex_") + t);
     return names;
 }

@@ -120,6 +120,44 @@ void RegisterSurfacePictures(PictureRegistry& r) {
             return c;
         });
     });
+    // Light and near grey, so the map material's colour tints them: lime
+    // plaster with blotches, hairline cracks and chipped patches.
+    r.Define("tex_Plaster", [] {
+        return Texture([](float x, float y) {
+            const float blotch = Tiled(x, y, 4, 81, 4);
+            const float fine = Tiled(x, y, 32, 82, 2);
+            const float vein = std::abs(Tiled(x, y, 8, 83, 3) - 0.5f);
+            float tone = 0.86f + 0.14f * blotch + 0.05f * fine;
+            if (vein < 0.012f) tone *= 0.72f;                 // cracks
+            if (Tiled(x, y, 8, 84, 3) > 0.72f) tone *= 0.8f;  // chipped to the brick
+            return glm::vec3(tone, tone * 0.97f, tone * 0.93f);
+        });
+    });
+    // Corrugated sheet: ribs across, dents, and rust running down the ribs.
+    r.Define("tex_Corrugated", [] {
+        return Texture([](float x, float y) {
+            const float rib = std::sin(x / kSize * 6.2831853f * 16.0f);
+            const float dents = Tiled(x, y, 8, 91, 3);
+            const float streak = Tiled(x * 4.0f, y * 0.5f, 32, 92, 3);
+            glm::vec3 c = glm::vec3(0.82f + 0.14f * rib + 0.08f * (dents - 0.5f));
+            if (streak > 0.62f) c = glm::mix(c, Rgb(0x8A4A2A), std::min(1.0f, (streak - 0.62f) * 3.0f));
+            if (std::fmod(y, 128.0f) < 2.0f) c *= 0.6f;  // the seam between sheets
+            return c;
+        });
+    });
+    // Weathered planks running across, each its own shade, with nail heads.
+    r.Define("tex_Planks", [] {
+        return Texture([](float x, float y) {
+            const float plank = 256.0f / 8.0f;
+            const int row = static_cast<int>(y / plank);
+            const float grain = Tiled(x * 0.25f, y * 3.0f, 8, 101, 3);
+            float tone = (0.74f + 0.3f * grain) * (0.88f + 0.16f * Hash01(row, 1, 102));
+            if (std::fmod(y, plank) < 2.0f) tone *= 0.45f;
+            const float nx = std::fmod(x + row * 37.0f, 128.0f), ny = std::fmod(y, plank);
+            if (std::abs(nx - 8.0f) < 1.5f && std::abs(ny - plank * 0.5f) < 1.5f) tone *= 0.5f;
+            return glm::vec3(tone, tone * 0.92f, tone * 0.84f);
+        });
+    });
     r.Define("tex_Asphalt", [] {
         return Texture([](float x, float y) {
             const float n = Tiled(x, y, 32, 71, 3);

@@ -8,7 +8,9 @@ namespace rv::art {
 
 // Seamless 256 x 256 surface textures for 3D materials: "tex_Floor" (tiles),
 // "tex_Concrete", "tex_Grass", "tex_Sand", "tex_Brick", "tex_Metal"
-// (tread plate), "tex_Crate" (one wooden crate face), "tex_Asphalt".
+// (tread plate), "tex_Crate" (one wooden crate face), "tex_Asphalt", and
+// the light ones a material's colour tints: "tex_Plaster", "tex_Corrugated"
+// (ribbed sheet with rust), "tex_Planks".
 void RegisterSurfacePictures(PictureRegistry& registry);
 
 }  // namespace rv::art

@@ -87,11 +87,111 @@ void Ground(Painter& p, float w, float h, float y, glm::vec4 near, glm::vec4 far
     p.Fill(Path::Rect(0, y, w, h - y), Paint::Vertical(y, h, far, near));
 }
 
+// ---- the game's own maps ----------------------------------------------------
+
+// A walled compound in the desert: a long wall with a gate and two towers.
+void Compound(Painter& p, float w, float h, float horizon) {
+    Sky(p, w, h, Hex(0x4A86C8), Hex(0xF2D6A6), horizon);
+    Glow(p, {w * 0.2f, h * 0.26f}, h * 0.45f, Hex(0xFFF1C1, 0.7f));
+    Ridge(p, w, h, horizon, h * 0.08f, 0.6f, 4, Hex(0xC9A57A));
+    const float wallTop = horizon - h * 0.05f, wallBase = h * 0.8f;
+    p.Fill(Path::Rect(0, wallTop, w, wallBase - wallTop), Hex(0xB59F80));
+    for (int i = 0; i < 14; ++i)  // weathered blocks
+        p.Fill(Path::Rect(Hash01(i, 1, 51) * w, wallTop + Hash01(i, 2, 51) * (wallBase - wallTop) * 0.8f,
+                          12 + Hash01(i, 3, 51) * 26, 5),
+               Hex(0x8E7A60, 0.45f));
+    p.Fill(Path::Rect(0, wallTop, w, 4), Hex(0xD2BE9C));
+    // The gate: a dark opening under a lintel.
+    p.Fill(Path::Rect(w * 0.44f, wallTop + h * 0.04f, w * 0.12f, wallBase - wallTop - h * 0.04f),
+           Hex(0x3B3026));
+    p.Fill(Path::Rect(w * 0.42f, wallTop - h * 0.02f, w * 0.16f, h * 0.06f), Hex(0x9C8566));
+    for (float x : {0.16f, 0.78f}) {  // towers with a roof and a slit
+        const float cx = w * x, top = wallTop - h * 0.3f;
+        p.Fill(Path::Rect(cx - w * 0.05f, top, w * 0.1f, wallBase - top), Hex(0xA38C6C));
+        p.Fill(Path::Rect(cx - w * 0.065f, top - h * 0.03f, w * 0.13f, h * 0.035f), Hex(0x5B4A3A));
+        p.Fill(Path::Rect(cx - w * 0.02f, top + h * 0.06f, w * 0.04f, h * 0.05f), Hex(0x2C241C));
+    }
+    for (int i = 0; i < 9; ++i)  // sandbags along the foot of the wall
+        p.Fill(Path::Ellipse({w * (0.05f + i * 0.11f), wallBase + 2}, w * 0.04f, h * 0.025f), Hex(0xC2AC82));
+    Ground(p, w, h, wallBase + 4, Hex(0xE2C18E), Hex(0xCFAE7C));
+}
+
+// A village of flat-roofed plaster houses, a dome and palms.
+void Village(Painter& p, float w, float h, float horizon) {
+    Sky(p, w, h, Hex(0x7FA6C9), Hex(0xF5E2C0), horizon);
+    Glow(p, {w * 0.8f, h * 0.22f}, h * 0.4f, Hex(0xFFF4D6, 0.7f));
+    p.Fill(Path::Circle({w * 0.8f, h * 0.22f}, h * 0.06f), Hex(0xFFF8E8));
+    const float base = h * 0.82f;
+    p.Fill(Path::Ellipse({w * 0.62f, horizon - h * 0.04f}, w * 0.07f, h * 0.12f), Hex(0xE7DCC4));
+    float x = -6;
+    for (int i = 0; x < w; ++i) {
+        const float bw = w * (0.1f + Hash01(i, 1, 61) * 0.1f);
+        const float bh = h * (0.16f + Hash01(i, 2, 61) * 0.2f);
+        const glm::vec4 wall = Hash01(i, 3, 61) > 0.5f ? Hex(0xE9DDC2) : Hex(0xD8C3A0);
+        p.Fill(Path::Rect(x, base - bh, bw, bh), wall);
+        p.Fill(Path::Rect(x, base - bh, bw, 3), Hex(0xBFA987));
+        p.Fill(Path::Rect(x + bw * 0.35f, base - bh * 0.45f, bw * 0.22f, bh * 0.45f), Hex(0x5A4130));
+        if (bh > h * 0.22f)
+            p.Fill(Path::Rect(x + bw * 0.15f, base - bh * 0.8f, bw * 0.14f, bh * 0.14f), Hex(0x3E3328));
+        x += bw + 2;
+    }
+    for (float px : {0.08f, 0.46f, 0.9f}) {  // palms
+        const float cx = w * px, top = horizon - h * 0.2f;
+        p.Fill(Path::Stroke({{cx, base}, {cx + 6, top}}, 4), Hex(0x6B5034));
+        for (int k = 0; k < 6; ++k) {
+            const float a = -2.6f + k * 0.45f;
+            p.Fill(
+                Path::Stroke({{cx + 6, top},
+                              {cx + 6 + std::cos(a) * w * 0.06f, top - std::sin(a) * h * 0.02f + h * 0.04f}},
+                             3),
+                Hex(0x4E7A35));
+        }
+    }
+    Ground(p, w, h, base, Hex(0xE8CC98), Hex(0xD6B884));
+}
+
+// A yard of stacked containers under a gantry crane, on asphalt.
+void Yard(Painter& p, float w, float h, float horizon) {
+    Sky(p, w, h, Hex(0x8A9AAC), Hex(0xD5DADF), horizon);
+    const float base = h * 0.8f;
+    // The crane behind the stacks.
+    const glm::vec4 crane = Hex(0xD9A521);
+    for (float x : {0.2f, 0.7f})
+        p.Fill(Path::Rect(w * x, horizon - h * 0.42f, 6, base - horizon + h * 0.42f), crane);
+    p.Fill(Path::Rect(w * 0.12f, horizon - h * 0.44f, w * 0.72f, 8), crane);
+    p.Fill(Path::Rect(w * 0.42f, horizon - h * 0.44f + 8, 2, h * 0.18f), Hex(0x2C2F33));
+    const uint32_t colours[] = {0x2F5C8E, 0x3F7A4E, 0xB0482E, 0xC9A02C, 0x7B8792, 0x8E3A2C};
+    const float cw = w * 0.16f, ch = h * 0.11f;
+    for (int row = 0; row < 3; ++row)
+        for (int i = 0; i < 7; ++i) {
+            if (row > 0 && Hash01(i, row, 71) > 0.6f) continue;
+            const float cx = i * (cw + 3) - w * 0.04f + (row % 2) * cw * 0.3f;
+            const float cy = base - (row + 1) * (ch + 2);
+            const glm::vec4 c = Hex(colours[static_cast<size_t>(Hash01(i, row + 5, 71) * 5.99f)]);
+            p.Fill(Path::Rect(cx, cy, cw, ch), c);
+            for (float rx = cx + 4; rx < cx + cw - 2; rx += 6)  // the ribs
+                p.Fill(Path::Rect(rx, cy + 2, 1.5f, ch - 4), Hex(0x000000, 0.18f));
+        }
+    // A shed with a corrugated roof at the right.
+    p.Fill(Path::Rect(w * 0.8f, base - h * 0.2f, w * 0.22f, h * 0.2f), Hex(0x9AA3AB));
+    p.Fill(Path::FromPoints(
+               {{w * 0.78f, base - h * 0.2f}, {w * 0.91f, base - h * 0.28f}, {w * 1.02f, base - h * 0.2f}}),
+           Hex(0x6F7880));
+    Ground(p, w, h, base, Hex(0x3A3D41), Hex(0x55595E));
+    p.Fill(Path::Rect(0, base + (h - base) * 0.5f, w, 3), Hex(0xE6C63A, 0.8f));  // a painted lane line
+}
+
 // ---- episode themes -----------------------------------------------------------
 
 void Landscape(Painter& p, const std::string& theme, float w, float h) {
     const float horizon = h * 0.62f;
-    if (theme == "Desert") {
+    if (theme == "Compound") {
+        Compound(p, w, h, horizon);
+    } else if (theme == "Village") {
+        Village(p, w, h, horizon);
+    } else if (theme == "Yard") {
+        Yard(p, w, h, horizon);
+    } else if (theme == "Desert") {
         Sky(p, w, h, Hex(0x3D7CC9), Hex(0xF6D29B), horizon);
         Glow(p, {w * 0.72f, h * 0.3f}, h * 0.5f, Hex(0xFFF1C1, 0.8f));
         p.Fill(Path::Circle({w * 0.72f, h * 0.3f}, h * 0.07f), Hex(0xFFF8E1));
@@ -388,7 +488,8 @@ const std::vector<std::string>& ModeNames() {
 }
 
 const std::vector<std::string>& EpisodeThemes() {
-    static const std::vector<std::string> themes = {"Desert", "City", "Snow", "Forest", "Harbour", "Night"};
+    static const std::vector<std::string> themes = {"Compound", "Village", "Yard",    "Desert", "City",
+                                                    "Snow",     "Forest",  "Harbour", "Night"};
     return themes;
 }
 

@@ -58,4 +58,17 @@ void BuildNamePlate(rv::SceneObject& root, AI& ai, float height) {
     plate.SetOn(false);
 }
 
+void ShowNamePlate(AI& ai, const std::string& name, const glm::vec4& colour) {
+    PlayerCampanionAttributes& plate = ai.campanionAttributes;
+    if (rv::Text* text = plate.name.Get()) {
+        text->text = name;
+        text->alignment = rv::Align::Center;
+        if (auto* rect = text->Object().Get<rv::WidgetRect>()) rect->anchoredPosition = {0.0f, 0.0f};
+        if (colour.a > 0.0f) text->color = colour;
+        text->outline = {0.0f, 0.0f, 0.0f, 0.85f};
+    }
+    if (rv::Image* flag = plate.flag.Get()) flag->Object().SetOn(false);
+    if (rv::SceneObject* canvas = plate.canvas.Get()) canvas->SetOn(true);
+}
+
 }  // namespace game

@@ -38,53 +38,97 @@ struct KindSpec {
     float spread;
     float spreadPerMetre = 0.06f;
     float fightingRange = 30.0f;  // closer than this it stops to shoot
+    // The name plate shown from the start with this text; none keeps it for
+    // a team match to label. An empty text is filled in by the template that
+    // names the character (a companion).
+    const char* plate = nullptr;
 };
+
+// Every kind gets a light of its own (`fill`) so it still reads as a figure
+// in shade and at the far end of a map; hostiles wear red on the arm and
+// neck, friends blue and a chevron over the head.
+constexpr glm::vec4 kHostileRed{0.86f, 0.14f, 0.09f, 1.0f};
+constexpr glm::vec4 kFriendBlue{0.25f, 0.8f, 1.0f, 1.0f};
 
 KindSpec SpecFor(NpcKind kind) {
     KindSpec s{"Enemy", {}, true, false, 100.0f, 2.0f, "sfx_Shot_Assault", 0.14f, 1.3f};
+    s.look.fill = 0.22f;
     switch (kind) {
         case NpcKind::Enemy:
-            s.look.uniform = {0.42f, 0.36f, 0.26f, 1.0f};
-            s.look.vest = {0.2f, 0.19f, 0.15f, 1.0f};
-            s.look.helmet = {0.3f, 0.27f, 0.2f, 1.0f};
+            // The rifleman: olive shirt, wide hat, light chest rig, long rifle.
+            s.look.uniform = {0.4f, 0.44f, 0.25f, 1.0f};
+            s.look.vest = {0.3f, 0.26f, 0.17f, 1.0f};
+            s.look.helmet = {0.52f, 0.46f, 0.3f, 1.0f};
+            s.look.accent = kHostileRed;
             s.look.mask = true;
+            s.look.headgear = Headgear::Boonie;
+            s.look.kit = BodyKit::ChestRig;
+            s.look.gun = CarriedGun::Rifle;
             break;
         case NpcKind::Boss:
+            // Black and crimson armour, a glowing visor, a head taller than
+            // the rest, and a plate that names it.
             s.name = "Boss";
+            s.plate = "BOSS";
             s.look.uniform = {0.13f, 0.13f, 0.14f, 1.0f};
-            s.look.vest = {0.06f, 0.06f, 0.07f, 1.0f};
-            s.look.helmet = {0.35f, 0.07f, 0.06f, 1.0f};
+            s.look.vest = {0.42f, 0.09f, 0.07f, 1.0f};
+            s.look.helmet = {0.2f, 0.2f, 0.22f, 1.0f};
+            s.look.accent = {1.0f, 0.25f, 0.1f, 1.0f};
             s.look.mask = true;
-            s.look.scale = 1.2f;
+            s.look.scale = 1.25f;
+            s.look.bulk = 1.12f;
+            s.look.headgear = Headgear::HeavyHelmet;
+            s.look.kit = BodyKit::HeavyArmour;
+            s.look.gun = CarriedGun::Rifle;
             s.hitPoints = 300.0f;
             s.damage = 10.0f;
             s.fireInterval = 0.1f;
             s.spread = 1.0f;
             break;
         case NpcKind::Gunner:
+            // Broad, in slate grey and a brown armour vest, with the rotary
+            // gun and its ammunition pack.
             s.name = "Gunner";
-            s.look.uniform = {0.3f, 0.32f, 0.22f, 1.0f};
-            s.look.vest = {0.16f, 0.17f, 0.12f, 1.0f};
+            s.look.uniform = {0.3f, 0.33f, 0.37f, 1.0f};
+            s.look.vest = {0.44f, 0.33f, 0.2f, 1.0f};
+            s.look.helmet = {0.24f, 0.26f, 0.28f, 1.0f};
+            s.look.accent = {0.98f, 0.52f, 0.1f, 1.0f};
             s.look.heavyGun = true;
             s.look.mask = true;
+            s.look.bulk = 1.22f;
+            s.look.backpack = true;
+            s.look.headgear = Headgear::Helmet;
+            s.look.kit = BodyKit::PlateCarrier;
             s.shotClip = "sfx_Shot_Heavy";
             s.fireInterval = 0.07f;
             s.spread = 2.2f;
             break;
         case NpcKind::Companion:
+            // Bare-faced in blue with a beret, a carbine, the chevron and its
+            // own name over it.
             s.name = "Companion";
-            s.look.uniform = {0.24f, 0.31f, 0.41f, 1.0f};
-            s.look.vest = {0.14f, 0.17f, 0.21f, 1.0f};
-            s.look.helmet = {0.19f, 0.24f, 0.3f, 1.0f};
+            s.plate = "";
+            s.look.uniform = {0.24f, 0.36f, 0.56f, 1.0f};
+            s.look.vest = {0.16f, 0.21f, 0.3f, 1.0f};
+            s.look.helmet = {0.1f, 0.28f, 0.62f, 1.0f};
+            s.look.accent = kFriendBlue;
+            s.look.marker = true;
+            s.look.headgear = Headgear::Beret;
+            s.look.kit = BodyKit::PlateCarrier;
+            s.look.gun = CarriedGun::Carbine;
             s.setUpByGame = false;
             s.teamA = true;
             s.damage = 6.0f;
             break;
         case NpcKind::TeamABot:
             s.name = "TeamA";
-            s.look.uniform = {0.2f, 0.3f, 0.48f, 1.0f};
+            s.look.uniform = {0.2f, 0.32f, 0.55f, 1.0f};
             s.look.vest = {0.12f, 0.16f, 0.25f, 1.0f};
-            s.look.helmet = {0.15f, 0.22f, 0.35f, 1.0f};
+            s.look.helmet = {0.15f, 0.24f, 0.4f, 1.0f};
+            s.look.accent = kFriendBlue;
+            s.look.marker = true;
+            s.look.kit = BodyKit::PlateCarrier;
+            s.look.gun = CarriedGun::Carbine;
             s.setUpByGame = false;
             s.teamA = true;
             s.damage = 5.0f;
@@ -94,10 +138,12 @@ KindSpec SpecFor(NpcKind kind) {
             break;
         case NpcKind::TeamBBot:
             s.name = "TeamB";
-            s.look.uniform = {0.46f, 0.2f, 0.17f, 1.0f};
+            s.look.uniform = {0.55f, 0.2f, 0.16f, 1.0f};
             s.look.vest = {0.25f, 0.1f, 0.09f, 1.0f};
-            s.look.helmet = {0.3f, 0.12f, 0.1f, 1.0f};
+            s.look.helmet = {0.32f, 0.12f, 0.1f, 1.0f};
+            s.look.accent = {0.95f, 0.8f, 0.2f, 1.0f};
             s.look.mask = true;
+            s.look.headgear = Headgear::Cap;
             s.damage = 5.0f;
             // Bots of both teams shoot straighter than the missions' enemies
             // and close in: a team match is a fight between them too.
@@ -239,6 +285,7 @@ void Build(rv::SceneObject& root, const KindSpec& recipe, const MissionLinks& mi
     const float top = 2.05f * recipe.look.scale;
     if (!recipe.teamA) BuildHealthBar(root, health, top + 0.1f);
     BuildNamePlate(root, ai, top + 0.3f);
+    if (recipe.plate) ShowNamePlate(ai, recipe.plate, recipe.look.accent);
 
     ai.teamLedger = mission.teams;
     health.killAccounting = mission.kills;

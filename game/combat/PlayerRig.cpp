@@ -68,8 +68,9 @@ void ConfigureWeapon(WeaponBehavior& weapon, GameWeapons key) {
     weapon.damage = weapon.stats.damage;
     weapon.offhandMeleeDamage = weapon.stats.offhandMeleeDamage;
     weapon.bulletsLeft = weapon.stats.clipSize;
-    // Guns carry plenty of spare rounds: the game has no ammunition pickups.
-    weapon.ammo = weapon.IsGrenade() ? 0 : 9999;
+    // Guns never run out of spare rounds: the game has no ammunition pickups.
+    weapon.ammo = 0;
+    weapon.endlessReserve = !weapon.IsGrenade();
 }
 
 void WireMission(const PlayerRig& rig, const MissionLinks& mission) {

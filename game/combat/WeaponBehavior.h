@@ -31,6 +31,9 @@ class WeaponBehavior : public rv::Component {
     std::string name;
     bool haveWeapon = false;
     int ammo = 0;  // the grenade: grenades left; a gun: spare rounds
+    // A gun whose spare rounds never run out: reloads take nothing from
+    // `ammo` and the HUD shows an infinity sign.
+    bool endlessReserve = false;
     int damage = 20;
     float offhandMeleeDamage = 50.0f;
     rv::Ref<rv::SceneObject> weaponMesh;  // the first-person model
@@ -42,6 +45,7 @@ class WeaponBehavior : public rv::Component {
     WeaponStats stats;
     int bulletsLeft = 0;
     bool reloading = false;
+    bool HasSpareRounds() const { return endlessReserve || ammo > 0; }
     rv::Ref<rv::SceneObject> muzzleFlash;
     rv::Ref<rv::SceneObject> muzzlePoint;
     rv::Ref<rv::SceneObject> spinner;  // the barrels of a rotary gun

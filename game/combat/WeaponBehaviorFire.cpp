@@ -151,7 +151,7 @@ void WeaponBehavior::ApplyHit(const rv::RayHit& hit, const glm::vec3& direction,
 }
 
 void WeaponBehavior::StartReload() {
-    if (reloading || IsGrenade() || bulletsLeft >= stats.clipSize || ammo <= 0 || meleeActive) return;
+    if (reloading || IsGrenade() || bulletsLeft >= stats.clipSize || !HasSpareRounds() || meleeActive) return;
     StartSequence(Reload());
 }
 
@@ -164,9 +164,10 @@ rv::Sequence WeaponBehavior::Reload() {
             missionScope->ZoomToggle();
     PlayClip(reloadClip, 0.8f);
     co_await rv::Wait(stats.reloadTime);
-    const int take = std::min(stats.clipSize - bulletsLeft, ammo);
-    bulletsLeft += std::max(0, take);
-    ammo -= std::max(0, take);
+    const int wanted = std::max(0, stats.clipSize - bulletsLeft);
+    const int take = endlessReserve ? wanted : std::clamp(ammo, 0, wanted);
+    bulletsLeft += take;
+    if (!endlessReserve) ammo -= take;
     reloading = false;
 }
 

@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/platform/RegularFile.h"
 
 namespace game {
 namespace {
@@ -59,29 +59,16 @@ ContentReader::ContentReader(std::string file, const nlohmann::json& document) :
 }
 
 std::optional<ContentDocument> ContentReader::ParseFile(const std::string& path, std::string& error) {
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    if (fs::is_directory(path, ec)) {
-        error = path + ": is a folder, not a file";
+    rv::RegularFileFault fault;
+    std::optional<std::string> text = rv::ReadRegularFile(path, kLargestFile, fault);
+    if (!text) {
+        error = path + ": ";
+        error += fault.missing ? std::string_view("cannot be opened") : std::string_view(fault.text);
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be opened";
-        return std::nullopt;
-    }
-    std::string text;
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size > 0) {
-        text.resize(static_cast<size_t>(size));
-        in.read(text.data(), size);
-        text.resize(static_cast<size_t>(in.gcount()));
-    }
-    std::string fault;
-    std::optional<ContentDocument> document = ContentDocument::Parse(std::move(text), fault);
-    if (!document) error = path + ": " + fault;
+    std::string parseFault;
+    std::optional<ContentDocument> document = ContentDocument::Parse(std::move(*text), parseFault);
+    if (!document) error = path + ": " + parseFault;
     return document;
 }
 

@@ -26,13 +26,16 @@ class ContentReader {
     ContentReader& operator=(const ContentReader&) = delete;
 
     // Parses the file; a missing or malformed file is the first fault, and so
-    // are a field written twice in one object and nesting deeper than
-    // kMaxNesting. Time and memory grow in step with the file.
+    // are a field written twice in one object, nesting deeper than
+    // kMaxNesting and a file larger than kLargestFile. Time and memory grow in step with the file.
     static std::optional<ContentDocument> ParseFile(const std::string& path, std::string& error);
     // The same for text already in memory; `file` names it in messages.
     static std::optional<ContentDocument> ParseText(std::string_view text, const std::string& file,
                                                     std::string& error);
     static constexpr size_t kMaxNesting = ContentDocument::kMaxNesting;
+    // No content file comes near this (the largest map is well under 1 MB);
+    // a larger one, or a FIFO or device in its place, is refused unread.
+    static constexpr size_t kLargestFile = 64u << 20;
 
     bool ok() const { return m_error.empty(); }
     const std::string& Error() const { return m_error; }

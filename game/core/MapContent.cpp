@@ -34,6 +34,22 @@ std::string Point(const glm::vec3& p) {
     return text;
 }
 
+// Refuses a list longer than its limit before a single element is read, so
+// a huge one costs only its counting. `already` counts what joins the list
+// from elsewhere (props join the boxes).
+bool WithinLimit(Object& o, const char* key, size_t limit, size_t already = 0) {
+    if (!o.ok()) return false;
+    const size_t count = o.CountOf(key);
+    if (count + already <= limit) return true;
+    if (already == 0)
+        o.Fail(key, "holds " + std::to_string(count) + " entries; a map may hold at most " +
+                        std::to_string(limit));
+    else
+        o.Fail(key, "holds " + std::to_string(count) + " entries, which with the " + std::to_string(already) +
+                        " boxes make more than the " + std::to_string(limit) + " boxes a map may hold");
+    return false;
+}
+
 void ReadTurn(Object& o, const char* key, float& degrees) {
     o.Optional(key, degrees);
     if (o.ok() && !(std::abs(degrees) <= kLargestTurn))
@@ -52,6 +68,7 @@ void ReadPlaceObject(Object& parent, const char* key, Place& place) {
 }
 
 void ReadPlaces(Object& root, const char* key, std::vector<Place>& out) {
+    if (!WithinLimit(root, key, MapLimits::kPlaces)) return;
     out.reserve(root.CountOf(key));
     root.RequiredArray(key, [&](Object& o, size_t) {
         Place place;
@@ -96,8 +113,10 @@ void CheckInsideMap(Object& o, const MapContent& map, const std::string& name, c
                                " up and down)");
 }
 
-void ReadShapes(Object& root, const char* key, const char* kind, const MapContent& map,
+void ReadShapes(Object& root, const char* key, const char* kind, size_t limit, const MapContent& map,
                 std::vector<MapShape>& out) {
+    if (!WithinLimit(root, key, limit)) return;
+    out.reserve(root.CountOf(key));
     root.OptionalArray(key, [&](Object& o, size_t i) {
         MapShape shape;
         shape.name = std::string(kind) + std::to_string(i);
@@ -119,6 +138,10 @@ void ReadShapes(Object& root, const char* key, const char* kind, const MapConten
 // Props from the shared kit; each one's footprint joins the boxes, so it is
 // solid to physics and navigation and checked like any other block.
 void ReadProps(Object& root, MapContent& map) {
+    if (!WithinLimit(root, "props", MapLimits::kProps) ||
+        !WithinLimit(root, "props", MapLimits::kBoxes, map.boxes.size()))
+        return;
+    map.boxes.reserve(map.boxes.size() + root.CountOf("props"));
     root.OptionalArray("props", [&](Object& o, size_t i) {
         MapProp prop;
         std::string kind;
@@ -166,12 +189,14 @@ void ReadMap(Object& root, MapContent& map) {
     root.Required("index", map.index);
     if (root.ok() && map.index < 0) root.Fail("index", "a map index cannot be negative");
     root.Required("name", map.name);
+    root.OptionalEnum("theme", MapThemeNames(), map.theme);
     root.Required("width", map.width);
     root.Required("depth", map.depth);
     for (const auto& [key, value] : {std::pair{"width", map.width}, std::pair{"depth", map.depth}})
         if (root.ok() && !(value > 0.0f && value <= kLargestMap))
             root.Fail(key, "expected a length above 0 and at most 2000 metres");
     root.RequiredObject("lighting", [&](Object& l) { ReadLighting(l, map.lighting); });
+    if (!WithinLimit(root, "materials", MapLimits::kMaterials)) return;
     root.RequiredArray("materials", [&](Object& o, size_t) {
         MapMaterial m;
         o.Required("name", m.name);
@@ -179,19 +204,21 @@ void ReadMap(Object& root, MapContent& map) {
         if (o.ok() && map.FindMaterial(m.name)) o.Fail("name", "material '" + m.name + "' is named twice");
         map.materials.push_back(m);
     });
-    ReadShapes(root, "boxes", "box", map, map.boxes);
-    ReadShapes(root, "ramps", "ramp", map, map.ramps);
+    ReadShapes(root, "boxes", "box", MapLimits::kBoxes, map, map.boxes);
+    ReadShapes(root, "ramps", "ramp", MapLimits::kRamps, map, map.ramps);
     ReadProps(root, map);
     ReadPlaces(root, "playerStartPoints", map.playerStartPoints);
     ReadPlaces(root, "enemySpawnPoints", map.enemySpawnPoints);
     ReadPlaces(root, "rewardSpots", map.rewardSpots);
     ReadPlaces(root, "teamAPoints", map.teamAPoints);
     ReadPlaces(root, "teamBPoints", map.teamBPoints);
+    if (!WithinLimit(root, "sniperPlacements", MapLimits::kSniperPlacements)) return;
     root.RequiredArray("sniperPlacements", [&](Object& o, size_t i) {
         MapSniperPlacement placement;
         placement.name = "placement" + std::to_string(i);
         o.Optional("name", placement.name);
         ReadPlaceObject(o, "player", placement.player);
+        if (!WithinLimit(o, "targets", MapLimits::kSniperTargets)) return;
         o.RequiredArray("targets", [&](Object& t, size_t) {
             MapSniperTarget target;
             ReadPlaceObject(t, "spawn", target.spawn);
@@ -200,6 +227,7 @@ void ReadMap(Object& root, MapContent& map) {
         });
         map.sniperPlacements.push_back(placement);
     });
+    if (!WithinLimit(root, "guardedSpots", MapLimits::kGuardedSpots)) return;
     root.RequiredArray("guardedSpots", [&](Object& o, size_t i) {
         MapGuardedSpot spot;
         spot.name = "spot" + std::to_string(i);
@@ -288,6 +316,23 @@ bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std:
     }
     maps = std::move(loaded);
     return true;
+}
+
+const std::vector<std::string>& MapThemeNames() {
+    static const std::vector<std::string> names{"compound", "village", "yard"};
+    return names;
+}
+
+std::string MapThemePicture(MapTheme theme) {
+    switch (theme) {
+        case MapTheme::Village:
+            return "Village";
+        case MapTheme::Yard:
+            return "Yard";
+        case MapTheme::Compound:
+            break;
+    }
+    return "Compound";
 }
 
 }  // namespace game

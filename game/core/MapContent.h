@@ -10,6 +10,14 @@
 
 namespace game {
 
+// The kind of place a map is: it picks the surfaces its shapes are drawn
+// with and the picture of it on the map screen. Written in the map file as
+// "compound", "village" or "yard".
+enum class MapTheme { Compound, Village, Yard };
+const std::vector<std::string>& MapThemeNames();
+// "Compound", "Village", "Yard": the end of the map screen's picture name.
+std::string MapThemePicture(MapTheme theme);
+
 // A colour the map's shapes are drawn with.
 struct MapMaterial {
     std::string name;
@@ -75,6 +83,7 @@ struct MapLighting {
 struct MapContent {
     int index = 0;
     std::string name;
+    MapTheme theme = MapTheme::Compound;
     float width = 0.0f;  // along X, centred on the origin
     float depth = 0.0f;  // along Z
     MapLighting lighting;
@@ -91,6 +100,22 @@ struct MapContent {
     std::vector<MapGuardedSpot> guardedSpots;
 
     const MapMaterial* FindMaterial(const std::string& materialName) const;
+};
+
+// The most a map may hold of each list. The shipped maps hold about a tenth
+// of these numbers at most (under 120 boxes with their props, 18 props, 12
+// ramps, 14 places in a list, 3 sniper placements of 6 targets), and a map
+// at the limits still loads, builds and checks in well under a second; the
+// limits keep a mistaken or hostile file from taking the start with it.
+struct MapLimits {
+    static constexpr size_t kMaterials = 64;
+    static constexpr size_t kBoxes = 4000;  // with the props' footprints
+    static constexpr size_t kRamps = 1000;
+    static constexpr size_t kProps = 1000;
+    static constexpr size_t kPlaces = 500;  // in each list of places
+    static constexpr size_t kSniperPlacements = 50;
+    static constexpr size_t kSniperTargets = 100;  // of each placement
+    static constexpr size_t kGuardedSpots = 50;
 };
 
 // content/maps/map<index>.json under the content folder.

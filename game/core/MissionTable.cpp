@@ -5,6 +5,11 @@
 namespace game {
 namespace {
 
+// An Airstrike past these is a fault of the content: no enemy has health near
+// the damage, and the radius is a quarter of a map across.
+constexpr float kLargestBlastDamage = 10000.0f;
+constexpr float kLargestBlastRadius = 30.0f;
+
 bool ParseColour(const std::string& text, glm::u8vec4& out) {
     if ((text.size() != 7 && text.size() != 9) || text[0] != '#') return false;
     unsigned value[4] = {0, 0, 0, 255};
@@ -119,6 +124,16 @@ void ReadMissionTable(ContentReader::Object& root, const std::vector<Weapon>& we
             s.effect = SuperPowerEffect::Adrenaline;
         else
             o.Fail("effect", "expected Airstrike or Adrenaline, found '" + effect + "'");
+        // A blast that heals, reaches past the map or kills through any
+        // health is no super power the game can play.
+        if (o.ok() && s.effect == SuperPowerEffect::Airstrike &&
+            !(s.damage > 0.0f && s.damage <= kLargestBlastDamage))
+            o.Fail("damage", "an Airstrike's damage must be above 0 and at most 10000");
+        if (o.ok() && s.effect == SuperPowerEffect::Airstrike &&
+            !(s.radius > 0.0f && s.radius <= kLargestBlastRadius))
+            o.Fail("radius", "an Airstrike's radius must be above 0 and at most 30 metres");
+        if (o.ok() && s.effect != SuperPowerEffect::Airstrike && (s.damage != 0.0f || s.radius != 0.0f))
+            o.Fail(s.damage != 0.0f ? "damage" : "radius", "only an Airstrike has a damage and a radius");
         t.superPowers.push_back(s);
     });
     if (!root.ok()) return;

@@ -1,5 +1,6 @@
 #include "game/hud/AmmoHud.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/runtime/World.h"
@@ -25,7 +26,7 @@ void AmmoHud::OnFrame() {
     if (rv::Image* image = img_WeaponIcon.Get(); image && image->sprite != icon) image->sprite = icon;
     const bool grenade = weapon->IsGrenade();
     const std::string clip = std::to_string(grenade ? weapon->ammo : weapon->bulletsLeft);
-    const std::string reserve = grenade ? "" : "/ " + std::to_string(weapon->ammo);
+    const std::string reserve = grenade ? "" : "/ " + SpareRoundsText(*weapon);
     if (rv::Text* t = txt_Clip.Get(); t && t->text != clip) t->text = clip;
     if (rv::Text* t = txt_Reserve.Get(); t && t->text != reserve) t->text = reserve;
 
@@ -33,11 +34,15 @@ void AmmoHud::OnFrame() {
         const bool empty = !grenade && weapon->bulletsLeft <= 0 && !weapon->reloading;
         if (prompt->Object().IsOn() != empty) prompt->Object().SetOn(empty);
         if (empty) {
-            prompt->text = weapon->ammo > 0 ? "RELOAD" : "NO AMMO";
+            prompt->text = weapon->HasSpareRounds() ? "RELOAD" : "NO AMMO";
             const float pulse = 0.5f + 0.5f * std::sin(static_cast<float>(GetTime().realTime()) * 7.0f);
             prompt->color.a = 0.55f + 0.45f * pulse;
         }
     }
+}
+
+std::string SpareRoundsText(const WeaponBehavior& weapon) {
+    return weapon.endlessReserve ? std::string(kEndless) : std::to_string(std::max(0, weapon.ammo));
 }
 
 AmmoHud& BuildAmmoHud(rv::SceneObject& canvas) {

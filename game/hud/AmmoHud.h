@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+#include <string_view>
+
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "game/combat/PlayerStatus.h"
@@ -10,6 +13,8 @@ class Text;
 }  // namespace rv
 
 namespace game {
+
+class WeaponBehavior;
 
 // The weapon in hand on the HUD: its silhouette, the rounds in the clip and
 // the spare rounds (grenades left, for the grenade), and a pulsing reload
@@ -27,6 +32,11 @@ class AmmoHud : public rv::Component {
   private:
     RoleHandle<PlayerStatus> m_player;
 };
+
+// The spare rounds of a gun as the HUD shows them: the count, or an
+// infinity sign for a gun that never runs out.
+inline constexpr std::string_view kEndless = "\u221e";
+std::string SpareRoundsText(const WeaponBehavior& weapon);
 
 // The panel at the bottom middle of `canvas`, between the two thumbs.
 AmmoHud& BuildAmmoHud(rv::SceneObject& canvas);

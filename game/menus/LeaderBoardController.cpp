@@ -13,6 +13,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UILeaderBoardItem.h"
+#include "game/ui/PlayerName.h"
 #include "game/ui/UIScreen.h"
 
 namespace game {
@@ -184,7 +185,7 @@ void LeaderBoardController::ShowLeaderBoard(int i) {
 void LeaderBoardController::InitPlayerStats(int i) {
     LBData row;
     MainMenuController* menu = MainMenuController::Instance();
-    row.name = GC::GetStringGameKeyValue(GC::gamePlayerNameKey);
+    row.name = StoredPlayerName();
     if (menu) {
         row.flag = menu->GetPlayerFlag();
         row.avatar = menu->GetPlayerAvatar();

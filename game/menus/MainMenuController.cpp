@@ -9,6 +9,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/UIModeSelection.h"
 #include "game/store/AdsManager.h"
+#include "game/ui/PlayerName.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -46,7 +47,7 @@ Weapon MainMenuController::GetSelectedWeapon() const {
 }
 
 std::string MainMenuController::GetPlayerName() const {
-    return GC::GetStringGameKeyValue(GC::gamePlayerNameKey);
+    return StoredPlayerName();
 }
 
 int MainMenuController::GetPlayerPerkPoints() const {

@@ -58,6 +58,14 @@ HumanoidLook LookOf(int index) {
     look.vest.a = 1.0f;
     look.mask = index >= 3;
     look.heavyGun = index == 4;
+    static const Headgear hats[] = {Headgear::Beret, Headgear::Cap, Headgear::Helmet, Headgear::Boonie,
+                                    Headgear::HeavyHelmet};
+    look.headgear = hats[static_cast<size_t>(index) % 5];
+    look.kit = index >= 2 ? BodyKit::PlateCarrier : BodyKit::ChestRig;
+    if (index == 4) look.kit = BodyKit::HeavyArmour;
+    look.gun = index % 2 == 0 ? CarriedGun::Carbine : CarriedGun::Rifle;
+    look.accent = {0.25f, 0.8f, 1.0f, 1.0f};
+    look.bulk = 1.0f + 0.05f * static_cast<float>(index % 5);
     return look;
 }
 

@@ -15,8 +15,6 @@ using namespace kit;
 
 namespace {
 
-constexpr std::array<const char*, 6> kThemes = {"Desert", "City", "Snow", "Forest", "Harbour", "Night"};
-
 UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const EpisodeUnlock& unlock,
                          const std::string& previous, float x) {
     const std::string n = std::to_string(map.index);
@@ -28,8 +26,7 @@ UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const E
     episode.previousEpisodeName = previous;
     episode.btn_Episode = &button;
     Paint(Widget(tile, "img_Picture", {0.5f, 1.0f}, {0.0f, -95.0f}, {344.0f, 160.0f}).Object(),
-          palette::kWhite,
-          std::string("spr_Episode_") + kThemes[static_cast<size_t>(map.index) % kThemes.size()]);
+          palette::kWhite, "spr_Episode_" + MapThemePicture(map.theme));
     Label(Widget(tile, "MapNumber", {0.5f, 1.0f}, {0.0f, -190.0f}, {344.0f, 30.0f}).Object(),
           "MAP " + std::to_string(map.index + 1), 22, rv::Align::Center, palette::kMuted, true);
     episode.txt_EpisodeName =

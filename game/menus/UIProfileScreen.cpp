@@ -12,6 +12,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIItemRegion.h"
+#include "game/ui/PlayerName.h"
 #include "game/ui/UIScreen.h"
 
 namespace game {
@@ -47,10 +48,9 @@ void UIProfileScreen::InitScreen() {
     ShowCount(txt_TotalVsWins, GC::gameTotalVsWins);
     ShowCount(txt_TotalVsLost, GC::gameTotalVsLost);
     if (rv::TextEntry* field = playerName.Get()) {
-        // The store can hold a name of any length or bytes: the field shows
-        // it cleaned and cut to its own limit, so the layout always holds.
-        const std::string stored = GC::GetStringGameKeyValue(GC::gamePlayerNameKey);
-        std::string shown = rv::utf8::SingleLine(stored);
+        // Cut on read (StoredPlayerName) and again to this field's own
+        // limit, so the layout always holds.
+        std::string shown = StoredPlayerName();
         if (field->GetMaxLength() > 0)
             shown = rv::utf8::Truncate(shown, static_cast<size_t>(field->GetMaxLength()));
         field->SetTextQuietly(shown);

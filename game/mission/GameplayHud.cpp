@@ -7,6 +7,8 @@
 #include "game/controls/ControlsEditor.h"
 #include "game/controls/TouchLayoutStore.h"
 #include "game/core/GameContent.h"
+#include "game/hud/AmmoHud.h"
+#include "game/hud/ScopeReadout.h"
 #include "game/hud/ShooterHud.h"
 #include "game/mission/FloatingCombatText.h"
 #include "game/mission/GamePlayController.h"
@@ -143,8 +145,12 @@ void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
 void BuildScope(rv::SceneObject& canvas, MissionWiring& w) {
     rv::SceneObject& scope = Overlay(canvas, "scrnScope", {0.0f, 0.0f, 0.0f, 0.0f});
     // The lens keeps its shape on any screen; black bands fill the sides.
-    rv::SceneObject& lens = Widget(scope, "Lens", kCentre, {0.0f, 0.0f}, {720.0f, 720.0f}).Object();
+    constexpr float kLens = 720.0f;
+    rv::SceneObject& lens = Widget(scope, "Lens", kCentre, {0.0f, 0.0f}, {kLens, kLens}).Object();
     Paint(lens, palette::kWhite, "spr_Scope").takesPointer = false;
+    // The rest of the HUD hides while scoped (GameplayHudParts); the health
+    // and the rounds stay, small, in the lens's dark corners.
+    BuildScopeReadout(scope, kLens);
     for (int side = 0; side < 2; ++side) {
         rv::SceneObject& o = scope.CreateChild(side == 0 ? "Left" : "Right");
         auto& band = o.Add<rv::WidgetRect>();
@@ -153,6 +159,17 @@ void BuildScope(rv::SceneObject& canvas, MissionWiring& w) {
         band.placementPoint = {side == 0 ? 0.0f : 1.0f, 0.5f};
         band.anchoredPosition = {0.0f, 0.0f};
         band.sizeOffset = {-360.0f, 0.0f};
+        Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
+    }
+    // And above and below it, on screens squarer than the lens is wide.
+    for (int side = 0; side < 2; ++side) {
+        rv::SceneObject& o = scope.CreateChild(side == 0 ? "Below" : "Above");
+        auto& band = o.Add<rv::WidgetRect>();
+        band.anchorBottomLeft = {0.0f, side == 0 ? 0.0f : 0.5f};
+        band.anchorTopRight = {1.0f, side == 0 ? 0.5f : 1.0f};
+        band.placementPoint = {0.5f, side == 0 ? 0.0f : 1.0f};
+        band.anchoredPosition = {0.0f, 0.0f};
+        band.sizeOffset = {0.0f, -360.0f};
         Paint(o, {0.0f, 0.0f, 0.0f, 1.0f}).takesPointer = false;
     }
     w.scrnScope.Reset(&scope);
@@ -261,9 +278,12 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
     // Over the opening and respawn fades, so a pause or a result taken while
     // one is under way can be read.
     constexpr int kScreensSortOrder = 20;
+    constexpr int kScopeSortOrder = 8;
     static_assert(kScreensSortOrder > kFadeOverlaySortOrder);
     rv::SceneObject& screens = Canvas(world, "MissionScreens", kScreensSortOrder);
-    BuildScope(screens, c.Wiring());
+    // The scope under the touch controls, so the fire and zoom buttons stay
+    // in reach over it; over the HUD it hides.
+    BuildScope(Canvas(world, "Scope", kScopeSortOrder), c.Wiring());
     BuildBanners(screens, c);
     BuildWeaponScreen(screens, c.Wiring());
     c.Wiring().scrnMissionComplete.Reset(&BuildMissionResult(screens, c, content.mission));
@@ -271,8 +291,10 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
 
     // The rig's on-screen controls: the move stick, the look pad and the
     // right thumb's buttons. The fire button gives way to auto-shoot.
-    BuildShooterHud(world, 6);
-    rv::TouchControlSet touch = rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", 10);
+    const ShooterHud shooter = BuildShooterHud(world, 6);
+    constexpr int kTouchSortOrder = 10;
+    static_assert(kScopeSortOrder > 6 && kScopeSortOrder < kTouchSortOrder);
+    rv::TouchControlSet touch = rv::TouchControlSet::BuildOnCanvas(world, "TouchControls", kTouchSortOrder);
     touch_layout::ApplyStored(world, touch);
     if (touch.fire) c.Wiring().btnsFire.emplace_back(&touch.fire->Object());
     // The HUD's own pause button stands in for the rig's.
@@ -284,6 +306,16 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
         parts.freeMovement = &free;
     }
     rv::SceneObject* controlsScreen = BuildControlsScreen(world, c, touch);
+
+    // While scoped only the reticle, the readout in the lens and the fire and
+    // zoom buttons stay. Each control is hidden by its own object, so the
+    // parents the mission switches (the perch's move lock) keep their state.
+    parts.hiddenWhileScoped.push_back(&hud);
+    if (shooter.ammo) parts.hiddenWhileScoped.push_back(&shooter.ammo->Object());
+    if (touch.move) parts.hiddenWhileScoped.push_back(&touch.move->Object());
+    for (rv::TouchButton* b : {touch.reload.Get(), touch.jump.Get(), touch.crouch.Get(), touch.grenade.Get(),
+                               touch.weaponSwitch.Get()})
+        if (b) parts.hiddenWhileScoped.push_back(&b->Object());
 
     rv::SceneObject& numbers = world.CreateObject("pnl_TextContainer");
     numbers.Add<FloatingCombatText>();

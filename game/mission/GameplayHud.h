@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "engine/runtime/World.h"
 
 namespace game {
@@ -17,6 +19,8 @@ struct GameplayHudParts {
     // The touch move stick's parent: switched off, it keeps the player on
     // the spot (a sniper's perch).
     rv::SceneObject* freeMovement = nullptr;
+    // What the sniper scope hides and brings back (zoomScrnObjects).
+    std::vector<rv::SceneObject*> hiddenWhileScoped;
 };
 GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& controller,
                                   const GameContent& content);

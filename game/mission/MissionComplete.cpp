@@ -13,6 +13,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
 #include "game/store/AdsManager.h"
+#include "game/ui/PlayerName.h"
 
 namespace game {
 
@@ -186,7 +187,7 @@ void MissionComplete::InitPlayerProfileStats() {
     const int points = GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints);
     const int threshold = GC::GetGameIntegerGameValue(GC::gamePlayerTotalPerkPoints);
     SetText(playerProfile.txt_PlayerLevel, std::to_string(level));
-    SetText(playerProfile.txt_PlayerName, GC::GetStringGameKeyValue(GC::gamePlayerNameKey));
+    SetText(playerProfile.txt_PlayerName, StoredPlayerName());
     SetText(playerProfile.txt_PlayerPerkPoints, std::to_string(points) + "/" + std::to_string(threshold));
     if (rv::Image* bar = playerProfile.img_PlayerLevelBar.Get())
         bar->SetFillFraction(threshold != 0 ? static_cast<float>(points) / static_cast<float>(threshold)

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <map>
+#include <string>
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/StockSounds.h"
@@ -10,10 +13,12 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/runtime/Log.h"
 #include "game/character/FPSWalker.h"
+#include "game/combat/AI.h"
 #include "game/combat/CharacterDamage.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/NPCAttack.h"
 #include "game/combat/NPCRegistry.h"
+#include "game/combat/NpcPlates.h"
 #include "game/combat/NpcTemplates.h"
 #include "game/combat/PlayerHud.h"
 #include "game/combat/PlayerRig.h"
@@ -75,21 +80,49 @@ bool CastsShadow(const MapShape& box) {
     return box.position.y + box.size.y * 0.5f > kFloorHeight;
 }
 
-// The map's shapes to the eye. Ramps are drawn as their sloped top.
-void DrawMap(const MapContent& map, rv::SceneObject& root) {
+// A map material's picture, and the picture's average colour: the colour is
+// divided by it, so a textured shape keeps on average the colour the map
+// gives it and only gains the picture's detail.
+struct Surface {
+    std::string picture;
+    glm::vec3 average{1.0f};
+};
+
+// The yard's painted steel and rust are corrugated sheet, the village's
+// plaster and mud brick lime plaster, the compound's rust tread plate.
+Surface SurfaceOf(const std::string& material, MapTheme theme) {
+    const Surface sand{"tex_Sand", {0.81f, 0.69f, 0.51f}}, concrete{"tex_Concrete", {0.54f, 0.53f, 0.51f}},
+        tread{"tex_Metal", {0.46f, 0.48f, 0.51f}}, asphalt{"tex_Asphalt", {0.21f, 0.22f, 0.23f}},
+        brick{"tex_Brick", {0.56f, 0.31f, 0.23f}}, plaster{"tex_Plaster", {0.88f, 0.86f, 0.82f}},
+        sheet{"tex_Corrugated", {0.82f, 0.8f, 0.79f}}, planks{"tex_Planks", {0.8f, 0.74f, 0.67f}};
+    static const std::map<std::string, int, std::less<>> kinds = {
+        {"sand", 0},    {"sandbag", 0}, {"concrete", 1}, {"darkConcrete", 1}, {"rock", 1},    {"metal", 2},
+        {"asphalt", 3}, {"brick", 4},   {"plaster", 5},  {"mud", 5},          {"mudDark", 5}, {"steel", 6},
+        {"blue", 6},    {"green", 6},   {"yellow", 6},   {"white", 6},        {"olive", 6},   {"wood", 7},
+    };
+    if (material == "rust") return theme == MapTheme::Yard ? sheet : tread;
+    const auto found = kinds.find(material);
+    if (found == kinds.end()) return {};
+    const Surface all[] = {sand, concrete, tread, asphalt, brick, plaster, sheet, planks};
+    return all[found->second];
+}
+
+// The map's shapes to the eye. Ramps are drawn as their sloped top. Shapes
+// are taken by their place in the map, not found by name: names need not be
+// unique, and a search per shape made the build grow with its square.
+void DrawMap(const MapContent& map, const MapObjects& objects) {
     auto material = [&](const std::string& name) {
         const MapMaterial* m = MaterialOf(map, name);
         rv::Material mat = rv::Material::Coloured(glm::vec4(m ? m->colour : glm::vec3(0.6f), 1.0f), 0.1f);
         mat.tilesPerMetre = 0.5f;
-        mat.texture = name == "sand"                                 ? "tex_Sand"
-                      : name == "concrete" || name == "darkConcrete" ? "tex_Concrete"
-                      : name == "metal" || name == "rust"            ? "tex_Metal"
-                                                                     : "";
+        const Surface surface = SurfaceOf(name, map.theme);
+        mat.texture = surface.picture;
+        mat.colour = glm::vec4(glm::clamp(glm::vec3(mat.colour) / surface.average, 0.0f, 2.0f), 1.0f);
         return mat;
     };
-    for (const MapShape& box : map.boxes) {
-        rv::SceneObject* o = root.FindChild(box.name);
-        if (!o) continue;
+    for (size_t i = 0; i < map.boxes.size() && i < objects.boxes.size(); ++i) {
+        const MapShape& box = map.boxes[i];
+        rv::SceneObject* o = objects.boxes[i];
         if (box.prop >= 0 && box.prop < static_cast<int>(map.props.size())) {
             BuildPropModel(*o, map.props[static_cast<size_t>(box.prop)], map);
         } else {
@@ -99,9 +132,9 @@ void DrawMap(const MapContent& map, rv::SceneObject& root) {
         // The map never moves: its shapes and props may be drawn merged.
         for (rv::MeshInstance* mesh : o->FindAll<rv::MeshInstance>()) mesh->stationary = true;
     }
-    for (const MapShape& ramp : map.ramps) {
-        rv::SceneObject* o = root.FindChild(ramp.name);
-        if (!o) continue;
+    for (size_t i = 0; i < map.ramps.size() && i < objects.ramps.size(); ++i) {
+        const MapShape& ramp = map.ramps[i];
+        rv::SceneObject* o = objects.ramps[i];
         const float pitch = std::atan2(ramp.size.y, ramp.size.z);
         const float length = std::sqrt(ramp.size.y * ramp.size.y + ramp.size.z * ramp.size.z);
         rv::SceneObject& top = o->CreateChild("Slope");
@@ -134,6 +167,7 @@ rv::Template CompanionTemplate(const Campanion& c, const MissionLinks& mission) 
     return {c.name, [base, c](rv::SceneObject& root) {
                 base.build(root);
                 root.name = c.name;
+                if (auto* ai = root.Get<AI>()) ShowNamePlate(*ai, c.name, {0.55f, 0.85f, 1.0f, 1.0f});
                 if (auto* health = root.Get<CharacterDamage>())
                     health->hitPoints = 80.0f + 220.0f * c.campanionHealth;
                 if (auto* attack = root.Get<NPCAttack>()) {
@@ -273,7 +307,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
             "map " + std::to_string(mapIndex) + " '" + map.name + "' cannot be built: " + error;
         return;
     }
-    DrawMap(map, *mapObjects->root);
+    DrawMap(map, *mapObjects);
     Light(world, map);
     NPCRegistry::Of(world);
 
@@ -358,6 +392,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
     if (rv::SceneObject* hudRoot = rig.hud.Get())
         if (rv::SceneObject* crosshair = hudRoot->FindDescendant("Crosshair"))
             w.zoomScrnObjects.emplace_back(crosshair);
+    for (rv::SceneObject* o : hud.hiddenWhileScoped) w.zoomScrnObjects.emplace_back(o);
 
     ModeObjects modeObjects;
     modeObjects.teamHud = teamHud;

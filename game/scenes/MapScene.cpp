@@ -37,14 +37,18 @@ std::optional<MapObjects> BuildMapObjects(rv::World& world, const MapContent& ma
     MapObjects objects;
     objects.navMesh = navMesh;
     objects.root = &world.CreateObject("Map");
+    objects.boxes.reserve(map.boxes.size());
+    objects.ramps.reserve(map.ramps.size());
     for (const MapShape& box : map.boxes) {
         rv::SceneObject& o = objects.root->CreateChild(box.name);
+        objects.boxes.push_back(&o);
         o.localPosition = box.position;
         o.localRotation = YawRotation(box.rotationY);
         o.Add<rv::BoxCollider>(box.size);
     }
     for (const MapShape& ramp : map.ramps) {
         rv::SceneObject& o = objects.root->CreateChild(ramp.name);
+        objects.ramps.push_back(&o);
         o.localPosition = ramp.position;
         o.localRotation = YawRotation(ramp.rotationY);
         o.Add<rv::MeshCollider>(RampMesh(ramp.size));

@@ -13,6 +13,8 @@ namespace game {
 // What BuildMapObjects put in the scene.
 struct MapObjects {
     rv::SceneObject* root = nullptr;             // "Map", parent of every shape
+    std::vector<rv::SceneObject*> boxes;         // the objects of map.boxes, in the map's order
+    std::vector<rv::SceneObject*> ramps;         // and of map.ramps
     std::vector<rv::SceneObject*> guardedSpots;  // trigger volumes, in the map's order
     std::shared_ptr<const rv::NavMesh> navMesh;  // also handed to the NavigationSystem
 };

@@ -5,6 +5,7 @@
 #include "game/art/FlagArt.h"
 #include "game/core/GameConfiguration.h"
 #include "game/teams/TeamLineUp.h"
+#include "game/ui/PlayerName.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ void LineUpTeamsIfMissing(bool teamDeathMatch, const GameContent& content, rv::R
         std::snprintf(avatar, sizeof avatar, "spr_Avatar_%02d", i);
         sources.avatars.emplace_back(avatar);
     }
-    sources.playerName = GC::GetStringGameKeyValue(GC::gamePlayerNameKey);
+    sources.playerName = StoredPlayerName();
     if (sources.playerName.empty()) sources.playerName = "Player";
     const int region = GC::GetGameIntegerGameValue(GC::gamePlayerRegion);
     if (region >= 0 && region < static_cast<int>(sources.flags.size()))

@@ -2,8 +2,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "app/MapCheckCache.h"
+#include "engine/platform/ChildProcess.h"
 #include "engine/platform/ProcessInfo.h"
 #include "game/core/MapContent.h"
 
@@ -25,18 +30,22 @@ struct MapCheckCacheFixture : ::testing::Test {
         Write(1, "{\"name\":\"Docks\"}");
     }
     void TearDown() override { fs::remove_all(folder); }
+    void Plant(const std::string& bytes) const {
+        fs::create_directories(cacheFile.parent_path());
+        std::ofstream(cacheFile, std::ios::binary | std::ios::trunc) << bytes;
+    }
     void Write(int index, const std::string& text) const {
         std::ofstream(game::MapFilePath(folder.string(), index), std::ios::trunc) << text;
     }
-    std::string Key(const std::string& build = "build 1") const {
+    MapCheckCache::Key Key(const std::string& build = "build 1") const {
         return MapCheckCache::KeyOf(folder.string(), maps, build);
     }
 };
 
 TEST_F(MapCheckCacheFixture, RemembersTheseMapsWithThisBuildOnly) {
     const MapCheckCache cache(cacheFile);
-    const std::string key = Key();
-    ASSERT_FALSE(key.empty());
+    const MapCheckCache::Key key = Key();
+    ASSERT_TRUE(key);
     EXPECT_FALSE(cache.Holds(key));
     cache.Store(key);
     EXPECT_TRUE(cache.Holds(Key()));
@@ -45,21 +54,47 @@ TEST_F(MapCheckCacheFixture, RemembersTheseMapsWithThisBuildOnly) {
     EXPECT_FALSE(cache.Holds(Key("build 2"))) << "a new build checks again";
     Write(1, "{\"name\":\"Docks\" }");
     EXPECT_FALSE(cache.Holds(Key())) << "one byte of one map changed";
+    Write(1, "{\"name\":\"Docks\"}");
+    std::swap(maps[0].index, maps[1].index);
+    EXPECT_FALSE(cache.Holds(Key())) << "the same files in another order";
 }
 
-TEST_F(MapCheckCacheFixture, ADamagedOrUnreadableEntryMeansNotChecked) {
+// The key used to be a 64-bit FNV-1a, which anyone can compute and steer:
+// an entry naming it let a map that fails its checks be played. Nothing but
+// an entry this game wrote for these very maps counts now.
+TEST_F(MapCheckCacheFixture, NoPlantedDamagedOrSpecialEntryCountsAsChecked) {
     const MapCheckCache cache(cacheFile);
-    const std::string key = Key();
-    cache.Store(key);
-    std::ofstream(cacheFile, std::ios::trunc) << "ravelin maps checked " << key.substr(0, 7);
-    EXPECT_FALSE(cache.Holds(key));
+    const MapCheckCache::Key key = Key();
+    ASSERT_TRUE(key);
+    const std::string hex = Sha256::Hex(*key);
+    const std::vector<std::pair<std::string, std::function<void()>>> entries = {
+        {"the old entry's line", [&] { Plant("ravelin maps checked 0123456789abcdef\n"); }},
+        {"the key's digits as a line", [&] { Plant("ravelin maps checked " + hex + "\n"); }},
+        {"the key's bytes alone",
+         [&] { Plant("RVMAPS02" + std::string(reinterpret_cast<const char*>(key->data()), key->size())); }},
+        {"a FIFO", [&] { fs::remove(cacheFile), RunShellCommand("mkfifo '" + cacheFile.string() + "'"); }},
+        {"a link to /dev/zero", [&] { fs::remove(cacheFile), fs::create_symlink("/dev/zero", cacheFile); }},
+        {"a huge file", [&] { Plant(""), fs::resize_file(cacheFile, 3ull << 30); }},
+    };
+    for (const auto& [name, plant] : entries) {
+        plant();
+        EXPECT_FALSE(cache.Holds(key)) << name;
+        cache.Store(key);
+        EXPECT_TRUE(cache.Holds(key)) << name << ": stored whole again";
+        fs::remove(cacheFile);
+    }
+}
 
+TEST_F(MapCheckCacheFixture, AMapThatCannotBeReadHasNoKey) {
+    const MapCheckCache cache(cacheFile);
     fs::remove(game::MapFilePath(folder.string(), 1));
-    EXPECT_EQ(Key(), "") << "a map that cannot be read has no key";
-    cache.Store("");
-    EXPECT_FALSE(cache.Holds(""));
-    EXPECT_EQ(MapCheckCache::KeyOf(folder.string(), maps, ""), "") << "no build identity, no key";
-    EXPECT_FALSE(MapCheckCache({}).Holds(key)) << "no cache file at all";
+    EXPECT_FALSE(Key()) << "a missing map";
+    RunShellCommand("mkfifo '" + game::MapFilePath(folder.string(), 1) + "'");
+    EXPECT_FALSE(Key()) << "a FIFO in a map's place is not waited on";
+    cache.Store(std::nullopt);
+    EXPECT_FALSE(cache.Holds(std::nullopt));
+    EXPECT_FALSE(MapCheckCache::KeyOf(folder.string(), maps, "")) << "no build identity, no key";
+    EXPECT_FALSE(MapCheckCache({}).Holds(Sha256::Of("any"))) << "no cache file at all";
 }
 
 }  // namespace

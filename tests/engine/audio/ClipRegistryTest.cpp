@@ -7,6 +7,7 @@
 #include "engine/audio/ClipRegistry.h"
 #include "engine/audio/StockSounds.h"
 #include "engine/audio/WavFile.h"
+#include "engine/platform/ChildProcess.h"
 #include "engine/runtime/Log.h"
 
 namespace rv {
@@ -113,6 +114,10 @@ TEST_F(SoundsFolder, PromisedStockSoundsAreMadeOnFirstUseAndKeptInTheCache) {
              f.put('\x5a');
          }},
         {"not a clip at all", [&] { std::ofstream(entry, std::ios::trunc) << "RIFF"; }},
+        // A start used to wait for ever on a FIFO and fill the memory from /dev/zero.
+        {"a FIFO", [&] { fs::remove(entry), RunShellCommand("mkfifo '" + entry.string() + "'"); }},
+        {"a link to /dev/zero", [&] { fs::remove(entry), fs::create_symlink("/dev/zero", entry); }},
+        {"larger than any clip", [&] { fs::resize_file(entry, 3ull << 30); }},
     };
     for (const auto& [name, harm] : damage) {
         harm();

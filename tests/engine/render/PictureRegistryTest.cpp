@@ -3,7 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "engine/platform/ChildProcess.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/runtime/Log.h"
 
@@ -127,17 +132,24 @@ TEST(PictureRegistry, KeepsBigPaintedPicturesForTheNextRun) {
     EXPECT_EQ(paints, 5) << "another build paints again";
 
     const PictureCache cache(folder.path, "build 2");
-    for (const char* damage : {"truncated", "flipped"}) {
-        SCOPED_TRACE(damage);
-        const fs::path entry = cache.EntryPath("spr_Big");
+    const fs::path entry = cache.EntryPath("spr_Big");
+    const std::vector<std::pair<std::string, std::function<void()>>> damage = {
+        {"truncated", [&] { fs::resize_file(entry, fs::file_size(entry) - 1); }},
+        {"flipped",
+         [&] {
+             std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
+             f.seekp(100);
+             f.put('\x7f');
+         }},
+        // A start used to wait for ever on a FIFO and fill the memory from /dev/zero.
+        {"a FIFO", [&] { fs::remove(entry), RunShellCommand("mkfifo '" + entry.string() + "'"); }},
+        {"a link to /dev/zero", [&] { fs::remove(entry), fs::create_symlink("/dev/zero", entry); }},
+        {"larger than any picture", [&] { fs::resize_file(entry, 3ull << 30); }},
+    };
+    for (const auto& [name, harm] : damage) {
+        SCOPED_TRACE(name);
         ASSERT_TRUE(fs::exists(entry));
-        if (std::string(damage) == "truncated") {
-            fs::resize_file(entry, fs::file_size(entry) - 1);
-        } else {
-            std::fstream f(entry, std::ios::in | std::ios::out | std::ios::binary);
-            f.seekp(100);
-            f.put('\x7f');
-        }
+        harm();
         EXPECT_FALSE(cache.Load("spr_Big"));
         const int before = paints;
         EXPECT_EQ(run("build 2").At(0, 0), glm::u8vec4(10, 20, 30, 255));

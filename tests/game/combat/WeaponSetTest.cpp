@@ -231,16 +231,27 @@ TEST(Firing, AnEmptyClipReloadsAndFillsFromTheSpareRounds) {
     f.Build(1, {GameWeapons::assault_AK47});
     f.Step(0.6f);
     WeaponBehavior& rifle = f.Weapon(1);
-    rifle.bulletsLeft = 2;
-    rifle.ammo = 10;
-    f.Input().fireHold = true;
-    f.Step(0.5f);
-    f.Input().fireHold = false;
-    EXPECT_EQ(rifle.bulletsLeft, 0);
-    EXPECT_TRUE(rifle.reloading);
-    f.Step(rifle.stats.reloadTime + 0.2f);
-    EXPECT_EQ(rifle.bulletsLeft, 10);
-    EXPECT_EQ(rifle.ammo, 0);
+    // The game's guns never run out; a counted reserve empties into the clip.
+    EXPECT_TRUE(rifle.endlessReserve);
+    for (const bool endless : {true, false}) {
+        rifle.endlessReserve = endless;
+        rifle.bulletsLeft = 2;
+        rifle.ammo = 10;
+        f.Input().fireHold = true;
+        f.Step(0.5f);
+        f.Input().fireHold = false;
+        EXPECT_EQ(rifle.bulletsLeft, 0);
+        EXPECT_TRUE(rifle.reloading);
+        f.Step(rifle.stats.reloadTime + 0.2f);
+        EXPECT_EQ(rifle.bulletsLeft, endless ? rifle.stats.clipSize : 10);
+        EXPECT_EQ(rifle.ammo, endless ? 10 : 0);
+    }
+    // An empty counted reserve leaves the clip empty.
+    rifle.bulletsLeft = 0;
+    f.Input().reloadPress = true;
+    f.Step(0.1f);
+    f.Input().reloadPress = false;
+    EXPECT_FALSE(rifle.reloading);
 }
 
 TEST(Firing, RecoilKicksTheViewUpAndItSettlesBack) {

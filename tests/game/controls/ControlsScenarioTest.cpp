@@ -287,13 +287,13 @@ TEST_F(ControlsScenario, TheHudShowsTheRoundsInHandTheReloadPromptTheHitDirectio
     AmmoHud& ammo = *game.world.FindComponent<AmmoHud>();
     game.Step(0.1f);
     EXPECT_EQ(ammo.txt_Clip->text, std::to_string(weapon->bulletsLeft));
-    EXPECT_EQ(ammo.txt_Reserve->text, "/ " + std::to_string(weapon->ammo));
+    EXPECT_EQ(ammo.txt_Reserve->text, "/ \u221e") << "the game's guns never run out";
     EXPECT_FALSE(ammo.img_WeaponIcon->sprite.empty());
     EXPECT_FALSE(ammo.txt_Reload->Object().IsOn());
     weapon->bulletsLeft = 0;
     game.Step(0.1f);
     EXPECT_TRUE(ammo.txt_Reload->Object().IsOn());
-    EXPECT_EQ(ammo.txt_Reload->text, weapon->ammo > 0 ? "RELOAD" : "NO AMMO");
+    EXPECT_EQ(ammo.txt_Reload->text, "RELOAD");
 
     // A hit from behind the player.
     rv::SceneObject& attacker = game.world.CreateObject("Attacker");

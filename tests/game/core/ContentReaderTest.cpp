@@ -3,7 +3,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <utility>
 
+#include "engine/platform/ChildProcess.h"
 #include "engine/platform/ProcessInfo.h"
 #include "game/core/ContentReader.h"
 
@@ -115,10 +117,28 @@ TEST(ContentReaderTest, NestingDeeperThanContentNeedsIsRefused) {
     EXPECT_EQ(ParseError(R"({"a":[{"b":)" + nested(63) + "}]}").substr(0, 10), ": $.a[0].b");
 }
 
-TEST(ContentReaderTest, AFolderInPlaceOfAFileIsNamedAsSuch) {
-    std::string error;
-    EXPECT_FALSE(ContentReader::ParseFile(std::filesystem::temp_directory_path().string(), error));
-    EXPECT_NE(error.find("is a folder, not a file"), std::string::npos) << error;
+// None of these is read, waited on or taken into memory.
+TEST(ContentReaderTest, WhatIsNoFileOrTooLargeIsNamedAsSuch) {
+    namespace fs = std::filesystem;
+    const fs::path dir =
+        fs::temp_directory_path() / ("rv_content_special_" + std::to_string(rv::ProcessId()));
+    fs::create_directories(dir);
+    rv::RunShellCommand("mkfifo '" + (dir / "fifo.json").string() + "'");
+    fs::create_symlink("/dev/zero", dir / "zero.json");
+    std::ofstream(dir / "huge.json") << "{";
+    fs::resize_file(dir / "huge.json", ContentReader::kLargestFile + 1);
+    const std::pair<fs::path, const char*> cases[] = {
+        {fs::temp_directory_path(), "is a folder, not a file"},
+        {dir / "fifo.json", "is a FIFO, not a file"},
+        {dir / "zero.json", "is a character device, not a file"},
+        {dir / "huge.json", "holds more than 67108864 bytes"},
+    };
+    for (const auto& [path, fault] : cases) {
+        std::string error;
+        EXPECT_FALSE(ContentReader::ParseFile(path.string(), error));
+        EXPECT_EQ(error, path.string() + ": " + fault);
+    }
+    fs::remove_all(dir);
 }
 
 TEST(ContentReaderTest, ASyntaxErrorSaysWhere) {

@@ -70,16 +70,19 @@ TEST(Maps, LoadWithTheRestOfTheContentEachOfItsOwnCharacter) {
     ASSERT_TRUE(LoadGameContent(rv::test::HeadlessWorld::ContentDir(), content, error)) << error;
     ASSERT_EQ(content.maps.size(), 3u);
     std::set<std::string> names;
+    std::set<MapTheme> themes;
     for (size_t i = 0; i < content.maps.size(); ++i) {
         const MapContent& map = content.maps[i];
         EXPECT_EQ(map.index, static_cast<int>(i));
         names.insert(map.name);
+        themes.insert(map.theme);
         EXPECT_GE(map.boxes.size(), 60u) << map.name;
         EXPECT_FALSE(map.ramps.empty()) << map.name;
         // Places keep their facing: team B looks south, towards team A.
         EXPECT_NEAR((map.teamBPoints[0].rotation * glm::vec3(0, 0, -1)).z, 1.0f, 1e-4f) << map.name;
     }
     EXPECT_EQ(names.size(), 3u);
+    EXPECT_EQ(themes.size(), 3u) << "each map is a place of its own kind";
 }
 
 TEST_F(MapFolder, ASpawnPointFarOffTheMeshFailsNamingTheFileAndThePoint) {
@@ -137,6 +140,9 @@ TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
          },
          ": $.guardedSpots[0].sise: unknown field"},
         {"the wrong index", [](auto& j) { j["index"] = 2; }, ": $.index: is 2 but the file is map0.json"},
+        {"an unknown theme", [](auto& j) { j["theme"] = "castle"; },
+         ": $.theme: unknown value 'castle' (one of: compound, village, yard)"},
+        {"a theme that is not a name", [](auto& j) { j["theme"] = 3; }, ": $.theme: expected a name, found"},
         {"an unknown prop", [](auto& j) { j["props"][0]["kind"] = "piano"; },
          ": $.props[0].kind: unknown prop 'piano' (known: crate, barrel, brickWall"},
         {"a truck parked on a start",
@@ -240,6 +246,62 @@ TEST(MapGeometry, AnOverlapNamesTheFirstShapeInMapOrderWhereverTheSpotIs) {
         EXPECT_EQ(found ? *found : "nothing", c.expected ? c.expected : "nothing")
             << c.spot.x << ", " << c.spot.y << ", " << c.spot.z;
     }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// Each list grown one past its limit by copies of its own first element;
+// the shipped maps stay far inside every limit.
+TEST(MapLimits, AListPastItsLimitIsRefusedNamingTheFilePathAndLimit) {
+    const struct {
+        std::string list;
+        size_t limit;
+        std::string path;
+    } cases[] = {
+        {"materials", MapLimits::kMaterials, "$.materials"},
+        {"boxes", MapLimits::kBoxes, "$.boxes"},
+        {"ramps", MapLimits::kRamps, "$.ramps"},
+        {"props", MapLimits::kProps, "$.props"},
+        {"rewardSpots", MapLimits::kPlaces, "$.rewardSpots"},
+        {"enemySpawnPoints", MapLimits::kPlaces, "$.enemySpawnPoints"},
+        {"sniperPlacements", MapLimits::kSniperPlacements, "$.sniperPlacements"},
+        {"targets", MapLimits::kSniperTargets, "$.sniperPlacements[0].targets"},
+        {"guardedSpots", MapLimits::kGuardedSpots, "$.guardedSpots"},
+    };
+    for (const auto& c : cases) {
+        nlohmann::json map = ShippedMap(0);
+        nlohmann::json& list = c.list == "targets" ? map["sniperPlacements"][0]["targets"] : map[c.list];
+        ASSERT_LT(list.size() * 4, c.limit) << c.list << ": a shipped map stays far inside";
+        const nlohmann::json first = list[0];
+        while (list.size() <= c.limit) list.push_back(first);
+        std::string error;
+        EXPECT_FALSE(
+            ReadMapDocument(*ContentReader::ParseText(map.dump(), "map0.json", error), "map0.json", error));
+        EXPECT_EQ(error, "map0.json: " + c.path + ": holds " + std::to_string(c.limit + 1) +
+                             " entries; a map may hold at most " + std::to_string(c.limit))
+            << c.list;
+    }
+}
+
+TEST(MapLimits, PropsCountWithTheBoxesTheyBecome) {
+    nlohmann::json map = ShippedMap(0);
+    const size_t props = map["props"].size();
+    while (map["boxes"].size() + props <= MapLimits::kBoxes) map["boxes"].push_back(map["boxes"][0]);
+    std::string error;
+    EXPECT_FALSE(
+        ReadMapDocument(*ContentReader::ParseText(map.dump(), "map0.json", error), "map0.json", error));
+    EXPECT_NE(error.find("map0.json: $.props: holds " + std::to_string(props) + " entries, which with the "),
+              std::string::npos)
+        << error;
+    map["boxes"].erase(map["boxes"].size() - 1);
+    error.clear();
+    EXPECT_TRUE(
+        ReadMapDocument(*ContentReader::ParseText(map.dump(), "map0.json", error), "map0.json", error))
+        << "exactly at the limit: " << error;
 }
 
 }  // namespace

@@ -69,6 +69,40 @@ TEST(MissionTable, RejectsPickupsThatWouldGiveNothing) {
     }
 }
 
+// The issue that brought these in: a damage or radius of -1 or 2^31 passed.
+TEST(MissionTable, ASuperPowersDamageAndRadiusStayInTheirRanges) {
+    const struct {
+        const char* field;
+        double value;
+        const char* fault;  // empty: accepted
+    } cases[] = {
+        {"damage", -1.0, "$.superPowers[0].damage: an Airstrike's damage must be above 0 and at most 10000"},
+        {"damage", 0.0, "$.superPowers[0].damage: an Airstrike's damage"},
+        {"damage", 2147483648.0, "$.superPowers[0].damage: an Airstrike's damage"},
+        {"damage", 10000.0, ""},
+        {"radius", -1.0,
+         "$.superPowers[0].radius: an Airstrike's radius must be above 0 and at most 30 metres"},
+        {"radius", 2147483648.0, "$.superPowers[0].radius: an Airstrike's radius"},
+        {"radius", 30.0, ""},
+        {"radius", 0.5, ""},
+    };
+    Tables t;
+    for (const auto& c : cases) {
+        nlohmann::json doc = Shipped("mission.json");
+        doc["superPowers"][0][c.field] = c.value;
+        const std::string error = t.ReadMission(doc);
+        if (*c.fault == '\0')
+            EXPECT_EQ(error, "") << c.field << " " << c.value;
+        else
+            EXPECT_NE(error.find(c.fault), std::string::npos) << c.field << " " << c.value << ": " << error;
+    }
+    nlohmann::json adrenaline = Shipped("mission.json");
+    adrenaline["superPowers"][1]["radius"] = 5;
+    EXPECT_NE(t.ReadMission(adrenaline)
+                  .find("$.superPowers[1].radius: only an Airstrike has a damage and a radius"),
+              std::string::npos);
+}
+
 TEST(CompanionTable, TheCompanionEveryNewPlayerOwnsMustBeThere) {
     nlohmann::json doc = Shipped("companions.json");
     doc["companions"][0]["name"] = "Someone Else";

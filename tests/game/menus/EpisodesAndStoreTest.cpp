@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/runtime/LaunchSettings.h"
+#include "engine/ui/Image.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/UIEpisodeSelection.h"
 #include "game/menus/UIGameEpisode.h"
@@ -89,6 +93,18 @@ TEST_F(Episodes, ALockedTileExplainsItselfAndAnOpenOneIsStoredForTheModeSelectio
     GC::SetintegerGameValue(Tile(game, 2).episodeAttributes.name, 1);
     game.TapNamed("btn_Episode2");
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), 2);
+}
+
+TEST_F(Episodes, EachTileShowsAPictureOfItsOwnMap) {
+    test::MenuStart game;
+    game.StepFrames(2);
+    const std::vector<std::string> expected = {"spr_Episode_Compound", "spr_Episode_Village",
+                                               "spr_Episode_Yard"};
+    for (int i = 0; i < 3; ++i) {
+        rv::SceneObject* picture = Tile(game, i).Object().FindDescendant("img_Picture");
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->Get<rv::Image>()->sprite, expected[static_cast<size_t>(i)]);
+    }
 }
 
 TEST_F(Episodes, WithoutAVideoTheUnlockButtonSaysSorry) {

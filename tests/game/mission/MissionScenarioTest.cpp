@@ -2,11 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <glm/geometric.hpp>
+#include <map>
+#include <set>
+#include <string>
 
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Text.h"
 #include "game/bots/MissionBot.h"
+#include "game/combat/AI.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
@@ -114,6 +120,67 @@ TEST(MissionScenario, CompanionLevelOne) {
 
 // A stored mode index that names no mode leaves a mission with nothing to
 // do; it ends at once instead of waiting out the bot's time limit.
+TEST(MissionScenario, TheScopeLeavesOnlyTheReticleTheReadoutAndTheFireAndZoomButtons) {
+    Scenario s(5);
+    s.Open(0);
+    for (int i = 0; i < 50; ++i) s.world->Frame(0.02f);
+    GamePlayController* c = s.world->FindComponent<GamePlayController>();
+    ASSERT_NE(c, nullptr);
+    c->GiveWeapon(GameWeapons::sniper_Blaser_R93);
+    for (int i = 0; i < 100; ++i) s.world->Frame(0.02f);
+    auto shown = [&](const char* name) {
+        rv::SceneObject* o = s.world->FindObject(name, true);
+        if (!o) o = s.world->FindComponent<GamePlayController>()->Object().FindDescendant(name);
+        return o && o->IsOnInTree();
+    };
+    const char* hidden[] = {"txt_TotalEnemies", "txt_levelIndex", "img_HealthBar", "btn_MedicalKit",
+                            "pnl_Ammo",         "TouchReload",    "TouchJump",     "TouchGrenade"};
+    const char* kept[] = {"TouchFire", "TouchZoom", "txt_ScopeHealth", "txt_ScopeAmmo"};
+    std::map<std::string, bool> before;
+    for (const char* name : hidden) before[name] = shown(name);
+    before["pnl_Message"] = shown("pnl_Message");
+    EXPECT_TRUE(before["txt_TotalEnemies"] && before["TouchReload"]);
+
+    c->ZoomToggle();
+    s.world->Frame(0.02f);
+    ASSERT_TRUE(c->IsScopeShown());
+    for (const char* name : hidden) EXPECT_FALSE(shown(name)) << name;
+    EXPECT_FALSE(shown("pnl_Message"));
+    for (const char* name : kept) EXPECT_TRUE(shown(name)) << name;
+    const rv::SceneObject* ammo = s.world->FindObject("txt_ScopeAmmo", true);
+    ASSERT_NE(ammo, nullptr);
+    EXPECT_NE(ammo->Get<rv::Text>()->text.find("/ \u221e"), std::string::npos) << ammo->Get<rv::Text>()->text;
+    EXPECT_EQ(s.world->FindObject("txt_ScopeHealth", true)->Get<rv::Text>()->text, "\u2665 100 %");
+
+    // Everything comes back as it was, the briefing too.
+    c->ZoomToggle();
+    s.world->Frame(0.02f);
+    EXPECT_FALSE(c->IsScopeShown());
+    for (const auto& [name, was] : before) EXPECT_EQ(shown(name.c_str()), was) << name;
+}
+
+TEST(MissionScenario, TheCastPoseStandsEveryKindInARowAheadFacingThePlayer) {
+    Scenario s(5);
+    s.game.settings.Set("pose", "cast20");
+    s.Open(1);
+    for (int i = 0; i < 160; ++i) s.world->Frame(0.02f);
+    FPSPlayer* player = FPSPlayer::Find(*s.world);
+    ASSERT_NE(player, nullptr);
+    const glm::vec3 eye = player->Object().Position();
+    glm::vec3 ahead = player->Object().Forward();
+    ahead.y = 0.0f;
+    ahead = glm::normalize(ahead);
+    std::set<std::string> standing;
+    for (AI* ai : s.world->FindComponents<AI>(true)) {
+        if (ai->enabled()) continue;  // the mission's own enemies are under way
+        const glm::vec3 at = ai->Object().Position();
+        EXPECT_NEAR(glm::dot(at - eye, ahead), 20.0f, 0.2f) << ai->Object().name;
+        EXPECT_GT(glm::dot(ai->Object().Forward(), eye - at), 0.0f) << ai->Object().name << " looks away";
+        standing.insert(ai->Object().name);
+    }
+    EXPECT_EQ(standing.size(), 6u) << "rifleman, gunner, boss, companion and both teams' bots";
+}
+
 TEST(MissionScenario, AMissionThatCannotBePlayedEndsAtOnce) {
     Scenario s(3);
     EXPECT_TRUE(s.world->LoadSceneNow(*s.world->SceneNameAt(0)));
