@@ -104,6 +104,10 @@ void FrameLoop(benchmark::State& state, DrawnWorld& w) {
     state.counters["world_calls"] = s.worldDrawCalls + s.shadowDrawCalls + s.spriteDrawCalls;
     state.counters["ui_calls"] = s.uiDrawCalls;
     state.counters["ui_quads"] = s.uiQuads;
+    // What the frame asked of the driver, counted as the renderer makes the calls.
+    state.counters["gl_calls"] = s.gl.calls;
+    state.counters["gl_uniform_calls"] = s.gl.uniformCalls;
+    state.counters["gl_framebuffer_binds"] = s.gl.framebufferBinds;
     state.counters["collect_ms"] = s.collectMilliseconds;
     state.counters["ui_build_ms"] = s.uiBuildMilliseconds;
 }

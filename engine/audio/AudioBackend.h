@@ -35,6 +35,10 @@ class AudioBackend : public Subsystem {
     virtual float ClipLength(const std::string& clip) const = 0;
     // A positioned source moved while playing.
     virtual void MoveSource(uint64_t /*sourceId*/, const glm::vec3& /*position*/) {}
+    // Makes one more short clip ready to play at its own pitch (made, or
+    // read from the cache), so that its first play costs a frame nothing. A
+    // loading screen calls it while it waits. False once every one is ready.
+    virtual bool PrepareNextClip() { return false; }
 
     // Sound is heard only while at least one listener is enabled.
     void ListenerEnabled(bool enabled) {

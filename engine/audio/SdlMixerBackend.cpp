@@ -117,8 +117,26 @@ void SdlMixerBackend::SetClips(ClipRegistry clips) {
     for (Voice& v : m_voices) v = Voice{};
     m_pitchedChunks.clear();
     m_chunks.clear();
-    // Chunks are made when a clip is first played (see ChunkFor).
+    // Chunks are made when a clip is first played (see ChunkFor), or ahead
+    // of it by PrepareNextClip.
     m_clips = std::move(clips);
+    // Music and other long clips start with their scene, which waits for them
+    // anyway; the short ones are what a fight plays first at any moment.
+    constexpr float kLongestPrepared = 5.0f;
+    m_toPrepare.clear();
+    m_prepared = 0;
+    for (std::string& name : m_clips.Names())
+        if (m_clips.Seconds(name) <= kLongestPrepared) m_toPrepare.push_back(std::move(name));
+}
+
+bool SdlMixerBackend::PrepareNextClip() {
+    while (m_prepared < m_toPrepare.size()) {
+        const std::string& name = m_toPrepare[m_prepared++];
+        if (m_chunks.count(name)) continue;
+        ChunkFor(name, 1.0f, false);
+        return true;
+    }
+    return false;
 }
 
 const SdlMixerBackend::Chunk* SdlMixerBackend::ChunkFor(const std::string& clip, float pitch, bool loop) {

@@ -46,6 +46,7 @@ class SdlMixerBackend : public AudioBackend {
     void SetVolume(uint64_t sourceId, float volume) override;
     float ClipLength(const std::string& clip) const override;
     void MoveSource(uint64_t sourceId, const glm::vec3& position) override;
+    bool PrepareNextClip() override;
     void Render(World&) override;
 
     // What one mixer channel is doing; for tests and diagnostics.
@@ -102,6 +103,8 @@ class SdlMixerBackend : public AudioBackend {
     int m_rate;
     int m_deviceChannels;
     ClipRegistry m_clips;
+    std::vector<std::string> m_toPrepare;                                        // the short clips, by name
+    size_t m_prepared = 0;                                                       // of m_toPrepare
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> m_chunks;         // clip at its own pitch
     std::map<std::string, std::unique_ptr<Chunk>, std::less<>> m_pitchedChunks;  // "clip@cents"
     std::vector<Voice> m_voices;                                                 // one per mixer channel

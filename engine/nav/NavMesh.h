@@ -32,6 +32,7 @@ struct NavMeshSettings {
     float maxEdgeLength = 12.0f;
     float regionMinSize = 8.0f;  // cells across; smaller islands are dropped
     NavPartition partition = NavPartition::Watershed;
+    bool operator==(const NavMeshSettings&) const = default;
 };
 
 enum class NavPathStatus {

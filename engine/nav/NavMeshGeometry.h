@@ -21,6 +21,7 @@ struct NavMeshGeometry {
     size_t TriangleCount() const { return indices.size() / 3; }
     // What is wrong with the geometry, or empty.
     std::string Fault() const;
+    bool operator==(const NavMeshGeometry&) const = default;
 };
 
 }  // namespace rv

@@ -40,6 +40,27 @@ void NavigationSystem::SetMesh(std::shared_ptr<const NavMesh> mesh) {
     if (m_mesh) RebuildCrowd(std::max(kInitialCapacity, static_cast<int>(m_agents.size()) * 2));
 }
 
+std::shared_ptr<const NavMesh> NavigationSystem::KeptMesh(const NavMeshGeometry& geometry,
+                                                          const NavMeshSettings& settings) {
+    for (size_t i = 0; i < m_kept.size(); ++i) {
+        if (m_kept[i].settings != settings || m_kept[i].geometry != geometry) continue;
+        // The newest last: the one asked for stays longest.
+        std::rotate(m_kept.begin() + static_cast<std::ptrdiff_t>(i),
+                    m_kept.begin() + static_cast<std::ptrdiff_t>(i) + 1, m_kept.end());
+        return m_kept.back().mesh;
+    }
+    return nullptr;
+}
+
+void NavigationSystem::Keep(NavMeshGeometry geometry, const NavMeshSettings& settings,
+                            std::shared_ptr<const NavMesh> mesh) {
+    // A few maps' worth: a mesh is a few hundred kilobytes.
+    constexpr size_t kMostKept = 4;
+    if (!mesh || KeptMesh(geometry, settings)) return;
+    if (m_kept.size() >= kMostKept) m_kept.erase(m_kept.begin());
+    m_kept.push_back({std::move(geometry), settings, std::move(mesh)});
+}
+
 std::optional<glm::vec3> NavigationSystem::SamplePosition(const glm::vec3& point, float maxDistance,
                                                           NavAreaMask areaMask) const {
     return m_mesh ? m_mesh->SamplePosition(point, maxDistance, areaMask) : std::nullopt;

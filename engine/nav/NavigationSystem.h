@@ -6,6 +6,7 @@
 
 #include "engine/nav/NavAreas.h"
 #include "engine/nav/NavMesh.h"
+#include "engine/nav/NavMeshGeometry.h"
 #include "engine/runtime/Subsystem.h"
 
 class dtCrowd;
@@ -32,6 +33,12 @@ class NavigationSystem : public Subsystem {
 
     // Every agent is put back on the new mesh where it stands.
     void SetMesh(std::shared_ptr<const NavMesh> mesh);
+    // The mesh kept for this geometry and these settings (the same map
+    // played again, a team match's next round), or null. A mesh never
+    // changes once built, so one serves every scene it fits.
+    std::shared_ptr<const NavMesh> KeptMesh(const NavMeshGeometry& geometry, const NavMeshSettings& settings);
+    // Keeps `mesh` for KeptMesh; the last few are kept.
+    void Keep(NavMeshGeometry geometry, const NavMeshSettings& settings, std::shared_ptr<const NavMesh> mesh);
     const NavMesh* Mesh() const { return m_mesh.get(); }
     std::optional<glm::vec3> SamplePosition(const glm::vec3& point, float maxDistance,
                                             NavAreaMask areaMask = kAllNavAreas) const;
@@ -53,7 +60,14 @@ class NavigationSystem : public Subsystem {
     bool PlaceInCrowd(NavAgent& agent);
     int FilterFor(NavAreaMask mask);
 
+    struct Kept {
+        NavMeshGeometry geometry;
+        NavMeshSettings settings;
+        std::shared_ptr<const NavMesh> mesh;
+    };
+
     World& m_world;
+    std::vector<Kept> m_kept;  // the last few built, the newest last
     std::shared_ptr<const NavMesh> m_mesh;
     std::unique_ptr<dtCrowd, CrowdDeleter> m_crowd;
     int m_capacity = 0;

@@ -9,6 +9,8 @@ GlFrameTarget::~GlFrameTarget() {
 }
 
 void GlFrameTarget::Release() {
+    // A deleted framebuffer that was bound leaves the screen's bound instead.
+    if (m_msFbo || m_fbo) m_gl.ForgetFramebuffers();
     const GLuint fbos[] = {m_msFbo, m_fbo};
     const GLuint rbs[] = {m_msColour, m_msDepth, m_colour, m_depth};
     for (GLuint f : fbos)
@@ -20,9 +22,12 @@ void GlFrameTarget::Release() {
 }
 
 bool GlFrameTarget::Prepare(glm::ivec2 size, int samples, bool depth) {
-    GLint maxSamples = 0;
-    glGetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-    samples = std::clamp(samples, 0, static_cast<int>(maxSamples));
+    if (m_maxSamples < 0) {
+        GLint most = 0;
+        glGetIntegerv(GL_MAX_SAMPLES, &most);
+        m_maxSamples = most;
+    }
+    samples = std::clamp(samples, 0, m_maxSamples);
     if (size == m_size && samples == m_samples && depth == m_hasDepth && m_fbo) return true;
     Release();
     m_size = size;
@@ -65,50 +70,51 @@ bool GlFrameTarget::Prepare(glm::ivec2 size, int samples, bool depth) {
         }
     }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl.ForgetFramebuffers();
     return ok;
 }
 
 void GlFrameTarget::BindForDrawing() const {
-    glBindFramebuffer(GL_FRAMEBUFFER, m_msFbo ? m_msFbo : m_fbo);
+    m_gl.BindFramebuffer(m_msFbo ? m_msFbo : m_fbo);
 }
 
 void GlFrameTarget::Resolve() const {
     if (!m_msFbo) return;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_msFbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, m_fbo);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, m_size.x, m_size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    m_gl.Enable(GL_SCISSOR_TEST, false);  // a blit is cut by the scissor too
+    m_gl.BindReadFramebuffer(m_msFbo);
+    m_gl.BindDrawFramebuffer(m_fbo);
+    m_gl.Blit({0, 0, m_size.x, m_size.y}, {0, 0, m_size.x, m_size.y}, GL_NEAREST);
 }
 
 void GlFrameTarget::CopyTo(const GlFrameTarget& to) const {
     Resolve();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to.m_msFbo ? to.m_msFbo : to.m_fbo);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, to.m_size.x, to.m_size.y, GL_COLOR_BUFFER_BIT,
-                      m_size == to.m_size ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.BindReadFramebuffer(m_fbo);
+    m_gl.BindDrawFramebuffer(to.m_msFbo ? to.m_msFbo : to.m_fbo);
+    m_gl.Blit({0, 0, m_size.x, m_size.y}, {0, 0, to.m_size.x, to.m_size.y},
+              m_size == to.m_size ? GL_NEAREST : GL_LINEAR);
 }
 
 void GlFrameTarget::Finish(bool toScreen, glm::ivec2 screen) const {
     Resolve();
     if (toScreen) Show(screen);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void GlFrameTarget::Show(glm::ivec2 screen) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, m_size.x, m_size.y, 0, 0, screen.x, screen.y, GL_COLOR_BUFFER_BIT,
-                      screen == m_size ? GL_NEAREST : GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.BindReadFramebuffer(m_fbo);
+    m_gl.BindDrawFramebuffer(0);
+    m_gl.Blit({0, 0, m_size.x, m_size.y}, {0, 0, screen.x, screen.y},
+              screen == m_size ? GL_NEAREST : GL_LINEAR);
 }
 
 Bitmap GlFrameTarget::Read() const {
     Bitmap out(m_size.x, m_size.y);
     if (!m_fbo) return out;
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, m_fbo);
+    m_gl.BindReadFramebuffer(m_fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(0, 0, m_size.x, m_size.y, GL_RGBA, GL_UNSIGNED_BYTE, out.Data());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    m_gl.Count(2);
     out.FlipVertically();  // GL rows start at the bottom
     return out;
 }

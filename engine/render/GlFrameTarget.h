@@ -4,6 +4,7 @@
 #include <glm/vec2.hpp>
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/GlState.h"
 
 namespace rv {
 
@@ -12,7 +13,7 @@ namespace rv {
 // to the screen.
 class GlFrameTarget {
   public:
-    GlFrameTarget() = default;
+    explicit GlFrameTarget(GlState& gl) : m_gl(gl) {}
     ~GlFrameTarget();
     GlFrameTarget(const GlFrameTarget&) = delete;
     GlFrameTarget& operator=(const GlFrameTarget&) = delete;
@@ -38,8 +39,10 @@ class GlFrameTarget {
     void Release();
     void Resolve() const;
 
+    GlState& m_gl;
     glm::ivec2 m_size{0};
     int m_samples = 0;
+    int m_maxSamples = -1;  // the driver's, asked once
     bool m_hasDepth = false;
     GLuint m_msFbo = 0, m_msColour = 0, m_msDepth = 0;
     GLuint m_fbo = 0, m_colour = 0, m_depth = 0;

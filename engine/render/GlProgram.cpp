@@ -1,5 +1,7 @@
 #include "engine/render/GlProgram.h"
 
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace rv {
@@ -42,6 +44,7 @@ bool GlProgram::Build(const char* name, const char* vertexSource, const char* fr
         error = std::string(name) + ": " + error;
         return false;
     }
+    m_held.clear();
     m_program = glCreateProgram();
     glAttachShader(m_program, vs);
     glAttachShader(m_program, fs);
@@ -67,6 +70,23 @@ GLint GlProgram::Uniform(const char* name) {
     const GLint location = glGetUniformLocation(m_program, name);
     m_uniforms.emplace(name, location);
     return location;
+}
+
+}  // namespace rv
+
+namespace rv {
+
+bool GlProgram::Holds(GLint location, const void* words, int count) {
+    // A driver's locations are small numbers; anything else is simply set.
+    constexpr GLint kMostLocations = 1024;
+    if (location < 0 || location >= kMostLocations || count <= 0 || count > 32) return false;
+    if (static_cast<size_t>(location) >= m_held.size()) m_held.resize(static_cast<size_t>(location) + 1);
+    HeldValue& held = m_held[static_cast<size_t>(location)];
+    const size_t bytes = static_cast<size_t>(count) * sizeof(uint32_t);
+    if (held.count == count && std::memcmp(held.words.data(), words, bytes) == 0) return true;
+    held.count = count;
+    std::memcpy(held.words.data(), words, bytes);
+    return false;
 }
 
 }  // namespace rv

@@ -1,8 +1,11 @@
 #pragma once
 #include <GLES3/gl3.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace rv {
 
@@ -16,13 +19,21 @@ class GlProgram {
 
     // False with the compiler's words in `error`.
     bool Build(const char* name, const char* vertexSource, const char* fragmentSource, std::string& error);
-    void Use() const { glUseProgram(m_program); }
     GLint Uniform(const char* name);
     GLuint Id() const { return m_program; }
+    // Whether the uniform at `location` holds these `words` already (a
+    // value's bytes, at most 32 words); if not, they are taken as its value
+    // from now on and the caller sets it.
+    bool Holds(GLint location, const void* words, int count);
 
   private:
+    struct HeldValue {
+        int count = 0;  // 0: never set
+        std::array<uint32_t, 32> words{};
+    };
     GLuint m_program = 0;
     std::unordered_map<std::string, GLint> m_uniforms;
+    std::vector<HeldValue> m_held;  // by location
 };
 
 }  // namespace rv

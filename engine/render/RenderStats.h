@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/GlState.h"
 
 namespace rv {
 
@@ -11,6 +12,7 @@ struct RenderStats {
     int triangles = 0;
     int uiQuads = 0;
     int camerasDrawn = 0;
+    GlCallCounts gl;  // every call made to the driver
     // Wall-clock milliseconds of the render step, split: gathering the
     // scene, building the UI batch (both the engine's own work), and the GL
     // calls (the driver's; with a software renderer this includes drawing).

@@ -129,6 +129,7 @@ void Renderer::Render(World& world) {
         ++m_framesSkipped;
         // The window system lost what was shown: the kept picture goes back.
         if (m_surface.TakeDamage() && m_settings.present) {
+            m_gl.Forget();
             ComposeIfLater();
             m_shown->Show(screen);
             m_surface.Present();
@@ -141,18 +142,25 @@ void Renderer::Render(World& world) {
     m_surface.TakeDamage();  // this frame covers it
 
     const auto drawStart = Clock::now();
+    // Between frames the window system, a screenshot or an upload may have
+    // bound what they needed.
+    m_gl.Forget();
+    m_gl.TakeCounts();
     if (!world3d) {
         DrawWidgetsAlone(screen);
         ++m_frames;
         m_stats.submitMilliseconds = ms(drawStart, Clock::now());
         if (m_settings.present) m_surface.Present();
+        m_stats.gl = m_gl.TakeCounts();
         return;
     }
-    m_target.BindForDrawing();
-    glViewport(0, 0, size.x, size.y);
     if (!m_scene.MainCamera()) {
-        glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        m_target.BindForDrawing();
+        m_gl.Viewport({0, 0, size.x, size.y});
+        m_gl.Enable(GL_SCISSOR_TEST, false);
+        m_gl.DepthMask(true);
+        m_gl.ClearColour(glm::vec4(kBackdrop, 1.0f));
+        m_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     m_shadowsLag = false;
     if (const CameraItem* main = m_scene.MainCamera()) {
@@ -202,6 +210,7 @@ void Renderer::Render(World& world) {
     const auto finished = Clock::now();
     m_stats.submitMilliseconds = ms(drawStart, finished);
     if (m_settings.present) m_surface.Present();
+    m_stats.gl = m_gl.TakeCounts();
 }
 
 void Renderer::SetQuality(const RenderQuality& quality) {
@@ -259,7 +268,7 @@ void Renderer::DrawWidgetsAlone(glm::ivec2 screen) {
     if (m_settings.present) {
         // Straight onto the screen: nothing to stretch or resolve. The kept
         // picture is put together only when someone asks for it.
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_gl.BindFramebuffer(0);
         ClearToBackdrop(screen);
         m_spritePass.DrawUi(m_batch, screen, screen, m_stats);
         m_composeLater = true;
@@ -269,14 +278,14 @@ void Renderer::DrawWidgetsAlone(glm::ivec2 screen) {
         m_uiTarget.BindForDrawing();
         ClearToBackdrop(screen);
         m_spritePass.DrawUi(m_batch, screen, screen, m_stats);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     }
 }
 
 void Renderer::ClearToBackdrop(glm::ivec2 size) {
-    glViewport(0, 0, size.x, size.y);
-    glClearColor(kBackdrop.r, kBackdrop.g, kBackdrop.b, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
+    m_gl.Viewport({0, 0, size.x, size.y});
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.ClearColour(glm::vec4(kBackdrop, 1.0f));
+    m_gl.Clear(GL_COLOR_BUFFER_BIT);
 }
 
 void Renderer::ComposeStretched(RenderStats& stats) {
@@ -288,11 +297,11 @@ void Renderer::ComposeStretched(RenderStats& stats) {
         m_uiTarget.BindForDrawing();
     }
     m_spritePass.DrawUi(m_batch, m_uiTarget.Size(), m_uiTarget.Size(), stats);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Renderer::ComposeIfLater() {
     if (m_composeLater && m_uiTarget.Prepare(m_composeSize, 0, !m_composeWidgetsAlone)) {
+        m_gl.Forget();        // outside a frame: whatever was bound since is unknown
         RenderStats counted;  // the frame's own were counted when it was shown
         ComposeStretched(counted);
         m_composeLater = false;
@@ -301,6 +310,7 @@ void Renderer::ComposeIfLater() {
 
 Bitmap Renderer::LastFrame() {
     if (m_frames == 0) return {};
+    m_gl.Forget();
     ComposeIfLater();
     Bitmap frame = m_shown->Read();
     // A frame on screen is opaque whatever opacity the blending left behind.

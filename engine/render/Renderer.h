@@ -8,6 +8,7 @@
 #include "engine/render/CanvasScaling.h"
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlFrameTarget.h"
+#include "engine/render/GlState.h"
 #include "engine/render/GlyphCache.h"
 #include "engine/render/MaterialTextures.h"
 #include "engine/render/PictureAtlas.h"
@@ -108,10 +109,11 @@ class Renderer : public Subsystem {
     PictureRegistry& m_pictures;
     GlyphCache m_glyphs;
     std::unique_ptr<MaterialTextures> m_textures;
-    WorldPass m_worldPass;
-    SpritePass m_spritePass;
-    GlFrameTarget m_target;
-    GlFrameTarget m_uiTarget;                  // the screen's size, when the world is drawn smaller
+    GlState m_gl;  // before everything that draws through it
+    WorldPass m_worldPass{m_gl};
+    SpritePass m_spritePass{m_gl};
+    GlFrameTarget m_target{m_gl};
+    GlFrameTarget m_uiTarget{m_gl};            // the screen's size, when the world is drawn smaller
     const GlFrameTarget* m_shown = &m_target;  // the one the last frame finished in
     bool m_composeLater = false;               // m_shown is put together when asked for
     glm::ivec2 m_composeSize{0};

@@ -8,11 +8,14 @@ const char* const kMeshVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-uniform mat4 uModel;
+// The draw's model matrix, then its normal matrix in the upper left: one
+// upload a draw.
+uniform mat4 uTransforms[2];
 uniform mat4 uViewProj;
-uniform mat3 uNormalMatrix;
-uniform vec2 uUvScale;
 uniform mat4 uShadowMatrix;
+// The draw's look, one upload: its colour; its texture's scale, then the
+// highlight's strength and shininess; its glow, then 1 when unlit.
+uniform vec4 uLook[3];
 )";
 
 // Preceded by "#version 300 es" and kMeshVertexInputs.
@@ -22,10 +25,10 @@ out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
+    vec4 world = uTransforms[0] * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = uNormalMatrix * aNormal;
-    vUv = aUv * uUvScale;
+    vNormal = mat3(uTransforms[1]) * aNormal;
+    vUv = aUv * uLook[1].xy;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProj * world;
 }
@@ -38,8 +41,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
-uniform vec4 uColour;
 uniform sampler2D uTexture;
+uniform vec4 uLook[3];
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbientSky;
@@ -47,9 +50,6 @@ uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
 uniform vec4 uFog;
 uniform vec3 uFogColour;
-uniform vec2 uSpecular;
-uniform vec3 uEmission;
-uniform float uUnlit;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowOn;
 uniform float uShadowTexel;
@@ -72,10 +72,10 @@ float Shadow(float ndl) {
 }
 
 void main() {
-    vec4 base = uColour * texture(uTexture, vUv);
+    vec4 base = uLook[0] * texture(uTexture, vUv);
     vec3 colour;
-    if (uUnlit > 0.5) {
-        colour = base.rgb + uEmission;
+    if (uLook[2].a > 0.5) {
+        colour = base.rgb + uLook[2].rgb;
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -85,11 +85,11 @@ void main() {
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 v = normalize(uCameraPos - vWorld);
         vec3 h = normalize(l + v);
-        float highlight = pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.x * ndl * shadow;
+        float highlight = pow(max(dot(n, h), 0.0), uLook[1].w) * uLook[1].z * ndl * shadow;
         // A little light from the sky along silhouettes lifts shapes off the background.
         float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
         colour = base.rgb * (ambient + uLightColour * ndl * shadow) + uLightColour * highlight + uAmbientSky * rim +
-                 uEmission;
+                 uLook[2].rgb;
     }
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
@@ -111,7 +111,6 @@ uniform vec3 uLightColour;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientGround;
 uniform vec3 uCameraPos;
-uniform vec2 uSpecular;
 out vec2 vUv;
 out vec3 vAmbient;
 out vec3 vSun;
@@ -121,8 +120,8 @@ out float vDepth;
 out vec3 vShadow;
 #endif
 void main() {
-    vec4 world = uModel * vec4(aPosition, 1.0);
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    vec4 world = uTransforms[0] * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uTransforms[1]) * aNormal);
     vec3 l = -uLightDir;
     float ndl = max(dot(n, l), 0.0);
     vec3 v = normalize(uCameraPos - world.xyz);
@@ -130,14 +129,14 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
     vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vSun = uLightColour * ndl;
-    vHighlight = uLightColour * (pow(max(dot(n, h), 0.0), uSpecular.y) * uSpecular.x * ndl) + uAmbientSky * rim;
+    vHighlight = uLightColour * (pow(max(dot(n, h), 0.0), uLook[1].w) * uLook[1].z * ndl) + uAmbientSky * rim;
 #ifdef SHADOWS
     // The sun's projection is orthographic: no division needed. A steeper
     // surface needs more bias against acne.
     vShadow = (uShadowMatrix * world).xyz;
     vShadow.z -= 0.0008 + 0.0025 * (1.0 - ndl);
 #endif
-    vUv = aUv * uUvScale;
+    vUv = aUv * uLook[1].xy;
     gl_Position = uViewProj * world;
     vDepth = gl_Position.w;  // the distance along the view, exact when interpolated
 }
@@ -155,16 +154,14 @@ in float vDepth;
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
-uniform vec4 uColour;
 uniform sampler2D uTexture;
+uniform vec4 uLook[3];
 uniform vec4 uFog;
 uniform vec3 uFogColour;
-uniform vec3 uEmission;
-uniform float uUnlit;
 out vec4 fragColour;
 
 void main() {
-    vec4 base = uColour * texture(uTexture, vUv);
+    vec4 base = uLook[0] * texture(uTexture, vUv);
     float shadow = 1.0;
 #ifdef SHADOWS
     // Outside the map the sun reaches; clamping keeps the tap inside.
@@ -172,7 +169,7 @@ void main() {
     shadow = p == vShadow ? texture(uShadowMap, p) : 1.0;
 #endif
     vec3 lit = base.rgb * (vAmbient + vSun * shadow) + vHighlight * shadow;
-    vec3 colour = mix(lit, base.rgb, uUnlit) + uEmission;
+    vec3 colour = mix(lit, base.rgb, uLook[2].a) + uLook[2].rgb;
     float f = clamp((vDepth - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
     fragColour = vec4(mix(colour, uFogColour, f * f * (3.0 - 2.0 * f)), base.a);
 }

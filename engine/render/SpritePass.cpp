@@ -53,6 +53,7 @@ bool SpritePass::Init(std::string& error) {
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex3),
                           reinterpret_cast<const void*>(offsetof(Vertex3, colour)));
     glBindVertexArray(0);
+    m_gl.ForgetVertexArray();
     return true;
 }
 
@@ -66,6 +67,7 @@ bool SpritePass::SyncAtlas(TextureAtlas& atlas) {
         m_pages[upload.page].Place(upload.pixels, upload.at.x, upload.at.y);
         changed = true;
     }
+    if (changed) m_gl.ForgetTextures();  // uploads bind the page they fill
     return changed;
 }
 
@@ -81,55 +83,47 @@ void SpritePass::Upload(const void* vertices, size_t vertexBytes, const uint32_t
     if (indexBytes > m_iboCapacity) m_iboCapacity = std::max(indexBytes, m_iboCapacity * 2);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(m_iboCapacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(indexBytes), indices);
+    m_gl.Count(6);
 }
 
 void SpritePass::DrawUi(const UiBatch& batch, glm::ivec2 canvas, glm::ivec2 target, RenderStats& stats) {
     stats.uiQuads = static_cast<int>(batch.QuadCount());
     if (batch.Commands().empty()) return;
-    glBindVertexArray(m_uiVao);
+    m_gl.BindVertexArray(m_uiVao);
     Upload(batch.Vertices().data(), batch.Vertices().size() * sizeof(UiVertex), batch.Indices().data(),
            batch.Indices().size());
-    m_program.Use();
+    m_gl.UseProgram(m_program);
     const glm::mat4 ortho =
         glm::ortho(0.0f, static_cast<float>(canvas.x), static_cast<float>(canvas.y), 0.0f);
     const glm::vec2 toTarget = glm::vec2(target) / glm::max(glm::vec2(canvas), glm::vec2(1.0f));
-    glUniformMatrix4fv(m_matrix, 1, GL_FALSE, glm::value_ptr(ortho));
-    glUniform1i(m_atlasUniform, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glViewport(0, 0, target.x, target.y);
-    glDisable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    m_gl.Uniform(m_program, m_matrix, ortho);
+    m_gl.Uniform(m_program, m_atlasUniform, 0);
+    m_gl.Viewport({0, 0, target.x, target.y});
+    m_gl.Enable(GL_DEPTH_TEST, false);
+    m_gl.DepthMask(false);
+    m_gl.Enable(GL_CULL_FACE, false);
+    m_gl.Enable(GL_BLEND, true);
     // Alpha is blended so the frame stays opaque where text lands (see DESIGN).
-    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    int boundPage = -1;
+    m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     for (const UiDrawCommand& cmd : batch.Commands()) {
         if (cmd.page < 0 || cmd.page >= static_cast<int>(m_pages.size())) continue;
-        if (cmd.page != boundPage) {
-            glBindTexture(GL_TEXTURE_2D, m_pages[cmd.page].Id());
-            boundPage = cmd.page;
-        }
+        if (cmd.clip && (cmd.clip->z <= 0 || cmd.clip->w <= 0)) continue;
+        m_gl.BindTexture(0, m_pages[static_cast<size_t>(cmd.page)].Id());
         if (cmd.clip) {
-            if (cmd.clip->z <= 0 || cmd.clip->w <= 0) continue;
-            glEnable(GL_SCISSOR_TEST);
+            m_gl.Enable(GL_SCISSOR_TEST, true);
             const glm::ivec4 c = cmd.clip.value();
             const auto x0 = static_cast<GLint>(std::floor(static_cast<float>(c.x) * toTarget.x));
             const auto x1 = static_cast<GLint>(std::ceil(static_cast<float>(c.x + c.z) * toTarget.x));
             const auto top = static_cast<GLint>(std::floor(static_cast<float>(c.y) * toTarget.y));
             const auto bottom = static_cast<GLint>(std::ceil(static_cast<float>(c.y + c.w) * toTarget.y));
-            glScissor(x0, target.y - bottom, x1 - x0, bottom - top);
+            m_gl.Scissor({x0, target.y - bottom, x1 - x0, bottom - top});
         } else {
-            glDisable(GL_SCISSOR_TEST);
+            m_gl.Enable(GL_SCISSOR_TEST, false);
         }
-        glDrawElements(
-            GL_TRIANGLES, static_cast<GLsizei>(cmd.indexCount), GL_UNSIGNED_INT,
-            reinterpret_cast<const void*>(static_cast<uintptr_t>(cmd.firstIndex) * sizeof(uint32_t)));
+        m_gl.DrawElements(static_cast<GLsizei>(cmd.indexCount), static_cast<GLsizei>(cmd.firstIndex));
         ++stats.uiDrawCalls;
     }
-    glDisable(GL_SCISSOR_TEST);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
 }
 
 void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& cameraItem, glm::ivec4 vp,
@@ -194,33 +188,28 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
         m_worldIndices.insert(m_worldIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         runs.back().count += 6;
     }
-    glBindVertexArray(m_worldVao);
+    m_gl.BindVertexArray(m_worldVao);
     Upload(m_worldVertices.data(), m_worldVertices.size() * sizeof(Vertex3), m_worldIndices.data(),
            m_worldIndices.size());
-    m_program.Use();
+    m_gl.UseProgram(m_program);
     const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
     const glm::mat4 viewProj = camera.Projection(aspect) * cameraItem.view;
-    glUniformMatrix4fv(m_matrix, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform1i(m_atlasUniform, 0);
-    glActiveTexture(GL_TEXTURE0);
-    glEnable(GL_DEPTH_TEST);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
+    m_gl.Uniform(m_program, m_matrix, viewProj);
+    m_gl.Uniform(m_program, m_atlasUniform, 0);
+    m_gl.Enable(GL_DEPTH_TEST, true);
+    m_gl.DepthMask(false);
+    m_gl.Enable(GL_CULL_FACE, false);
+    m_gl.Enable(GL_BLEND, true);
     for (const Run& run : runs) {
-        if (run.page >= static_cast<int>(m_pages.size())) continue;
-        glBindTexture(GL_TEXTURE_2D, m_pages[run.page].Id());
+        if (run.page < 0 || run.page >= static_cast<int>(m_pages.size())) continue;
+        m_gl.BindTexture(0, m_pages[static_cast<size_t>(run.page)].Id());
         if (run.additive)
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+            m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
-            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(run.count), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(run.first) * sizeof(uint32_t)));
+            m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl.DrawElements(static_cast<GLsizei>(run.count), static_cast<GLsizei>(run.first));
         ++stats.spriteDrawCalls;
     }
-    glDepthMask(GL_TRUE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(0);
 }
 
 }  // namespace rv

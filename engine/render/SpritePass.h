@@ -7,6 +7,7 @@
 
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlState.h"
 #include "engine/render/GlTexture.h"
 #include "engine/render/PictureAtlas.h"
 #include "engine/render/RenderStats.h"
@@ -19,7 +20,7 @@ namespace rv {
 // one buffer each frame.
 class SpritePass {
   public:
-    SpritePass() = default;
+    explicit SpritePass(GlState& gl) : m_gl(gl) {}
     ~SpritePass();
     SpritePass(const SpritePass&) = delete;
     SpritePass& operator=(const SpritePass&) = delete;
@@ -52,6 +53,7 @@ class SpritePass {
     };
     void Upload(const void* vertices, size_t vertexBytes, const uint32_t* indices, size_t indexCount);
 
+    GlState& m_gl;
     GlProgram m_program;
     GLint m_matrix = -1, m_atlasUniform = -1;
     GLuint m_uiVao = 0, m_worldVao = 0, m_vbo = 0, m_ibo = 0;

@@ -67,13 +67,11 @@ WorldPass::LitProgram* WorldPass::Lit(LitVariant variant) {
         }
         if (built) {
             GlProgram& p = lit.program;
-            lit.u = {p.Uniform("uModel"),      p.Uniform("uViewProj"),      p.Uniform("uNormalMatrix"),
-                     p.Uniform("uUvScale"),    p.Uniform("uShadowMatrix"),  p.Uniform("uColour"),
-                     p.Uniform("uTexture"),    p.Uniform("uLightDir"),      p.Uniform("uLightColour"),
-                     p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),
-                     p.Uniform("uFog"),        p.Uniform("uFogColour"),     p.Uniform("uSpecular"),
-                     p.Uniform("uEmission"),   p.Uniform("uUnlit"),         p.Uniform("uShadowMap"),
-                     p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
+            lit.u = {p.Uniform("uTransforms"),  p.Uniform("uViewProj"),   p.Uniform("uShadowMatrix"),
+                     p.Uniform("uLook"),        p.Uniform("uTexture"),    p.Uniform("uLightDir"),
+                     p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
+                     p.Uniform("uCameraPos"),   p.Uniform("uFog"),        p.Uniform("uFogColour"),
+                     p.Uniform("uShadowMap"),   p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
         } else if (variant != kPixelLit) {
             Log::Warning("[Render] " + m_buildError + "; lighting at every pixel instead");
         }
@@ -92,6 +90,7 @@ void WorldPass::SetShadows(int shadowMapSize, bool filter) {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
         glBindTexture(GL_TEXTURE_2D, 0);
+        m_gl.ForgetTextures();
     };
     if (shadowMapSize == m_shadowSize && (m_shadowSize == 0 || m_shadowTexture)) {
         if (m_shadowTexture) setFilter();
@@ -120,6 +119,7 @@ void WorldPass::SetShadows(int shadowMapSize, bool filter) {
         glReadBuffer(GL_NONE);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) m_shadowSize = 0;
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        m_gl.ForgetFramebuffers();
         setFilter();
     }
 }
@@ -176,19 +176,19 @@ void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, R
         glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
     m_shadowMatrix = bias * lightViewProj;
 
-    glBindFramebuffer(GL_FRAMEBUFFER, m_shadowFbo);
-    glViewport(0, 0, m_shadowSize, m_shadowSize);
-    glDisable(GL_SCISSOR_TEST);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LESS);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glEnable(GL_POLYGON_OFFSET_FILL);
-    glPolygonOffset(1.5f, 3.0f);
-    m_depth.Use();
-    glUniformMatrix4fv(m_depthViewProj, 1, GL_FALSE, glm::value_ptr(lightViewProj));
+    m_gl.BindFramebuffer(m_shadowFbo);
+    m_gl.Viewport({0, 0, m_shadowSize, m_shadowSize});
+    m_gl.Enable(GL_SCISSOR_TEST, false);
+    m_gl.DepthMask(true);
+    m_gl.Enable(GL_DEPTH_TEST, true);
+    m_gl.DepthFunc(GL_LESS);
+    m_gl.Clear(GL_DEPTH_BUFFER_BIT);
+    m_gl.Enable(GL_CULL_FACE, false);
+    m_gl.Enable(GL_BLEND, false);
+    m_gl.Enable(GL_POLYGON_OFFSET_FILL, true);
+    m_gl.PolygonOffset(1.5f, 3.0f);
+    m_gl.UseProgram(m_depth);
+    m_gl.Uniform(m_depth, m_depthViewProj, lightViewProj);
     const auto inMap = [&](const glm::vec3& at, float reach) {
         const glm::vec3 p = glm::vec3(lightView * glm::vec4(at, 1.0f));
         return std::abs(p.x - c.x) <= radius + reach && std::abs(p.y - c.y) <= radius + reach;
@@ -197,33 +197,30 @@ void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, R
         return camera.camera->Draws(layer) && layer != layers::kFirstPerson;
     };
     m_batches.Update(scene);
+    m_gl.ForgetVertexArray();  // an upload binds its own
     if (m_batches.Vao()) {
-        glBindVertexArray(m_batches.Vao());
-        glUniformMatrix4fv(m_depthModel, 1, GL_FALSE, glm::value_ptr(glm::mat4(1.0f)));
+        m_gl.BindVertexArray(m_batches.Vao());
+        m_gl.Uniform(m_depth, m_depthModel, glm::mat4(1.0f));
         for (const StaticBatch& b : m_batches.Batches()) {
             if (!b.castShadows || !casts(b.layer) || !inMap(b.centre, b.radius)) continue;
-            glDrawElements(
-                GL_TRIANGLES, static_cast<GLsizei>(b.indexCount), GL_UNSIGNED_INT,
-                reinterpret_cast<const void*>(static_cast<uintptr_t>(b.firstIndex) * sizeof(uint32_t)));
+            m_gl.DrawElements(static_cast<GLsizei>(b.indexCount), static_cast<GLsizei>(b.firstIndex));
             ++stats.shadowDrawCalls;
         }
     }
-    glBindVertexArray(m_vao);
+    m_gl.BindVertexArray(m_vao);
     for (const MeshItem& item : scene.meshes) {
         if (!item.renderer->castShadows || item.renderer->material.transparent) continue;
         if (!casts(item.layer) || StaticBatches::Merges(item) || !inMap(item.centre, item.radius)) continue;
         DrawDepth(item, stats);
     }
-    glDisable(GL_POLYGON_OFFSET_FILL);
-    glBindVertexArray(0);
+    m_gl.Enable(GL_POLYGON_OFFSET_FILL, false);
     m_shadowReady = true;
 }
 
 void WorldPass::DrawDepth(const MeshItem& item, RenderStats& stats) {
     const auto draw = [&](const IndexSpan& r, const glm::mat4& model) {
-        glUniformMatrix4fv(m_depthModel, 1, GL_FALSE, glm::value_ptr(model));
-        glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<uintptr_t>(r.first) * sizeof(uint32_t)));
+        m_gl.Uniform(m_depth, m_depthModel, model);
+        m_gl.DrawElements(r.count, r.first);
         ++stats.shadowDrawCalls;
     };
     if (item.renderer->mesh != MeshKind::Capsule) {
@@ -247,27 +244,24 @@ std::array<WorldPass::CapsulePart, 3> WorldPass::CapsuleParts(const MeshItem& it
 
 void WorldPass::DrawSky(const FrameScene& scene, const glm::mat4& viewProj) {
     const RenderEnvironment& e = scene.environment;
-    m_sky.Use();
-    glUniformMatrix4fv(m_sky.Uniform("uInverseViewProj"), 1, GL_FALSE,
-                       glm::value_ptr(glm::inverse(viewProj)));
-    glUniform3fv(m_sky.Uniform("uZenith"), 1, glm::value_ptr(e.skyZenith));
-    glUniform3fv(m_sky.Uniform("uHorizon"), 1, glm::value_ptr(e.skyHorizon));
-    const glm::vec3 ground = e.ambientGround * 0.8f;
-    glUniform3fv(m_sky.Uniform("uGround"), 1, glm::value_ptr(ground));
+    m_gl.UseProgram(m_sky);
+    m_gl.Uniform(m_sky, m_sky.Uniform("uInverseViewProj"), glm::inverse(viewProj));
+    m_gl.Uniform(m_sky, m_sky.Uniform("uZenith"), e.skyZenith);
+    m_gl.Uniform(m_sky, m_sky.Uniform("uHorizon"), e.skyHorizon);
+    m_gl.Uniform(m_sky, m_sky.Uniform("uGround"), e.ambientGround * 0.8f);
     const glm::vec3 sunDir = scene.light ? scene.light->direction : glm::vec3(0, -1, 0);
     const glm::vec3 sunColour = scene.light ? scene.light->colour : glm::vec3(0.0f);
-    glUniform3fv(m_sky.Uniform("uSunDir"), 1, glm::value_ptr(sunDir));
-    glUniform3fv(m_sky.Uniform("uSunColour"), 1, glm::value_ptr(sunColour));
+    m_gl.Uniform(m_sky, m_sky.Uniform("uSunDir"), sunDir);
+    m_gl.Uniform(m_sky, m_sky.Uniform("uSunColour"), sunColour);
     // Drawn after the opaque meshes at the far plane: only the pixels they
     // left are shaded.
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_FALSE);
-    glDisable(GL_CULL_FACE);
-    glDisable(GL_BLEND);
-    glBindVertexArray(m_emptyVao);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
-    glDepthMask(GL_TRUE);
+    m_gl.Enable(GL_DEPTH_TEST, true);
+    m_gl.DepthFunc(GL_LEQUAL);
+    m_gl.DepthMask(false);
+    m_gl.Enable(GL_CULL_FACE, false);
+    m_gl.Enable(GL_BLEND, false);
+    m_gl.BindVertexArray(m_emptyVao);
+    m_gl.DrawArrays(3);
 }
 
 void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem, glm::ivec4 vp,
@@ -276,23 +270,28 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     const float aspect = static_cast<float>(vp.z) / static_cast<float>(vp.w);
     const glm::mat4 viewProj = camera.Projection(aspect) * cameraItem.view;
     // GL counts viewport rows from the bottom.
-    glViewport(vp.x, target.y - vp.y - vp.w, vp.z, vp.w);
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(vp.x, target.y - vp.y - vp.w, vp.z, vp.w);
-    glDepthMask(GL_TRUE);
+    const glm::ivec4 glRect(vp.x, target.y - vp.y - vp.w, vp.z, vp.w);
+    m_gl.Viewport(glRect);
+    // A clear of the whole target needs no scissor.
+    const bool whole = glRect == glm::ivec4(0, 0, target.x, target.y);
+    if (camera.clear != CameraClear::Nothing) {
+        m_gl.Enable(GL_SCISSOR_TEST, !whole);
+        if (!whole) m_gl.Scissor(glRect);
+        m_gl.DepthMask(true);
+    }
     switch (camera.clear) {
         case CameraClear::Sky:
         case CameraClear::DepthOnly:
-            glClear(GL_DEPTH_BUFFER_BIT);
+            m_gl.Clear(GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Colour:
-            glClearColor(camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1.0f);
-            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            m_gl.ClearColour({camera.clearColour.r, camera.clearColour.g, camera.clearColour.b, 1.0f});
+            m_gl.Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
             break;
         case CameraClear::Nothing:
             break;
     }
-    glDisable(GL_SCISSOR_TEST);
+    m_gl.Enable(GL_SCISSOR_TEST, false);
 
     const glm::vec3 eye = cameraItem.position;
     scene.VisibleMeshes(cameraItem, aspect, m_visible);
@@ -337,46 +336,38 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     const bool shadows = m_shadowReady && !camera.Draws(layers::kFirstPerson);
     m_active = Lit(m_pixelLighting ? kPixelLit : shadows ? kVertexLitShadowed : kVertexLit);
     const LitUniforms& u = m_active->u;
+    GlProgram& p = m_active->program;
     const RenderEnvironment& e = scene.environment;
-    m_active->program.Use();
-    glUniformMatrix4fv(u.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(u.cameraPos, 1, glm::value_ptr(eye));
+    // The surface textures and batches made while sorting were bound to be filled.
+    m_gl.ForgetTextures();
+    m_gl.ForgetVertexArray();
+    m_gl.UseProgram(p);
+    m_gl.Uniform(p, u.viewProj, viewProj);
+    m_gl.Uniform(p, u.cameraPos, eye);
     const glm::vec3 lightDir = scene.light ? scene.light->direction : glm::vec3(0, -1, 0);
     const glm::vec3 lightColour = scene.light ? scene.light->colour : glm::vec3(0.0f);
-    glUniform3fv(u.lightDir, 1, glm::value_ptr(lightDir));
-    glUniform3fv(u.lightColour, 1, glm::value_ptr(lightColour));
-    glUniform3fv(u.ambientSky, 1, glm::value_ptr(e.ambientSky));
-    glUniform3fv(u.ambientGround, 1, glm::value_ptr(e.ambientGround));
-    glUniform4f(u.fog, e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f, 0.0f);
-    glUniform3fv(u.fogColour, 1, glm::value_ptr(e.fogColour));
-    glUniform1f(u.shadowOn, shadows ? 1.0f : 0.0f);
-    glUniform1f(u.shadowTexel, m_shadowSize > 0 && m_shadowFilter ? 1.0f / m_shadowSize : 0.0f);
-    glUniformMatrix4fv(u.shadowMatrix, 1, GL_FALSE, glm::value_ptr(m_shadowMatrix));
-    glUniform1i(u.texture, 0);
-    glUniform1i(u.shadowMap, 1);
-    glActiveTexture(GL_TEXTURE1);
-    glBindTexture(GL_TEXTURE_2D, m_shadowTexture);
-    glActiveTexture(GL_TEXTURE0);
+    m_gl.Uniform(p, u.lightDir, lightDir);
+    m_gl.Uniform(p, u.lightColour, lightColour);
+    m_gl.Uniform(p, u.ambientSky, e.ambientSky);
+    m_gl.Uniform(p, u.ambientGround, e.ambientGround);
+    m_gl.Uniform(p, u.fog, glm::vec4(e.fogStart, e.fogEnd, e.fog ? 1.0f : 0.0f, 0.0f));
+    m_gl.Uniform(p, u.fogColour, e.fogColour);
+    m_gl.Uniform(p, u.shadowOn, shadows ? 1.0f : 0.0f);
+    m_gl.Uniform(p, u.shadowTexel, m_shadowSize > 0 && m_shadowFilter ? 1.0f / m_shadowSize : 0.0f);
+    m_gl.Uniform(p, u.shadowMatrix, m_shadowMatrix);
+    m_gl.Uniform(p, u.texture, 0);
+    m_gl.Uniform(p, u.shadowMap, 1);
+    m_gl.BindTexture(1, m_shadowTexture);
 
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    glDepthMask(GL_TRUE);
-    glEnable(GL_CULL_FACE);
-    glCullFace(GL_BACK);
-    glDisable(GL_BLEND);
-    glBindVertexArray(m_vao);
-    GLuint bound = 0;
-    GLuint boundVao = m_vao;
+    m_gl.Enable(GL_DEPTH_TEST, true);
+    m_gl.DepthFunc(GL_LEQUAL);
+    m_gl.DepthMask(true);
+    m_gl.Enable(GL_CULL_FACE, true);
+    m_gl.CullFace(GL_BACK);
+    m_gl.Enable(GL_BLEND, false);
     const auto draw = [&](const SortedItem& s) {
-        if (s.texture != bound) {
-            glBindTexture(GL_TEXTURE_2D, s.texture);
-            bound = s.texture;
-        }
-        const GLuint vao = s.batch ? m_batches.Vao() : m_vao;
-        if (vao != boundVao) {
-            glBindVertexArray(vao);
-            boundVao = vao;
-        }
+        m_gl.BindTexture(0, s.texture);
+        m_gl.BindVertexArray(s.batch ? m_batches.Vao() : m_vao);
         if (s.batch)
             DrawBatch(*s.batch, stats);
         else
@@ -388,40 +379,33 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
         ++stats.worldDrawCalls;
     }
     if (!m_transparent.empty()) {
-        m_active->program.Use();
-        glBindVertexArray(m_vao);
-        glEnable(GL_DEPTH_TEST);
-        glDepthFunc(GL_LEQUAL);
-        glEnable(GL_CULL_FACE);
-        glEnable(GL_BLEND);
-        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDepthMask(GL_FALSE);
+        m_gl.UseProgram(p);
+        m_gl.Enable(GL_DEPTH_TEST, true);
+        m_gl.DepthFunc(GL_LEQUAL);
+        m_gl.Enable(GL_CULL_FACE, true);
+        m_gl.Enable(GL_BLEND, true);
+        m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl.DepthMask(false);
         for (const SortedItem& s : m_transparent) draw(s);
-        glDepthMask(GL_TRUE);
-        glDisable(GL_BLEND);
     }
-    glBindVertexArray(0);
-    glDisable(GL_CULL_FACE);
     ++stats.camerasDrawn;
 }
 
 void WorldPass::DrawMesh(const IndexSpan& r, const glm::mat4& model, RenderStats& stats) {
-    glUniformMatrix4fv(m_active->u.model, 1, GL_FALSE, glm::value_ptr(model));
-    const glm::mat3 normal = glm::inverseTranspose(glm::mat3(model));
-    glUniformMatrix3fv(m_active->u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normal));
-    glDrawElements(GL_TRIANGLES, r.count, GL_UNSIGNED_INT,
-                   reinterpret_cast<const void*>(static_cast<uintptr_t>(r.first) * sizeof(uint32_t)));
+    GlProgram& p = m_active->program;
+    const std::array<glm::mat4, 2> transforms{model, glm::mat4(glm::inverseTranspose(glm::mat3(model)))};
+    m_gl.Uniform(p, m_active->u.transforms, transforms);
+    m_gl.DrawElements(r.count, r.first);
     ++stats.worldDrawCalls;
     stats.triangles += r.count / 3;
 }
 
 void WorldPass::SetLook(const Material& m, glm::vec2 uvScale) {
     const LitUniforms& u = m_active->u;
-    glUniform4fv(u.colour, 1, glm::value_ptr(m.colour));
-    glUniform2f(u.uvScale, uvScale.x, uvScale.y);
-    glUniform2f(u.specular, m.specular, std::max(1.0f, m.shininess));
-    glUniform3fv(u.emission, 1, glm::value_ptr(m.emission));
-    glUniform1f(u.unlit, m.unlit ? 1.0f : 0.0f);
+    GlProgram& p = m_active->program;
+    const std::array<glm::vec4, 3> look{m.colour, glm::vec4(uvScale, m.specular, std::max(1.0f, m.shininess)),
+                                        glm::vec4(m.emission, m.unlit ? 1.0f : 0.0f)};
+    m_gl.Uniform(p, u.look, look);
 }
 
 void WorldPass::DrawBatch(const StaticBatch& batch, RenderStats& stats) {

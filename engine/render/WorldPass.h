@@ -9,6 +9,7 @@
 
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlProgram.h"
+#include "engine/render/GlState.h"
 #include "engine/render/MaterialTextures.h"
 #include "engine/render/MeshKind.h"
 #include "engine/render/RenderStats.h"
@@ -21,7 +22,7 @@ namespace rv {
 // ambient light and fog.
 class WorldPass {
   public:
-    WorldPass() = default;
+    explicit WorldPass(GlState& gl) : m_gl(gl) {}
     ~WorldPass();
     WorldPass(const WorldPass&) = delete;
     WorldPass& operator=(const WorldPass&) = delete;
@@ -53,9 +54,8 @@ class WorldPass {
         GLsizei count = 0;
     };
     struct LitUniforms {
-        GLint model, viewProj, normalMatrix, uvScale, shadowMatrix, colour, texture, lightDir, lightColour,
-            ambientSky, ambientGround, cameraPos, fog, fogColour, specular, emission, unlit, shadowMap,
-            shadowOn, shadowTexel;
+        GLint transforms, viewProj, shadowMatrix, look, texture, lightDir, lightColour, ambientSky,
+            ambientGround, cameraPos, fog, fogColour, shadowMap, shadowOn, shadowTexel;
     };
     struct LitProgram {
         GlProgram program;
@@ -80,6 +80,7 @@ class WorldPass {
     std::array<CapsulePart, 3> CapsuleParts(const MeshItem& item) const;
     void DrawDepth(const MeshItem& item, RenderStats& stats);
 
+    GlState& m_gl;
     LitProgram m_lit[kLitVariants];
     LitProgram* m_active = nullptr;  // the one the camera being drawn uses
     bool m_pixelLighting = true;

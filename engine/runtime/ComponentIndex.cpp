@@ -7,9 +7,9 @@
 
 namespace rv {
 
-const std::vector<ComponentIndex::Member>& ComponentIndex::Members(std::type_index type, Cast cast,
+const std::vector<ComponentIndex::Member>& ComponentIndex::Members(const std::type_info& type, Cast cast,
                                                                    const std::vector<Component*>& alive) {
-    auto it = m_lists.find(type);
+    auto it = m_lists.find(&type);
     if (it != m_lists.end()) return it->second->members;
     auto list = std::make_unique<List>();
     list->cast = cast;
@@ -17,11 +17,11 @@ const std::vector<ComponentIndex::Member>& ComponentIndex::Members(std::type_ind
         if (c)
             if (void* asType = cast(*c)) list->members.push_back({c, asType});
     m_memberships.clear();
-    return m_lists.emplace(type, std::move(list)).first->second->members;
+    return m_lists.emplace(&type, std::move(list)).first->second->members;
 }
 
 const std::vector<ComponentIndex::List*>& ComponentIndex::ListsFor(Component& component) {
-    const std::type_index concrete(typeid(component));
+    const std::type_info* concrete = &typeid(component);
     auto it = m_memberships.find(concrete);
     if (it != m_memberships.end()) return it->second;
     std::vector<List*> lists;

@@ -1,6 +1,6 @@
 #pragma once
 #include <memory>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -25,7 +25,8 @@ class ComponentIndex {
 
     // The members of `type`; the first call for a type fills its list from
     // `alive` (the world's components in creation order, null slots skipped).
-    const std::vector<Member>& Members(std::type_index type, Cast cast, const std::vector<Component*>& alive);
+    const std::vector<Member>& Members(const std::type_info& type, Cast cast,
+                                       const std::vector<Component*>& alive);
     void Add(Component& component);
     void Remove(Component& component);
 
@@ -36,10 +37,13 @@ class ComponentIndex {
     };
     const std::vector<List*>& ListsFor(Component& component);
 
-    std::unordered_map<std::type_index, std::unique_ptr<List>> m_lists;  // by looked-for type
+    // Types are told apart by where their type_info lies, not by name: a
+    // name compares (and hashes) character by character, and a type seen
+    // under two addresses only gets two lists that hold the same members.
+    std::unordered_map<const std::type_info*, std::unique_ptr<List>> m_lists;  // by looked-for type
     // Concrete type -> the lists its components belong to; forgotten when a
     // new type is looked for, and worked out again on the next add or remove.
-    std::unordered_map<std::type_index, std::vector<List*>> m_memberships;
+    std::unordered_map<const std::type_info*, std::vector<List*>> m_memberships;
 };
 
 }  // namespace rv

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <type_traits>
 #include <typeinfo>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -175,6 +176,10 @@ class World {
     mutable ComponentIndex m_index;  // the lists fill on the first search for a type
     int m_batchDepth = 0;
     std::vector<Ref<SceneObject>> m_pendingDestroy;
+    // What GetSubsystem found for each type asked for, so a frame's many
+    // asks need no cast (a failed one compares type names). Emptied when a
+    // subsystem is added.
+    mutable std::vector<std::pair<const std::type_info*, void*>> m_subsystemsFound;
     std::vector<std::unique_ptr<Subsystem>> m_subsystems;
     int64_t m_physicsAccumulator = 0;
     bool m_quitting = false;
@@ -249,14 +254,20 @@ template <class T>
 T& World::AddSubsystem(std::unique_ptr<T> subsystem) {
     T& ref = *subsystem;
     m_subsystems.push_back(std::move(subsystem));
+    m_subsystemsFound.clear();
     return ref;
 }
 
 template <class T>
 T* World::GetSubsystem() const {
+    const std::type_info* type = &typeid(T);
+    for (const auto& [known, found] : m_subsystemsFound)
+        if (known == type) return static_cast<T*>(found);
+    T* result = nullptr;
     for (const auto& s : m_subsystems)
-        if (auto* t = dynamic_cast<T*>(s.get())) return t;
-    return nullptr;
+        if ((result = dynamic_cast<T*>(s.get()))) break;
+    m_subsystemsFound.emplace_back(type, result);
+    return result;
 }
 
 }  // namespace rv

@@ -22,10 +22,17 @@ std::shared_ptr<const rv::TriangleMesh> RampMesh(const glm::vec3& size) {
 }  // namespace
 
 std::optional<MapObjects> BuildMapObjects(rv::World& world, const MapContent& map, std::string& error) {
-    std::shared_ptr<const rv::NavMesh> navMesh = BuildMapNavMesh(map, error);
+    rv::NavMeshGeometry geometry = NavGeometryOf(map);
+    const rv::NavMeshSettings settings = MapNavMeshSettings();
+    // The map played again (a team match's next round) walks the mesh it had.
+    rv::NavigationSystem* kept = world.GetSubsystem<rv::NavigationSystem>();
+    std::shared_ptr<const rv::NavMesh> navMesh = kept ? kept->KeptMesh(geometry, settings) : nullptr;
+    if (!navMesh) navMesh = rv::NavMesh::Build(geometry, settings, error);
     if (!navMesh) return std::nullopt;
     rv::PhysicsWorld::Ensure(world);
-    rv::NavigationSystem::Ensure(world).SetMesh(navMesh);
+    rv::NavigationSystem& navigation = rv::NavigationSystem::Ensure(world);
+    navigation.Keep(std::move(geometry), settings, navMesh);
+    navigation.SetMesh(navMesh);
 
     MapObjects objects;
     objects.navMesh = navMesh;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/audio/AudioBackend.h"
 #include "engine/runtime/Time.h"
 #include "engine/runtime/World.h"
 
@@ -23,6 +24,9 @@ rv::Sequence UILoading::LoadAfterWait() {
 
 void UILoading::OnFrame() {
     if (m_load == 0 || !IsSequenceRunning(m_load)) return;
+    // The wait is the time to make the sounds the next scene will play
+    // first, one a frame, rather than in the middle of a fight.
+    if (auto* audio = GetWorld().GetSubsystem<rv::AudioBackend>()) audio->PrepareNextClip();
     m_waited += GetTime().delta;
     if (rv::Image* filler = img_Filler.Get())
         filler->SetFillFraction(std::min(1.0f, m_waited / kLoadDelaySeconds));

@@ -8,6 +8,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/StockSounds.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 
@@ -161,6 +162,26 @@ TEST_F(Mixer, PitchedVoicesPlayAResampledCopyAndOddPitchesAreTamed) {
         EXPECT_TRUE(backend->IsPlaying(7)) << pitch;
     }
     EXPECT_FLOAT_EQ(backend->ClipLength("long"), 20.0f);
+}
+
+// A loading screen makes the short clips one at a time; the long ones (music)
+// wait for their scene, and a clip already played is not made again.
+TEST_F(Mixer, ShortClipsAreMadeReadyOneAtATimeAheadOfTheirFirstPlay) {
+    ClipRegistry clips = TestClips();
+    clips.PromiseStockSounds(StockClipCache());
+    int shortStock = 0;
+    for (const StockSound& sound : StockSounds()) shortStock += sound.seconds <= 5.0f;
+    backend->SetClips(std::move(clips));
+    backend->Play(Request(1, "short", true));
+    int prepared = 0;
+    while (backend->PrepareNextClip() && prepared < 1000) ++prepared;
+    EXPECT_EQ(prepared, shortStock + 1);  // "music", not "long" nor the "short" played
+    EXPECT_FALSE(backend->PrepareNextClip());
+    backend->Play(Request(2, std::string(clips::HitMarker)));
+    EXPECT_TRUE(backend->IsPlaying(2));
+
+    backend->SetClips(TestClips());
+    EXPECT_TRUE(backend->PrepareNextClip());
 }
 
 TEST_F(Mixer, AnUnknownClipIsReportedOnceAndPlaysNothing) {

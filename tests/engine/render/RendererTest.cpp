@@ -101,6 +101,32 @@ TEST_F(RendererFixture, DrawsMeshesOverTheClearColourAndKeepsTheFrame) {
     std::filesystem::remove(path);
 }
 
+// The driver is told only what changed: a frame drawn again over the same
+// world sets no uniform a program already holds, yet a changed colour shows.
+TEST_F(RendererFixture, AFrameDrawnAgainSetsOnlyWhatChanged) {
+    Restart(false, false);
+    AddCamera({0, 0, 0, 1});
+    std::vector<MeshInstance*> boxes;
+    for (int i = 0; i < 6; ++i) boxes.push_back(&AddBox({i - 2.5f, 0, -6}, {1, 0, 0, 1}));
+    world->Frame(1.0f / 60.0f);
+    const RenderStats first = renderer->LastStats();
+    const Bitmap firstFrame = renderer->LastFrame();
+    world->Frame(1.0f / 60.0f);
+    const RenderStats again = renderer->LastStats();
+    EXPECT_EQ(renderer->LastFrame().At(160, 90), firstFrame.At(160, 90));
+    EXPECT_LT(again.gl.uniformCalls, first.gl.uniformCalls);
+    // At most the model of each draw, which differs from the one before it.
+    EXPECT_LE(again.gl.uniformCalls, again.worldDrawCalls);
+    EXPECT_LE(again.gl.framebufferBinds, 3);
+    EXPECT_GT(again.gl.calls, again.DrawCalls());
+
+    for (MeshInstance* box : boxes) box->material.colour = {0, 1, 0, 1};
+    world->Frame(1.0f / 60.0f);
+    const glm::u8vec4 centre = renderer->LastFrame().At(160, 90);
+    EXPECT_GT(centre.g, 200);
+    EXPECT_LT(centre.r, 40);
+}
+
 TEST_F(RendererFixture, TheWeaponCameraDrawsItsLayerOverTheWorld) {
     AddCamera({0, 0, 0, 1}, kEveryLayer & ~LayerBit(layers::kFirstPerson));
     Camera& weapon = AddCamera({0, 0, 0, 1}, LayerBit(layers::kFirstPerson));
