@@ -200,6 +200,22 @@ bool WorthReadingOnly(int rc) {
     }
 }
 
+// Why a file that can be read cannot be written, in the player's terms.
+std::string WhyNotWritable(const std::string& path, int rc, const std::string& message) {
+    constexpr std::uintmax_t kRoomForAFrame = 64 * 1024;
+    std::error_code ec;
+    const auto space = fs::space(fs::path(path).parent_path(), ec);
+    if ((rc & 0xff) == SQLITE_FULL || (!ec && space.available < kRoomForAFrame)) return "the disk is full";
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return "it or its folder is read-only";
+        default:
+            return message;
+    }
+}
+
 }  // namespace
 
 struct SqlitePrefsStore::Connection {
@@ -450,7 +466,8 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
             auto reader = std::make_unique<Connection>();
             std::string readWhy;
             if (reader->Open(path, readWhy, access) == Outcome::Ok) {
-                Log::Warning("[Prefs] The preference store " + path + " cannot be written (" + why +
+                Log::Warning("[Prefs] The preference store " + path + " cannot be written (" +
+                             WhyNotWritable(path, db->failure, why) +
                              "): its values are read, but progress is not being saved.");
                 return std::make_unique<SqlitePrefsStore>(path, std::move(reader), true);
             }
