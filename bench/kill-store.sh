@@ -65,8 +65,9 @@ cleared, bank = int(have.get("Assault_0_clearedLevel", 0)), int(have.get("treasu
 if cleared > prev_cleared and bank <= prev_bank:
     faults.append("a level cleared without its reward: Assault_0_clearedLevel %d -> %d, treasureBank %d -> %d"
                   % (prev_cleared, cleared, prev_bank, bank))
-print("%s %d %d %d %d %d" % ("ok" if not faults else "FAULT: " + "; ".join(faults), kills, heads,
-                             1 if present == defaults else (0 if not present else 2), cleared, bank))
+# The figures first: the verdict may run to many words.
+print("%d %d %d %d %d %s" % (kills, heads, 1 if present == defaults else (0 if not present else 2), cleared,
+                             bank, "ok" if not faults else "FAULT: " + "; ".join(faults)))
 PY
 }
 
@@ -97,11 +98,11 @@ for ((run = 1; run <= runs; ++run)); do
   (run_game "$store" "$run" "$level" -o /dev/null -e "inject=pwrite64:signal=KILL:when=$at" >/dev/null 2>&1) 2>/dev/null ||
     code=$?
   if (( code == 137 )); then killed=$((killed + 1)); else finished=$((finished + 1)); fi
-  read -r verdict kills heads defaults cleared bank \
+  read -r kills heads defaults cleared bank verdict \
     < <(check "$store" "$prevKills" "$prevHeads" "$prevCleared" "$prevBank" | tr -d '\r') || true
   if [ "$verdict" != "ok" ]; then
     failures=$((failures + 1))
-    echo "run $run (killed at write $at of $writes): $(check "$store" "$prevKills" "$prevHeads" "$prevCleared" "$prevBank")"
+    echo "run $run (killed at write $at of $writes): $verdict"
     cp "$store" "$work/../ravelin-kill-failed-$run.db" 2>/dev/null || true
   fi
   (( run % 4 == 1 )) && [ "$defaults" = 0 ] && partialFirstRuns=$((partialFirstRuns + 1))
