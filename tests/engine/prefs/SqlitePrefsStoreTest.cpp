@@ -192,8 +192,11 @@ TEST_F(SqlitePrefsStoreTest, AKeyKeptOwnReadsAsThisCopyWroteItWhileTheFileRecord
     EXPECT_EQ(a->GetInt("gameMode"), 1);
     EXPECT_EQ(b->GetInt("gameMode"), 0);
     EXPECT_EQ(a->GetInt("coin"), 125) << "a counter not kept is shared";
-    for (const PrefEntry& e : a->Entries())
-        if (e.key == "gameMode") EXPECT_EQ(std::get<int32_t>(e.value), 1) << "what this copy reads";
+    for (const PrefEntry& e : a->Entries()) {
+        if (e.key == "gameMode") {
+            EXPECT_EQ(std::get<int32_t>(e.value), 1) << "what this copy reads";
+        }
+    }
     a.reset();
     b.reset();
     auto later = SqlitePrefsStore::Open(path);
