@@ -435,6 +435,18 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
     return true;
 }
 
+// A file that cannot be written may still be read: through the log's index
+// where that can be had, else as a file nothing else writes meanwhile.
+std::unique_ptr<SqlitePrefsStore::Connection> OpenForReading(const std::string& path) {
+    for (auto access :
+         {SqlitePrefsStore::Connection::Access::Read, SqlitePrefsStore::Connection::Access::ReadUnshared}) {
+        auto reader = std::make_unique<SqlitePrefsStore::Connection>();
+        std::string why;
+        if (reader->Open(path, why, access) == Outcome::Ok) return reader;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path) {
@@ -462,15 +474,11 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
     if (outcome == Outcome::Unusable && WorthReadingOnly(db->failure) && IsRegularFile(path)) {
         // A read-only mount or a full disk: the player's progress is still
         // there to read, and play goes on in memory until it can be saved.
-        for (auto access : {Connection::Access::Read, Connection::Access::ReadUnshared}) {
-            auto reader = std::make_unique<Connection>();
-            std::string readWhy;
-            if (reader->Open(path, readWhy, access) == Outcome::Ok) {
-                Log::Warning("[Prefs] The preference store " + path + " cannot be written (" +
-                             WhyNotWritable(path, db->failure, why) +
-                             "): its values are read, but progress is not being saved.");
-                return std::make_unique<SqlitePrefsStore>(path, std::move(reader), true);
-            }
+        if (auto reader = OpenForReading(path)) {
+            Log::Warning("[Prefs] The preference store " + path + " cannot be written (" +
+                         WhyNotWritable(path, db->failure, why) +
+                         "): its values are read, but progress is not being saved.");
+            return std::make_unique<SqlitePrefsStore>(path, std::move(reader), true);
         }
     }
     if (outcome != Outcome::Ok) {
@@ -501,7 +509,7 @@ SqlitePrefsStore::~SqlitePrefsStore() {
     if (!m_readOnly) CommitWithin(kOpenBusyTimeoutMs);
     // Its connection closes first, so closing the store's, the last one,
     // copies the log back and removes it.
-    if (m_db->db) sqlite3_wal_hook(m_db->db, nullptr, nullptr);
+    if (m_db && m_db->db) sqlite3_wal_hook(m_db->db, nullptr, nullptr);
     m_checkpointer.reset();
 }
 
@@ -519,14 +527,14 @@ void SqlitePrefsStore::WaitForCheckpointForTesting() {
 
 void SqlitePrefsStore::LogFailure(const char* what, std::string_view key) const {
     Log::Error(std::string("[Prefs] Could not ") + what + " '" + EscapeForLine(key) + "' in " + m_path +
-               ": " + m_db->Message());
+               ": " + (m_db ? m_db->Message() : std::string("it cannot be opened now")));
 }
 
 void SqlitePrefsStore::ReportSaveFailure(int rc) const {
     const SaveFailure failure = ClassifySaveFailure(rc);
     if (m_reportedFailures & failure.bit) return;
     m_reportedFailures |= failure.bit;
-    const std::string why = failure.why ? failure.why : m_db->Message();
+    const std::string why = failure.why ? failure.why : m_db ? m_db->Message() : "it cannot be opened now";
     Log::Error("[Prefs] Could not save to " + m_path + ": " + why +
                "; progress is not being saved. It is kept for this run and saved when the store can be "
                "written again.");
@@ -538,7 +546,7 @@ std::optional<PrefValue> SqlitePrefsStore::Read(std::string_view key) const {
         if (it == m_known.end()) return std::nullopt;
         return it->second;
     };
-    if (m_pendingIndex.count(key) || m_readsBlocked || m_ownWritten.count(key)) return known();
+    if (!m_db || m_pendingIndex.count(key) || m_readsBlocked || m_ownWritten.count(key)) return known();
     sqlite3_stmt* s = m_db->get.get();
     Use use(s);
     const int rc = BindKey(s, 1, key) ? sqlite3_step(s) : SQLITE_MISUSE;
@@ -649,9 +657,16 @@ bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
 
 bool SqlitePrefsStore::WriteAgain() {
     if (++m_commitsReadOnly % kWriteAgainEveryCommits != 0) return false;
+    // Closed first: connections of one process share what they know of the
+    // file's log index, so a reader kept open would make the writer read-only too.
+    m_db.reset();
     auto db = std::make_unique<Connection>();
     std::string why;
-    if (db->Open(m_path, why) != Outcome::Ok || db->readOnly) return false;
+    if (db->Open(m_path, why) != Outcome::Ok || db->readOnly) {
+        db.reset();
+        m_db = OpenForReading(m_path);  // null: what is known is all there is to read
+        return false;
+    }
     // The values read so far and the writes staged stay as they are: the
     // staged adds go on top of what the file holds now.
     m_db = std::move(db);
@@ -700,8 +715,9 @@ int SqlitePrefsStore::WriteStaged(bool adds) {
 
 std::vector<PrefEntry> SqlitePrefsStore::Entries() const {
     std::map<std::string, PrefValue, std::less<>> all;
-    sqlite3_stmt* s = m_db->list.get();
-    {
+    if (!m_db) all = m_known;
+    sqlite3_stmt* s = m_db ? m_db->list.get() : nullptr;
+    if (s) {
         Use use(s);
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -725,7 +741,7 @@ std::vector<PrefEntry> SqlitePrefsStore::Entries() const {
 }
 
 bool SqlitePrefsStore::ExecuteForTesting(const std::string& sql) {
-    return m_db->Exec(sql.c_str()) == SQLITE_OK;
+    return m_db && m_db->Exec(sql.c_str()) == SQLITE_OK;
 }
 
 }  // namespace rv

@@ -1,6 +1,7 @@
 // A store on a file system that will not take writes: a read-only mount, a
 // full disk. These need mounts, so they run as root (as the suite does on
-// the build machines) and skip elsewhere.
+// the build machines) and skip elsewhere; a log index that cannot be made
+// shows the same everywhere.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -60,6 +61,15 @@ const Unwritable kCases[] = {
      },
      [](const TempDir& dir) { FillDisk(Where(dir) + "/filler"); },
      [](const TempDir& dir) { fs::remove(Where(dir) + "/filler"); }},
+    // No mount needed: a folder where the log's index file would go makes
+    // the file unwritable the same way a read-only mount does.
+    {"LogIndexBlocked",
+     [](const TempDir& dir) {
+         fs::create_directory(Where(dir));
+         return true;
+     },
+     [](const TempDir& dir) { fs::create_directory(Where(dir) + "/prefs.db-shm"); },
+     [](const TempDir& dir) { fs::remove(Where(dir) + "/prefs.db-shm"); }},
 };
 
 class UnwritableStore : public ::testing::TestWithParam<Unwritable> {
@@ -75,7 +85,7 @@ class UnwritableStore : public ::testing::TestWithParam<Unwritable> {
         ASSERT_TRUE(store->Commit());
     }
     void TearDown() override {
-        if (mounted) Shell("umount -l " + Where(dir));
+        if (mounted && std::string(GetParam().name) != "LogIndexBlocked") Shell("umount -l " + Where(dir));
     }
     // Commits until the store takes writes again, as the frames of a game would.
     bool CommitUntilSaved(SqlitePrefsStore& store) {
