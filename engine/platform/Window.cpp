@@ -5,6 +5,7 @@
 
 #include <cstring>
 
+#include "engine/platform/GraphicsDrivers.h"
 #include "engine/runtime/Log.h"
 
 namespace rv {
@@ -40,7 +41,9 @@ SDL_GLContext OpenGlWindow(const WindowSettings& settings, SDL_Window*& window, 
         error = std::string("no OpenGL ES 3.0 context: ") + SDL_GetError();
         SDL_DestroyWindow(window);
         window = nullptr;
+        return context;
     }
+    KeepGraphicsDriversLoaded();
     return context;
 }
 

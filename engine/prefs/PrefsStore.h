@@ -65,6 +65,14 @@ class PrefsStore {
     // could not be saved now; they are then kept and saved at a later commit.
     virtual bool Commit() { return true; }
 
+    // Makes `key` this copy's own: once this copy writes it, its reads give
+    // what this copy wrote, whatever another copy of the game writes to the
+    // same file meanwhile. The file still gets every write and stays the
+    // record. For what one copy hands from its menu to its mission, which a
+    // second copy must not change under it. A store no other copy can open
+    // needs nothing for it.
+    virtual void KeepOwnCopy(std::string_view /*key*/) {}
+
   protected:
     virtual std::optional<PrefValue> Read(std::string_view key) const = 0;
     virtual void Write(std::string_view key, PrefValue value) = 0;

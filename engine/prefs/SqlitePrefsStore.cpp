@@ -167,6 +167,55 @@ int BindStatic(sqlite3_stmt* s, int index, std::string_view text) {
     return sqlite3_bind_text(s, index, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
 }
 
+// A file name as a URI, for the options only a URI can give: read-only,
+// and "immutable", which reads without the log's index file.
+std::string ReadOnlyUri(const std::string& path, bool unshared) {
+    std::string uri = "file:";
+    for (char c : path) {
+        if (c == '%' || c == '?' || c == '#') {
+            static constexpr char kHex[] = "0123456789abcdef";
+            const auto byte = static_cast<unsigned char>(c);
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        } else {
+            uri += c;
+        }
+    }
+    return uri + (unshared ? "?mode=ro&immutable=1" : "?mode=ro");
+}
+
+// Whether a store that cannot be opened for writing may still be read: not
+// when another program holds it locked, which is waited out instead.
+bool WorthReadingOnly(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// Why a file that can be read cannot be written, in the player's terms.
+std::string WhyNotWritable(const std::string& path, int rc, const std::string& message) {
+    constexpr std::uintmax_t kRoomForAFrame = 64 * 1024;
+    std::error_code ec;
+    const auto space = fs::space(fs::path(path).parent_path(), ec);
+    if ((rc & 0xff) == SQLITE_FULL || (!ec && space.available < kRoomForAFrame)) return "the disk is full";
+    switch (rc & 0xff) {
+        case SQLITE_CANTOPEN:
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+            return "it or its folder is read-only";
+        default:
+            return message;
+    }
+}
+
 }  // namespace
 
 struct SqlitePrefsStore::Connection {
@@ -213,14 +262,32 @@ struct SqlitePrefsStore::Connection {
     }
 
     // Opens and checks the file. On failure `why` says what was wrong.
-    Outcome Open(const std::string& path, std::string& why) {
+    // How a file is opened: for writing; for reading only; for reading a
+    // file whose log index cannot be made (a read-only mount, a full disk),
+    // trusting that nothing else writes it meanwhile.
+    enum class Access { Write, Read, ReadUnshared };
+
+    // Opens and checks the file; on failure `why` says what was wrong and
+    // `failure` holds SQLite's code for it.
+    Outcome Open(const std::string& path, std::string& why, Access access = Access::Write) {
+        const Outcome outcome = OpenAs(path, why, access);
+        if (outcome != Outcome::Ok && db) failure = sqlite3_extended_errcode(db);
+        return outcome;
+    }
+
+    int failure = SQLITE_OK;
+
+    Outcome OpenAs(const std::string& path, std::string& why, Access access) {
         std::error_code ec;
         const auto status = fs::status(path, ec);
         if (!ec && fs::exists(status) && !fs::is_regular_file(status)) {
             why = "it is not a regular file";
             return Outcome::Unusable;
         }
-        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        int rc = access == Access::Write
+                     ? sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+                     : sqlite3_open_v2(ReadOnlyUri(path, access == Access::ReadUnshared).c_str(), &db,
+                                       SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
         if (rc != SQLITE_OK) {
             why = Message();
             return Classify(rc);
@@ -232,7 +299,7 @@ struct SqlitePrefsStore::Connection {
         if (Outcome o = QuickCheck(why); o != Outcome::Ok) return o;
         bool hasTable = false;
         if (Outcome o = CheckShape(hasTable, why); o != Outcome::Ok) return o;
-        readOnly = IsReadOnly();
+        readOnly = access != Access::Write || IsReadOnly();
         if (readOnly && !hasTable) {
             why = "it is read-only and holds no preferences yet";
             return Outcome::Unusable;
@@ -334,6 +401,11 @@ struct SqlitePrefsStore::Connection {
 
 namespace {
 
+bool IsRegularFile(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
 std::string FreeAsideName(const std::string& path) {
     for (int n = 1; n < 100000; ++n) {
         std::string candidate = path + ".damaged-" + std::to_string(n);
@@ -363,6 +435,18 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
     return true;
 }
 
+// A file that cannot be written may still be read: through the log's index
+// where that can be had, else as a file nothing else writes meanwhile.
+std::unique_ptr<SqlitePrefsStore::Connection> OpenForReading(const std::string& path) {
+    for (auto access :
+         {SqlitePrefsStore::Connection::Access::Read, SqlitePrefsStore::Connection::Access::ReadUnshared}) {
+        auto reader = std::make_unique<SqlitePrefsStore::Connection>();
+        std::string why;
+        if (reader->Open(path, why, access) == Outcome::Ok) return reader;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path) {
@@ -387,6 +471,16 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
                    "); it is left as it is and not used as the preference store.");
         return nullptr;
     }
+    if (outcome == Outcome::Unusable && WorthReadingOnly(db->failure) && IsRegularFile(path)) {
+        // A read-only mount or a full disk: the player's progress is still
+        // there to read, and play goes on in memory until it can be saved.
+        if (auto reader = OpenForReading(path)) {
+            Log::Warning("[Prefs] The preference store " + path + " cannot be written (" +
+                         WhyNotWritable(path, db->failure, why) +
+                         "): its values are read, but progress is not being saved.");
+            return std::make_unique<SqlitePrefsStore>(path, std::move(reader), true);
+        }
+    }
     if (outcome != Outcome::Ok) {
         Log::Error("[Prefs] Cannot use the preference store " + path + ": " + why + ".");
         return nullptr;
@@ -400,6 +494,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::Open(const std::string& path
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path, std::unique_ptr<Connection> db, bool readOnly)
     : m_path(std::move(path)), m_db(std::move(db)), m_readOnly(readOnly) {
+    // Opened for reading only, the player was told once; a commit that fails
+    // after the file is reopened for writing says nothing new.
+    if (m_readOnly) m_reportedFailures = ~0u;
     for (PrefEntry& e : Entries()) m_known.emplace(std::move(e.key), std::move(e.value));
     if (!m_readOnly) {
         m_checkpointer = std::make_unique<LogCheckpointer>(m_path);
@@ -412,7 +509,7 @@ SqlitePrefsStore::~SqlitePrefsStore() {
     if (!m_readOnly) CommitWithin(kOpenBusyTimeoutMs);
     // Its connection closes first, so closing the store's, the last one,
     // copies the log back and removes it.
-    if (m_db->db) sqlite3_wal_hook(m_db->db, nullptr, nullptr);
+    if (m_db && m_db->db) sqlite3_wal_hook(m_db->db, nullptr, nullptr);
     m_checkpointer.reset();
 }
 
@@ -430,14 +527,14 @@ void SqlitePrefsStore::WaitForCheckpointForTesting() {
 
 void SqlitePrefsStore::LogFailure(const char* what, std::string_view key) const {
     Log::Error(std::string("[Prefs] Could not ") + what + " '" + EscapeForLine(key) + "' in " + m_path +
-               ": " + m_db->Message());
+               ": " + (m_db ? m_db->Message() : std::string("it cannot be opened now")));
 }
 
 void SqlitePrefsStore::ReportSaveFailure(int rc) const {
     const SaveFailure failure = ClassifySaveFailure(rc);
     if (m_reportedFailures & failure.bit) return;
     m_reportedFailures |= failure.bit;
-    const std::string why = failure.why ? failure.why : m_db->Message();
+    const std::string why = failure.why ? failure.why : m_db ? m_db->Message() : "it cannot be opened now";
     Log::Error("[Prefs] Could not save to " + m_path + ": " + why +
                "; progress is not being saved. It is kept for this run and saved when the store can be "
                "written again.");
@@ -449,7 +546,7 @@ std::optional<PrefValue> SqlitePrefsStore::Read(std::string_view key) const {
         if (it == m_known.end()) return std::nullopt;
         return it->second;
     };
-    if (m_pendingIndex.count(key) || m_readsBlocked) return known();
+    if (!m_db || m_pendingIndex.count(key) || m_readsBlocked || m_ownWritten.count(key)) return known();
     sqlite3_stmt* s = m_db->get.get();
     Use use(s);
     const int rc = BindKey(s, 1, key) ? sqlite3_step(s) : SQLITE_MISUSE;
@@ -479,7 +576,16 @@ SqlitePrefsStore::Staged& SqlitePrefsStore::StageFor(std::string_view key) {
     return m_pending.back();
 }
 
+void SqlitePrefsStore::KeepOwnCopy(std::string_view key) {
+    m_kept.emplace(key);
+}
+
+void SqlitePrefsStore::NoteOwnWrite(std::string_view key) {
+    if (m_kept.count(key) && !m_ownWritten.count(key)) m_ownWritten.emplace(key);
+}
+
 void SqlitePrefsStore::Write(std::string_view key, PrefValue value) {
+    NoteOwnWrite(key);
     Staged& staged = StageFor(key);
     staged.add = false;
     staged.delta = 0;
@@ -514,6 +620,7 @@ int32_t SqlitePrefsStore::AddInt(std::string_view key, int32_t delta) {
             staged.delta = total;
     }  // a staged value just becomes the sum
     m_known.insert_or_assign(std::string(key), PrefValue(sum));
+    NoteOwnWrite(key);
     return sum;
 }
 
@@ -524,7 +631,7 @@ bool SqlitePrefsStore::Commit() {
 bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
     m_readsBlocked = false;
     if (m_pending.empty()) return true;
-    if (m_readOnly) return false;  // said so once, when it was opened
+    if (m_readOnly && !WriteAgain()) return false;  // said so once, when it was opened
     if (busyTimeoutMs != kFrameBusyTimeoutMs) sqlite3_busy_timeout(m_db->db, busyTimeoutMs);
     int rc = Connection::Step(m_db->begin);
     if (rc == SQLITE_OK) rc = WriteStaged(true);
@@ -545,6 +652,28 @@ bool SqlitePrefsStore::CommitWithin(int busyTimeoutMs) {
         m_failing = false;
         Log::Info("[Prefs] " + m_path + " can be written again; the progress kept in memory is saved.");
     }
+    return true;
+}
+
+bool SqlitePrefsStore::WriteAgain() {
+    if (++m_commitsReadOnly % kWriteAgainEveryCommits != 0) return false;
+    // Closed first: connections of one process share what they know of the
+    // file's log index, so a reader kept open would make the writer read-only too.
+    m_db.reset();
+    auto db = std::make_unique<Connection>();
+    std::string why;
+    if (db->Open(m_path, why) != Outcome::Ok || db->readOnly) {
+        db.reset();
+        m_db = OpenForReading(m_path);  // null: what is known is all there is to read
+        return false;
+    }
+    // The values read so far and the writes staged stay as they are: the
+    // staged adds go on top of what the file holds now.
+    m_db = std::move(db);
+    m_readOnly = false;
+    m_failing = true;  // so the commit that saves the staged writes says so
+    m_checkpointer = std::make_unique<LogCheckpointer>(m_path);
+    sqlite3_wal_hook(m_db->db, &SqlitePrefsStore::OnLogWritten, this);
     return true;
 }
 
@@ -586,8 +715,9 @@ int SqlitePrefsStore::WriteStaged(bool adds) {
 
 std::vector<PrefEntry> SqlitePrefsStore::Entries() const {
     std::map<std::string, PrefValue, std::less<>> all;
-    sqlite3_stmt* s = m_db->list.get();
-    {
+    if (!m_db) all = m_known;
+    sqlite3_stmt* s = m_db ? m_db->list.get() : nullptr;
+    if (s) {
         Use use(s);
         int rc;
         while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
@@ -603,6 +733,7 @@ std::vector<PrefEntry> SqlitePrefsStore::Entries() const {
         }
     }
     for (const Staged& staged : m_pending) all.insert_or_assign(staged.key, m_known.at(staged.key));
+    for (const std::string& key : m_ownWritten) all.insert_or_assign(key, m_known.at(key));
     std::vector<PrefEntry> out;
     out.reserve(all.size());
     for (auto& [key, value] : all) out.push_back({key, std::move(value)});
@@ -610,7 +741,7 @@ std::vector<PrefEntry> SqlitePrefsStore::Entries() const {
 }
 
 bool SqlitePrefsStore::ExecuteForTesting(const std::string& sql) {
-    return m_db->Exec(sql.c_str()) == SQLITE_OK;
+    return m_db && m_db->Exec(sql.c_str()) == SQLITE_OK;
 }
 
 }  // namespace rv

@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,22 +16,24 @@ class LogCheckpointer;
 // The game's store: one SQLite file. WAL journal with synchronous=NORMAL,
 // bound parameters only. Writes are staged in memory and reads see them at
 // once; Commit() saves everything staged as one transaction, so a frame's
-// writes land together or not at all. When the file cannot be written (held
-// locked by another program, read-only, a full disk) the staged writes stay
-// readable, one line per kind of failure says progress is not being saved,
-// and every later commit tries them again. A commit or a read waits for a
-// lock at most kFrameBusyTimeoutMs, so a locked store never stalls a frame.
+// writes land together or not at all. Keys kept as this copy's own
+// (KeepOwnCopy) read as this copy wrote them, not as the file holds them. When the file cannot be written
+// (held locked by another program, read-only, a full disk) the staged writes stay readable, one line per kind
+// of failure says progress is not being saved, and every later commit tries them again. A commit or a read
+// waits for a lock at most kFrameBusyTimeoutMs, so a locked store never stalls a frame.
 class SqlitePrefsStore : public PrefsStore {
   public:
     // Opens the store at `path`, creating the file when it is missing. A file
     // that is damaged is moved aside under a name that is not taken yet
     // (path.damaged-1, -2, ...), one log line says so, and a fresh store
     // starts in its place. A sound SQLite file of another program is left
-    // untouched. A read-only file is opened for reading with a warning: play
-    // goes on and nothing is saved. Returns null, after logging why, when no
-    // store can be had at `path`: another program's database, a folder that
-    // cannot be written, a path that is not a regular file, or a lock held
-    // for longer than kOpenBusyTimeoutMs.
+    // untouched. A file that can be read but not written (read-only, on a
+    // read-only mount, on a full disk) is opened for reading with one
+    // warning: play goes on in memory, and what it changed is saved once the
+    // file can be written again. Returns null, after logging why, when no
+    // store can be had at `path`: another program's database, a new file in
+    // a folder that cannot be written, a path that is not a regular file, or
+    // a lock held for longer than kOpenBusyTimeoutMs.
     static std::unique_ptr<SqlitePrefsStore> Open(const std::string& path);
     struct Connection;  // SQLite stays out of this header; only Open makes one
     SqlitePrefsStore(std::string path, std::unique_ptr<Connection> db, bool readOnly);
@@ -47,6 +50,7 @@ class SqlitePrefsStore : public PrefsStore {
     int32_t AddInt(std::string_view key, int32_t delta) override;
     std::vector<PrefEntry> Entries() const override;
     bool Commit() override;
+    void KeepOwnCopy(std::string_view key) override;
 
     // Runs one SQL statement on the store's own connection; tests use it to
     // bring on a fault (PRAGMA query_only, PRAGMA max_page_count).
@@ -55,6 +59,9 @@ class SqlitePrefsStore : public PrefsStore {
     void WaitForCheckpointForTesting();
 
     static constexpr int kOpenBusyTimeoutMs = 3000;
+    // A store that could only be opened for reading is tried for writing
+    // again at every this many commits (a few seconds of play).
+    static constexpr unsigned kWriteAgainEveryCommits = 240;
     static constexpr int kFrameBusyTimeoutMs = 10;
 
   protected:
@@ -70,7 +77,11 @@ class SqlitePrefsStore : public PrefsStore {
         int64_t delta = 0;
     };
     Staged& StageFor(std::string_view key);
+    void NoteOwnWrite(std::string_view key);
     bool CommitWithin(int busyTimeoutMs);
+    // A store opened for reading only: every so often, whether it can be
+    // written now; if so it is reopened for writing.
+    bool WriteAgain();
     // Writes the staged adds, or the staged values, inside the open transaction.
     int WriteStaged(bool adds);
     static int OnLogWritten(void* self, sqlite3* db, const char* name, int pages);
@@ -87,8 +98,13 @@ class SqlitePrefsStore : public PrefsStore {
     // file held when last read. Reads fall back on it while the file is locked.
     mutable std::map<std::string, PrefValue, std::less<>> m_known;
     mutable bool m_readsBlocked = false;  // until the next commit
+    // Keys kept as this copy wrote them (KeepOwnCopy), and those of them it
+    // has written: these read from m_known, never from the file.
+    std::set<std::string, std::less<>> m_kept;
+    std::set<std::string, std::less<>> m_ownWritten;
     mutable unsigned m_reportedFailures = 0;
     bool m_failing = false;
+    unsigned m_commitsReadOnly = 0;
     std::unique_ptr<LogCheckpointer> m_checkpointer;
 };
 

@@ -61,7 +61,16 @@ void GameConfiguration::OnCreated() {
         rv::Log::Warning(
             "[GameConfiguration] '" + Object().name +
             "' needs an AudioSource on its first child for the button click; the click stays silent.");
+    KeepHandOverOwn(rv::Prefs::Current());
     if (GetGameIntegerGameValue(defaultKey) == 0) WriteFirstRunDefaults();
+}
+
+void GameConfiguration::KeepHandOverOwn(rv::PrefsStore& store) {
+    for (const std::string* key :
+         {&gameModeKey, &gameSelectedLevelKey, &gameSelectedEnvironment, &gameSelectedCampanion,
+          &gameSelectedWeapon, &gameLevelPP, &gameLevelMinimumReward, &gameTeamsRoundKey, &gameTeamAWinRound,
+          &gameTeamBWinRound, &fromGameplayKey})
+        store.KeepOwnCopy(*key);
 }
 
 void GameConfiguration::WriteFirstRunDefaults() {

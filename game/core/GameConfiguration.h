@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/prefs/PrefsStore.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "game/core/TeamRecords.h"
@@ -112,6 +113,12 @@ class GameConfiguration : public rv::Component {
     static void ClearCarriedValues();
 
     void OnCreated() override;
+
+    // What this copy of the game hands from its menu to its mission, and a
+    // TeamsUp match from round to round. A second copy on the same store
+    // writes the same keys for its own mission, so this copy reads these as
+    // it wrote them (PrefsStore::KeepOwnCopy); the store still records them.
+    static void KeepHandOverOwn(rv::PrefsStore& store);
 
   private:
     void WriteFirstRunDefaults();

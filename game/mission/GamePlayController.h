@@ -202,7 +202,9 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     rv::Sequence TeamsRoundComplete(RoundStatus status);
     rv::Sequence TDMCompleted();
     std::string GetTDMMatchStatusString() const;
-    static std::string MemberTallyKey(int i, const TDMMemberStats& member, const char* what);
+    // A member's tally over a TeamsUp match's rounds: "0_Akills" for team A's
+    // member 0 (the player), "3_Bdeaths" for team B's member 3.
+    static std::string MemberTallyKey(char team, int i, const char* what);
     bool IsRoundOver() const { return m_outcome.IsRoundOver(); }
     bool IsTeamMatchOver() const { return m_outcome.IsMatchOver(); }
     bool IsTeamMode() const { return currentMode == GameModes::TDM || currentMode == GameModes::TeamsUp; }

@@ -71,8 +71,8 @@ std::string GamePlayController::GetTDMMatchStatusString() const {
     return m_team.StatusText();
 }
 
-std::string GamePlayController::MemberTallyKey(int i, const TDMMemberStats& member, const char* what) {
-    return TeamMatch::MemberTallyKey(i, member, what);
+std::string GamePlayController::MemberTallyKey(char team, int i, const char* what) {
+    return TeamMatch::MemberTallyKey(team, i, what);
 }
 
 }  // namespace game

@@ -71,32 +71,51 @@ void MissionComplete::OnCreated() {
         rv::Log::Warning("[MissionComplete] No double-reward button under the double-reward holder.");
 }
 
+MissionComplete::Paid MissionComplete::Rewards(int kills, int headShot, int time) const {
+    Paid paid;
+    paid.kills = ClampToInt(Product(kills, offSetPerKill));
+    paid.headShots = ClampToInt(Product(headShot, offsetPerHeadShot));
+    paid.time = ClampToInt(Product(time, offsetForTime));
+    paid.total = ClampToInt(static_cast<int64_t>(paid.kills) + paid.headShots + paid.time);
+    return paid;
+}
+
+void MissionComplete::PayMissionComplete(int kills, int headShot, int time) {
+    if (m_paid) return;
+    m_paid = Rewards(kills, headShot, time);
+    totalReward = m_paid->total;
+    GiveRewardTreasurebank(GetWorld().GetRandom().Between(30, 50));
+    GiveRewardPerkPoints(GC::GetGameIntegerGameValue(GC::gameLevelPP));
+    GC::SetVariableIntegerGameValue(GC::gameGoldKey, Boosted(totalReward));
+}
+
+void MissionComplete::PayMissionFailed(int kills, int headShot, int time) {
+    if (m_paid) return;
+    m_paid = Rewards(kills, headShot, time);
+    m_paid->total = ClampToInt(static_cast<int64_t>(m_paid->total) +
+                               GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward));
+    GC::SetVariableIntegerGameValue(GC::gameGoldKey, Boosted(m_paid->total));
+}
+
 void MissionComplete::InitStatsMissionComplete(int kills, int headShot, int time) {
     Show(btn_Next, true);
     const AdsManager* ads = AdsManager::Instance();
     Show(btn_DoubleReward, ads && ads->HasRewardedVideo());
-
-    const int killReward = ClampToInt(Product(kills, offSetPerKill));
-    const int headShotReward = ClampToInt(Product(headShot, offsetPerHeadShot));
-    const int timeReward = ClampToInt(Product(time, offsetForTime));
-    totalReward = ClampToInt(static_cast<int64_t>(killReward) + headShotReward + timeReward);
-
-    GiveRewardTreasurebank(GetWorld().GetRandom().Between(30, 50));
-    GiveRewardPerkPoints(GC::GetGameIntegerGameValue(GC::gameLevelPP));
-    ShowRows(killReward, headShotReward, timeReward, totalReward);
-    GC::SetVariableIntegerGameValue(GC::gameGoldKey, Boosted(totalReward));
+    PayMissionComplete(kills, headShot, time);
+    const Paid paid = *m_paid;
+    m_paid.reset();  // shown: a result shown again is a new one
+    InitTreasureBankStats();
+    InitPlayerProfileStats();
+    ShowRows(paid.kills, paid.headShots, paid.time, paid.total);
 }
 
 void MissionComplete::InitStatsMissionFailed(int kills, int headShot, int time) {
     Show(btn_MainMenu, true);
     Show(btn_Restart, true);
-    const int killReward = ClampToInt(Product(kills, offSetPerKill));
-    const int headShotReward = ClampToInt(Product(headShot, offsetPerHeadShot));
-    const int timeReward = ClampToInt(Product(time, offsetForTime));
-    const int total = ClampToInt(static_cast<int64_t>(killReward) + headShotReward + timeReward +
-                                 GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward));
-    ShowRows(killReward, headShotReward, timeReward, total);
-    GC::SetVariableIntegerGameValue(GC::gameGoldKey, Boosted(total));
+    PayMissionFailed(kills, headShot, time);
+    const Paid paid = *m_paid;
+    m_paid.reset();
+    ShowRows(paid.kills, paid.headShots, paid.time, paid.total);
 }
 
 void MissionComplete::ShowRows(int kills, int headShots, int time, int total) {

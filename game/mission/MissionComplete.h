@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <optional>
 #include <string>
 
 #include "engine/runtime/Component.h"
@@ -35,6 +36,12 @@ class MissionComplete : public rv::Component {
 
     static constexpr int kTreasureBankLimit = 1000;
 
+    // Pays a mission's reward, once: the mission calls these in the frame
+    // that stores its outcome (the level cleared), so a game killed before
+    // the result screen shows keeps both or neither.
+    void PayMissionComplete(int kills, int headShot, int time);
+    void PayMissionFailed(int kills, int headShot, int time);
+    // Shows the result paid, paying it first if that has not been done.
     void InitStatsMissionComplete(int kills, int headShot, int time);
     void InitStatsMissionFailed(int kills, int headShot, int time);
     void OnDoubleReward();
@@ -56,6 +63,13 @@ class MissionComplete : public rv::Component {
     void OnCreated() override;
 
   private:
+    // The rows of the reward paid: kills, headshots, time and total, before the boost.
+    struct Paid {
+        int kills = 0, headShots = 0, time = 0, total = 0;
+    };
+    Paid Rewards(int kills, int headShot, int time) const;
+    std::optional<Paid> m_paid;
+
     void ShowRows(int kills, int headShots, int time, int total);
     void SetRow(size_t row, int base, int boosted);
 };

@@ -28,25 +28,34 @@ void MissionOutcome::StartOutcome(MissionState outcome) {
 rv::Sequence MissionOutcome::MissionComplete() {
     co_await rv::Wait(2.0f);
     InitUIAccordingToMissionState(MissionState::completed);
+    // Paid in the frame that stores the level cleared: a phone that kills
+    // the game before the result screen must not keep one without the other.
+    const bool shooting = m_mission->currentLevel && m_mission->currentLevel->type == LevelType::Shooting;
+    const int kills = shooting ? m_mission->m_waves.Kills() : 0;
+    const int headShots = shooting ? m_mission->m_waves.HeadShots() : 0;
+    const int time = GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward);
+    if (game::MissionComplete* result = m_scene->scrnMissionComplete.Get())
+        result->PayMissionComplete(kills, headShots, time);
     co_await rv::Wait(5.0f);
     if (rv::SceneObject* o = m_scene->scrnVictory.Get()) o->SetOn(false);
     if (game::MissionComplete* result = m_scene->scrnMissionComplete.Get()) {
         result->Object().SetOn(true);
-        const bool shooting = m_mission->currentLevel && m_mission->currentLevel->type == LevelType::Shooting;
-        result->InitStatsMissionComplete(shooting ? m_mission->m_waves.Kills() : 0,
-                                         shooting ? m_mission->m_waves.HeadShots() : 0,
-                                         GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward));
+        result->InitStatsMissionComplete(kills, headShots, time);
     }
 }
 
 rv::Sequence MissionOutcome::MissionFailedSequence() {
     co_await rv::Wait(1.0f);
     InitUIAccordingToMissionState(MissionState::failed);
+    const int kills = m_mission->m_waves.Kills();
+    const int headShots = m_mission->m_waves.HeadShots();
+    if (game::MissionComplete* result = m_scene->scrnMissionComplete.Get())
+        result->PayMissionFailed(kills, headShots, 10);
     co_await rv::Wait(4.0f);
     if (rv::SceneObject* o = m_scene->scrnGameOver.Get()) o->SetOn(false);
     if (game::MissionComplete* result = m_scene->scrnMissionComplete.Get()) {
         result->Object().SetOn(true);
-        result->InitStatsMissionFailed(m_mission->m_waves.Kills(), m_mission->m_waves.HeadShots(), 10);
+        result->InitStatsMissionFailed(kills, headShots, 10);
     }
 }
 

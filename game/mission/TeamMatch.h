@@ -86,7 +86,9 @@ class TeamMatch {
     void CheckRoundStatus();
     rv::Sequence TeamsRoundComplete(RoundStatus status);
     rv::Sequence TDMCompleted();
-    static std::string MemberTallyKey(int i, const TDMMemberStats& member, const char* what);
+    // A member's tally over a TeamsUp match's rounds: "0_Akills" for team A's
+    // member 0 (the player), "3_Bdeaths" for team B's member 3.
+    static std::string MemberTallyKey(char team, int i, const char* what);
 
     // The kills and deaths the damage code reports.
     void ReportKillByA(int killerID, int killedID);

@@ -338,20 +338,23 @@ void TeamMatch::CheckRoundStatus() {
     }
 }
 
-std::string TeamMatch::MemberTallyKey(int i, const TDMMemberStats& member, const char* what) {
-    return std::to_string(i) + "_" + member.name + what;
+// Named after the member's place in its team, not its name: the bots' names
+// are drawn anew for every match, and keys named after them would pile up in
+// the store, one pair a bot, never read again.
+std::string TeamMatch::MemberTallyKey(char team, int i, const char* what) {
+    return std::to_string(i) + "_" + team + what;
 }
 
 rv::Sequence TeamMatch::TeamsRoundComplete(RoundStatus /*status*/) {
     if (m_roundTimer) m_mission->StopSequence(m_roundTimer);
     m_roundTimer = 0;
-    auto forEachMember = [&](const std::function<void(int, const TDMMemberStats&)>& each) {
-        for (size_t i = 0; i < m_teamA.size(); ++i) each(static_cast<int>(i), m_teamA[i]);
-        for (size_t i = 0; i < m_teamB.size(); ++i) each(static_cast<int>(i), m_teamB[i]);
+    auto forEachMember = [&](const std::function<void(char, int, const TDMMemberStats&)>& each) {
+        for (size_t i = 0; i < m_teamA.size(); ++i) each('A', static_cast<int>(i), m_teamA[i]);
+        for (size_t i = 0; i < m_teamB.size(); ++i) each('B', static_cast<int>(i), m_teamB[i]);
     };
-    forEachMember([](int i, const TDMMemberStats& m) {
-        GC::SetVariableIntegerGameValue(MemberTallyKey(i, m, "kills"), m.kills);
-        GC::SetVariableIntegerGameValue(MemberTallyKey(i, m, "deaths"), m.deaths);
+    forEachMember([](char team, int i, const TDMMemberStats& m) {
+        GC::SetVariableIntegerGameValue(MemberTallyKey(team, i, "kills"), m.kills);
+        GC::SetVariableIntegerGameValue(MemberTallyKey(team, i, "deaths"), m.deaths);
     });
     GC::SetVariableIntegerGameValue(GC::gameTeamsRoundKey, 1);
     co_await rv::Wait(2.0f);
@@ -373,9 +376,9 @@ rv::Sequence TeamMatch::TeamsRoundComplete(RoundStatus /*status*/) {
 
     if (TDMCompleteScreen* screen = m_scene->screen_TDMCompleted.Get())
         screen->InitScreen(m_teamA, m_teamB, StatusText(), ScoreA(), ScoreB());
-    forEachMember([](int i, const TDMMemberStats& m) {
-        GC::SetintegerGameValue(MemberTallyKey(i, m, "kills"), 0);
-        GC::SetintegerGameValue(MemberTallyKey(i, m, "deaths"), 0);
+    forEachMember([](char team, int i, const TDMMemberStats&) {
+        GC::SetintegerGameValue(MemberTallyKey(team, i, "kills"), 0);
+        GC::SetintegerGameValue(MemberTallyKey(team, i, "deaths"), 0);
     });
     GC::SetintegerGameValue(GC::gameTeamsRoundKey, 0);
     GC::SetintegerGameValue(GC::gameTeamAWinRound, 0);

@@ -3,7 +3,6 @@
 #include "engine/platform/GraphicsSurface.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
-#include "tests/engine/platform/GraphicsTestSupport.h"
 
 namespace rv {
 namespace {
@@ -40,7 +39,6 @@ TEST(Window, OffscreenWindowsHaveTheSizeAskedFor) {
     settings.offscreen = true;
     WindowOpenResult opened = Window::Open(settings);
     if (!opened.window) GTEST_SKIP() << "no offscreen OpenGL ES 3 here: " << opened.error;
-    test::KeepGraphicsDriversLoaded();
     EXPECT_TRUE(opened.window->IsOffscreen());
     EXPECT_EQ(opened.window->DrawableSize(), glm::ivec2(400, 240));
     EXPECT_NE(opened.window->GlRenderer().find("OpenGL ES 3"), std::string::npos);

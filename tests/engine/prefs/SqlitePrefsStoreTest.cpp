@@ -174,6 +174,36 @@ TEST_F(SqlitePrefsStoreTest, TwoCopiesOnOneFileSeeEachOthersWrites) {
     EXPECT_EQ(a->Entries().size(), 2u);
 }
 
+TEST_F(SqlitePrefsStoreTest, AKeyKeptOwnReadsAsThisCopyWroteItWhileTheFileRecordsBoth) {
+    auto a = SqlitePrefsStore::Open(path);
+    auto b = SqlitePrefsStore::Open(path);
+    ASSERT_TRUE(a && b);
+    for (auto* store : {a.get(), b.get()}) store->KeepOwnCopy("gameMode");
+    b->SetInt("gameMode", 4);
+    ASSERT_TRUE(b->Commit());
+    EXPECT_EQ(a->GetInt("gameMode"), 4) << "until this copy writes it, the file's value";
+    a->SetInt("gameMode", 1);
+    a->AddInt("coin", 100);
+    ASSERT_TRUE(a->Commit());
+    b->SetInt("gameMode", 0);
+    b->AddInt("coin", 25);
+    b->AddInt("gameMode", 0);  // an add keeps it this copy's too
+    ASSERT_TRUE(b->Commit());
+    EXPECT_EQ(a->GetInt("gameMode"), 1);
+    EXPECT_EQ(b->GetInt("gameMode"), 0);
+    EXPECT_EQ(a->GetInt("coin"), 125) << "a counter not kept is shared";
+    for (const PrefEntry& e : a->Entries()) {
+        if (e.key == "gameMode") {
+            EXPECT_EQ(std::get<int32_t>(e.value), 1) << "what this copy reads";
+        }
+    }
+    a.reset();
+    b.reset();
+    auto later = SqlitePrefsStore::Open(path);
+    EXPECT_EQ(later->GetInt("gameMode"), 0) << "the file holds the last write of either copy";
+    EXPECT_EQ(later->GetInt("coin"), 125);
+}
+
 TEST_F(SqlitePrefsStoreTest, TwoCopiesAddingAtOnceLoseNoUpdate) {
     constexpr int kAdds = 300;
     auto adder = [this] {

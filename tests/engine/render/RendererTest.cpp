@@ -15,7 +15,6 @@
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
-#include "tests/engine/platform/GraphicsTestSupport.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
 
 namespace rv {
@@ -38,7 +37,6 @@ struct RendererFixture : ::testing::Test {
         WindowOpenResult opened = Window::Open(settings);
         if (!opened.window) GTEST_SKIP() << "no offscreen OpenGL ES 3 here: " << opened.error;
         window = std::move(opened.window);
-        test::KeepGraphicsDriversLoaded();
         pictures.Add("spr_Square", Bitmap(8, 8, {255, 255, 255, 255}));
         Restart(false);
     }

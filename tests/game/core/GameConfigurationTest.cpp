@@ -5,9 +5,11 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/prefs/SqlitePrefsStore.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
+#include "tests/engine/prefs/TempDir.h"
 #include "tests/support/HeadlessWorld.h"
 
 namespace game {
@@ -148,6 +150,46 @@ TEST_F(GameConfigurationTest, ItsObjectSurvivesSceneLoads) {
     ASSERT_NE(world.FindObject("GameConfiguration"), nullptr);
     GameConfiguration::PlayButtonSound();
     EXPECT_EQ(audio.CountPlays("sfx_ButtonClick"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+using GC = GameConfiguration;
+
+// Two copies of the game on one store file, each with its own menu: what one
+// hands its mission must not change under the other, and both copies' kills
+// and gold count.
+TEST(GameConfigurationHandOver, ASecondCopysChoiceLeavesThisCopysMissionAsItStoredIt) {
+    rv::test::TempDir dir;
+    const std::string path = dir.File("prefs.db");
+    auto first = rv::SqlitePrefsStore::Open(path);
+    auto second = rv::SqlitePrefsStore::Open(path);
+    ASSERT_TRUE(first && second);
+    GC::KeepHandOverOwn(*first);
+    GC::KeepHandOverOwn(*second);
+    const auto choose = [](rv::PrefsStore& store, int mode, int level, int map) {
+        rv::ScopedPrefs current(store);
+        GC::SetintegerGameValue(GC::gameModeKey, mode);
+        GC::SetintegerGameValue(GC::gameSelectedLevelKey, level);
+        GC::SetintegerGameValue(GC::gameSelectedEnvironment, map);
+        GC::SetintegerGameValue(GC::gameLevelMinimumReward, 100 * level);
+        GC::SetVariableIntegerGameValue(GC::gameKillsKey, 1);
+        GC::SetVariableIntegerGameValue(GC::gameGoldKey, 10);
+        EXPECT_TRUE(store.Commit());
+    };
+    choose(*first, 1, 3, 0);
+    choose(*second, 0, 7, 2);
+    rv::ScopedPrefs current(*first);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 1);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey), 3);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), 0);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward), 300);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameKillsKey), 2) << "both copies' kills";
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameGoldKey), 20) << "and gold";
 }
 
 }  // namespace

@@ -78,6 +78,51 @@ TEST(MissionFailed, NpcsVanishAfterASecondAndTheResultHandsTenFourSecondsLater) 
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 0);
 }
 
+// The store commits once a frame, so a game killed at any moment keeps what
+// one frame's end held: the level cleared must never be there without its
+// reward, however long the result screen takes to show.
+TEST(MissionOutcome, TheRewardIsPaidInTheFrameThatStoresTheOutcome) {
+    struct Case {
+        const char* what;
+        bool win;
+        int paid;  // boosted gold
+    };
+    for (Case k : {Case{"cleared", true, 210}, Case{"failed", false, 210}}) {
+        SCOPED_TRACE(k.what);
+        MissionFixture f;
+        f.SetLevels(1, {MissionFixture::Shooting(k.win ? 2 : 5)});
+        GC::SetintegerGameValue(GC::gameLevelPP, 30);
+        f.Play(1, 1);
+        GamePlayController& c = *f.s.controller;
+        c.SetHeadShotCount();
+        c.SetEnemiesKilledCount();
+        if (k.win)
+            c.SetEnemiesKilledCount();
+        else
+            c.MissionFailed();
+        const int before = f.Gold();
+        const auto stored = [&] {
+            return k.win ? GC::GetGameIntegerGameValue("Assault_0_clearedLevel") == 1 : f.s.gameOver->IsOn();
+        };
+        f.StepUntil(stored, 3.0f);
+        ASSERT_TRUE(stored());
+        EXPECT_FALSE(f.s.result->Object().IsOn()) << "the result screen is still seconds away";
+        EXPECT_EQ(f.Gold() - before, k.paid) << "paid in that very frame";
+        if (k.win) {
+            EXPECT_GE(GC::GetGameIntegerGameValue(GC::gameTreasureBankKey), 30);
+            EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 30);
+        }
+        f.StepUntil([&] { return f.s.result->Object().IsOn(); }, 6.0f);
+        ASSERT_TRUE(f.s.result->Object().IsOn());
+        EXPECT_EQ(Row(f, 3, true), std::to_string(k.paid)) << "shows what was paid";
+        EXPECT_EQ(f.Gold() - before, k.paid) << "and pays nothing more";
+        if (!k.win) continue;
+        EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 30);
+        f.s.result->X2Reward();  // the rewarded video's double
+        EXPECT_EQ(f.Gold() - before, 2 * k.paid);
+    }
+}
+
 TEST(MissionOutcome, AMissionEndsOnceEvenIfMoreReportsArrive) {
     MissionFixture f;
     f.SetLevels(1, {MissionFixture::Shooting(1)});

@@ -2,6 +2,7 @@
 // the team handlers the damage code calls.
 #include <gtest/gtest.h>
 
+#include "engine/prefs/Prefs.h"
 #include "engine/ui/Text.h"
 #include "game/bots/MissionBot.h"
 #include "game/combat/AI.h"
@@ -267,7 +268,13 @@ TEST(TeamsUp, ARoundEndsOnAWipeCountedOnceAndReloadsTheScene) {
     c.CheckRoundStatus();
     c.TeamsBMemberKilled(0, 0);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameTeamAWinRound), 1);
-    EXPECT_EQ(GC::GetGameIntegerGameValue(std::string("0_") + c.Teams().TeamA()[0].name + "kills"), 4);
+    EXPECT_EQ(GC::GetGameIntegerGameValue("0_Akills"), 4);
+    // Under the member's place, never its name: the bots are named anew every
+    // match, and keys after them would pile up.
+    for (const rv::PrefEntry& e : rv::Prefs::Current().Entries())
+        for (const auto* team : {&c.Teams().TeamA(), &c.Teams().TeamB()})
+            for (const TDMMemberStats& member : *team)
+                EXPECT_EQ(e.key.find(member.name), std::string::npos) << e.key;
 
     m.Step(2.2f);
     GamePlayController& next = m.C();
@@ -315,7 +322,7 @@ TEST(TeamsUp, TheLastRoundShowsTheRoundWinsAndClearsTheMatchKeys) {
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameGoldKey) - gold, 25 * 5 * (rounds - 1));
     for (const std::string& key : {GC::gameTeamsRoundKey, GC::gameTeamAWinRound, GC::gameTeamBWinRound})
         EXPECT_EQ(GC::GetGameIntegerGameValue(key), 0) << key;
-    EXPECT_EQ(GC::GetGameIntegerGameValue(std::string("0_") + c.Teams().TeamA()[0].name + "kills"), 0);
+    EXPECT_EQ(GC::GetGameIntegerGameValue("0_Akills"), 0);
 }
 
 // A whole match of each mode, played by the bot headless.

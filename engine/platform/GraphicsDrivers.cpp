@@ -1,18 +1,18 @@
-#pragma once
+#include "engine/platform/GraphicsDrivers.h"
+
+#if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
 
 #include <string>
 #include <string_view>
 #include <vector>
+#endif
 
-namespace rv::test {
+namespace rv {
 
-// The GL stack (Mesa's EGL and DRI driver, LLVM) keeps a little memory until
-// exit and is unloaded when the window closes; LeakSanitizer then cannot name
-// the module of those blocks, so scripts/lsan.supp cannot match them. Pinning
-// the loaded graphics libraries keeps them named. Call after opening a window.
-inline void KeepGraphicsDriversLoaded() {
+void KeepGraphicsDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
     std::vector<std::string> names;
     dl_iterate_phdr(
         [](dl_phdr_info* info, size_t, void* out) {
@@ -28,6 +28,7 @@ inline void KeepGraphicsDriversLoaded() {
         &names);
     // Outside the walk: dlopen must not run while the loader's list is locked.
     for (const std::string& name : names) dlopen(name.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+#endif
 }
 
-}  // namespace rv::test
+}  // namespace rv
