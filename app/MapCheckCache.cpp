@@ -32,6 +32,9 @@ std::string MapCheckCache::KeyOf(const std::string& contentDir, const std::vecto
         h = Fnv(std::to_string(map.index) + ":" + std::to_string(bytes.size()) + ":", h);
         h = Fnv(bytes, h);
     }
+    // The guarded levels are checked on the maps' meshes too.
+    if (std::ifstream modes(contentDir + "/modes.json", std::ios::binary); modes)
+        h = Fnv(std::string((std::istreambuf_iterator<char>(modes)), std::istreambuf_iterator<char>()), h);
     char text[32];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
     return text;
