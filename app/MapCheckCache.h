@@ -12,10 +12,10 @@ namespace rv::app {
 
 // Remembers that the maps, as they are on disk, passed their checks with
 // this build of the game, so a start does not build every map's navigation
-// mesh again only to check it. The key covers every map file's bytes and
-// the executable (its size and time), so new content or a new build is
-// checked again; an entry that is missing, damaged or of another key counts
-// as not checked.
+// mesh again only to check it. The key covers every map file's bytes, the
+// levels of modes.json checked on them, and the executable (its size and
+// time), so new content or a new build is checked again; an entry that is
+// missing, damaged or of another key counts as not checked.
 class MapCheckCache {
   public:
     // An empty path keeps nothing: the maps are checked at every start. The

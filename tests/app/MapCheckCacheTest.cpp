@@ -45,6 +45,9 @@ TEST_F(MapCheckCacheFixture, RemembersTheseMapsWithThisBuildOnly) {
     EXPECT_FALSE(cache.Holds(Key("build 2"))) << "a new build checks again";
     Write(1, "{\"name\":\"Docks\" }");
     EXPECT_FALSE(cache.Holds(Key())) << "one byte of one map changed";
+    cache.Store(Key());
+    std::ofstream(folder / "modes.json") << "{\"modes\":[]}";
+    EXPECT_FALSE(cache.Holds(Key())) << "the guarded levels are checked on the maps too";
 }
 
 TEST_F(MapCheckCacheFixture, ADamagedOrUnreadableEntryMeansNotChecked) {
