@@ -1,6 +1,7 @@
 // Which weapon a solo mission puts in the player's hands.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
+#include "game/core/MissionWeapon.h"
 #include "game/mission/GamePlayController.h"
 #include "tests/support/GameWorld.h"
 
@@ -84,7 +86,18 @@ TEST(EquippedWeapon, TheEquippedWeaponOfTheModesClassIsInHand) {
          heavy_M134_GAU_17,
          heavy_IMI_Negev},
     };
-    for (const Case& c : cases) EXPECT_EQ(WeaponInHand(c.mode, c.owned, c.equipped), c.inHand) << c.what;
+    const std::vector<Weapon> table = rv::test::GameWorld::ShippedContent().weapons;
+    for (const Case& c : cases) {
+        EXPECT_EQ(EnumName(WeaponInHand(c.mode, c.owned, c.equipped)), EnumName(c.inHand)) << c.what;
+        // The mode screen tells the same weapon before the mission starts.
+        const int told = MissionWeapon::HandedIndex(
+            table, MissionWeapon::ClassOfMode(c.mode),
+            IndexOf(rv::test::GameWorld::ShippedContent(), c.equipped), [&](size_t i) {
+                return std::find(c.owned.begin(), c.owned.end(), table[i].weaponKey) != c.owned.end();
+            });
+        ASSERT_GE(told, 0) << c.what;
+        EXPECT_EQ(EnumName(table[static_cast<size_t>(told)].weaponKey), EnumName(c.inHand)) << c.what;
+    }
 }
 
 }  // namespace
