@@ -73,6 +73,10 @@ void AI::OrderMoveTo(const glm::vec3& spot) {
     orderedMove = true;
     NpcOrders orders = BuildOrders();
     orders.home = spot;
+    if (orders.mode == NpcMode::Patrol) {
+        orders.mode = NpcMode::Watch;
+        orders.route.clear();
+    }
     m_brain.Configure(orders);
 }
 

@@ -1,11 +1,15 @@
 #include "game/mission/PerchSightKeeper.h"
 
 #include <algorithm>
+#include <cmath>
 #include <glm/geometric.hpp>
 
+#include "engine/nav/NavMesh.h"
+#include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/World.h"
 #include "game/combat/AI.h"
+#include "game/combat/CombatLayers.h"
 #include "game/combat/NPCRegistry.h"
 #include "game/combat/PlayerView.h"
 #include "game/mission/MovementLock.h"
@@ -26,6 +30,36 @@ bool PerchSightKeeper::InSight(const PlayerView& player, AI& ai) const {
         if (hit && hit->object && (hit->object == &body || hit->object->IsDescendantOf(body))) return true;
     }
     return false;
+}
+
+std::optional<glm::vec3> PerchSightKeeper::SpotInSight(const PlayerView& player,
+                                                       const glm::vec3& near) const {
+    rv::PhysicsWorld* physics = GetWorld().GetSubsystem<rv::PhysicsWorld>();
+    const rv::NavigationSystem* navigation = GetWorld().GetSubsystem<rv::NavigationSystem>();
+    const rv::NavMesh* mesh = navigation ? navigation->Mesh() : nullptr;
+    if (!physics || !mesh) return std::nullopt;
+    const glm::vec3 eye = player.CameraPosition();
+    auto clear = [&](const glm::vec3& to) {
+        const glm::vec3 d = to - eye;
+        const float length = glm::length(d);
+        return length < 1e-3f || !physics->RayTest(eye, d / length, length, combat_layers::kSightBlockMask);
+    };
+    // Rings around the spot, nearest first; both the chest and the head, and
+    // half a step to either side, so a line that grazes a corner is not taken.
+    for (float radius : {0.0f, 2.0f, 4.0f, 6.0f, 9.0f, 12.0f})
+        for (int step = 0; step < (radius > 0.0f ? 12 : 1); ++step) {
+            const float angle = glm::radians(30.0f * static_cast<float>(step));
+            const glm::vec3 guess = near + radius * glm::vec3(std::cos(angle), 0.0f, std::sin(angle));
+            const auto onMesh = mesh->SamplePosition(guess, 1.5f, 1);
+            if (!onMesh) continue;
+            const glm::vec3 p = *onMesh;
+            const glm::vec3 side = glm::normalize(glm::cross(p - eye, glm::vec3(0.0f, 1.0f, 0.0f))) * 0.35f;
+            if (clear(p + glm::vec3(0.0f, 1.2f, 0.0f)) && clear(p + glm::vec3(0.0f, 1.6f, 0.0f)) &&
+                clear(p + glm::vec3(0.0f, 1.2f, 0.0f) + side) &&
+                clear(p + glm::vec3(0.0f, 1.2f, 0.0f) - side))
+                return p;
+        }
+    return std::nullopt;
 }
 
 void PerchSightKeeper::OnFrame() {
@@ -49,7 +83,7 @@ void PerchSightKeeper::OnFrame() {
         auto it = std::find_if(m_watched.begin(), m_watched.end(),
                                [&ai](const Watched& w) { return w.ai.Get() == &ai; });
         if (it == m_watched.end()) {
-            m_watched.push_back({rv::Ref<AI>(&ai), ai.Object().Position(), 0.0f});
+            m_watched.push_back({rv::Ref<AI>(&ai), ai.Object().Position(), std::nullopt, 0.0f});
             return;
         }
         if (InSight(*player, ai)) {
@@ -59,7 +93,9 @@ void PerchSightKeeper::OnFrame() {
         it->hidden += elapsed;
         if (it->hidden < hiddenSeconds) return;
         it->hidden = 0.0f;
-        ai.OrderMoveTo(it->post);
+        // Where it appeared is in sight of the perch, or near a spot that is.
+        if (!it->inSight) it->inSight = SpotInSight(*player, it->post);
+        if (it->inSight) ai.OrderMoveTo(*it->inSight);
     });
 }
 

@@ -1,4 +1,6 @@
 #pragma once
+#include <glm/vec3.hpp>
+#include <optional>
 #include <vector>
 
 #include "engine/runtime/Component.h"
@@ -14,7 +16,8 @@ class PlayerView;
 // Where the player is held on a perch and cannot go after anyone, an enemy
 // that stays out of the perch's sight (hurt and hiding, or hunting a way up
 // that is not there) is sent back to where it appeared, which the content
-// check keeps in sight of the perch. Without this a mission could never end.
+// check keeps in sight of the perch, or to the nearest spot there that the
+// perch sees clearly. Without this a mission could never end.
 class PerchSightKeeper : public rv::Component {
   public:
     rv::Ref<MovementLock> lock;
@@ -26,10 +29,12 @@ class PerchSightKeeper : public rv::Component {
   private:
     struct Watched {
         rv::Ref<AI> ai;
-        glm::vec3 post{0.0f};  // where it appeared
+        glm::vec3 post{0.0f};              // where it appeared
+        std::optional<glm::vec3> inSight;  // the spot it is sent back to
         float hidden = 0.0f;
     };
     bool InSight(const PlayerView& player, AI& ai) const;
+    std::optional<glm::vec3> SpotInSight(const PlayerView& player, const glm::vec3& near) const;
 
     RoleHandle<PlayerView> m_player;
     std::vector<Watched> m_watched;
