@@ -191,6 +191,12 @@ rv::Sequence MissionBot::LeaveResultScreen() {
         rv::SceneObject* next = result->btn_Next.Get();
         button = next && next->IsOnInTree() ? next : result->btn_MainMenu.Get();
     }
+    // A team match ends on its own result screen, left by its NEXT.
+    const TDMCompleteScreen* teamResult =
+        m_controller ? m_controller->Wiring().screen_TDMCompleted.Get() : nullptr;
+    if (teamResult && teamResult->Object().IsOnInTree())
+        if (rv::Button* next = teamResult->btn_Next.Get(); next && next->Object().IsOnInTree())
+            button = &next->Object();
     rv::UISystem* ui = GetWorld().GetSubsystem<rv::UISystem>();
     const rv::WidgetRect* rect = button ? button->Get<rv::WidgetRect>() : nullptr;
     if (!ui || !rect || !button->IsOnInTree()) {
