@@ -136,8 +136,9 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.txt_MissionWeapon =
         &Label(Widget(bottom, "txt_MissionWeapon", {0.0f, 0.0f}, {182.0f, 17.0f}, {320.0f, 26.0f}).Object(),
                "", 18, rv::Align::Left, palette::kMuted, true);
-    rv::Button& getWeapon = Button(bottom, "btn_GetWeapon", "STORE", {0.0f, 0.0f}, {400.0f, 25.0f},
-                                   {120.0f, 42.0f}, pictures::kButtonBlue);
+    // Over the weapon picture, which it hides: the mission would not hand that weapon.
+    rv::Button& getWeapon = Button(bottom, "btn_GetWeapon", "GET ONE", {0.0f, 0.0f}, {600.0f, 84.0f},
+                                   {200.0f, kThumb}, pictures::kButtonBlue);
     getWeapon.Object().SetOn(false);
     modes.btn_GetWeapon = &getWeapon;
     modes.btn_Play = &Button(bottom, "btn_Play", "PLAY", {1.0f, 0.5f}, {-124.0f, -8.0f}, {220.0f, 100.0f},

@@ -259,6 +259,7 @@ void UIModeSelection::ShowMissionWeapon() {
     if (handed >= 0) {
         SetText(txt_MissionWeapon, "Weapon: " + table[static_cast<size_t>(handed)].WeaponName());
         if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(false);
+        if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(true);
         return;
     }
     std::string pistol = "Pistol";
@@ -268,8 +269,9 @@ void UIModeSelection::ShowMissionWeapon() {
             break;
         }
     SetText(txt_MissionWeapon, "Weapon: " + pistol + ", no " + MissionWeapon::ClassWords(weaponClass));
-    if (rv::Button* get = btn_GetWeapon.Get())
-        get->Object().SetOn(weaponClass != WeaponType::assault && static_cast<bool>(openWeaponStore));
+    const bool offer = weaponClass != WeaponType::assault && static_cast<bool>(openWeaponStore);
+    if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(offer);
+    if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(!offer);
 }
 
 void UIModeSelection::LoadGameplay() {
