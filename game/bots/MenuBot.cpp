@@ -232,7 +232,8 @@ rv::Sequence MenuBot::PlayRoad() {
         // A popup may come up over any screen, at any time: read it, close it.
         if (PopupUp()) {
             co_await DismissPopups();
-            continue;
+            // One that will not close is left to the patience below.
+            if (!PopupUp()) continue;
         }
         UIScreen* active = manager->GetActiveScreen();
         if (!active) {
