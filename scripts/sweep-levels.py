@@ -118,7 +118,7 @@ def main():
 
     print(f"wins per mode and map ({len(runs)} runs; a level counts once won on any seed and store)")
     print("mode        " + "".join(f"map {m:<6}" for m in maps))
-    never, timeouts = [], 0
+    never, timeouts = [], []
     for mode in modes:
         row = f"{mode:<12}"
         for map_index in maps:
@@ -126,14 +126,16 @@ def main():
             won = 0
             for level in levels:
                 played = sorted(results[(mode, map_index, level)], key=lambda r: (r[0], r[1]))
-                timeouts += sum(r[2].get("outcome") in ("timeout", "hung") for r in played)
+                timeouts += [(mode, level, map_index, r) for r in played if r[2].get("outcome") in ("timeout", "hung")]
                 if any(r[2].get("outcome") == "completed" for r in played):
                     won += 1
                 else:
                     never.append((mode, level, map_index, played[-1]))
             row += f"{won:>3}/{len(levels):<6}"
         print(row)
-    print(f"runs out of time: {timeouts}")
+    print(f"runs out of time: {len(timeouts)}")
+    for mode, level, map_index, (seed, store, last) in timeouts:
+        print(f"  {mode}:{level}@{map_index} (seed {seed}, {store} store) {json.dumps(last)}")
     if never:
         print("never won:")
         for mode, level, map_index, (seed, store, last) in never:
