@@ -28,10 +28,14 @@ TEST(StoreBars, RankTheWeaponsAsTheyFight) {
             const WeaponStats sa = StatsFor(a.weaponKey), sb = StatsFor(b.weaponKey);
             const std::string pair =
                 std::string(EnumName(a.weaponKey)) + " against " + std::string(EnumName(b.weaponKey));
-            if (DamagePerSecond(sa) > DamagePerSecond(sb) * 1.05f)
+            if (DamagePerSecond(sa) > DamagePerSecond(sb) * 1.05f) {
                 EXPECT_GT(a.weaponDamage, b.weaponDamage) << pair;
-            if (sa.clipSize > sb.clipSize) EXPECT_GT(a.weaponClipSize, b.weaponClipSize) << pair;
-            if (sa.clipSize == sb.clipSize) EXPECT_EQ(a.weaponClipSize, b.weaponClipSize) << pair;
+            }
+            if (sa.clipSize > sb.clipSize) {
+                EXPECT_GT(a.weaponClipSize, b.weaponClipSize) << pair;
+            } else if (sa.clipSize == sb.clipSize) {
+                EXPECT_EQ(a.weaponClipSize, b.weaponClipSize) << pair;
+            }
         }
 }
 
