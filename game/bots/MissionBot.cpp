@@ -326,6 +326,11 @@ std::optional<glm::vec3> MissionBot::HeldGoal() {
     }
     if (!m_goal) {
         m_goal = MovementGoal();
+        if (!m_goal && !m_outOfReach.empty()) {
+            // Nothing else is left: try what was given up again, one at a time.
+            m_outOfReach.clear();
+            m_goal = MovementGoal();
+        }
         if (!m_goal) return std::nullopt;
         m_goalNearest = glm::distance(at, m_goal->position);
         m_goalNearestAt = now;
