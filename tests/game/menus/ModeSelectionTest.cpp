@@ -212,10 +212,10 @@ TEST_F(ModeSelection, SaysWhichWeaponTheMissionHandsAndLeadsAPlayerWithoutOneToT
         v.game.Tap(*v.modes->gameModes[static_cast<size_t>(c.mode)].btn_Mode);
         ASSERT_EQ(v.modes->currentMode, &v.modes->gameModes[static_cast<size_t>(c.mode)]) << c.line;
         EXPECT_EQ(v.modes->txt_MissionWeapon->text, c.line);
-        rv::SceneObject& store = v.modes->btn_GetWeapon->Object();
-        EXPECT_EQ(store.IsOnInTree(), c.store) << c.line;
+        rv::SceneObject& offer = v.modes->btn_GetWeapon->Object();
+        EXPECT_EQ(offer.IsOnInTree(), c.store) << c.line;
         if (c.store) {
-            v.game.Tap(store);
+            v.game.Tap(offer);
             v.game.Step(1.0f);
             EXPECT_EQ(v.game.Active(), UIScreenType::WeaponSelection) << c.line;
             const WeaponStore* shop = v.game.world.FindComponent<WeaponStore>(true);
