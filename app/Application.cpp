@@ -139,7 +139,7 @@ bool Application::CheckMaps(std::string& error) const {
         MapCheckCache::KeyOf(contentDir, m_content.maps, AppIdentity::BuildStamp());
     if (cache.Holds(key)) return true;
     std::vector<std::string> summaries;
-    if (!game::CheckMaps(contentDir, m_content.maps, summaries, error)) return false;
+    if (!game::CheckMaps(contentDir, m_content.maps, m_content.modes, summaries, error)) return false;
     cache.Store(key);
     return true;
 }

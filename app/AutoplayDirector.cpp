@@ -15,8 +15,10 @@ void AutoplayDirector::SceneLoaded(World& world) {
     if (m_road && m_road->tour)
         game::MenuTourBot::AttachIfMenuScene(world, m_road->screenshotDir.value_or(""));
     else if (m_road)
-        game::MenuBot::AttachIfMenuScene(world, game::ModeIndexOfWord(m_road->mode),
-                                         m_road->screenshotDir.value_or(""));
+        // The campaign plays every mode in turn, one mission each.
+        game::MenuBot::AttachIfMenuScene(
+            world, m_road->mode.empty() ? m_missions % game::kModeCount : game::ModeIndexOfWord(m_road->mode),
+            m_road->screenshotDir.value_or(""));
     game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(world, m_verbose, m_holdResultSeconds);
     if (bot && m_road) {
         ++m_missions;

@@ -50,7 +50,7 @@ std::string UsageText() {
            "  --mission MODE:LEVEL@MAP  play a mission (MODE: sniper assault tdm galting companion teamsup)\n"
            "  --autoplay                let the bot play\n"
            "  --missions N              with --autoplay: end the run after N missions\n"
-           "  --mode NAME               with --autoplay: the mode the menu bot picks (default assault)\n"
+           "  --mode NAME               with --autoplay: the mode the menu bot picks (default: all in turn)\n"
            "  --screenshot-dir DIR      with --autoplay: save a picture of each menu screen reached\n"
            "  --tour                    with --autoplay: visit and use every menu screen, then end the run\n"
            "  --screenshot PATH         write the last frame as PNG when the run ends\n"

@@ -32,6 +32,13 @@ MapCheckCache::Key MapCheckCache::KeyOf(const std::string& contentDir,
         hash.AddField(std::to_string(map.index));
         hash.AddField(*bytes);
     }
+    // The guarded levels are checked on the maps' meshes too. The content
+    // has been read whole before this, so a modes file that cannot be read
+    // here has already stopped the start.
+    RegularFileFault modesFault;
+    if (const std::optional<std::string> modes =
+            ReadRegularFile(contentDir + "/modes.json", game::ContentReader::kLargestFile, modesFault))
+        hash.AddField(*modes);
     return hash.Finish();
 }
 

@@ -15,7 +15,8 @@ namespace rv::app {
 // Remembers that the maps, as they are on disk, passed their checks with
 // this build of the game, so a start does not build every map's navigation
 // mesh again only to check it. The key is the SHA-256 of every map file's
-// bytes and the build's stamp, so new content or a new build is checked
+// bytes, of modes.json (its guarded levels are checked on the maps) and of
+// the build's stamp, so new content or a new build is checked
 // again, and no map can be made to match the key of another. An entry that
 // is missing, damaged, planted or of another key counts as not checked.
 class MapCheckCache {

@@ -6,10 +6,11 @@ namespace rv::app {
 
 // How the menu bot of --autoplay plays the road through the menus: how many
 // missions before the run ends (all of them when unset), which mode it
-// picks, and where it saves a picture of each screen it reaches.
+// picks (none: the campaign, every mode in turn), and where it saves a
+// picture of each screen it reaches.
 struct MenuRoadOptions {
     std::optional<int> missions;
-    std::string mode = "assault";
+    std::string mode;  // empty: the campaign
     std::optional<std::string> screenshotDir;
     // --tour: instead of the road, visit every menu screen, use it, and end the run.
     bool tour = false;

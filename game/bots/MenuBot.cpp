@@ -1,6 +1,8 @@
 #include "game/bots/MenuBot.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/render/Renderer.h"
@@ -10,13 +12,20 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetRect.h"
+#include "game/core/GameConfiguration.h"
+#include "game/core/MissionWeapon.h"
+#include "game/menus/MainMenuController.h"
+#include "game/menus/UIGameEpisode.h"
 #include "game/menus/UIModeSelection.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/store/WeaponStore.h"
 #include "game/teams/TDMTeams.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
 
 namespace game {
+
+using GC = GameConfiguration;
 
 namespace {
 
@@ -97,16 +106,66 @@ rv::Sequence MenuBot::Settle(UIScreenType type) {
     SaveScreenshot(type);
 }
 
-rv::Sequence MenuBot::DismissPopups() {
+bool MenuBot::PopupUp() const {
     UIManager* manager = UIManager::Instance();
     UIPopup* popup = manager ? manager->popup.Get() : nullptr;
     // The dimming overlay is up exactly while a popup is asked for.
     rv::SceneObject* overlay = manager ? manager->fader.Get() : nullptr;
-    if (popup && overlay && overlay->IsOn()) {
+    return popup && overlay && overlay->IsOn();
+}
+
+rv::Sequence MenuBot::DismissPopups() {
+    for (int i = 0; i < 5 && PopupUp(); ++i) {
         co_await rv::Wait(readingSeconds);
-        if (rv::Button* ok = popup->button1.Get()) TapObject(ok->Object());
+        UIManager* manager = UIManager::Instance();
+        UIPopup* popup = manager ? manager->popup.Get() : nullptr;
+        if (rv::Button* ok = popup ? popup->button1.Get() : nullptr) TapObject(ok->Object());
         co_await rv::Wait(readingSeconds);
     }
+}
+
+int MenuBot::HighestOpenMap() const {
+    int best = 0;
+    for (const UIGameEpisode* episode : GetWorld().FindComponents<UIGameEpisode>(/*includeOff=*/true)) {
+        const rv::Button* button = episode->btn_Episode.Get();
+        if (!button || !episode->IsUnlocked()) continue;
+        const std::string& name = button->Object().name;
+        const std::string prefix = "btn_Episode";
+        if (name.rfind(prefix, 0) != 0) continue;
+        const int index = std::atoi(name.c_str() + prefix.size());
+        best = std::max(best, index);
+    }
+    return best;
+}
+
+bool MenuBot::CanBuyFor(WeaponType weaponClass) const {
+    MainMenuController* c = MainMenuController::Instance();
+    if (!c) return false;
+    std::vector<Weapon> table = c->GetGameWeapons();
+    // The store opens on the first weapon of the class it lists: one owned,
+    // else the first in the table.
+    for (Weapon& w : table)
+        if (w.type == weaponClass && GC::GetGameIntegerGameValue(w.WeaponName()) == 1) return false;
+    for (Weapon& w : table)
+        if (w.type == weaponClass)
+            return w.purchasingAttributes.purchaseType == PurchaseType::Gold &&
+                   GC::GetGameIntegerGameValue(GC::gameGoldKey) >= w.purchasingAttributes.weaponPrice;
+    return false;
+}
+
+rv::Sequence MenuBot::OnWeaponStore(WeaponStore& store) {
+    co_await rv::Wait(readingSeconds);
+    if (rv::Button* buy = store.btn_Buy.Get(); buy && buy->Object().IsOnInTree()) {
+        TapObject(buy->Object());
+        co_await rv::Wait(readingSeconds);
+        co_await DismissPopups();
+    }
+    if (rv::Button* equip = store.btn_SelectWeapon.Get();
+        equip && equip->Object().IsOnInTree() && equip->sensitive) {
+        TapObject(equip->Object());
+        co_await rv::Wait(readingSeconds);
+    }
+    Tap("btn_Back");
 }
 
 rv::Sequence MenuBot::OnMainMenu() {
@@ -141,6 +200,19 @@ rv::Sequence MenuBot::OnModeSelection(UIModeSelection& modes) {
         Tap("btn_Mode" + wanted->name);
         co_await rv::Wait(readingSeconds);
     }
+    // A map that opened is where a player goes next: back to the map screen.
+    if (MainMenuController* c = MainMenuController::Instance(); c && HighestOpenMap() > c->SelectedMap()) {
+        Tap("btn_Back");
+        co_return;
+    }
+    // The pistol for a mission that needs a rifle or a heavy weapon: to the
+    // store for one, once a visit, when the gold is there.
+    if (rv::Button* get = modes.btn_GetWeapon.Get(); get && get->Object().IsOnInTree() && !m_shopped &&
+                                                     CanBuyFor(MissionWeapon::ClassOfMode(wanted->index))) {
+        m_shopped = true;
+        TapObject(get->Object());
+        co_return;
+    }
     if (!wanted->levels.empty()) {
         // The next level is preselected; press it as a player checks it.
         if (rv::SceneObject* item =
@@ -157,6 +229,12 @@ rv::Sequence MenuBot::PlayRoad() {
     if (!manager) co_return;
     double lastChange = GetTime().time();
     while (true) {
+        // A popup may come up over any screen, at any time: read it, close it.
+        if (PopupUp()) {
+            co_await DismissPopups();
+            // One that will not close is left to the patience below.
+            if (!PopupUp()) continue;
+        }
         UIScreen* active = manager->GetActiveScreen();
         if (!active) {
             co_await rv::NextFrame();
@@ -188,13 +266,19 @@ rv::Sequence MenuBot::PlayRoad() {
             case UIScreenType::EnvironmentSelection:
                 co_await rv::Wait(readingSeconds);
                 co_await DismissPopups();
-                Tap("btn_Episode0");
+                Tap("btn_Episode" + std::to_string(HighestOpenMap()));
                 co_await rv::Wait(readingSeconds);
                 Tap("btn_Next");
                 break;
             case UIScreenType::ModeSelection:
                 if (UIModeSelection* modes = active->Object().Get<UIModeSelection>())
                     co_await OnModeSelection(*modes);
+                break;
+            case UIScreenType::WeaponSelection:
+                if (WeaponStore* store = active->Object().Get<WeaponStore>())
+                    co_await OnWeaponStore(*store);
+                else
+                    Tap("btn_Back");
                 break;
             case UIScreenType::TDMTeams:
             case UIScreenType::Loading:

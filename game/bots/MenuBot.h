@@ -5,6 +5,7 @@
 
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Sequence.h"
+#include "game/core/GameEnums.h"
 #include "game/ui/UIScreenType.h"
 
 namespace rv {
@@ -15,11 +16,14 @@ namespace game {
 
 class UIManager;
 class UIModeSelection;
+class WeaponStore;
 
 // The autoplay player of the menu scene. It plays the road to a mission as a
 // finger would: it finds each widget by its name and taps it through the
-// widget layer's pointer path. Main menu, map 0, the mode it was told, the
-// next level open, play; a team death match waits through the line-up. For
+// widget layer's pointer path. Main menu, the last map open, the mode it
+// was told, the next level open, play; a team death match waits through the
+// line-up. It closes any popup, moves on to a map once it opens, and buys
+// the weapon a mode's class needs when it has the gold. For
 // each screen it reaches it prints {"screen":"<name>"} and, with a folder
 // and a renderer, saves a picture of it there.
 class MenuBot : public rv::Component {
@@ -45,12 +49,17 @@ class MenuBot : public rv::Component {
     rv::Sequence OnMainMenu();
     rv::Sequence OnModeSelection(UIModeSelection& modes);
     rv::Sequence DismissPopups();
+    rv::Sequence OnWeaponStore(WeaponStore& store);
+    bool PopupUp() const;
+    int HighestOpenMap() const;
+    bool CanBuyFor(WeaponType weaponClass) const;
     void Report(UIScreenType type);
     void SaveScreenshot(UIScreenType type);
 
     std::vector<UIScreenType> m_reached;
     std::optional<UIScreenType> m_last;
     bool m_lockedNoted = false;
+    bool m_shopped = false;  // one trip to the store a visit, bought or not
 };
 
 }  // namespace game

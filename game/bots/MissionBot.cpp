@@ -49,6 +49,8 @@ constexpr float kHipWithin = 9.0f;
 // A walking route is planned again when its goal moved this far (metres), or after this long.
 constexpr float kReplanGoalMoved = 3.0f;
 constexpr double kReplanSeconds = 8.0;
+// With no step nearer its goal for this long, the bot takes it as out of reach.
+constexpr double kGoalPatienceSeconds = 15.0;
 constexpr float kCornerReached = 0.6f;
 
 constexpr const char* kModeWords[] = {"sniper", "assault", "tdm", "galting", "companion", "teamsup"};
@@ -191,6 +193,12 @@ rv::Sequence MissionBot::LeaveResultScreen() {
         rv::SceneObject* next = result->btn_Next.Get();
         button = next && next->IsOnInTree() ? next : result->btn_MainMenu.Get();
     }
+    // A team match ends on its own result screen, left by its NEXT.
+    const TDMCompleteScreen* teamResult =
+        m_controller ? m_controller->Wiring().screen_TDMCompleted.Get() : nullptr;
+    if (teamResult && teamResult->Object().IsOnInTree())
+        if (rv::Button* next = teamResult->btn_Next.Get(); next && next->Object().IsOnInTree())
+            button = &next->Object();
     rv::UISystem* ui = GetWorld().GetSubsystem<rv::UISystem>();
     const rv::WidgetRect* rect = button ? button->Get<rv::WidgetRect>() : nullptr;
     if (!ui || !rect || !button->IsOnInTree()) {
@@ -253,31 +261,82 @@ bool MissionBot::MayWalk() const {
     return s.hasLevel && (s.levelType == LevelType::Reward || s.levelIndex > 17);
 }
 
-std::optional<glm::vec3> MissionBot::MovementGoal() const {
+bool MissionBot::StillWanted(const rv::SceneObject& object) const {
+    if (!object.IsOnInTree()) return false;
+    if (const EnemyDeathWeapon* drop = object.Get<EnemyDeathWeapon>())
+        return drop->callBackReward && !drop->isTriggered;
+    if (const LootBox* box = object.Get<LootBox>()) return !box->istrigger;
+    if (const AI* npc = object.Get<AI>()) return npc->IsAlive();
+    if (const LevelRewardItem* box = object.Get<LevelRewardItem>()) return !box->IsBroken();
+    return false;
+}
+
+std::optional<MissionBot::Goal> MissionBot::MovementGoal() const {
     const glm::vec3 at = m_player->Position();
-    std::optional<glm::vec3> goal;
+    std::optional<Goal> goal;
     float best = 1e9f;
-    auto consider = [&](const glm::vec3& p, float bias) {
+    auto consider = [&](rv::SceneObject& object, const glm::vec3& p, float bias) {
+        for (const rv::Ref<rv::SceneObject>& given : m_outOfReach)
+            if (given.Get() == &object) return;
         const float d = glm::distance(at, p) + bias;
         if (d < best) {
             best = d;
-            goal = p;
+            goal = Goal{rv::Ref<rv::SceneObject>(&object), p};
         }
     };
     // In a team match it fights rather than gathers.
     if (!m_controller->IsTeamMode())
         for (EnemyDeathWeapon* drop : GetWorld().FindComponents<EnemyDeathWeapon>())
-            if (drop->callBackReward && !drop->isTriggered) consider(drop->Object().Position(), 0.0f);
+            if (drop->callBackReward && !drop->isTriggered)
+                consider(drop->Object(), drop->Object().Position(), 0.0f);
     for (LootBox* box : GetWorld().FindComponents<LootBox>())
-        if (!box->istrigger) consider(box->Object().Position() + glm::vec3(0.0f, 0.8f, 0.0f), 10.0f);
+        if (!box->istrigger)
+            consider(box->Object(), box->Object().Position() + glm::vec3(0.0f, 0.8f, 0.0f), 10.0f);
     if (goal) return goal;
     for (AI* npc : GetWorld().FindComponents<AI>())
         if (npc->IsAlive() && !npc->isPlayerCampanion && npc->Started())
-            consider(npc->Object().Position(), 0.0f);
+            consider(npc->Object(), npc->Object().Position(), 0.0f);
     if (goal) return goal;
     for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
-        if (!box->IsBroken()) consider(box->Object().Position(), 0.0f);
+        if (!box->IsBroken()) consider(box->Object(), box->Object().Position(), 0.0f);
     return goal;
+}
+
+std::optional<glm::vec3> MissionBot::HeldGoal() {
+    const glm::vec3 at = m_player->Position();
+    const double now = GetTime().time();
+    if (m_goal) {
+        rv::SceneObject* object = m_goal->object.Get();
+        if (!object || !StillWanted(*object)) {
+            m_goal.reset();
+        } else {
+            // An enemy walks: the goal follows it.
+            if (object->Get<AI>()) m_goal->position = object->Position();
+            const float d = glm::distance(at, m_goal->position);
+            if (d < m_goalNearest - 0.5f) {
+                m_goalNearest = d;
+                m_goalNearestAt = now;
+            } else if (now - m_goalNearestAt > kGoalPatienceSeconds) {
+                // An enemy comes and goes: it is chased again. A pickup or a
+                // box that stays out of reach is left for good.
+                if (!object->Get<AI>()) m_outOfReach.emplace_back(object);
+                m_goal.reset();
+            }
+        }
+    }
+    if (!m_goal) {
+        m_goal = MovementGoal();
+        if (!m_goal && !m_outOfReach.empty()) {
+            // Nothing else is left: try what was given up again, one at a time.
+            m_outOfReach.clear();
+            m_goal = MovementGoal();
+        }
+        if (!m_goal) return std::nullopt;
+        m_goalNearest = glm::distance(at, m_goal->position);
+        m_goalNearestAt = now;
+        m_route.clear();
+    }
+    return m_goal->position;
 }
 
 float MissionBot::AimAt(const glm::vec3& point) {
@@ -433,7 +492,13 @@ void MissionBot::OnFrame() {
         // Close in on a target beyond what the gun reaches well; otherwise
         // sidestep now and then while shooting. Snipers keep still.
         const float reach = weapon ? std::clamp(weapon->stats.range * 0.3f, 12.0f, 45.0f) : 30.0f;
-        if (walk && !sniper && target->distance > reach) {
+        // A reward box in sight is shot on the way to the goal held, not walked to.
+        const rv::SceneObject* seen = target->object.Get();
+        const bool box = seen && seen->Get<LevelRewardItem>();
+        const auto held = box && walk && !sniper ? HeldGoal() : std::nullopt;
+        if (held && (!m_goal || m_goal->object.Get() != seen)) {
+            WalkToward(*held);
+        } else if (walk && !sniper && target->distance > reach) {
             WalkToward(target->object ? target->object->Position() : target->point);
         } else if (walk && !sniper) {
             if (now >= m_nextStrafeFlip) {
@@ -450,7 +515,7 @@ void MissionBot::OnFrame() {
     }
 
     if (c.Aids().IsZoomed()) Press(controls::Zoom);
-    const auto goal = walk ? MovementGoal() : std::nullopt;
+    const auto goal = walk ? HeldGoal() : std::nullopt;
     if (goal) {
         WalkToward(*goal);
         // Look where it goes, a little above the ground, to spot what waits there.

@@ -67,7 +67,17 @@ class MissionBot : public rv::Component {
     void Finish(const std::string& outcome, const std::string& error = {});
     bool CanSee(const glm::vec3& point, const rv::SceneObject& owner) const;
     std::optional<Target> ChooseTarget() const;
-    std::optional<glm::vec3> MovementGoal() const;
+    // Somewhere to walk to: a drop, the loot box, an enemy, a reward box.
+    struct Goal {
+        rv::Ref<rv::SceneObject> object;
+        glm::vec3 position{0.0f};
+    };
+    std::optional<Goal> MovementGoal() const;
+    // The goal it walks to, kept until it is reached, gone, or shown out of
+    // reach (no step nearer for a while): switching at every frame between
+    // two goals in turn circles on one spot.
+    std::optional<glm::vec3> HeldGoal();
+    bool StillWanted(const rv::SceneObject& object) const;
     bool MayWalk() const;
     // Turns the view toward `point` with the mouse; returns the angle off, in degrees.
     float AimAt(const glm::vec3& point);
@@ -94,6 +104,10 @@ class MissionBot : public rv::Component {
     size_t m_routeIndex = 0;
     glm::vec3 m_routeGoal{0.0f};
     double m_replanAt = 0.0;
+    std::optional<Goal> m_goal;
+    float m_goalNearest = 0.0f;  // the nearest it has come to the held goal
+    double m_goalNearestAt = 0.0;
+    std::vector<rv::Ref<rv::SceneObject>> m_outOfReach;  // goals given up
     double m_stuckSince = 0.0;
     glm::vec3 m_stuckFrom{0.0f};
     float m_strafe = 1.0f;

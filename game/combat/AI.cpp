@@ -67,6 +67,19 @@ void AI::AssignTarget(rv::SceneObject* t) {
     if (m_started && !m_dead) m_brain.Configure(BuildOrders());
 }
 
+void AI::OrderMoveTo(const glm::vec3& spot) {
+    if (!m_started || m_dead) return;
+    startPosition = spot;
+    orderedMove = true;
+    NpcOrders orders = BuildOrders();
+    orders.home = spot;
+    if (orders.mode == NpcMode::Patrol) {
+        orders.mode = NpcMode::Watch;
+        orders.route.clear();
+    }
+    m_brain.Configure(orders);
+}
+
 bool AI::IsAlive() const {
     const CharacterDamage* health = CharacterDamageComponent.Get();
     return !m_dead && (!health || health->hitPoints > 0.0f);

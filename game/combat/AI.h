@@ -79,6 +79,9 @@ class AI : public rv::Component {
     void SetMyReady(WaypointGroup* wp, bool walkPatrol, bool stand, bool hunt, bool patrol, float hitP,
                     float dam, const std::string& anim, EnemyType type);
     void AssignTarget(rv::SceneObject* t);
+    // Runs to `spot` and keeps watch there: a patrol or a run along a route
+    // ends, a hunt goes on from there.
+    void OrderMoveTo(const glm::vec3& spot);
 
     // Someone fired or something exploded at `position`, heard within
     // `radius` (and the NPC's own hearing range). Noises of the NPC's own

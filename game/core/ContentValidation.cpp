@@ -36,7 +36,7 @@ ContentReport ValidateContent(const std::string& contentDir) {
                      std::to_string(reward) + " reward)";
     }
     report.lines.push_back("modes " + std::to_string(content.modes.size()) + ": " + modes);
-    if (!ValidateMaps(contentDir, report.lines, report.error)) return report;
+    if (!CheckMaps(contentDir, content.maps, content.modes, report.lines, report.error)) return report;
     report.ok = true;
     return report;
 }

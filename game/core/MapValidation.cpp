@@ -1,11 +1,13 @@
 #include "game/core/MapValidation.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <functional>
 #include <glm/geometric.hpp>
 #include <optional>
 #include <unordered_map>
 
+#include "game/core/FairRunCheck.h"
 #include "game/core/MapGeometry.h"
 
 namespace game {
@@ -287,6 +289,11 @@ bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines
 
 bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& maps,
                std::vector<std::string>& lines, std::string& error) {
+    return CheckMaps(contentDir, maps, {}, lines, error);
+}
+
+bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& maps,
+               const std::vector<ModeEntry>& modes, std::vector<std::string>& lines, std::string& error) {
     std::vector<std::string> summaries;
     for (const MapContent& map : maps) {
         const std::string file = MapFilePath(contentDir, map.index);
@@ -297,6 +304,10 @@ bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& map
             return false;
         }
         if (!CheckMap(map, *mesh, file, error)) return false;
+        if (std::string fault = FairRunCheck(map, *mesh).Check(modes); !fault.empty()) {
+            error = (std::filesystem::path(contentDir) / "modes.json").string() + ": " + fault;
+            return false;
+        }
         summaries.push_back(MapSummary(map, *mesh));
     }
     lines.insert(lines.end(), summaries.begin(), summaries.end());

@@ -6,6 +6,7 @@
 
 #include "engine/nav/NavMesh.h"
 #include "game/core/MapContent.h"
+#include "game/core/ModeTable.h"
 
 namespace game {
 
@@ -47,8 +48,11 @@ bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines
 bool ValidateMaps(const std::string& contentDir, std::ostream& out, std::string& error,
                   int expectedMaps = -1);
 // The same checks on maps already loaded; a normal start runs them too, so a
-// map the validator rejects never reaches a mission.
+// map the validator rejects never reaches a mission. With `modes`, each
+// map's guarded levels are checked on its mesh as well (FairRunCheck).
 bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& maps,
                std::vector<std::string>& lines, std::string& error);
+bool CheckMaps(const std::string& contentDir, const std::vector<MapContent>& maps,
+               const std::vector<ModeEntry>& modes, std::vector<std::string>& lines, std::string& error);
 
 }  // namespace game

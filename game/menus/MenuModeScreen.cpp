@@ -132,6 +132,15 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.txt_WeaponType =
         &Label(Widget(bottom, "txt_WeaponType", {0.0f, 0.0f}, {600.0f, 24.0f}, {200.0f, 30.0f}).Object(), "",
                22, rv::Align::Center, palette::kMuted, true);
+    // The weapon the mission hands, along the panel's foot under the figures.
+    modes.txt_MissionWeapon =
+        &Label(Widget(bottom, "txt_MissionWeapon", {0.0f, 0.0f}, {182.0f, 17.0f}, {320.0f, 26.0f}).Object(),
+               "", 18, rv::Align::Left, palette::kMuted, true);
+    // Over the weapon picture, which it hides: the mission would not hand that weapon.
+    rv::Button& getWeapon = Button(bottom, "btn_GetWeapon", "GET ONE", {0.0f, 0.0f}, {600.0f, 84.0f},
+                                   {200.0f, kThumb}, pictures::kButtonBlue);
+    getWeapon.Object().SetOn(false);
+    modes.btn_GetWeapon = &getWeapon;
     modes.btn_Play = &Button(bottom, "btn_Play", "PLAY", {1.0f, 0.5f}, {-124.0f, -8.0f}, {220.0f, 100.0f},
                              pictures::kButtonGreen);
     modes.pnl_Bottom = &bottom;

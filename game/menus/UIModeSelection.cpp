@@ -6,6 +6,7 @@
 #include "engine/runtime/Random.h"
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/MissionWeapon.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UILevelItem.h"
 #include "game/ui/UILoading.h"
@@ -33,6 +34,12 @@ std::string UIModeSelection::ProgressKey(const std::string& modeName, int episod
 
 void UIModeSelection::OnCreated() {
     if (rv::Button* play = btn_Play.Get()) play->clicked.Connect([this] { OnPlay(); });
+    if (rv::Button* get = btn_GetWeapon.Get())
+        get->clicked.Connect([this] {
+            GC::PlayButtonSound();
+            if (currentMode && openWeaponStore)
+                openWeaponStore(MissionWeapon::ClassOfMode(currentMode->index));
+        });
     for (const UIGameMode& mode : gameModes) {
         rv::SceneObject* object = mode.btn_Mode.Get();
         if (!object) continue;
@@ -238,6 +245,33 @@ void UIModeSelection::InitStats() {
         default:
             break;
     }
+    ShowMissionWeapon();
+}
+
+void UIModeSelection::ShowMissionWeapon() {
+    MainMenuController* c = MainMenuController::Instance();
+    if (!currentMode || !c) return;
+    std::vector<Weapon> table = c->GetGameWeapons();
+    const WeaponType weaponClass = MissionWeapon::ClassOfMode(currentMode->index);
+    const int handed = MissionWeapon::HandedIndex(
+        table, weaponClass, GC::GetGameIntegerGameValue(GC::gameSelectedWeapon),
+        [&table](size_t i) { return GC::GetGameIntegerGameValue(table[i].WeaponName()) == 1; });
+    if (handed >= 0) {
+        SetText(txt_MissionWeapon, "Weapon: " + table[static_cast<size_t>(handed)].WeaponName());
+        if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(false);
+        if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(true);
+        return;
+    }
+    std::string pistol = "Pistol";
+    for (Weapon& w : table)
+        if (w.type == WeaponType::pistol) {
+            pistol = w.WeaponName();
+            break;
+        }
+    SetText(txt_MissionWeapon, "Weapon: " + pistol + ", no " + MissionWeapon::ClassWords(weaponClass));
+    const bool offer = weaponClass != WeaponType::assault && static_cast<bool>(openWeaponStore);
+    if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(offer);
+    if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(!offer);
 }
 
 void UIModeSelection::LoadGameplay() {

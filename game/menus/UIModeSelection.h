@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "game/core/GameEnums.h"
 #include "game/core/MenuRecords.h"
 #include "game/core/TeamRecords.h"
 
@@ -55,6 +56,12 @@ class UIModeSelection : public rv::Component {
     // and the two teams of a TeamsUp match.
     std::function<void()> startLineUp;
     std::function<std::vector<std::vector<TDMMemberStats>>()> getTeams;
+    // The weapon the mission will hand, and, where that is the pistol for a
+    // mode that needs a sniper rifle or a heavy weapon, the way to the
+    // weapon store on that class.
+    rv::Ref<rv::Text> txt_MissionWeapon;
+    rv::Ref<rv::Button> btn_GetWeapon;
+    std::function<void(WeaponType)> openWeaponStore;
 
     // The operation it registers for a delayed call, by name.
     struct DelayedCall {
@@ -96,6 +103,7 @@ class UIModeSelection : public rv::Component {
     rv::Sequence ShowTips();
     void LoadGameplay();
     int FirstUnlockedMode() const;
+    void ShowMissionWeapon();
 };
 
 }  // namespace game

@@ -49,6 +49,16 @@ void GamePlayController::InitPlayerWeapons(WeaponType weaponClass) {
             w->haveWeapon = false;
         }
     }
+    // The weapon the player equipped in the store is the one in hand when it
+    // is of the mode's class and owned; the last owned one of the class in
+    // set order is only for a player who equipped none of it.
+    const int equipped = GC::GetGameIntegerGameValue(GC::gameSelectedWeapon);
+    if (equipped < 0 || equipped >= static_cast<int>(GC::gameWeapons.size())) return;
+    const GameWeapons key = GC::gameWeapons[static_cast<size_t>(equipped)].weaponKey;
+    for (const auto& ref : weaponBehaviours)
+        if (WeaponBehavior* w = ref.Get();
+            w && w->weaponKey == key && w->type == weaponClass && w->haveWeapon)
+            curr_Weapon.Reset(w);
 }
 
 void GamePlayController::SetWeapons(const std::vector<WeaponBehavior*>& weapons) {

@@ -14,6 +14,9 @@ class MovementLock : public rv::Component {
   public:
     rv::Ref<FPSWalker> walker;
 
+    // The player is held in place (the lock's object is off).
+    bool Locked() const { return m_locked; }
+
     void OnCreated() override;
     void OnEnabled() override;
     void OnDisabled() override;

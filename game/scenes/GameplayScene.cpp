@@ -30,6 +30,7 @@
 #include "game/mission/GameplayHud.h"
 #include "game/mission/MissionAbandon.h"
 #include "game/mission/MovementLock.h"
+#include "game/mission/PerchSightKeeper.h"
 #include "game/mission/ShatterRig.h"
 #include "game/mission/ShotStager.h"
 #include "game/mission/SuperPowerEffects.h"
@@ -403,6 +404,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
         auto& lock = hud.freeMovement->Add<MovementLock>();
         lock.walker = rig.walker;
         modeObjects.freeMovement = hud.freeMovement;
+        world.CreateObject("PerchSightKeeper").Add<PerchSightKeeper>().lock.Reset(&lock);
     }
     rv::SceneObject& offer = world.CreateObject("SuperPowerOffer");
     offer.Add<SuperPowerOffer>().controller.Reset(&c);

@@ -92,6 +92,21 @@ void WireLineUp(MenuScene& scene, UIScreen* teams) {
     };
 }
 
+// The mode selection sends a player without the weapon a mode needs to the
+// store, on that class.
+void WireModeToStore(MenuScene& scene, UIScreen* weaponStore) {
+    WeaponStore* store = weaponStore ? weaponStore->Object().Get<WeaponStore>() : nullptr;
+    if (!scene.modeSelection || !store) return;
+    rv::Ref<WeaponStore> ref(store);
+    scene.modeSelection->openWeaponStore = [ref](WeaponType weaponClass) {
+        WeaponStore* s = ref.Get();
+        UIManager* ui = UIManager::Instance();
+        if (!s || !ui) return;
+        ui->GoToScreen(UIScreenType::WeaponSelection);
+        s->ShowWeaponClass(weaponClass);
+    };
+}
+
 // The weapon store's next step of a team match is the same line-up.
 void WireStoreLineUp(UIScreen* weaponStore, UIScreen* teams) {
     WeaponStore* store = weaponStore ? weaponStore->Object().Get<WeaponStore>() : nullptr;
@@ -181,6 +196,7 @@ void BuildMainMenuScene(rv::World& world, const GameContent& content) {
     UIScreen* weaponStore = FindScreen(root, UIScreenType::WeaponSelection);
     WireLineUp(scene, teams);
     WireStoreLineUp(weaponStore, teams);
+    WireModeToStore(scene, weaponStore);
     FitButtonCaptions(root);
     rv::SceneObject& fader = BuildFader(root);
     BuildPopup(root);

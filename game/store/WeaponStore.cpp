@@ -83,6 +83,18 @@ void WeaponStore::InitWeaponStore() {
     }
     m_built = !ref_Weapons.empty();
     if (m_built) InitWeapon(*ref_Weapons.front());
+    if (m_wantedClass != WeaponType::none) ShowWeaponClass(m_wantedClass);
+}
+
+void WeaponStore::ShowWeaponClass(WeaponType weaponClass) {
+    m_wantedClass = weaponClass;
+    if (!m_built) return;
+    m_wantedClass = WeaponType::none;
+    for (rv::Ref<WeaponItem>& tile : ref_Weapons)
+        if (WeaponItem* item = tile.Get(); item && item->weaponAttributes.type == weaponClass) {
+            InitWeapon(*item);
+            return;
+        }
 }
 
 void WeaponStore::InitWeaponsItems() {

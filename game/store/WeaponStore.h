@@ -67,6 +67,9 @@ class WeaponStore : public rv::Component {
     void ShowPopup(const std::string& str);
     void ShowCongratsPopup(const std::string& str);
     void OnNext();
+    // Shows the first weapon of the class, owned ones first, as the store
+    // lists them; before the store is built, once it is.
+    void ShowWeaponClass(WeaponType weaponClass);
 
     // True when the weapon counts as owned: free, or its key holds 1.
     static bool IsOwned(Weapon& w);
@@ -78,6 +81,7 @@ class WeaponStore : public rv::Component {
 
   private:
     void Purchase(const std::string& balanceKey, const char* currencyWord, bool refreshLabel);
+    WeaponType m_wantedClass = WeaponType::none;
     void ShowOneButtonPopup(const std::string& title, const std::string& text, const std::string& caption);
     bool m_built = false;
 };

@@ -57,6 +57,9 @@ TEST_F(MapCheckCacheFixture, RemembersTheseMapsWithThisBuildOnly) {
     Write(1, "{\"name\":\"Docks\"}");
     std::swap(maps[0].index, maps[1].index);
     EXPECT_FALSE(cache.Holds(Key())) << "the same files in another order";
+    cache.Store(Key());
+    std::ofstream(folder / "modes.json") << "{\"modes\":[]}";
+    EXPECT_FALSE(cache.Holds(Key())) << "the guarded levels are checked on the maps too";
 }
 
 // The key used to be a 64-bit FNV-1a, which anyone can compute and steer:

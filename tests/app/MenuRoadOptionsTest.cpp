@@ -12,7 +12,7 @@ TEST(MenuRoadOptions, TheMenuBotsOptionsAreReadAndCheckedAndNamedInTheUsage) {
     EXPECT_EQ(*r.options.menuRoad.missions, 3);
     EXPECT_EQ(r.options.menuRoad.mode, "companion");
     EXPECT_EQ(*r.options.menuRoad.screenshotDir, "shots");
-    EXPECT_EQ(ParseCommandLine({"--autoplay"}).options.menuRoad.mode, "assault");
+    EXPECT_EQ(ParseCommandLine({"--autoplay"}).options.menuRoad.mode, "") << "the campaign";
     for (const std::vector<std::string>& bad :
          std::vector<std::vector<std::string>>{{"--missions", "0"},
                                                {"--missions", "two"},

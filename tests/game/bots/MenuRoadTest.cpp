@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/bots/MenuBot.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menus/UIGameEpisode.h"
 #include "game/menus/UIModeSelection.h"
+#include "game/ui/UIManager.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
 namespace game {
@@ -83,6 +87,53 @@ TEST_F(MenuRoad, EveryButtonIsAtLeastNineMillimetresOnASixInchPhone) {
     ASSERT_NE(game.world.FindObject("ControlsEditor", true), nullptr)
         << "the settings screen's editor counts too";
     EXPECT_EQ(test::ButtonsUnderNineMillimetres(game.world), std::vector<std::string>{});
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(MenuRoad, ANewPlayerBuysTheRifleASniperMissionNeedsAndEquipsIt) {
+    GC::SetintegerGameValue(GC::gameGoldKey, 1500);  // a new player's
+    test::MenuStart game;
+    const auto reached = PlayTheRoad(game, "sniper", 60.0f);
+    EXPECT_NE(std::find(reached.begin(), reached.end(), UIScreenType::WeaponSelection), reached.end());
+    EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay0");
+    EXPECT_EQ(GC::GetGameIntegerGameValue("Blaser R93"), 1);
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedWeapon), 4) << "the Blaser R93 equipped";
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameGoldKey), 500);
+}
+
+TEST_F(MenuRoad, APopupOverTheModeScreenIsClosedAndTheRoadGoesOn) {
+    GC::SetintegerGameValue(GC::fromGameplayKey, 1);
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue("Assault_0_clearedLevel", 10);
+    test::MenuStart game;
+    game.Step(1.0f);
+    ASSERT_EQ(game.Active(), UIScreenType::ModeSelection);
+    UIManager::Instance()->ShowPopup(UIPopupType::OneButtonPopup, "Congratulations", "A new weapon.",
+                                     {{"OK", [] { UIManager::Instance()->DismissPopup(); }}});
+    PlayTheRoad(game, "assault", 30.0f);
+    EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay0");
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey), 11);
+}
+
+TEST_F(MenuRoad, OnceTheNextMapOpensTheBotPlaysThere) {
+    GC::SetintegerGameValue(GC::fromGameplayKey, 1);
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    test::MenuStart game;
+    game.Step(1.0f);
+    ASSERT_EQ(game.Active(), UIScreenType::ModeSelection);
+    std::vector<UIGameEpisode*> maps = game.world.FindComponents<UIGameEpisode>(true);
+    ASSERT_GE(maps.size(), 2u);
+    for (UIGameEpisode* map : maps)
+        if (map->btn_Episode && map->btn_Episode->Object().name == "btn_Episode1")
+            GC::SetintegerGameValue(map->episodeAttributes.name, 1);
+    PlayTheRoad(game, "assault", 40.0f);
+    EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay1");
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedEnvironment), 1);
 }
 
 }  // namespace

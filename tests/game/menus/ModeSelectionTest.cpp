@@ -2,8 +2,10 @@
 
 #include "engine/runtime/Log.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/MissionWeapon.h"
 #include "game/menus/UILevelItem.h"
 #include "game/menus/UIModeSelection.h"
+#include "game/store/WeaponStore.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
 namespace game {
@@ -182,6 +184,46 @@ TEST_F(ModeSelection, AStoredModeOrMapOutOfRangeFallsBackWithOneLogLine) {
     ASSERT_NE(v.modes->currentMode, nullptr);
     EXPECT_EQ(v.modes->currentMode->name, "Sniper");
     EXPECT_EQ(log.Count("The stored mode 99"), 1);
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST_F(ModeSelection, SaysWhichWeaponTheMissionHandsAndLeadsAPlayerWithoutOneToTheStore) {
+    struct Case {
+        const char* owned;  // the ownership key, or null
+        int mode;
+        const char* line;
+        bool store;
+    };
+    const Case cases[] = {
+        {nullptr, 0, "Weapon: Pistol, no sniper rifle", true},
+        {nullptr, 3, "Weapon: Pistol, no heavy weapon", true},
+        {"Barrett M82", 0, "Weapon: Barrett M82", false},
+        {"Barrett M82", 1, "Weapon: MP-5", false},
+    };
+    for (const Case& c : cases) {
+        GC::SetintegerGameValue("Galting_0_clearedLevel", 0);
+        if (c.owned) GC::SetintegerGameValue(c.owned, 1);
+        Visit v(24);
+        v.game.Tap(*v.modes->gameModes[static_cast<size_t>(c.mode)].btn_Mode);
+        ASSERT_EQ(v.modes->currentMode, &v.modes->gameModes[static_cast<size_t>(c.mode)]) << c.line;
+        EXPECT_EQ(v.modes->txt_MissionWeapon->text, c.line);
+        rv::SceneObject& offer = v.modes->btn_GetWeapon->Object();
+        EXPECT_EQ(offer.IsOnInTree(), c.store) << c.line;
+        if (c.store) {
+            v.game.Tap(offer);
+            v.game.Step(1.0f);
+            EXPECT_EQ(v.game.Active(), UIScreenType::WeaponSelection) << c.line;
+            const WeaponStore* shop = v.game.world.FindComponent<WeaponStore>(true);
+            ASSERT_NE(shop, nullptr);
+            EXPECT_EQ(shop->currentWeaponAttributes.type, MissionWeapon::ClassOfMode(c.mode)) << c.line;
+        }
+        if (c.owned) GC::SetintegerGameValue(c.owned, 0);
+    }
 }
 
 }  // namespace
