@@ -55,7 +55,8 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
         const glm::vec4 rim = node.text->outline;
         std::optional<glm::vec4> outline;
         if (rim.a > 0.0f) outline = glm::vec4(glm::vec3(rim), rim.a * node.opacity);
-        painter.Text(rect, node.text->text, StyleOf(*node.text, scale), colour, std::nullopt, outline);
+        painter.Text(rect, node.text->text, StyleOf(*node.text, scale * m_textScale), colour, std::nullopt,
+                     outline);
     }
 }
 
@@ -76,6 +77,7 @@ void WidgetDrawer::DrawLayer(const CanvasLayer& layer, UiPainter& painter, ToScr
 }
 
 void WidgetDrawer::DrawScreenCanvases(UISystem& ui, UiPainter& painter) {
+    m_textScale = ui.TextScale();
     const float height = static_cast<float>(painter.Screen().y);
     // Widget space has y going up from the bottom; the batch counts rows from the top.
     const auto toScreen = [height](const Rect& r) {
@@ -86,6 +88,7 @@ void WidgetDrawer::DrawScreenCanvases(UISystem& ui, UiPainter& painter) {
 }
 
 void WidgetDrawer::DrawWorldCanvases(UISystem& ui, const FrameScene& scene, UiPainter& painter) {
+    m_textScale = ui.TextScale();
     const CameraItem* main = scene.MainCamera();
     if (!main) return;
     const glm::ivec2 screen = painter.Screen();

@@ -38,6 +38,7 @@ class WidgetDrawer {
     };
     std::vector<Placed> m_placed;
     int m_drawn = 0;
+    float m_textScale = 1.0f;  // the UISystem's, for this frame
 };
 
 }  // namespace rv

@@ -191,6 +191,14 @@ rv::Sequence MenuTourBot::UseSettings() {
     co_await rv::Wait(0.3f);
     co_await Press("btn_Music");
     co_await rv::Wait(0.3f);
+    // The accessibility page: the shake off and on again, a picture, DONE.
+    co_await Press("btn_Accessibility");
+    co_await Press("btn_ScreenShake");
+    co_await Press("btn_ScreenShake");
+    co_await rv::Wait(0.3f);
+    SaveScreenshot("SettingsAccessibility");
+    co_await Press("btn_AccessibilityDone");
+    co_await rv::Wait(0.3f);
     Report(UIScreenType::Settings);
 }
 
