@@ -1,6 +1,10 @@
 #include "game/hud/SideMarks.h"
 
+#include <algorithm>
+#include <glm/geometric.hpp>
+
 #include "engine/render/Billboard.h"
+#include "engine/render/Camera.h"
 #include "engine/runtime/SceneObject.h"
 #include "engine/runtime/World.h"
 #include "game/art/PictureNames.h"
@@ -24,13 +28,17 @@ void SideMarks::OnAfterFrame() {
     if (theirs) theirs->quads.clear();
     // Read each frame: the switch on the pause screen's settings takes hold at once.
     if (!AccessibilitySettings::Read().sideMarks) return;
+    const rv::Camera* camera = rv::Camera::Main(GetWorld());
+    const glm::vec3 eye = camera ? camera->Object().Position() : glm::vec3(0.0f);
     for (const AI* npc : GetWorld().FindComponents<AI>(/*includeOff=*/false)) {
         if (!npc->IsAlive()) continue;
         rv::BillboardSet* set = npc->factionNum == 0 ? mine : theirs;
         if (!set) continue;
         rv::BillboardSet::Quad quad;
         quad.position = npc->Object().Position() + glm::vec3(0.0f, npc->eyeHeight + heightAboveEyes, 0.0f);
-        quad.size = glm::vec2(size);
+        // Far off a mark keeps about the same size on screen, so a distant foe is still told from a friend.
+        const float distance = camera ? glm::distance(eye, quad.position) : 0.0f;
+        quad.size = glm::vec2(std::max(size, distance * sizePerMetre));
         set->quads.push_back(quad);
     }
 }

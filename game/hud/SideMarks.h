@@ -21,7 +21,8 @@ class SideMarks : public rv::Component {
     rv::Ref<rv::BillboardSet> friends;
     rv::Ref<rv::BillboardSet> foes;
     float heightAboveEyes = 0.75f;  // metres
-    float size = 0.45f;             // metres
+    float size = 0.45f;             // metres, near by
+    float sizePerMetre = 0.05f;     // of the distance from the camera, far off
 
     // How many marks each side showed this frame.
     size_t FriendsMarked() const;
