@@ -86,7 +86,7 @@ void BuildControlsEntry(MenuScene& scene, rv::SceneObject& panel) {
 // top corner, with the text size, the side marks and the screen shake.
 void BuildAccessibilityPage(MenuScene& scene, rv::SceneObject& screen, UISetting& settings) {
     settings.btn_Accessibility = &Button(screen, "btn_Accessibility", "ACCESSIBILITY", {1.0f, 1.0f},
-                                         {-200.0f, -60.0f}, {360.0f, 80.0f}, art::kButtonBlue);
+                                         {-200.0f, -64.0f}, {360.0f, kThumb}, art::kButtonBlue);
     rv::SceneObject& page = Filling(screen, "pnl_Accessibility").Object();
     // A shade over the settings beneath, which also keeps presses from them.
     Paint(page, {0.02f, 0.03f, 0.05f, 0.9f});
