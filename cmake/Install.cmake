@@ -30,6 +30,23 @@ add_custom_command(
 add_custom_target(ravelin_icons ALL DEPENDS ${RAVELIN_ICON_DIR}/256x256/apps/${RAVELIN_APP_ID}.png)
 install(DIRECTORY ${RAVELIN_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
 
+# The manual page is the game's own --help, made when the game is built.
+find_program(RAVELIN_HELP2MAN help2man)
+if(RAVELIN_HELP2MAN)
+  set(RAVELIN_MANUAL ${CMAKE_BINARY_DIR}/packaging/ravelin.6.gz)
+  add_custom_command(
+    OUTPUT ${RAVELIN_MANUAL}
+    COMMAND ${RAVELIN_HELP2MAN} --no-info --section 6 --name "first-person shooter played with touch, mouse or gamepad"
+            --output ${CMAKE_BINARY_DIR}/packaging/ravelin.6 $<TARGET_FILE:ravelin>
+    COMMAND gzip -9nf ${CMAKE_BINARY_DIR}/packaging/ravelin.6
+    DEPENDS ravelin
+    COMMENT "Making the manual page from ravelin --help")
+  add_custom_target(ravelin_manual ALL DEPENDS ${RAVELIN_MANUAL})
+  install(FILES ${RAVELIN_MANUAL} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+else()
+  message(STATUS "help2man is missing, so the install has no manual page")
+endif()
+
 set(CPACK_PACKAGE_NAME ravelin)
 set(CPACK_PACKAGE_VENDOR "The Ravelin developers")
 set(CPACK_PACKAGE_CONTACT "The Ravelin developers <ravelin@localhost>")

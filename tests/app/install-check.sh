@@ -19,6 +19,9 @@ share="$tmp/usr/share"
 for size in 32 48 64 128 256 512; do
   [ -s "$share/icons/hicolor/${size}x${size}/apps/com.ravelin.game.png" ] || fail "no ${size} px icon"
 done
+if command -v help2man >/dev/null; then
+  [ -s "$share/man/man6/ravelin.6.gz" ] || fail "no manual page"
+fi
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$share/applications/com.ravelin.game.desktop" || fail "the desktop entry does not validate"
 fi
