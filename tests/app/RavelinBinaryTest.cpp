@@ -171,7 +171,9 @@ TEST_F(RavelinBinary, ASecondsLimitEndsARunWhoseClockIsPaused) {
     const RunResult run =
         Run("--fixed-dt 0.02 --mission assault:1@0 --set pose=pause --seconds 3.2 --prefs '" + Path("p.db") +
                 "' --screenshot '" + picture + "'",
-            "env -u DISPLAY -u WAYLAND_DISPLAY timeout 120");
+            // Mesa's drivers are unloaded before a leak check could name them; the
+            // sanitizer build checks the game's own memory in every other test.
+            "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 timeout 120");
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("[Pose]"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(picture));
