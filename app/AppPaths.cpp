@@ -25,14 +25,29 @@ std::string ResolvePrefsPath(const Options& options, std::string& error) {
     return (folder / "prefs.db").string();
 }
 
+namespace {
+
+// The first of: the installed game's data folder (next to bin/ under its
+// prefix), the source tree's, the folder beside the executable. An
+// installed game never reads a source tree the build happened to leave.
+fs::path ShippedFolder(const fs::path& sub) {
+    std::error_code ec;
+    const fs::path exe = ExecutablePath();
+    if (!exe.empty()) {
+        const fs::path installed = (exe.parent_path() / RAVELIN_DATA_FROM_BIN / sub).lexically_normal();
+        if (fs::is_directory(installed, ec)) return installed;
+    }
+    const fs::path source = fs::path(RAVELIN_SOURCE_DIR) / sub;
+    if (fs::is_directory(source, ec)) return source;
+    return exe.empty() ? sub : exe.parent_path() / sub;
+}
+
+}  // namespace
+
 std::string ResolveContentDir(const Options& options) {
     if (options.contentDir) return *options.contentDir;
     if (const std::string env = ReadEnvironment("RAVELIN_CONTENT_DIR"); !env.empty()) return env;
-    std::error_code ec;
-    const fs::path source = fs::path(RAVELIN_SOURCE_DIR) / "content";
-    if (fs::is_directory(source, ec)) return source.string();
-    const fs::path exe = ExecutablePath();
-    return exe.empty() ? std::string("content") : (exe.parent_path() / "content").string();
+    return ShippedFolder("content").string();
 }
 
 std::filesystem::path ResolveCachePath(const std::string& name) {
@@ -41,11 +56,7 @@ std::filesystem::path ResolveCachePath(const std::string& name) {
 }
 
 std::string ResolveAssetsDir(const std::string& sub) {
-    std::error_code ec;
-    const fs::path source = fs::path(RAVELIN_SOURCE_DIR) / "assets" / sub;
-    if (fs::is_directory(source, ec)) return source.string();
-    const fs::path exe = ExecutablePath();
-    return exe.empty() ? (fs::path("assets") / sub).string() : (exe.parent_path() / "assets" / sub).string();
+    return ShippedFolder(fs::path("assets") / sub).string();
 }
 
 }  // namespace rv::app

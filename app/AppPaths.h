@@ -11,8 +11,9 @@ namespace rv::app {
 // (with `error` set) when there is no home to put it in.
 std::string ResolvePrefsPath(const Options& options, std::string& error);
 
-// Where content is read from: --content, else $RAVELIN_CONTENT_DIR, else the
-// source tree's content/ when it exists, else content/ next to the executable.
+// Where content is read from: --content, else $RAVELIN_CONTENT_DIR, else an
+// installed game's <prefix>/share/ravelin/content, else the source tree's
+// content/ when it exists, else content/ next to the executable.
 std::string ResolveContentDir(const Options& options);
 
 // A file or folder in the game's cache ("sounds", "pictures",
@@ -20,8 +21,8 @@ std::string ResolveContentDir(const Options& options);
 // nothing is kept.
 std::filesystem::path ResolveCachePath(const std::string& name);
 
-// A folder of shipped assets ("pictures", "sounds"): the source tree's
-// assets/<sub> when it exists, else assets/<sub> next to the executable.
+// A folder of shipped assets ("pictures", "sounds"), looked for as content is:
+// <prefix>/share/ravelin/assets/<sub>, the source tree's, next to the executable.
 std::string ResolveAssetsDir(const std::string& sub);
 
 }  // namespace rv::app

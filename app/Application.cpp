@@ -204,9 +204,11 @@ int Application::RunLoop() {
     RunStats stats;
     stats.LoopStarted();
     FrameTimes frameTimes(WantsFrameReport(m_options));
+    // A paused game clock never reaches --seconds, so the time it stands still counts as it passes.
+    double stoodStill = 0.0;
     for (int64_t frame = 0;; ++frame) {
         if (m_options.frames && frame >= *m_options.frames) break;
-        if (secondsLimit >= 0.0 && m_world->GetTime().time() >= secondsLimit - 1e-6) break;
+        if (secondsLimit >= 0.0 && m_world->GetTime().time() + stoodStill >= secondsLimit - 1e-6) break;
         if (m_world->IsQuitting()) break;
         const auto start = Clock::now();
         m_pacer->FrameStarted();
@@ -221,7 +223,9 @@ int Application::RunLoop() {
         }
         const uint64_t drawnBefore = renderer ? renderer->FramesRendered() : 0;
         frameTimes.FrameStarts();
+        const double clockBefore = m_world->GetTime().time();
         m_world->Frame(dt);
+        if (m_world->GetTime().time() <= clockBefore) stoodStill += dt;
         // What one frame changed in the store is saved together or not at all.
         Prefs::Current().Commit();
         frameTimes.FrameEnds();

@@ -19,8 +19,9 @@ constexpr double kMostSeconds = 1e7;
 
 const std::vector<std::string>& KnownSettingNames() {
     static const std::vector<std::string> names{
-        "adAppKey",   "adVideoSeconds", "ads",  "controls", "demo",    "frameCap", "frameReport",
-        "fullscreen", "mouseTouch",     "pose", "quality",  "showFps", "timing",   "window"};
+        "adAppKey",   "adVideoSeconds",      "ads",        "controls", "demo",    "frameCap", "frameReport",
+        "fullscreen", "leaderboardTestLink", "mouseTouch", "pose",     "quality", "showFps",  "timing",
+        "window"};
     return names;
 }
 
@@ -45,7 +46,7 @@ std::string UsageText() {
            "  --headless                no window, no sound device\n"
            "  --fixed-dt S              advance the clock by S seconds every frame\n"
            "  --frames N                stop after N frames\n"
-           "  --seconds S               stop after S seconds of game time\n"
+           "  --seconds S               stop after S seconds of game time (paused time counts)\n"
            "  --scene NAME|INDEX        open this scene instead of the first-run scene\n"
            "  --mission MODE:LEVEL@MAP  play a mission (MODE: sniper assault tdm galting companion teamsup)\n"
            "  --autoplay                let the bot play\n"

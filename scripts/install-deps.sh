@@ -14,6 +14,9 @@ packages=(
   clang-format python3
   # The fuzz smoke (scripts/fuzz.sh): clang and its libFuzzer runtime.
   clang libclang-rt-14-dev
+  # The install: the manual page made from --help, and the validators of the
+  # desktop entry and the AppStream metainfo.
+  help2man desktop-file-utils appstream
   # Mesa's EGL and software renderer: drawing and screenshots without a GPU or display.
   libegl-mesa0 libgl1-mesa-dri
 )

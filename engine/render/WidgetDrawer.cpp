@@ -55,8 +55,26 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
         const glm::vec4 rim = node.text->outline;
         std::optional<glm::vec4> outline;
         if (rim.a > 0.0f) outline = glm::vec4(glm::vec3(rim), rim.a * node.opacity);
-        painter.Text(rect, node.text->text, StyleOf(*node.text, scale), colour, std::nullopt, outline);
+        painter.Text(rect, node.text->text, FittedStyle(*node.text, rect, scale, painter), colour,
+                     std::nullopt, outline);
     }
+}
+
+TextStyle WidgetDrawer::FittedStyle(const Text& text, glm::vec4 rect, float scale, UiPainter& painter) const {
+    TextStyle style = StyleOf(text, scale * m_textScale);
+    if (m_textScale <= 1.0f) return style;
+    // Larger text grows only as far as its box allows: a label that fits at
+    // its own size still fits, one size step at a time down to that size.
+    const int own = StyleOf(text, scale).pixelSize;
+    const auto fits = [&](const TextStyle& s) {
+        const glm::vec2 size = painter.MeasureText(text.text, s, s.wrap ? rect.z : 0.0f);
+        return size.x <= rect.z + 0.5f && size.y <= rect.w + 0.5f;
+    };
+    constexpr int kSteps = 4;
+    const int grown = style.pixelSize;
+    for (int step = 0; step < kSteps && style.pixelSize > own && !fits(style); ++step)
+        style.pixelSize = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
+    return style;
 }
 
 template <class ToScreen>
@@ -76,6 +94,7 @@ void WidgetDrawer::DrawLayer(const CanvasLayer& layer, UiPainter& painter, ToScr
 }
 
 void WidgetDrawer::DrawScreenCanvases(UISystem& ui, UiPainter& painter) {
+    m_textScale = ui.TextScale();
     const float height = static_cast<float>(painter.Screen().y);
     // Widget space has y going up from the bottom; the batch counts rows from the top.
     const auto toScreen = [height](const Rect& r) {
@@ -86,6 +105,7 @@ void WidgetDrawer::DrawScreenCanvases(UISystem& ui, UiPainter& painter) {
 }
 
 void WidgetDrawer::DrawWorldCanvases(UISystem& ui, const FrameScene& scene, UiPainter& painter) {
+    m_textScale = ui.TextScale();
     const CameraItem* main = scene.MainCamera();
     if (!main) return;
     const glm::ivec2 screen = painter.Screen();

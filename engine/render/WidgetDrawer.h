@@ -6,6 +6,7 @@
 
 namespace rv {
 
+class Text;
 class UISystem;
 struct CanvasLayer;
 struct WidgetNode;
@@ -30,6 +31,8 @@ class WidgetDrawer {
     template <class ToScreen>
     void DrawLayer(const CanvasLayer& layer, UiPainter& painter, ToScreen toScreen, float k);
     void DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiPainter& painter);
+    // The text's style at the player's text scale, as large as its box allows.
+    TextStyle FittedStyle(const Text& text, glm::vec4 rect, float scale, UiPainter& painter) const;
 
     struct Placed {
         const CanvasLayer* layer;
@@ -38,6 +41,7 @@ class WidgetDrawer {
     };
     std::vector<Placed> m_placed;
     int m_drawn = 0;
+    float m_textScale = 1.0f;  // the UISystem's, for this frame
 };
 
 }  // namespace rv

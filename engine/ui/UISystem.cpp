@@ -1,6 +1,7 @@
 #include "engine/ui/UISystem.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
@@ -171,11 +172,24 @@ void UISystem::SetFocus(TextEntry* field) {
 
 void UISystem::SetTextMeasurer(TextMeasurer measurer) {
     m_measurer = std::move(measurer);
+    SetTextScale(m_textScale);
+}
+
+void UISystem::SetTextScale(float scale) {
+    m_textScale = std::isfinite(scale) ? std::clamp(scale, 0.5f, 2.0f) : 1.0f;
+    if (m_textScale == 1.0f) {
+        m_scaledMeasurer = m_measurer;
+        return;
+    }
+    m_scaledMeasurer = [measure = m_measurer, k = m_textScale](const Text& text) {
+        return (measure ? measure(text) : EstimateTextSize(text)) * k;
+    };
+    m_hitsDirty = true;
 }
 
 void UISystem::RunLayout() {
     for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, m_parts);
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_scaledMeasurer, m_parts);
 }
 
 void UISystem::TweensAndLayout(World& world) {
@@ -188,7 +202,7 @@ void UISystem::TweensAndLayout(World& world) {
     m_tweens.Step();
     std::vector<Ref<ScrollView>> scrollViews;
     for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_measurer, m_parts,
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_scaledMeasurer, m_parts,
                       &scrollViews);
     // After layout, so the views clamp against the content's new size.
     const float dt = world.GetTime().realDelta;

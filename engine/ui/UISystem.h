@@ -126,7 +126,12 @@ class UISystem : public Subsystem {
     void RunLayout();
     TweenRunner& Tweens() { return m_tweens; }
     void SetTextMeasurer(TextMeasurer measurer);
-    const TextMeasurer& GetTextMeasurer() const { return m_measurer; }
+    // Measures at the text scale, as the text is drawn.
+    const TextMeasurer& GetTextMeasurer() const { return m_scaledMeasurer; }
+    // Every text is drawn and measured this many times its font size (the
+    // player's text size); held to 0.5-2.
+    void SetTextScale(float scale);
+    float TextScale() const { return m_textScale; }
 
     // Every enabled root canvas with its widgets, in draw order: screen-space
     // canvases by sortOrder (then the order they were first enabled), then
@@ -193,6 +198,8 @@ class UISystem : public Subsystem {
     std::vector<CanvasLayer> m_layers;
     TweenRunner m_tweens;
     TextMeasurer m_measurer;
+    TextMeasurer m_scaledMeasurer;
+    float m_textScale = 1.0f;
     WidgetPartsCache m_parts;
     int m_framesSincePrune = 0;
 };

@@ -5,6 +5,7 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/PictureRegistry.h"
+#include "game/art/PictureNames.h"
 
 namespace rv::art {
 
@@ -43,6 +44,30 @@ void RegisterHudPictures(PictureRegistry& registry) {
             return b;
         });
     }
+    // The side marks: each shape outlined dark, so it reads over sky and sand alike.
+    const glm::vec4 ink(0.05f, 0.06f, 0.08f, 0.95f);
+    registry.Define(pictures::kMarkFriend, [ink] {
+        constexpr int kSize = 64;
+        Bitmap b(kSize, kSize);
+        Painter p(b);
+        const glm::vec2 c(kSize * 0.5f);
+        const Path ring = Path::Ring(c, kSize * 0.40f, kSize * 0.24f);
+        p.Fill(Path::Ring(c, kSize * 0.46f, kSize * 0.19f), ink);
+        p.Fill(ring, Hex(0x3B9BFF));
+        return b;
+    });
+    registry.Define(pictures::kMarkFoe, [ink] {
+        constexpr int kSize = 64;
+        Bitmap b(kSize, kSize);
+        Painter p(b);
+        const float s = static_cast<float>(kSize);
+        // Pointing down at the foe's head.
+        const Path triangle =
+            Path::FromPoints({{s * 0.14f, s * 0.2f}, {s * 0.86f, s * 0.2f}, {s * 0.5f, s * 0.84f}});
+        p.Fill(triangle, Hex(0xFF7A1A));
+        p.Fill(Path::Outline(triangle, s * 0.07f), ink);
+        return b;
+    });
 }
 
 }  // namespace rv::art

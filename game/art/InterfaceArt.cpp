@@ -9,6 +9,7 @@
 #include "engine/render/Noise.h"
 #include "engine/render/Painter.h"
 #include "engine/render/PictureRegistry.h"
+#include "game/art/AppIconArt.h"
 #include "game/art/ArtKit.h"
 #include "game/art/IconShapes.h"
 
@@ -143,14 +144,7 @@ void Puff(Painter& p, float s, uint32_t seed) {
 }  // namespace
 
 void RegisterInterfacePictures(PictureRegistry& r) {
-    Define(r, "spr_AppIcon", 128, 128, [](Painter& p, float s, float) {
-        const Path face = Path::RoundedRect(4, 4, s - 8, s - 8, 26);
-        p.Fill(face, Paint::Linear({0, 0}, {s, s}, Hex(0xF6B03C), Hex(0xC2410C)));
-        Sheen(p, face, 0.3f);
-        p.Fill(Reticle(s * 0.8f).Translated(glm::vec2(s * 0.1f)), Hex(0x1B1F24, 0.92f));
-        p.Fill(Path::Circle({s * 0.5f, s * 0.5f}, s * 0.05f), Hex(0xFFFFFF));
-        p.Fill(Path::Outline(face, 3.0f), kInk);
-    });
+    r.Define("spr_AppIcon", [] { return DrawAppIcon(128); });
     Define(r, "spr_White", 4, 4,
            [](Painter& p, float w, float h) { p.Fill(Path::Rect(0, 0, w, h), Hex(0xFFFFFF)); });
 

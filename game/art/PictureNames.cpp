@@ -57,6 +57,8 @@ std::vector<std::string> AllGeneratedPictureNames() {
                                       kSmoke,
                                       kSpark,
                                       kMuzzleFlash,
+                                      kMarkFriend,
+                                      kMarkFoe,
                                       kBlobShadow,
                                       kTouchStickBase,
                                       kTouchStickKnob,

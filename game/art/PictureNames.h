@@ -83,6 +83,10 @@ inline constexpr const char* kGlow = "spr_Glow";
 inline constexpr const char* kSmoke = "spr_Smoke";
 inline constexpr const char* kSpark = "spr_Spark";
 inline constexpr const char* kMuzzleFlash = "spr_MuzzleFlash";
+// Over a friend's head a blue ring, over a foe's an orange triangle pointing
+// down: told apart by shape as well as colour.
+inline constexpr const char* kMarkFriend = "spr_MarkFriend";
+inline constexpr const char* kMarkFoe = "spr_MarkFoe";
 inline constexpr const char* kBlobShadow = "spr_BlobShadow";
 
 // The touch controls.

@@ -78,6 +78,12 @@ rv::SceneObject* MenuTourBot::OnScreen(const std::string& name) const {
 
 void MenuTourBot::Report(UIScreenType screen, const std::string& extra) {
     const std::string name = MemberName(screen);
+    // A line stands for a screen reached; a press that led elsewhere is said so instead.
+    if (UIScreen* shown = Active(); !shown || shown->screenID != screen) {
+        rv::Log::Warning("[MenuTourBot] Did not reach " + name + "; the screen shown is " +
+                         (shown ? MemberName(shown->screenID) : std::string("none")) + ".");
+        return;
+    }
     const std::string line = "{\"screen\":\"" + name + "\"" + extra + "}";
     if (print) {
         print(line);
@@ -184,6 +190,14 @@ rv::Sequence MenuTourBot::UseSettings() {
     co_await Press("btn_Music");
     co_await rv::Wait(0.3f);
     co_await Press("btn_Music");
+    co_await rv::Wait(0.3f);
+    // The accessibility page: the shake off and on again, a picture, DONE.
+    co_await Press("btn_Accessibility");
+    co_await Press("btn_ScreenShake");
+    co_await Press("btn_ScreenShake");
+    co_await rv::Wait(0.3f);
+    SaveScreenshot("SettingsAccessibility");
+    co_await Press("btn_AccessibilityDone");
     co_await rv::Wait(0.3f);
     Report(UIScreenType::Settings);
 }
@@ -303,7 +317,9 @@ rv::Sequence MenuTourBot::Tour() {
     }
     co_await Visit("btn_Play", UIScreenType::EnvironmentSelection);
     Report(UIScreenType::EnvironmentSelection);
-    co_await Visit("btn_Episode0", UIScreenType::ModeSelection);
+    // The map's tile only chooses the map; NEXT goes on to its modes.
+    co_await Press("btn_Episode0");
+    co_await Visit("btn_Next", UIScreenType::ModeSelection);
     co_await rv::Wait(0.3f);
     Report(UIScreenType::ModeSelection);
     // Back leads to the map or, when the map handed over directly, to the main menu.

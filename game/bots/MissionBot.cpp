@@ -184,6 +184,25 @@ void MissionBot::Finish(const std::string& outcome, const std::string& error) {
     if (holdResultSeconds <= 0.0f || !error.empty()) GetWorld().Quit();
 }
 
+bool MissionBot::AwaitingDoubleReward(GamePlayController& controller) {
+    const double now = GetTime().realTime();
+    const int gold = GC::GetGameIntegerGameValue(GC::gameGoldKey);
+    if (m_rewardAskedAt >= 0.0) return gold == m_goldAtAsk && now - m_rewardAskedAt < kDoubleRewardPatience;
+    MissionComplete* result = controller.ResultScreen();
+    rv::SceneObject* holder = result ? result->btn_DoubleReward.Get() : nullptr;
+    if (!holder || !holder->IsOnInTree() || !result->btn_DR) return false;
+    // The panel is laid out a frame after it shows.
+    if (m_rewardSeenAt < 0.0) m_rewardSeenAt = now;
+    if (now - m_rewardSeenAt < 0.2) return true;
+    rv::UISystem* ui = GetWorld().GetSubsystem<rv::UISystem>();
+    const rv::WidgetRect* rect = result->btn_DR->Object().Get<rv::WidgetRect>();
+    if (!ui || !rect) return false;
+    m_goldAtAsk = gold;
+    m_rewardAskedAt = now;
+    ui->Tap(rect->ScreenRect().Center());
+    return true;
+}
+
 rv::Sequence MissionBot::LeaveResultScreen() {
     // Real time: the result screen may stop the game clock.
     co_await rv::WaitRealtime(kResultReadingSeconds);
@@ -444,6 +463,7 @@ void MissionBot::OnFrame() {
         return;
     }
     if (s.resultShown) {
+        if (AwaitingDoubleReward(c)) return;
         Finish(c.Outcome() == MissionState::completed ? "completed" : "failed");
         return;
     }

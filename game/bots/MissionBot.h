@@ -26,8 +26,10 @@ class WeaponBehavior;
 // the enemies it can see (leading a walker, down the sights when far), fires,
 // reloads, uses a medical kit when hurt,
 // collects drops, opens the loot box and shoots reward boxes. When the result
-// screen shows it prints one JSON line (mode, level, map, outcome, kills,
-// headshots, gold before and after, seconds of game time) and ends the run.
+// screen shows it takes the double reward when a video is offered, as a
+// player after the most gold would, then prints one JSON line (mode, level,
+// map, outcome, kills, headshots, gold before and after as the store holds
+// it, seconds of game time) and ends the run.
 // A mission that cannot be played ends it at once with the outcome "error",
 // the reason, and a non-zero exit code.
 // Verbose, it also prints the mission's progress as it plays.
@@ -87,6 +89,8 @@ class MissionBot : public rv::Component {
     void Press(std::string_view button);
     void ReleaseAll();
     rv::Sequence LeaveResultScreen();
+    // True while the result screen's double reward is asked for and not yet paid.
+    bool AwaitingDoubleReward(GamePlayController& controller);
 
     rv::Ref<GamePlayController> m_controller;
     RoleHandle<PlayerView> m_player;
@@ -98,6 +102,11 @@ class MissionBot : public rv::Component {
     int m_lastWave = 0;
     static constexpr double kTeamResultSettle = 2.8;  // the team result's rows slide in over 2.4 s
     double m_resultShownAt = -1.0;
+    // The double reward: when the result first showed (real time), when it was pressed.
+    double m_rewardSeenAt = -1.0;
+    double m_rewardAskedAt = -1.0;
+    int m_goldAtAsk = 0;
+    static constexpr double kDoubleRewardPatience = 15.0;  // real seconds for the video to pay
     double m_nextKitTime = 0.0;
     double m_nextAimToggle = 0.0;
     std::vector<glm::vec3> m_route;  // corners of the walk under way

@@ -19,6 +19,7 @@
 #include "game/combat/PlayerWeapons.h"
 #include "game/combat/SmoothMouseLook.h"
 #include "game/combat/WeaponBehavior.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ScreenFade.h"
 
@@ -195,6 +196,8 @@ void FPSPlayer::OnFrame() {
 }
 
 void FPSPlayer::ShakeCamera(float strength) {
+    // The player may have turned the shake off; read at each blast, so the switch holds at once.
+    if (!AccessibilitySettings::Read().screenShake) return;
     if (std::isfinite(strength)) m_shake = std::clamp(std::max(m_shake, strength), 0.0f, 1.0f);
 }
 

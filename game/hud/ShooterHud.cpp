@@ -5,6 +5,7 @@
 #include "game/hud/AmmoHud.h"
 #include "game/hud/DamageIndicator.h"
 #include "game/hud/KillConfirmation.h"
+#include "game/hud/SideMarks.h"
 #include "game/ui/WidgetKit.h"
 
 namespace game {
@@ -16,6 +17,7 @@ ShooterHud BuildShooterHud(rv::World& world, int sortOrder) {
     hud.ammo = &BuildAmmoHud(canvas);
     hud.kill = &BuildKillConfirmation(canvas);
     hud.haptics = &world.CreateObject("HapticTicks").Add<HapticTicks>();
+    hud.sides = &BuildSideMarks(world);
     return hud;
 }
 

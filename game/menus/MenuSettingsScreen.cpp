@@ -4,6 +4,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "game/art/PictureNames.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/controls/KeyBindingsPage.h"
@@ -102,6 +103,39 @@ void BuildKeysEntry(MenuScene& scene, rv::SceneObject& screen, rv::SceneObject& 
     }
 }
 
+// The accessibility page: over the settings panel, opened from the screen's
+// top corner, with the text size, the side marks and the screen shake.
+void BuildAccessibilityPage(MenuScene& scene, rv::SceneObject& screen, UISetting& settings) {
+    settings.btn_Accessibility = &Button(screen, "btn_Accessibility", "ACCESSIBILITY", {1.0f, 1.0f},
+                                         {-200.0f, -64.0f}, {360.0f, kThumb}, art::kButtonBlue);
+    rv::SceneObject& page = Filling(screen, "pnl_Accessibility").Object();
+    // A shade over the settings beneath, which also keeps presses from them.
+    Paint(page, {0.02f, 0.03f, 0.05f, 0.9f});
+    rv::SceneObject& panel =
+        Widget(page, "pnl_AccessibilityPanel", {0.5f, 0.5f}, {0.0f, -40.0f}, {1040.0f, 540.0f}).Object();
+    Frame(panel, art::kPanel);
+    Label(Widget(panel, "AccessibilityTitle", {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 70.0f}).Object(),
+          "ACCESSIBILITY", 44, rv::Align::Center, palette::kAccent, true);
+    const auto caption = [&panel](const std::string& name, const std::string& text, float y) {
+        Label(Widget(panel, name, {0.5f, 1.0f}, {-200.0f, y}, {560.0f, 60.0f}).Object(), text, 30,
+              rv::Align::Left, palette::kText, true);
+    };
+    caption("TextSizeCaption", "TEXT SIZE", -160.0f);
+    settings.btn_TextSize = &Button(panel, "btn_TextSize", "NORMAL", {0.5f, 1.0f}, {300.0f, -160.0f},
+                                    {240.0f, kThumb}, art::kButtonBlue);
+    settings.txt_TextSize = settings.btn_TextSize->Object().FindDescendant("Text")->Get<rv::Text>();
+    caption("SideMarksCaption", "MARK FRIEND AND FOE", -270.0f);
+    settings.btn_SideMarks = &Switch(panel, "btn_SideMarks", "", {180.0f, -270.0f});
+    caption("ScreenShakeCaption", "SCREEN SHAKE", -380.0f);
+    settings.btn_ScreenShake = &Switch(panel, "btn_ScreenShake", "", {180.0f, -380.0f});
+    settings.btn_AccessibilityDone = &Button(panel, "btn_AccessibilityDone", "DONE", {0.5f, 0.0f},
+                                             {0.0f, 74.0f}, {400.0f, kThumb}, art::kButtonGreen);
+    settings.pnl_Accessibility = &page;
+    page.SetOn(false);
+    // The back key closes the page first (UISetting does), then the screen.
+    scene.backKeyOwners.push_back(&page);
+}
+
 }  // namespace
 
 UIScreen& BuildSettingsScreen(MenuScene& scene) {
@@ -128,6 +162,7 @@ UIScreen& BuildSettingsScreen(MenuScene& scene) {
     settings.privacyPolicyLink = RAVELIN_PRIVACY_POLICY_URL;
     BuildControlsEntry(scene, panel);
     BuildKeysEntry(scene, object, panel);
+    BuildAccessibilityPage(scene, object, settings);
     // The menu's ear and music, so sound and music take effect here at once.
     if (rv::AudioListener* ear = scene.world.FindComponent<rv::AudioListener>(true)) settings.listener = ear;
     if (rv::SceneObject* camera = scene.world.FindObject("MainCamera", true))

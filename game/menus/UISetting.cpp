@@ -8,7 +8,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UISystem.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/GameConfiguration.h"
+#include "game/ui/MenuInput.h"
 #include "game/ui/UIManager.h"
 
 namespace game {
@@ -31,6 +35,54 @@ void UISetting::OnFirstFrame() {
     InitAutoShoot();
     InitAimAsist();
     InitSensitivity();
+    if (rv::Button* b = btn_Accessibility.Get()) b->clicked.Connect([this] { ShowAccessibility(true); });
+    if (rv::Button* b = btn_AccessibilityDone.Get()) b->clicked.Connect([this] { ShowAccessibility(false); });
+    if (rv::Button* b = btn_TextSize.Get()) b->clicked.Connect([this] { OnTextSize(); });
+    if (rv::Button* b = btn_SideMarks.Get()) b->clicked.Connect([this] { OnSideMarks(); });
+    if (rv::Button* b = btn_ScreenShake.Get()) b->clicked.Connect([this] { OnScreenShake(); });
+    InitAccessibility();
+}
+
+void UISetting::OnAfterFrame() {
+    rv::SceneObject* page = pnl_Accessibility.Get();
+    if (page && page->IsOnInTree() && BackKeyReleased(GetWorld())) ShowAccessibility(false);
+}
+
+void UISetting::InitAccessibility() {
+    const AccessibilitySettings a = AccessibilitySettings::Read();
+    if (rv::Text* label = txt_TextSize.Get()) label->text = a.TextSizeName();
+    ShowState(btn_SideMarks.Get(), a.sideMarks);
+    ShowState(btn_ScreenShake.Get(), a.screenShake);
+    if (rv::UISystem* ui = GetWorld().GetSubsystem<rv::UISystem>()) ui->SetTextScale(a.TextScale());
+}
+
+void UISetting::ShowAccessibility(bool shown) {
+    GC::PlayButtonSound();
+    if (rv::SceneObject* page = pnl_Accessibility.Get()) page->SetOn(shown);
+}
+
+void UISetting::OnTextSize() {
+    GC::PlayButtonSound();
+    AccessibilitySettings a = AccessibilitySettings::Read();
+    a.textSize = a.NextTextSize();
+    a.Write();
+    InitAccessibility();
+}
+
+void UISetting::OnSideMarks() {
+    GC::PlayButtonSound();
+    AccessibilitySettings a = AccessibilitySettings::Read();
+    a.sideMarks = !a.sideMarks;
+    a.Write();
+    InitAccessibility();
+}
+
+void UISetting::OnScreenShake() {
+    GC::PlayButtonSound();
+    AccessibilitySettings a = AccessibilitySettings::Read();
+    a.screenShake = !a.screenShake;
+    a.Write();
+    InitAccessibility();
 }
 
 void UISetting::ShowState(rv::Button* button, bool on) const {

@@ -9,13 +9,16 @@ class AudioListener;
 class AudioSource;
 class Button;
 class Slider;
+class Text;
 }  // namespace rv
 
 namespace game {
 
 // The settings screen: the sound, music, auto-shoot and aim-assist switches,
-// the look-sensitivity slider and the privacy-policy link. Every value lives
-// in the preference store; a switch is on only while its key holds exactly 1.
+// the look-sensitivity slider and the privacy-policy link, and the
+// accessibility page (text size, marks over friend and foe, screen shake).
+// Every value lives in the preference store; a switch is on only while its
+// key holds exactly 1. Each choice takes effect at once.
 class UISetting : public rv::Component {
   public:
     // Wired in the scene.
@@ -30,6 +33,14 @@ class UISetting : public rv::Component {
     rv::Ref<rv::AudioListener> listener;  // the scene's ear
     rv::Ref<rv::AudioSource> music;       // the music on the main camera
     std::string privacyPolicyLink;        // a setting of the build
+    // The accessibility page.
+    rv::Ref<rv::Button> btn_Accessibility;
+    rv::Ref<rv::SceneObject> pnl_Accessibility;
+    rv::Ref<rv::Button> btn_TextSize;
+    rv::Ref<rv::Text> txt_TextSize;
+    rv::Ref<rv::Button> btn_SideMarks;
+    rv::Ref<rv::Button> btn_ScreenShake;
+    rv::Ref<rv::Button> btn_AccessibilityDone;
 
     void InitSound();
     void InitMusic();
@@ -44,10 +55,17 @@ class UISetting : public rv::Component {
     void OnPrivacy();
     void OnOK();
     void OnNo();
+    void InitAccessibility();
+    void ShowAccessibility(bool shown);
+    void OnTextSize();
+    void OnSideMarks();
+    void OnScreenShake();
 
     static bool IsOn(const std::string& key);
 
     void OnFirstFrame() override;
+    // After every OnFrame, so the screen manager has already let this back key be.
+    void OnAfterFrame() override;
 
   private:
     void ShowState(rv::Button* button, bool on) const;

@@ -15,6 +15,7 @@
 #include "game/art/GamePictures.h"
 #include "game/controls/InputChoices.h"
 #include "game/controls/PacingChoices.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/ControlSettings.h"
 #include "game/scenes/GameScenes.h"
 
@@ -66,7 +67,10 @@ rv::PictureRegistry& GameWorldBuilder::AddPictures(WorldPictures setup) {
 rv::UISystem& GameWorldBuilder::AddWidgets(rv::ScreenInfo screen) {
     Take(Step::Widgets);
     if (rv::UISystem* ui = m_world.GetSubsystem<rv::UISystem>()) return *ui;
-    return m_world.AddSubsystem(std::make_unique<rv::UISystem>(m_world, screen));
+    rv::UISystem& ui = m_world.AddSubsystem(std::make_unique<rv::UISystem>(m_world, screen));
+    // The player's text size holds from the first screen on.
+    ui.SetTextScale(AccessibilitySettings::Read().TextScale());
+    return ui;
 }
 
 void GameWorldBuilder::AddDisplay(WorldDisplay display) {

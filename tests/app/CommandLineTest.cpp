@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <regex>
+
 #include "app/CommandLine.h"
 
 namespace rv::app {
@@ -65,6 +70,23 @@ TEST(CommandLine, WarnsAboutSettingsNothingReads) {
     ASSERT_EQ(warnings.size(), 1u);
     EXPECT_NE(warnings[0].find("windw"), std::string::npos);
     EXPECT_NE(warnings[0].find("window"), std::string::npos) << "names the known settings";
+}
+
+// A setting the README tells players to use must never be warned about.
+TEST(CommandLine, EverySettingTheReadmeNamesIsKnown) {
+    std::ifstream in(std::string(RAVELIN_SOURCE_DIR) + "/README.md");
+    ASSERT_TRUE(in) << "no README.md in the source tree";
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::regex setting(R"(--set ([A-Za-z]+)=)");
+    const auto& known = KnownSettingNames();
+    int found = 0;
+    for (auto it = std::sregex_iterator(text.begin(), text.end(), setting); it != std::sregex_iterator();
+         ++it) {
+        const std::string name = (*it)[1];
+        ++found;
+        EXPECT_NE(std::find(known.begin(), known.end(), name), known.end()) << "--set " << name;
+    }
+    EXPECT_GT(found, 5) << "the README's settings were not found";
 }
 
 TEST(CommandLine, UsageNamesEveryOption) {

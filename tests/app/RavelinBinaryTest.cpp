@@ -35,9 +35,10 @@ struct RavelinBinary : ::testing::Test {
     RavelinBinary() { fs::create_directories(dir); }
     ~RavelinBinary() override { fs::remove_all(dir); }
 
-    RunResult Run(const std::string& args) {
+    // `wrapper` goes before the binary (a `timeout` that turns a hang into a failure).
+    RunResult Run(const std::string& args, const std::string& wrapper = {}) {
         const fs::path out = dir / "stdout", err = dir / "stderr";
-        const std::string command = std::string("'") + RAVELIN_BINARY + "' " + args + " >'" + out.string() +
+        const std::string command = wrapper + " '" + RAVELIN_BINARY + "' " + args + " >'" + out.string() +
                                     "' 2>'" + err.string() + "'";
         const int code = rv::RunShellCommand(command);
         return {code, Slurp(out), Slurp(err)};
@@ -161,6 +162,21 @@ TEST_F(RavelinBinary, ANumberOutOfRangeOnTheCommandLineExitsTwoWithOneLine) {
         EXPECT_EQ(run.exitCode, 2) << args << ": " << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << args << ": " << run.err;
     }
+}
+
+// The pause pose (it needs the drawn game, here offscreen) stops the game
+// clock at about 2.5 s; the run still ends at its limit, with its picture.
+TEST_F(RavelinBinary, ASecondsLimitEndsARunWhoseClockIsPaused) {
+    const std::string picture = Path("paused.png");
+    const RunResult run =
+        Run("--fixed-dt 0.02 --mission assault:1@0 --set pose=pause --seconds 3.2 --prefs '" + Path("p.db") +
+                "' --screenshot '" + picture + "'",
+            // Mesa's drivers are unloaded before a leak check could name them; the
+            // sanitizer build checks the game's own memory in every other test.
+            "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 timeout 120");
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err.find("[Pose]"), std::string::npos) << run.err;
+    EXPECT_TRUE(fs::exists(picture));
 }
 
 }  // namespace

@@ -171,5 +171,25 @@ TEST_F(LayoutFixture, AFitterGrowsTheContentToItsRows) {
     EXPECT_FLOAT_EQ(caption.Get<WidgetRect>()->Size().x, 400);
 }
 
+// The player's text scale reaches layout as it reaches drawing: a text is
+// measured that many times larger, whichever measurer there is; an
+// unreadable scale falls back to 1.
+TEST_F(UIFixture, TheTextScaleMeasuresEveryTextLargerAndIsHeldToItsRange) {
+    Text text;
+    text.text = "PLAY";
+    text.fontSize = 30;
+    const glm::vec2 estimated = EstimateTextSize(text);
+    ui.SetTextScale(1.5f);
+    EXPECT_FLOAT_EQ(ui.GetTextMeasurer()(text).x, estimated.x * 1.5f);
+    ui.SetTextMeasurer([](const Text&) { return glm::vec2(40.0f, 20.0f); });
+    EXPECT_EQ(ui.GetTextMeasurer()(text), glm::vec2(60.0f, 30.0f)) << "a measurer set later is scaled too";
+    for (auto [asked, held] :
+         {std::pair{9.0f, 2.0f}, std::pair{0.1f, 0.5f}, std::pair{NAN, 1.0f}, std::pair{INFINITY, 1.0f}}) {
+        ui.SetTextScale(asked);
+        EXPECT_FLOAT_EQ(ui.TextScale(), held) << asked;
+    }
+    EXPECT_EQ(ui.GetTextMeasurer()(text), glm::vec2(40.0f, 20.0f));
+}
+
 }  // namespace
 }  // namespace rv::test

@@ -4,6 +4,8 @@
 #include "engine/runtime/LaunchSettings.h"
 #include "game/bots/MenuTourBot.h"
 #include "game/scenes/MainMenuScene.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIScreenType.h"
 #include "tests/engine/platform/LocalHttpServer.h"
 #include "tests/game/scenes/SceneTestSupport.h"
 
@@ -36,7 +38,13 @@ TEST(MenuTour, VisitsEveryScreenBuysTheCheapestAffordableWeaponAndEquipsIt) {
     ASSERT_NE(bot, nullptr);
     bot->quitWhenDone = false;
     std::vector<std::string> lines;
-    bot->print = [&](const std::string& line) { lines.push_back(line); };
+    // Each line with the screen shown as it was printed.
+    std::vector<std::string> shown;
+    bot->print = [&](const std::string& line) {
+        lines.push_back(line);
+        UIScreen* active = UIManager::Instance() ? UIManager::Instance()->GetActiveScreen() : nullptr;
+        shown.push_back(active ? MemberName(active->screenID) : "none");
+    };
 
     for (int frame = 0;
          frame < 60 * 120 && (lines.empty() || lines.back() != "{\"screen\":\"ModeSelection\"}"); ++frame)
@@ -54,6 +62,8 @@ TEST(MenuTour, VisitsEveryScreenBuysTheCheapestAffordableWeaponAndEquipsIt) {
     for (size_t i = 0; i < lines.size(); ++i) {
         const std::string& want = expected[i];
         EXPECT_EQ(lines[i].substr(0, want.size() - 1), want.substr(0, want.size() - 1)) << lines[i];
+        EXPECT_NE(lines[i].find("\"" + shown[i] + "\""), std::string::npos)
+            << lines[i] << " printed while " << shown[i] << " was shown";
     }
     // Carbine, at 800, is the cheapest weapon on sale: bought and equipped.
     EXPECT_EQ(GC::GetGameIntegerGameValue("Carbine"), 1);

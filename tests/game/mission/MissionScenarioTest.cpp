@@ -34,7 +34,10 @@ struct Scenario {
     const GameContent& content = game.content;
     rv::World* world = &game.world;
 
-    explicit Scenario(uint64_t seed) : game({.seed = static_cast<uint32_t>(seed), .frameSeconds = 0.02f}) {}
+    explicit Scenario(uint64_t seed, rv::LaunchSettings::Pairs settings = {})
+        : game(
+              {.seed = static_cast<uint32_t>(seed), .frameSeconds = 0.02f, .settings = std::move(settings)}) {
+    }
 
     // What --mission MODE:1@0 does.
     void Open(int modeIndex) {
@@ -76,6 +79,24 @@ void ExpectLevelOneCompletedAndPaid(int mode, uint64_t seed = 11) {
               1500 + s.content.modes[static_cast<size_t>(mode)].levels.front().minimumReward);
     EXPECT_GE(GC::GetGameIntegerGameValue(GC::gameTreasureBankKey), 30);
     EXPECT_GT(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 0);
+}
+
+// With a video ready the bot takes the double reward, and its line waits for
+// the video's payment: the gold it reports is what the store holds.
+TEST(MissionScenario, TheLineReportsTheDoubleRewardTheStoreHolds) {
+    Scenario s(11, {{"ads", "ready"}, {"adVideoSeconds", "0.5"}});
+    MissionBot* bot = s.Play(1, 600.0f);
+    ASSERT_NE(bot, nullptr);
+    ASSERT_TRUE(bot->Finished());
+    const std::string& line = bot->ResultLine();
+    SCOPED_TRACE(line);
+    const int gold = GC::GetGameIntegerGameValue(GC::gameGoldKey);
+    EXPECT_NE(line.find("\"goldAfter\":" + std::to_string(gold) + ","), std::string::npos);
+    MissionComplete* result = s.world->FindComponent<MissionComplete>(true);
+    ASSERT_NE(result, nullptr);
+    EXPECT_FALSE(result->btn_DoubleReward->IsOn()) << "the double reward was not taken";
+    // The base pay twice over, on top of what the mission's drops brought.
+    EXPECT_GE(gold - 1500, 2 * result->totalReward);
 }
 
 TEST(MissionScenario, AKilledPlayerSeesTheGameOverBannerThenTheFailedResult) {
