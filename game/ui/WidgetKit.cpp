@@ -8,8 +8,9 @@ namespace game::kit {
 
 rv::SceneObject& Canvas(rv::World& world, const std::string& name, int sortOrder) {
     rv::Canvas& canvas = rv::CreateCanvas(world, name, kReferenceResolution, sortOrder);
-    canvas.scaleMode = rv::CanvasScaleMode::FitDesignSize;
-    canvas.widthHeightBalance = 0.5f;
+    // Whole on every shape: a 20:9 phone gets more width, a 4:3 tablet more
+    // height, and what is anchored to an edge moves out to it.
+    canvas.scaleMode = rv::CanvasScaleMode::FitWhole;
     return canvas.Object();
 }
 
