@@ -55,7 +55,6 @@ const std::vector<StillToMend> kStillToMend = {
     {"LeaderBoard", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"LevelSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"MainMenu", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MainMenu", "4:3 5:3 16:10 16:9", "touch targets overlap"},
     {"MissionHud", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"MissionHud", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "partly covered"},
     {"MissionHud", "18:9 18.5:9 19.5:9 20:9", "touch targets overlap"},
