@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
+#include "game/teams/TDMCompleteScreen.h"
 
 namespace game {
 
@@ -17,6 +18,9 @@ bool MissionInput::PlayerIsPlaying() const {
     const MissionWiring& w = c->Wiring();
     for (const auto* screen : {w.scrnPaused.Get(), w.scrnWeapons.Get(), w.scrnLoading.Get(), overlay.Get()})
         if (screen && screen->IsOn()) return false;
+    // A result in view takes the touches, whatever road showed it.
+    if (w.scrnMissionComplete && w.scrnMissionComplete->Object().IsOn()) return false;
+    if (w.screen_TDMCompleted && w.screen_TDMCompleted->Object().IsOn()) return false;
     return true;
 }
 

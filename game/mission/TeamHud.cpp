@@ -99,9 +99,10 @@ rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::v
     return column;
 }
 
-// One result row: flag, name, gold, kills, assists, deaths, ratio.
-constexpr float kColumnX[] = {40.0f, 180.0f, 260.0f, 316.0f, 372.0f, 428.0f};
-constexpr float kColumnW[] = {140.0f, 80.0f, 56.0f, 56.0f, 56.0f, 106.0f};
+// One result row: flag, name, gold, kills, assists, deaths, ratio. The name
+// gets the room a rank and a surname take ("Corporal Brandt").
+constexpr float kColumnX[] = {40.0f, 236.0f, 308.0f, 360.0f, 412.0f, 464.0f};
+constexpr float kColumnW[] = {196.0f, 72.0f, 52.0f, 52.0f, 52.0f, 70.0f};
 
 rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, const std::string& text,
                   const glm::vec4& colour, bool bold, int size = 20) {

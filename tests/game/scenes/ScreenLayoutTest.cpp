@@ -68,11 +68,7 @@ const std::vector<StillToMend> kStillToMend = {
     {"Profile", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"ResultFailed", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"ResultTeam", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultTeam", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "cut by the screen's edge"},
-    {"ResultTeam", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "text runs out of its box"},
     {"ResultWon", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultWon", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "covered"},
-    {"ResultWon", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "touch targets overlap"},
     {"Settings", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"Store", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"TeamHud", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
@@ -202,10 +198,14 @@ TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
     walk.game.Step(6.0f);
     ASSERT_TRUE(result.Object().IsOn());
     walk.Look("ResultFailed");
-    // The same screen filled for a won mission, as its sequence fills it.
-    result.Object().SetOn(false);
-    result.Object().SetOn(true);
-    result.InitStatsMissionComplete(12, 3, 10);
+    // A mission started again and won, the result filled as its sequence fills it.
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(1.0f);
+    GamePlayController& again = *GamePlayController::Instance();
+    MissionComplete& won = *again.Wiring().scrnMissionComplete;
+    again.InitUIAccordingToMissionState(MissionState::completed);
+    won.Object().SetOn(true);
+    won.InitStatsMissionComplete(12, 3, 10);
     walk.game.Step(1.0f);
     walk.Look("ResultWon");
     walk.Report();
@@ -234,7 +234,8 @@ TEST_P(ScreenLayout, TheTeamResultHolds) {
     walk.Look("TeamHud");
     GamePlayController& c = *GamePlayController::Instance();
     c.StartSequence(c.TDMCompleted());
-    walk.game.Step(7.0f);
+    // Long enough for every row to have slid in.
+    walk.game.Step(12.0f);
     ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
     walk.Look("ResultTeam");
     walk.Report();
