@@ -13,6 +13,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Pressable.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/Visual.h"
 
 namespace game::test {
 namespace {
@@ -55,6 +56,15 @@ const rv::SceneObject* ListenerAt(const rv::SceneObject* object) {
 struct Target {
     const rv::WidgetNode* node;
     rv::Rect visible;
+    size_t order;  // in drawing order over every canvas
+};
+
+// A screen-sized widget that takes hits: whatever was drawn before it and is
+// not its own is out of a finger's reach by design (the HUD under the pause
+// screen, the settings under the controls editor).
+struct Curtain {
+    const rv::SceneObject* object;
+    size_t order;
 };
 
 bool TakesTouches(const rv::WidgetNode& node) {
@@ -118,13 +128,15 @@ void LayoutCheck::InstallMeasurer(rv::UISystem& ui) {
     });
 }
 
-std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape& shape) {
+std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape& shape, bool offersATouch) {
     std::vector<std::string> faults;
     ui.RunLayout();
     const rv::Rect screen{{0.0f, 0.0f}, shape.pixels};
     const float screenArea = shape.pixels.x * shape.pixels.y;
     std::vector<Target> targets;
     std::map<const rv::SceneObject*, float> areaOf;
+    std::vector<Curtain> curtains;
+    size_t order = 0;
     // Copied: the hit tests below resolve the layers again.
     const std::vector<rv::CanvasLayer> layers = ui.Resolve();
     for (const rv::CanvasLayer& layer : layers) {
@@ -132,6 +144,10 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
         for (const rv::WidgetNode& node : layer.nodes) {
             rv::Rect visible = node.clipped ? node.rect.Intersect(node.clip) : node.rect;
             areaOf[node.object] = visible.Width() * visible.Height();
+            ++order;
+            if (node.visual && node.visual->takesPointer && node.blocksPointer &&
+                visible.Intersect(screen).Width() * visible.Intersect(screen).Height() >= 0.9f * screenArea)
+                curtains.push_back({node.object, order});
             if (visible.IsEmpty() || node.opacity <= 0.01f) continue;
             const std::string name = PathOf(*node.object);
             const bool sensitive = TakesTouches(node);
@@ -156,7 +172,7 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             // A catcher over a quarter of the screen or more is a pad the
             // controls sit on (the look pad, a backdrop), not something aimed at.
             if (visible.Width() * visible.Height() > 0.25f * screenArea) continue;
-            targets.push_back({&node, visible});
+            targets.push_back({&node, visible, order});
         }
     }
     // Where a finger lands on a target, that target must answer. A target
@@ -164,6 +180,10 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
     // behind the pause screen); under a panel or another control it is.
     std::vector<const Target*> reachable;
     for (const Target& target : targets) {
+        const bool curtained = std::any_of(curtains.begin(), curtains.end(), [&](const Curtain& c) {
+            return c.order > target.order && !target.node->object->IsDescendantOf(*c.object);
+        });
+        if (curtained) continue;
         std::vector<std::string> coveredBy;
         int reached = 0;
         bool behindScreen = false;
@@ -201,6 +221,9 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
                              PathOf(*target.node->object) + " by " + list);
         }
     }
+    // A curtain nobody can see, or one left over a screen, would leave the
+    // player nothing to press: a screen in view always offers something.
+    if (offersATouch && reachable.empty()) faults.push_back("nothing in view takes a touch");
     for (size_t i = 0; i < reachable.size(); ++i)
         for (size_t j = i + 1; j < reachable.size(); ++j) {
             const rv::SceneObject& a = *reachable[i]->node->object;

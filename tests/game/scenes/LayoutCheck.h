@@ -37,7 +37,8 @@ class LayoutCheck {
     // Measures text with the game's own font, so that layout and the check
     // see the sizes the renderer draws.
     void InstallMeasurer(rv::UISystem& ui);
-    std::vector<std::string> Faults(rv::UISystem& ui, const ScreenShape& shape);
+    // `offersATouch`: the screen has something to press (a loading screen has not).
+    std::vector<std::string> Faults(rv::UISystem& ui, const ScreenShape& shape, bool offersATouch = true);
 
   private:
     struct Fonts;

@@ -45,12 +45,8 @@ const std::vector<StillToMend> kStillToMend = {
     {"CampanionSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"CampanionSelection", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "text runs out of its box"},
     {"DailyRewards", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EditorFromPause", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EditorFromPause", "4:3 5:3 16:10 16:9 18:9", "covered"},
-    {"EditorFromPause", "4:3 5:3 16:10 16:9 18:9", "touch targets overlap"},
+    {"EditorFromPause", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"EditorFromSettings", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EditorFromSettings", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "covered"},
-    {"EditorFromSettings", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "touch targets overlap"},
     {"EnvironmentSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"LeaderBoard", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"LevelSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
@@ -63,8 +59,6 @@ const std::vector<StillToMend> kStillToMend = {
     {"Pause", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"PlayerSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"Popup", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Popup", "5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "covered"},
-    {"Popup", "5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "touch targets overlap"},
     {"Profile", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"ResultFailed", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"ResultTeam", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
@@ -99,10 +93,10 @@ struct Walk {
     ~Walk() { GC::ClearCarriedValues(); }
 
     // Looks the screen in view over, under the name a failure shows.
-    void Look(const std::string& screen) {
+    void Look(const std::string& screen, bool offersATouch = true) {
         game.StepFrames(1);
         const std::string key = screen + "@" + shape.name;
-        std::vector<std::string> faults = check.Faults(ui, shape);
+        std::vector<std::string> faults = check.Faults(ui, shape, offersATouch);
         std::vector<const StillToMend*> open;
         for (const StillToMend& entry : kStillToMend)
             if (entry.Covers(screen, shape.name)) open.push_back(&entry);
@@ -154,7 +148,8 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
     for (UIScreenType type : AllUIScreenTypes()) {
         walk.Manager().GoToScreen(type);
         walk.game.Step(1.0f);
-        walk.Look(MemberName(type));
+        // The loading screen and the line-up being drawn wait for nobody's touch.
+        walk.Look(MemberName(type), type != UIScreenType::Loading && type != UIScreenType::TDMTeams);
     }
     walk.Manager().GoToScreen(UIScreenType::MainMenu);
     walk.game.Step(1.0f);
