@@ -46,7 +46,8 @@ rv::Text& Title(rv::SceneObject& parent, const std::string& text, glm::vec2 posi
 // A round aid button with an icon and, optionally, a count under it.
 rv::Button& AidButton(rv::SceneObject& parent, const std::string& name, const std::string& icon,
                       glm::vec2 position) {
-    rv::SceneObject& o = Widget(parent, name, kTopRight, position, {84.0f, 84.0f}).Object();
+    // 90 units: over 9 mm on a 6-inch 16:9 phone, with a gap in the row of 100.
+    rv::SceneObject& o = Widget(parent, name, kTopRight, position, {90.0f, 90.0f}).Object();
     Paint(o, palette::kWhite, icon);
     return o.Add<rv::Button>();
 }
