@@ -17,7 +17,8 @@ Rect TouchPlacement::Place(const ScreenInfo& screen) const {
     // Keep the whole control on the screen.
     const float half = edge * 0.5f;
     centre.x = std::clamp(centre.x, half, std::max(size.x - half, half));
-    centre.y = std::clamp(centre.y, half, std::max(size.y - half, half));
+    const float ceiling = anchor.y < 0.5f ? size.y * std::clamp(ceilingFraction, 0.0f, 1.0f) : size.y;
+    centre.y = std::clamp(centre.y, half, std::max(ceiling - half, half));
     return {centre - half, centre + half};
 }
 

@@ -19,6 +19,11 @@ struct TouchPlacement {
     // Never more than this fraction of the screen's short side, so a tiny
     // window with a dense display is not all buttons.
     float maxScreenFraction = 0.3f;
+    // A control anchored to the bottom stays under this fraction of the
+    // height: the strip above belongs to the buttons a screen puts there
+    // (pause, aids), which a short wide phone would otherwise bring down
+    // onto the upper controls.
+    float ceilingFraction = 0.84f;
 
     // The control's square on the screen, in widget space (pixels, y up).
     Rect Place(const ScreenInfo& screen) const;

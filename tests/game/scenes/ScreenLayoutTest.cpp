@@ -52,8 +52,7 @@ const std::vector<StillToMend> kStillToMend = {
     {"LevelSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"MainMenu", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"MissionHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MissionHud", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "partly covered"},
-    {"MissionHud", "18:9 18.5:9 19.5:9 20:9", "touch targets overlap"},
+    {"MissionHud", "4:3 5:3 16:10", "partly covered"},
     {"ModeSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"OpenentSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"Pause", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
@@ -67,8 +66,7 @@ const std::vector<StillToMend> kStillToMend = {
     {"Settings", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"Store", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"TeamHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"TeamHud", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "partly covered"},
-    {"TeamHud", "18:9 18.5:9 19.5:9 20:9", "touch targets overlap"},
+    {"TeamHud", "4:3 5:3 16:10", "partly covered"},
     {"WeaponSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
 };
 
