@@ -43,7 +43,6 @@ struct StillToMend {
 };
 const std::vector<StillToMend> kStillToMend = {
     {"CampanionSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"CampanionSelection", "4:3 5:3 16:10 16:9 18:9 18.5:9 19.5:9 20:9", "text runs out of its box"},
     {"DailyRewards", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"EditorFromPause", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"EditorFromSettings", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
