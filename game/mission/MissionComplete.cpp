@@ -71,6 +71,8 @@ void MissionComplete::OnCreated() {
 }
 
 void MissionComplete::InitStatsMissionComplete(int kills, int headShot, int time) {
+    SetText(txt_Title, kCompletedTitle);
+    if (rv::SceneObject* row = levelRewardRow.Get()) row->SetOn(false);
     Show(btn_Next, true);
     const AdsManager* ads = AdsManager::Instance();
     Show(btn_DoubleReward, ads && ads->HasRewardedVideo());
@@ -92,10 +94,18 @@ void MissionComplete::InitStatsMissionFailed(int kills, int headShot, int time) 
     const int killReward = ClampToInt(Product(kills, offSetPerKill));
     const int headShotReward = ClampToInt(Product(headShot, offsetPerHeadShot));
     const int timeReward = ClampToInt(Product(time, offsetForTime));
-    const int total = ClampToInt(static_cast<int64_t>(killReward) + headShotReward + timeReward +
-                                 GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward));
+    const int minimum = GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward);
+    const int total = ClampToInt(static_cast<int64_t>(killReward) + headShotReward + timeReward + minimum);
+    SetText(txt_Title, kFailedTitle);
+    if (rv::SceneObject* row = levelRewardRow.Get()) row->SetOn(true);
+    SetText(levelReward.txt_BaseReward, std::to_string(minimum));
+    SetText(levelReward.txt_BoostedReward, std::to_string(Boosted(minimum)));
     ShowRows(killReward, headShotReward, timeReward, total);
     GC::SetVariableIntegerGameValue(GC::gameGoldKey, Boosted(total));
+    // Nothing is granted to the bank or the level, but they are shown as
+    // they stand, not as the panel was built.
+    InitTreasureBankStats();
+    InitPlayerProfileStats();
 }
 
 void MissionComplete::ShowRows(int kills, int headShots, int time, int total) {
