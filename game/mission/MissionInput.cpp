@@ -33,6 +33,15 @@ void MissionInput::OnFrame() {
     const bool paused = w.scrnPaused && w.scrnPaused->IsOn();
     const bool resultShown = w.scrnMissionComplete && w.scrnMissionComplete->Object().IsOn();
     const bool overlayShown = overlay && overlay->IsOn();
+    // Back on the result leaves by the way the result offers: NEXT after a
+    // victory, MAIN MENU after a defeat.
+    if (resultShown && !overlayShown && rig->BackKeyReleased()) {
+        MissionComplete& result = *w.scrnMissionComplete;
+        if (result.btn_Next && result.btn_Next->IsOn())
+            result.OnNext();
+        else if (result.btn_MainMenu && result.btn_MainMenu->IsOn())
+            c->OnHome();
+    }
     if (!resultShown && !overlayShown && (rig->BackKeyReleased() || rig->WasPressed(rv::controls::Pause))) {
         if (paused)
             c->OnResume();

@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "engine/input/InputRig.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
@@ -17,6 +18,7 @@
 #include "game/mission/MissionComplete.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
+#include "tests/engine/input/InputTestSupport.h"
 #include "tests/support/GameWorld.h"
 
 namespace game::test {
@@ -122,6 +124,14 @@ TEST(MissionScenario, TheFailedResultsRowsAddUpAndItsBarsShowTheStore) {
     EXPECT_EQ(result.treasureBank.txt_TreasureBankFilled->text, "25% Filled");
     EXPECT_FLOAT_EQ(result.playerProfile.img_PlayerLevelBar->GetFillFraction(), 0.0f);
     EXPECT_EQ(result.playerProfile.txt_PlayerName->text, "Wren");
+
+    // Back leaves by MAIN MENU, the way out the failed result offers.
+    rv::InputRig& rig = *s.world->GetSubsystem<rv::InputRig>();
+    rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, true));
+    s.world->Frame(0.02f);
+    rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, false));
+    for (int i = 0; i < 300 && s.world->ActiveSceneName() != "MainMenu"; ++i) s.world->Frame(0.02f);
+    EXPECT_EQ(s.world->ActiveSceneName(), "MainMenu");
 }
 
 TEST(MissionScenario, SniperLevelOne) {
