@@ -15,6 +15,7 @@
 #include "game/mission/MissionInput.h"
 #include "game/mission/PulseAnimation.h"
 #include "game/ui/FadeOverlayTemplate.h"
+#include "game/ui/LoadingView.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/WidgetKit.h"
 
@@ -216,15 +217,9 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
 }
 
 void BuildLoading(rv::SceneObject& canvas, MissionWiring& w) {
-    rv::SceneObject& loading = Overlay(canvas, "scrnLoading", palette::kNight);
-    Title(loading, "LOADING", {0.0f, 40.0f}, 56, palette::kText);
-    rv::SceneObject& groove = Widget(loading, "Bar", kCentre, {0.0f, -40.0f}, {520.0f, 22.0f}).Object();
-    Frame(groove, pictures::kBarBack);
-    rv::Image& fill =
-        Paint(Filling(groove, "img_Filler", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
-    fill.type = rv::ImageType::Fill;
-    fill.SetFillFraction(0.0f);
-    loading.Add<UILoading>().img_Filler.Reset(&fill);
+    // The menu's own loading screen, so that a player sees one.
+    rv::SceneObject& loading = Overlay(canvas, "scrnLoading", {0.0f, 0.0f, 0.0f, 0.0f});
+    BuildLoadingView(loading);
     w.scrnLoading.Reset(&loading);
 }
 
