@@ -10,6 +10,7 @@
 #include "game/menus/MainMenuController.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
+#include "game/ui/GoldBalance.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/MenuStage.h"
 #include "game/ui/WidgetKit.h"
@@ -66,6 +67,7 @@ HumanoidLook LookOf(int index) {
 
 UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     UIScreen& screen = MenuScreen(scene.root, "CampanionSelectionScreen", UIScreenType::CampanionSelection);
+    BuildGoldBalance(screen.Object());
     rv::SceneObject& object = screen.Object();
     ScreenTitle(object, "ALLIES");
     BackButton(screen);

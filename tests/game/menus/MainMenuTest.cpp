@@ -9,6 +9,7 @@
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIMain.h"
 #include "game/store/AdsManagerSetup.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
@@ -172,6 +173,23 @@ TEST_F(MainMenu, TheRateAndMoreGamesLinksOpenThroughThePlatform) {
     game.Step(0.6f);
     game.Tap(popup.button1->Object());
     EXPECT_EQ(opener.Opened().size(), 2u);
+}
+
+TEST_F(MainMenu, BothStoresShowTheBalanceAndFollowASpend) {
+    GC::SetintegerGameValue(GC::gameGoldKey, 1234);
+    test::MenuStart game;
+    game.StepFrames(2);
+    for (UIScreenType store : {UIScreenType::WeaponSelection, UIScreenType::CampanionSelection}) {
+        UIManager::Instance()->GoToScreen(store);
+        game.Step(1.0f);
+        rv::SceneObject* balance = game.OnView("txt_Gold");
+        ASSERT_NE(balance, nullptr) << MemberName(store);
+        EXPECT_EQ(balance->Get<rv::Text>()->text, "1234") << MemberName(store);
+        GC::SetVariableIntegerGameValue(GC::gameGoldKey, -200);
+        game.StepFrames(1);
+        EXPECT_EQ(balance->Get<rv::Text>()->text, "1034") << MemberName(store);
+        GC::SetintegerGameValue(GC::gameGoldKey, 1234);
+    }
 }
 
 }  // namespace
