@@ -3,6 +3,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetFactory.h"
+#include "game/ui/TextCaret.h"
 
 namespace game::kit {
 
@@ -95,6 +96,15 @@ rv::TextEntry& TextInput(rv::SceneObject& parent, const std::string& name, const
     field.placeholder = &Label(hintRect.Object(), placeholder, fontSize, rv::Align::Left, palette::kMuted);
     field.SetPlaceholderText(placeholder);
     field.SetMaxLength(maxLength);
+    rv::WidgetRect& bar = Widget(object, "Caret", {0.0f, 0.5f}, {inset, 0.0f}, {3.0f, fontSize * 1.15f});
+    bar.placementPoint = {0.0f, 0.5f};
+    Paint(bar.Object(), palette::kAccent);
+    bar.Object().SetOn(false);
+    auto& caret = object.Add<TextCaret>();
+    caret.field.Reset(&field);
+    caret.label.Reset(field.textComponent.Get());
+    caret.bar.Reset(&bar);
+    caret.leftInset = inset;
     return field;
 }
 

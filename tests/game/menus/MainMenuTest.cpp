@@ -5,10 +5,12 @@
 #include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIMain.h"
 #include "game/store/AdsManagerSetup.h"
+#include "game/ui/TextCaret.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
 #include "tests/game/scenes/MenuTestSupport.h"
@@ -190,6 +192,37 @@ TEST_F(MainMenu, BothStoresShowTheBalanceAndFollowASpend) {
         EXPECT_EQ(balance->Get<rv::Text>()->text, "1034") << MemberName(store);
         GC::SetintegerGameValue(GC::gameGoldKey, 1234);
     }
+}
+
+// While the name field has the keyboard a caret blinks after the last letter;
+// without the focus there is none.
+TEST_F(MainMenu, TheNameFieldShowsABlinkingCaretAfterItsTextWhileEditing) {
+    test::MenuStart game;
+    game.StepFrames(2);
+    UIManager::Instance()->GoToScreen(UIScreenType::Profile);
+    game.Step(1.0f);
+    rv::SceneObject* field = game.OnView("playerName");
+    ASSERT_NE(field, nullptr);
+    const TextCaret& caret = *field->Get<TextCaret>();
+    EXPECT_FALSE(caret.Shown());
+    game.Tap(*field);
+    game.StepFrames(1);
+    int lit = 0, dark = 0;
+    for (int i = 0; i < 60; ++i) {
+        game.StepFrames(1);
+        (caret.Shown() ? lit : dark)++;
+    }
+    EXPECT_GT(lit, 10);
+    EXPECT_GT(dark, 10) << "it blinks";
+    for (int i = 0; i < 60 && !caret.Shown(); ++i) game.StepFrames(1);
+    const float shortText = caret.bar->anchoredPosition.x;
+    game.ui.TextInput("abc");
+    game.StepFrames(1);
+    for (int i = 0; i < 60 && !caret.Shown(); ++i) game.StepFrames(1);
+    EXPECT_GT(caret.bar->anchoredPosition.x, shortText) << "it follows the typing";
+    game.ui.Key(rv::UIKey::Enter);
+    game.StepFrames(40);
+    EXPECT_FALSE(caret.Shown());
 }
 
 }  // namespace
