@@ -181,15 +181,15 @@ TEST_F(MainMenu, BothStoresShowTheBalanceAndFollowASpend) {
     GC::SetintegerGameValue(GC::gameGoldKey, 1234);
     test::MenuStart game;
     game.StepFrames(2);
-    for (UIScreenType store : {UIScreenType::WeaponSelection, UIScreenType::CampanionSelection}) {
-        UIManager::Instance()->GoToScreen(store);
+    for (UIScreenType shop : {UIScreenType::WeaponSelection, UIScreenType::CampanionSelection}) {
+        UIManager::Instance()->GoToScreen(shop);
         game.Step(1.0f);
         rv::SceneObject* balance = game.OnView("txt_Gold");
-        ASSERT_NE(balance, nullptr) << MemberName(store);
-        EXPECT_EQ(balance->Get<rv::Text>()->text, "1234") << MemberName(store);
+        ASSERT_NE(balance, nullptr) << MemberName(shop);
+        EXPECT_EQ(balance->Get<rv::Text>()->text, "1234") << MemberName(shop);
         GC::SetVariableIntegerGameValue(GC::gameGoldKey, -200);
         game.StepFrames(1);
-        EXPECT_EQ(balance->Get<rv::Text>()->text, "1034") << MemberName(store);
+        EXPECT_EQ(balance->Get<rv::Text>()->text, "1034") << MemberName(shop);
         GC::SetintegerGameValue(GC::gameGoldKey, 1234);
     }
 }
