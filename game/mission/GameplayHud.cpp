@@ -134,7 +134,9 @@ void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
     headShot.SetOn(false);
     w.headShot.Reset(&headShot);
 
-    rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
+    // Under the kill counter, clear of the touch controls below: a briefing
+    // never lies over the stick or the buttons.
+    rv::SceneObject& message = Widget(hud, "pnl_Message", kTop, {0.0f, -160.0f}, {560.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
     rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
     message.SetOn(false);

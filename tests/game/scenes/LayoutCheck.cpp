@@ -56,7 +56,8 @@ const rv::SceneObject* ListenerAt(const rv::SceneObject* object) {
 struct Target {
     const rv::WidgetNode* node;
     rv::Rect visible;
-    size_t order;  // in drawing order over every canvas
+    size_t order;      // in drawing order over every canvas
+    size_t layer = 0;  // the canvas, in drawing order
 };
 
 // A screen-sized widget that takes hits: whatever was drawn before it and is
@@ -136,15 +137,19 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
     std::vector<Target> targets;
     std::map<const rv::SceneObject*, float> areaOf;
     std::vector<Curtain> curtains;
+    std::vector<Target> pictures;  // visible images, which may lie over a target
     size_t order = 0;
     // Copied: the hit tests below resolve the layers again.
     const std::vector<rv::CanvasLayer> layers = ui.Resolve();
-    for (const rv::CanvasLayer& layer : layers) {
+    for (size_t layerIndex = 0; layerIndex < layers.size(); ++layerIndex) {
+        const rv::CanvasLayer& layer = layers[layerIndex];
         if (layer.worldSpace) continue;
         for (const rv::WidgetNode& node : layer.nodes) {
             rv::Rect visible = node.clipped ? node.rect.Intersect(node.clip) : node.rect;
             areaOf[node.object] = visible.Width() * visible.Height();
             ++order;
+            if (node.image && node.color.a * node.opacity > 0.05f)
+                pictures.push_back({&node, visible, order, layerIndex});
             if (node.visual && node.visual->takesPointer && node.blocksPointer &&
                 visible.Intersect(screen).Width() * visible.Intersect(screen).Height() >= 0.9f * screenArea)
                 curtains.push_back({node.object, order});
@@ -172,18 +177,21 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             // A catcher over a quarter of the screen or more is a pad the
             // controls sit on (the look pad, a backdrop), not something aimed at.
             if (visible.Width() * visible.Height() > 0.25f * screenArea) continue;
-            targets.push_back({&node, visible, order});
+            targets.push_back({&node, visible, order, layerIndex});
         }
     }
     // Where a finger lands on a target, that target must answer. A target
     // no finger reaches is no fault when a whole screen lies over it (the HUD
     // behind the pause screen); under a panel or another control it is.
+    const auto curtained = [&](const Target& t) {
+        return std::any_of(curtains.begin(), curtains.end(), [&](const Curtain& c) {
+            return c.order > t.order && t.node->object != c.object &&
+                   !t.node->object->IsDescendantOf(*c.object);
+        });
+    };
     std::vector<const Target*> reachable;
     for (const Target& target : targets) {
-        const bool curtained = std::any_of(curtains.begin(), curtains.end(), [&](const Curtain& c) {
-            return c.order > target.order && !target.node->object->IsDescendantOf(*c.object);
-        });
-        if (curtained) continue;
+        if (curtained(target)) continue;
         std::vector<std::string> coveredBy;
         int reached = 0;
         bool behindScreen = false;
@@ -206,6 +214,20 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             }
         if (reached == 0 && behindScreen) continue;
         reachable.push_back(&target);
+        // A picture over a control hides it even where touches pass through;
+        // one on a canvas below is hidden by the control, text and all. A
+        // picture earlier on the control's own canvas is its backdrop.
+        for (const Target& picture : pictures) {
+            const rv::SceneObject& over = *picture.node->object;
+            const rv::SceneObject& control = *target.node->object;
+            if (&over == &control || over.IsDescendantOf(control) || control.IsDescendantOf(over)) continue;
+            if (picture.order < target.order && picture.layer == target.layer) continue;
+            if (curtained(picture)) continue;
+            if (picture.visible.Width() * picture.visible.Height() >= 0.9f * screenArea) continue;
+            const rv::Rect both = picture.visible.Intersect(target.visible);
+            if (both.Width() > kSlackPixels && both.Height() > kSlackPixels)
+                faults.push_back("lies on a picture: " + PathOf(control) + " and " + PathOf(over));
+        }
         // Measured whole: a button half scrolled out of its list is as big as ever.
         const rv::Rect& whole = target.node->rect;
         if (IsButton(*target.node->object)) {

@@ -51,7 +51,6 @@ const std::vector<StillToMend> kStillToMend = {
     {"LevelSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"MainMenu", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"MissionHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MissionHud", "4:3 5:3 16:10", "partly covered"},
     {"ModeSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"OpenentSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"Pause", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
@@ -65,7 +64,6 @@ const std::vector<StillToMend> kStillToMend = {
     {"Settings", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"Store", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"TeamHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"TeamHud", "4:3 5:3 16:10", "partly covered"},
     {"WeaponSelection", "4:3 5:3 16:10 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
 };
 
@@ -175,7 +173,9 @@ TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
     GC::SetintegerGameValue(GC::gameLevelMinimumReward, 10);
     GC::gameWeapons = walk.game.content.weapons;
     ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
-    walk.game.Step(1.0f);
+    // The start: the fade is over and the first wave's message is up.
+    walk.game.Step(2.0f);
+    ASSERT_TRUE(GamePlayController::Instance()->Wiring().pnl_Message->IsOn());
     walk.Look("MissionHud");
     walk.Tap("btn_Pause");
     walk.Look("Pause");
