@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/input/TouchPlacement.h"
+
 namespace rv {
 
 namespace {
 float Dpi(const ScreenInfo& screen) {
-    return screen.dpi > 1.0f ? screen.dpi : 160.0f;
+    return ControlDpi(screen);
 }
 }  // namespace
 

@@ -7,9 +7,15 @@
 
 namespace rv {
 
+float ControlDpi(const ScreenInfo& screen) {
+    const float dpi = screen.dpi > 1.0f ? screen.dpi : 160.0f;
+    if (screen.handheld) return dpi;
+    return std::max(dpi, std::min(screen.size.x, screen.size.y) / kPhoneShortSideInches);
+}
+
 Rect TouchPlacement::Place(const ScreenInfo& screen) const {
     const glm::vec2 size = screen.size;
-    const float dpi = screen.dpi > 1.0f ? screen.dpi : 160.0f;
+    const float dpi = ControlDpi(screen);
     const float shortSide = std::min(size.x, size.y);
     const float edge = std::clamp(sizeInches * dpi, std::min(24.0f, shortSide),
                                   std::max(shortSide * maxScreenFraction, 1.0f));

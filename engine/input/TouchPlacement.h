@@ -29,6 +29,12 @@ struct TouchPlacement {
     Rect Place(const ScreenInfo& screen) const;
 };
 
+// Pixels per inch of a control. In the hand, the screen's own; in a desktop
+// window, whose inches are far from any thumb, the window counts as a phone
+// of its height, so the controls keep their share of it on any monitor.
+float ControlDpi(const ScreenInfo& screen);
+inline constexpr float kPhoneShortSideInches = 2.9f;  // a 6-inch 16:9 phone held sideways
+
 // An area given as fractions of the screen (the look pad's half).
 struct ScreenFraction {
     glm::vec2 min{0.5f, 0.0f};

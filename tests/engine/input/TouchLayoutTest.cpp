@@ -121,6 +121,31 @@ TEST(TouchLayout, ABottomControlStaysUnderTheTopStripUnlessThePlayerPutsItThere)
         << "and it stays there after a restart";
 }
 
+// In the hand a control is sized in inches; a desktop window counts as a
+// phone of its height, so a fire button keeps its share of a large window on
+// a 96-dpi monitor instead of shrinking to a speck.
+TEST(TouchLayout, ControlsAreInchesInTheHandAndAShareOfTheHeightOnADesktop) {
+    struct Case {
+        const char* what;
+        ScreenInfo screen;
+        float dpi;
+    };
+    const Case cases[] = {
+        {"20:9 phone", {{2340.0f, 1080.0f}, 429.0f, true}, 429.0f},
+        {"10-inch tablet", {{2560.0f, 1600.0f}, 300.0f, true}, 300.0f},
+        {"desktop window", {{2340.0f, 1080.0f}, 96.0f, false}, 1080.0f / kPhoneShortSideInches},
+        {"small desktop window", {{320.0f, 240.0f}, 96.0f, false}, 96.0f},
+        {"no density known", {{1280.0f, 720.0f}, 0.0f, true}, 160.0f},
+    };
+    const TouchPlacement fire{{1.0f, 0.0f}, {-1.1f, 1.1f}, 0.8f};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ControlDpi(c.screen), c.dpi, 0.01f) << c.what;
+        EXPECT_NEAR(fire.Place(c.screen).Width(),
+                    std::min(0.8f * c.dpi, 0.3f * std::min(c.screen.size.x, c.screen.size.y)), 0.5f)
+            << c.what;
+    }
+}
+
 TEST(TouchStickShape, TheDeadZoneIsTakenOutAndTheRimHolds) {
     struct Case {
         glm::vec2 offset;
