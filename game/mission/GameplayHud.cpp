@@ -26,7 +26,7 @@ using namespace kit;
 namespace {
 
 // The pause screen's buttons: 88 units high is 9 mm on a 6-inch phone.
-constexpr glm::vec2 kPauseButton{320.0f, 88.0f};
+constexpr glm::vec2 kPauseButton{320.0f, 90.0f};
 constexpr glm::vec4 kHealth{0.30f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kDanger{0.93f, 0.27f, 0.22f, 1.0f};
 constexpr glm::vec4 kTextRim{0.02f, 0.03f, 0.05f, 0.9f};

@@ -126,18 +126,18 @@ MissionComplete& BuildMissionResult(rv::SceneObject& canvas, GamePlayController&
     BuildProfile(panel, result);
 
     // Bottom row: next after a victory; restart and main menu after a defeat.
-    // 88 units tall: 9 mm on a 6-inch 16:9 phone.
-    rv::Button& next = Button(panel, "btn_Next", "NEXT", {0.5f, 0.0f}, {300.0f, 70.0f}, {260.0f, 88.0f});
+    // 90 units tall: 9 mm on a 6-inch phone from 16:9 to 5:3.
+    rv::Button& next = Button(panel, "btn_Next", "NEXT", {0.5f, 0.0f}, {300.0f, 70.0f}, {260.0f, 90.0f});
     next.clicked.Connect([&result] { result.OnNext(); });
     next.Object().SetOn(false);
     result.btn_Next.Reset(&next.Object());
     rv::Button& restart = Button(panel, "btn_Restart", "RESTART", {0.5f, 0.0f}, {20.0f, 70.0f},
-                                 {240.0f, 88.0f}, pictures::kButtonGrey);
+                                 {240.0f, 90.0f}, pictures::kButtonGrey);
     restart.clicked.Connect([&c] { c.OnReplay(); });
     restart.Object().SetOn(false);
     result.btn_Restart.Reset(&restart.Object());
     rv::Button& menu = Button(panel, "btn_MainMenu", "MAIN MENU", {0.5f, 0.0f}, {300.0f, 70.0f},
-                              {260.0f, 88.0f}, pictures::kButtonGrey);
+                              {290.0f, 90.0f}, pictures::kButtonGrey);
     menu.clicked.Connect([&c] { c.OnHome(); });
     menu.Object().SetOn(false);
     result.btn_MainMenu.Reset(&menu.Object());

@@ -171,7 +171,7 @@ TDMCompleteScreen& BuildResultScreen(rv::SceneObject& screens, GamePlayControlle
     screen.pnlStatsTeamA.Reset(&a);
     screen.pnlStatsTeamB.Reset(&b);
     screen.item_MemberStats = ResultRowTemplate();
-    screen.btn_Next.Reset(&Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 64.0f}, {280.0f, 88.0f}));
+    screen.btn_Next.Reset(&Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 64.0f}, {280.0f, 90.0f}));
     screen.onNext = [&c] { c.OnHome(); };
     screen.pnl_Screen.Reset(&body);
     body.SetOn(false);
