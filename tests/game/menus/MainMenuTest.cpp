@@ -53,6 +53,13 @@ TEST_F(MainMenu, TheBreakButtonShowsFromEightyPercentAndBreaksTheBankOncePerPres
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerLevel), 2);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 75);
     EXPECT_FALSE(breakButton.Object().IsOn());
+    game.Step(1.0f);
+    UIPopup* popup = game.world.FindComponent<UIPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->description->text, "You broke the bank: +1000 gold and +175 perk points.")
+        << "the break says what it gave";
+    UIManager::Instance()->DismissPopup();
+    game.Step(1.0f);
 
     GC::SetintegerGameValue(GC::gameTreasureBankKey, 800);
     main.InitTreasureBankStats();
