@@ -40,7 +40,7 @@ const ButtonDefault kButtons[] = {
      "spr_Touch_Switch",
      controls::SelectNextWeapon,
      kBottomRight,
-     {-2.85f, 1.0f},
+     {-1.95f, 0.95f},  // between reload and zoom: further left it reaches the crosshair of a 20:9 phone
      0.45f},
     {"TouchPause", "spr_Touch_Pause", controls::Pause, kTopRight, {-0.4f, -0.4f}, 0.4f},
 };

@@ -5,11 +5,13 @@
 #include <cstdio>
 #include <sstream>
 
+#include "engine/input/TouchPlacement.h"
+
 namespace rv {
 
 namespace {
 float Dpi(const ScreenInfo& screen) {
-    return screen.dpi > 1.0f ? screen.dpi : 160.0f;
+    return ControlDpi(screen);
 }
 }  // namespace
 
@@ -102,12 +104,16 @@ TouchPlacement PlacedAt(const TouchPlacement& p, glm::vec2 centre, const ScreenI
                         float gridInches) {
     TouchPlacement moved = p;
     const float dpi = Dpi(screen);
-    glm::vec2 offset = (centre - p.anchor * screen.size) / dpi;
+    // Put into the top strip a bottom control is kept out of, it is held
+    // from the top edge from now on: where the player puts it, it stays.
+    const float half = p.Place(screen).Height() * 0.5f;
+    if (p.anchor.y < 0.5f && centre.y > screen.size.y * p.ceilingFraction - half) moved.anchor.y = 1.0f;
+    glm::vec2 offset = (centre - moved.anchor * screen.size) / dpi;
     if (gridInches > 0.0f) offset = glm::round(offset / gridInches) * gridInches;
     moved.offsetInches = offset;
     // Keep it whole on the screen, as the player sees it.
     const glm::vec2 shown = moved.Place(screen).Center();
-    moved.offsetInches = (shown - p.anchor * screen.size) / dpi;
+    moved.offsetInches = (shown - moved.anchor * screen.size) / dpi;
     return moved;
 }
 

@@ -7,9 +7,15 @@
 
 namespace rv {
 
+float ControlDpi(const ScreenInfo& screen) {
+    const float dpi = screen.dpi > 1.0f ? screen.dpi : 160.0f;
+    if (screen.handheld) return dpi;
+    return std::max(dpi, std::min(screen.size.x, screen.size.y) / kPhoneShortSideInches);
+}
+
 Rect TouchPlacement::Place(const ScreenInfo& screen) const {
     const glm::vec2 size = screen.size;
-    const float dpi = screen.dpi > 1.0f ? screen.dpi : 160.0f;
+    const float dpi = ControlDpi(screen);
     const float shortSide = std::min(size.x, size.y);
     const float edge = std::clamp(sizeInches * dpi, std::min(24.0f, shortSide),
                                   std::max(shortSide * maxScreenFraction, 1.0f));
@@ -17,7 +23,8 @@ Rect TouchPlacement::Place(const ScreenInfo& screen) const {
     // Keep the whole control on the screen.
     const float half = edge * 0.5f;
     centre.x = std::clamp(centre.x, half, std::max(size.x - half, half));
-    centre.y = std::clamp(centre.y, half, std::max(size.y - half, half));
+    const float ceiling = anchor.y < 0.5f ? size.y * std::clamp(ceilingFraction, 0.0f, 1.0f) : size.y;
+    centre.y = std::clamp(centre.y, half, std::max(ceiling - half, half));
     return {centre - half, centre + half};
 }
 

@@ -19,10 +19,21 @@ struct TouchPlacement {
     // Never more than this fraction of the screen's short side, so a tiny
     // window with a dense display is not all buttons.
     float maxScreenFraction = 0.3f;
+    // A control anchored to the bottom stays under this fraction of the
+    // height: the strip above belongs to the buttons a screen puts there
+    // (pause, aids), which a short wide phone would otherwise bring down
+    // onto the upper controls.
+    float ceilingFraction = 0.84f;
 
     // The control's square on the screen, in widget space (pixels, y up).
     Rect Place(const ScreenInfo& screen) const;
 };
+
+// Pixels per inch of a control. In the hand, the screen's own; in a desktop
+// window, whose inches are far from any thumb, the window counts as a phone
+// of its height, so the controls keep their share of it on any monitor.
+float ControlDpi(const ScreenInfo& screen);
+inline constexpr float kPhoneShortSideInches = 2.9f;  // a 6-inch 16:9 phone held sideways
 
 // An area given as fractions of the screen (the look pad's half).
 struct ScreenFraction {

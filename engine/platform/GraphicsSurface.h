@@ -17,6 +17,8 @@ class GraphicsSurface {
     virtual bool IsOffscreen() const = 0;
     // Dots per inch of the screen, for controls sized in physical units.
     virtual float DisplayDpi() const = 0;
+    // A phone or tablet rather than a desktop window.
+    virtual bool IsHandheld() const { return false; }
     // True once after the window system lost what was shown (exposed,
     // resized), so the next frame is drawn even if nothing changed.
     virtual bool TakeDamage() { return false; }

@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <string>
 
 #include "engine/platform/GraphicsDrivers.h"
 #include "engine/runtime/Log.h"
@@ -151,6 +152,11 @@ float Window::DisplayDpi() const {
     const int display = SDL_GetWindowDisplayIndex(m_window);
     if (display >= 0 && SDL_GetDisplayDPI(display, &ddpi, nullptr, nullptr) == 0 && ddpi > 1.0f) return ddpi;
     return 96.0f;  // what desktop systems assume when the screen does not say
+}
+
+bool Window::IsHandheld() const {
+    const std::string platform = SDL_GetPlatform();
+    return platform == "Android" || platform == "iOS";
 }
 
 void Window::SetFullscreen(bool on) {

@@ -43,6 +43,7 @@ class Window : public GraphicsSurface {
     void Present() override;
     bool IsOffscreen() const override { return m_offscreen; }
     float DisplayDpi() const override;
+    bool IsHandheld() const override;
     bool TakeDamage() override { return std::exchange(m_damaged, false); }
 
     void SetFullscreen(bool on);

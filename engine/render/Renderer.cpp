@@ -53,7 +53,8 @@ void Renderer::PollInput(World& world) {
     UISystem* ui = world.GetSubsystem<UISystem>();
     if (!ui) return;
     const glm::ivec2 size = m_surface.DrawableSize();
-    if (size.x > 0 && size.y > 0) ui->SetScreen(glm::vec2(size), m_surface.DisplayDpi());
+    if (size.x > 0 && size.y > 0)
+        ui->SetScreen(glm::vec2(size), m_surface.DisplayDpi(), m_surface.IsHandheld());
     if (!m_measurerInstalled && m_glyphs.ok()) {
         // Layout asks in canvas units; at a pixel size equal to the font size the two agree.
         ui->SetTextMeasurer([this](const Text& text) {

@@ -34,6 +34,11 @@ float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
                 factor = std::exp2(logWidth + (logHeight - logWidth) * match);
             }
             break;
+        case CanvasScaleMode::FitWhole:
+            if (Positive(screenPixels.x) && Positive(screenPixels.y) && Positive(designSize.x) &&
+                Positive(designSize.y))
+                factor = std::min(screenPixels.x / designSize.x, screenPixels.y / designSize.y);
+            break;
     }
     return Positive(factor) ? factor : 1.0f;
 }

@@ -16,6 +16,10 @@ enum class CanvasScaleMode {
     FixedPixels,    // one canvas unit = scaleFactor pixels
     FitDesignSize,  // the reference resolution stretched to the screen
     FixedDpi,       // one canvas unit = one pixel at referenceDpi
+    // The reference resolution shown whole at the scale of the tighter side:
+    // the canvas is never smaller than designSize, and the longer side of a
+    // wider or taller screen gets more units for anchored widgets to spread in.
+    FitWhole,
 };
 
 // The root of a widget tree. Everything below it is laid out in canvas units

@@ -22,9 +22,10 @@ UISystem::UISystem(World& world, ScreenInfo screen) : m_world(world), m_tweens(w
 
 UISystem::~UISystem() = default;
 
-void UISystem::SetScreen(glm::vec2 sizePixels, float dpi) {
+void UISystem::SetScreen(glm::vec2 sizePixels, float dpi, bool handheld) {
     m_screen.size = glm::max(sizePixels, glm::vec2(0.0f));
     m_screen.dpi = dpi > 0.0f ? dpi : 160.0f;
+    m_screen.handheld = handheld;
     m_hitsDirty = true;
 }
 

@@ -79,7 +79,7 @@ class UISystem : public Subsystem {
     UISystem& operator=(const UISystem&) = delete;
 
     // The screen, in pixels, and its density.
-    void SetScreen(glm::vec2 sizePixels, float dpi);
+    void SetScreen(glm::vec2 sizePixels, float dpi, bool handheld = true);
     const ScreenInfo& Screen() const { return m_screen; }
     // Turns SDL's window pixels (origin top left, y down) into widget space.
     glm::vec2 FromTopLeft(glm::vec2 topLeftPixels) const;

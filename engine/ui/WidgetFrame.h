@@ -14,6 +14,9 @@ class World;
 struct ScreenInfo {
     glm::vec2 size{1280.0f, 720.0f};
     float dpi = 160.0f;
+    // A phone or tablet held in the hand, where an inch is an inch under the
+    // thumb; false for a desktop window, however large its screen.
+    bool handheld = true;
 };
 
 // Where one widget sits: its rectangle in its own layout units, and the

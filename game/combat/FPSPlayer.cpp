@@ -229,7 +229,17 @@ bool FPSPlayer::DecideFire(bool buttonHeld) {
     const bool autoShoot = (m_autoShootSetting.Get() == 1);
     auto normal = [&] {
         if (crosshair) crosshair->SetNormalColor();
+        m_aimedAtTarget = false;
     };
+    auto aimed = [&](const AI& target) {
+        if (crosshair) crosshair->SetAimedColor();
+        m_aimTarget.Reset(&target);
+        m_aimedAtTarget = true;
+    };
+    if (m_aimedAtTarget) {
+        const AI* target = m_aimTarget.Get();
+        if (!target || !target->IsAlive()) normal();
+    }
     // With auto-shoot on, aiming at nothing stops the fire, button or not.
     const bool fireAtNothing = buttonHeld && !autoShoot;
     if (thirdPersonActive) {
@@ -247,12 +257,17 @@ bool FPSPlayer::DecideFire(bool buttonHeld) {
     const LocationDamage* part = hit->object->Get<LocationDamage>();
     const AI* owner = part ? part->AIComponent.Get() : nullptr;
     if (!owner) return buttonHeld;  // an NPC-layer collider without a body part counts as any other hit
+    // A body that has died is no target: the crosshair forgets it.
+    if (!owner->IsAlive()) {
+        normal();
+        return buttonHeld;
+    }
     if (autoShoot) {
         if (owner->isPlayerCampanion) return buttonHeld;
-        if (crosshair) crosshair->SetAimedColor();
+        aimed(*owner);
         return true;
     }
-    if (crosshair) crosshair->SetAimedColor();
+    aimed(*owner);
     return buttonHeld;
 }
 

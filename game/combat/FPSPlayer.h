@@ -20,6 +20,7 @@ class World;
 
 namespace game {
 
+class AI;
 class CrosshairController;
 class FPSWalker;
 class InputControl;
@@ -153,6 +154,10 @@ class FPSPlayer final : public rv::Component, public PlayerView, public PlayerPi
     void Revive();
 
     bool m_dead = false;
+    // The enemy that turned the crosshair red: once it dies the colour goes
+    // back, whatever the aim ray meets next.
+    rv::Ref<const AI> m_aimTarget;
+    bool m_aimedAtTarget = false;
     bool m_bulletTime = false;
     uint64_t m_bulletTimeSequence = 0;
     double m_hitTime = -100.0;

@@ -50,7 +50,10 @@ AmmoHud& BuildAmmoHud(rv::SceneObject& canvas) {
     root.Add<rv::WidgetRect>().Stretch();
     auto& hud = root.Add<AmmoHud>();
 
-    rv::SceneObject& panel = Widget(root, "pnl_Ammo", {0.5f, 0.0f}, {0.0f, 46.0f}, {340.0f, 64.0f}).Object();
+    // Top left under the health bar: the bottom of the screen belongs to the
+    // thumbs, and a reload button there would lie on it on a narrow phone.
+    rv::SceneObject& panel =
+        Widget(root, "pnl_Ammo", {0.0f, 1.0f}, {190.0f, -114.0f}, {340.0f, 64.0f}).Object();
     Frame(panel, pictures::kPanel).takesPointer = false;  // a thumb landing here belongs to the controls
     rv::Image& icon =
         Paint(Widget(panel, "img_WeaponIcon", {0.0f, 0.5f}, {78.0f, 0.0f}, {128.0f, 48.0f}).Object(),

@@ -10,6 +10,7 @@
 #include "game/menus/MainMenuController.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
+#include "game/ui/GoldBalance.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/MenuStage.h"
 #include "game/ui/WidgetKit.h"
@@ -33,9 +34,10 @@ void CompanionTile(rv::SceneObject& root) {
     rv::SceneObject& locked = Filling(root, "locked").Object();
     Paint(locked, {0.0f, 0.0f, 0.0f, 0.3f});
     tile.img_Campanion = &Paint(
-        Widget(root, "img_Campanion", {0.0f, 0.5f}, {52.0f, 6.0f}, {80.0f, 80.0f}).Object(), palette::kWhite);
+        Widget(root, "img_Campanion", {0.0f, 0.5f}, {48.0f, 6.0f}, {72.0f, 72.0f}).Object(), palette::kWhite);
+    // Room for the longest one-word name ("Commando") beside the portrait.
     tile.txt_Campanion =
-        &Label(Widget(root, "txt_Campanion", {0.0f, 0.5f}, {150.0f, 0.0f}, {130.0f, 80.0f}).Object(), "", 22,
+        &Label(Widget(root, "txt_Campanion", {0.0f, 0.5f}, {154.0f, 0.0f}, {124.0f, 80.0f}).Object(), "", 19,
                rv::Align::Center, palette::kText, true);
     Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
           art::kLock);
@@ -73,6 +75,7 @@ HumanoidLook LookOf(int index) {
 
 UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     UIScreen& screen = MenuScreen(scene.root, "CampanionSelectionScreen", UIScreenType::CampanionSelection);
+    BuildGoldBalance(screen.Object());
     rv::SceneObject& object = screen.Object();
     ScreenTitle(object, "ALLIES");
     BackButton(screen);

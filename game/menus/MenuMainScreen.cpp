@@ -169,10 +169,12 @@ UIScreen& BuildMainScreen(MenuScene& scene) {
                                 pictures::kButtonGrey);
     main.btn_Rateus = &Button(object, "btn_Rateus", "RATE US", {0.0f, 0.0f}, {320.0f, 66.0f},
                               {210.0f, kThumb}, pictures::kButtonBlue);
-    main.btn_MoreGames = &Button(object, "btn_MoreGames", "MORE GAMES", {0.0f, 0.0f}, {565.0f, 66.0f},
-                                 {260.0f, kThumb}, pictures::kButtonBlue);
-    rv::Button& gift = Button(object, "btn_FreeGift", "FREE GIFT", {0.0f, 0.0f}, {805.0f, 66.0f},
-                              {200.0f, kThumb}, pictures::kButtonPurple);
+    // The bottom row ends short of the button grid on the right, which keeps
+    // to the right edge: on the narrowest canvas (1280 units) they meet at 900.
+    main.btn_MoreGames = &Button(object, "btn_MoreGames", "MORE GAMES", {0.0f, 0.0f}, {555.0f, 66.0f},
+                                 {240.0f, kThumb}, pictures::kButtonBlue);
+    rv::Button& gift = Button(object, "btn_FreeGift", "FREE GIFT", {0.0f, 0.0f}, {780.0f, 66.0f},
+                              {190.0f, kThumb}, pictures::kButtonPurple);
     screen.ButtonToScreenList.push_back({&gift, UIScreenType::DailyRewards});
 
     BuildTreasureBank(object, main, scene.controller);

@@ -44,7 +44,7 @@ void BuildAvatarChoices(rv::SceneObject& panel, UIProfileScreen& profile,
     rv::SceneObject& grid =
         Widget(panel, "pnl_Avatars", {0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 280.0f}).Object();
     auto& layout = grid.Add<rv::GridLayout>();
-    layout.cellSize = {88.0f, 88.0f};
+    layout.cellSize = {90.0f, 90.0f};
     layout.spacing = {8.0f, 8.0f};
     layout.constraint = rv::GridConstraint::FixedColumns;
     layout.constraintCount = 6;
@@ -52,7 +52,7 @@ void BuildAvatarChoices(rv::SceneObject& panel, UIProfileScreen& profile,
     rv::Ref<UIProfileScreen> target(&profile);
     for (size_t i = 0; i < avatars.size(); ++i) {
         rv::SceneObject& choice =
-            Widget(grid, "Avatar" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {88.0f, 88.0f}).Object();
+            Widget(grid, "Avatar" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}).Object();
         rv::SceneObject& ring = Filling(choice, "Ring").Object();
         Frame(ring, art::kButtonGold);
         ring.SetOn(false);

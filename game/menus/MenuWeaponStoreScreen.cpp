@@ -14,6 +14,7 @@
 #include "game/menus/MainMenuController.h"
 #include "game/store/WeaponItem.h"
 #include "game/store/WeaponStore.h"
+#include "game/ui/GoldBalance.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/MenuStage.h"
 #include "game/ui/WidgetKit.h"
@@ -79,6 +80,7 @@ void BuildWeaponModels(MenuStage& stage, std::vector<Weapon>& weapons) {
 
 UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
     UIScreen& screen = MenuScreen(scene.root, "WeaponSelectionScreen", UIScreenType::WeaponSelection);
+    BuildGoldBalance(screen.Object());
     rv::SceneObject& object = screen.Object();
     ScreenTitle(object, "WEAPONS");
     BackButton(screen);

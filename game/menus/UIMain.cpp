@@ -142,6 +142,14 @@ void UIMain::BreakTreasureBank() {
     GC::SetintegerGameValue(GC::gameTreasureBankKey, 0);
     GiveRewardPerkPoints(kBreakPerkPoints);
     InitTreasureBankStats();
+    // Gold and level change at the edge of the screen: say what the break gave.
+    if (UIManager* ui = UIManager::Instance())
+        ui->ShowPopup(UIPopupType::OneButtonPopup, "Treasure Bank",
+                      "You broke the bank: +" + std::to_string(balance) + " gold and +" +
+                          std::to_string(kBreakPerkPoints) + " perk points.",
+                      {{"OK", [] {
+                            if (UIManager* m = UIManager::Instance()) m->DismissPopup();
+                        }}});
 }
 
 void UIMain::GiveRewardPerkPoints(int val) {

@@ -14,6 +14,10 @@ class FloatingCombatText : public rv::Component {
     glm::vec4 criticalColour{1.0f, 0.25f, 0.15f, 1.0f};
     float criticalFontSize = 38.0f;
     float rise = 0.25f;  // metres above the hit point where the number starts
+    // Numbers of hits close together start at least this far apart in
+    // height, so a burst reads as a column of numbers, not one smudge.
+    float spacing = 0.35f;
+    float neighbourhood = 0.8f;  // metres across within which numbers count as close
 
     void ShowCritical(const std::string& text, const glm::vec3& at);
     int ShownCount() const { return m_shown; }

@@ -18,6 +18,7 @@
 #include "game/mission/PauseKeyList.h"
 #include "game/mission/PulseAnimation.h"
 #include "game/ui/FadeOverlayTemplate.h"
+#include "game/ui/LoadingView.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/WidgetKit.h"
 
@@ -28,7 +29,7 @@ using namespace kit;
 namespace {
 
 // The pause screen's buttons: 88 units high is 9 mm on a 6-inch phone.
-constexpr glm::vec2 kPauseButton{320.0f, 88.0f};
+constexpr glm::vec2 kPauseButton{320.0f, 90.0f};
 constexpr glm::vec4 kHealth{0.30f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kDanger{0.93f, 0.27f, 0.22f, 1.0f};
 constexpr glm::vec4 kTextRim{0.02f, 0.03f, 0.05f, 0.9f};
@@ -69,7 +70,8 @@ void BuildPauseKeyList(rv::SceneObject& paused) {
 // A round aid button with an icon and, optionally, a count under it.
 rv::Button& AidButton(rv::SceneObject& parent, const std::string& name, const std::string& icon,
                       glm::vec2 position) {
-    rv::SceneObject& o = Widget(parent, name, kTopRight, position, {84.0f, 84.0f}).Object();
+    // 90 units: over 9 mm on a 6-inch 16:9 phone, with a gap in the row of 100.
+    rv::SceneObject& o = Widget(parent, name, kTopRight, position, {90.0f, 90.0f}).Object();
     Paint(o, palette::kWhite, icon);
     return o.Add<rv::Button>();
 }
@@ -155,7 +157,9 @@ void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
     headShot.SetOn(false);
     w.headShot.Reset(&headShot);
 
-    rv::SceneObject& message = Widget(hud, "pnl_Message", kCentre, {0.0f, -190.0f}, {820.0f, 86.0f}).Object();
+    // Under the kill counter, clear of the touch controls below: a briefing
+    // never lies over the stick or the buttons.
+    rv::SceneObject& message = Widget(hud, "pnl_Message", kTop, {0.0f, -160.0f}, {560.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
     rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
     message.SetOn(false);
@@ -254,15 +258,9 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
 }
 
 void BuildLoading(rv::SceneObject& canvas, MissionWiring& w) {
-    rv::SceneObject& loading = Overlay(canvas, "scrnLoading", palette::kNight);
-    Title(loading, "LOADING", {0.0f, 40.0f}, 56, palette::kText);
-    rv::SceneObject& groove = Widget(loading, "Bar", kCentre, {0.0f, -40.0f}, {520.0f, 22.0f}).Object();
-    Frame(groove, pictures::kBarBack);
-    rv::Image& fill =
-        Paint(Filling(groove, "img_Filler", 3.0f).Object(), palette::kAccent, pictures::kBarFill);
-    fill.type = rv::ImageType::Fill;
-    fill.SetFillFraction(0.0f);
-    loading.Add<UILoading>().img_Filler.Reset(&fill);
+    // The menu's own loading screen, so that a player sees one.
+    rv::SceneObject& loading = Overlay(canvas, "scrnLoading", {0.0f, 0.0f, 0.0f, 0.0f});
+    BuildLoadingView(loading);
     w.scrnLoading.Reset(&loading);
 }
 

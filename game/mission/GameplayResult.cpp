@@ -36,6 +36,17 @@ void BuildRows(rv::SceneObject& panel, MissionComplete& result) {
         r.txt_BoostedReward.Reset(
             &Cell(row, "txt_BoostedReward", 380.0f, 150.0f, "0", 28, rv::Align::Right, kGold, true));
     }
+    // Under the total, shown for a failed mission whose total holds it.
+    rv::SceneObject& level =
+        Widget(panel, "Row_Level", kTopLeft, {300.0f, -360.0f}, {540.0f, 44.0f}).Object();
+    MissionCompleteReward& r = result.levelReward;
+    r.name = "Level reward";
+    Cell(level, "name", 12.0f, 200.0f, "+ Level reward", 22, rv::Align::Left, palette::kMuted);
+    r.txt_BaseReward.Reset(&Cell(level, "txt_BaseReward", 220.0f, 140.0f, "0", 22, rv::Align::Right));
+    r.txt_BoostedReward.Reset(
+        &Cell(level, "txt_BoostedReward", 380.0f, 150.0f, "0", 22, rv::Align::Right, kGold, true));
+    level.SetOn(false);
+    result.levelRewardRow.Reset(&level);
 }
 
 void BuildBank(rv::SceneObject& panel, MissionComplete& result) {
@@ -101,10 +112,11 @@ MissionComplete& BuildMissionResult(rv::SceneObject& canvas, GamePlayController&
     Paint(screen, palette::kShade);
     rv::SceneObject& panel = Widget(screen, "Panel", kCentre, {0.0f, 0.0f}, {1000.0f, 600.0f}).Object();
     Frame(panel, pictures::kPanel);
-    Label(Widget(panel, "Title", {0.5f, 1.0f}, {0.0f, -44.0f}, {900.0f, 60.0f}).Object(), "MISSION REWARDS",
-          44, rv::Align::Center, palette::kAccent, true);
+    rv::Text& title = Label(Widget(panel, "Title", {0.5f, 1.0f}, {0.0f, -44.0f}, {900.0f, 60.0f}).Object(),
+                            MissionComplete::kCompletedTitle, 44, rv::Align::Center, palette::kAccent, true);
 
     auto& result = screen.Add<MissionComplete>();
+    result.txt_Title.Reset(&title);
     result.offSetPerKill = tuning.result.offSetPerKill;
     result.offsetPerHeadShot = tuning.result.offsetPerHeadShot;
     result.offsetForTime = tuning.result.offsetForTime;
@@ -114,17 +126,18 @@ MissionComplete& BuildMissionResult(rv::SceneObject& canvas, GamePlayController&
     BuildProfile(panel, result);
 
     // Bottom row: next after a victory; restart and main menu after a defeat.
-    rv::Button& next = Button(panel, "btn_Next", "NEXT", {0.5f, 0.0f}, {300.0f, 64.0f}, {260.0f, 72.0f});
+    // 90 units tall: 9 mm on a 6-inch phone from 16:9 to 5:3.
+    rv::Button& next = Button(panel, "btn_Next", "NEXT", {0.5f, 0.0f}, {300.0f, 70.0f}, {260.0f, 90.0f});
     next.clicked.Connect([&result] { result.OnNext(); });
     next.Object().SetOn(false);
     result.btn_Next.Reset(&next.Object());
-    rv::Button& restart = Button(panel, "btn_Restart", "RESTART", {0.5f, 0.0f}, {20.0f, 64.0f},
-                                 {240.0f, 72.0f}, pictures::kButtonGrey);
+    rv::Button& restart = Button(panel, "btn_Restart", "RESTART", {0.5f, 0.0f}, {20.0f, 70.0f},
+                                 {240.0f, 90.0f}, pictures::kButtonGrey);
     restart.clicked.Connect([&c] { c.OnReplay(); });
     restart.Object().SetOn(false);
     result.btn_Restart.Reset(&restart.Object());
-    rv::Button& menu = Button(panel, "btn_MainMenu", "MAIN MENU", {0.5f, 0.0f}, {300.0f, 64.0f},
-                              {260.0f, 72.0f}, pictures::kButtonGrey);
+    rv::Button& menu = Button(panel, "btn_MainMenu", "MAIN MENU", {0.5f, 0.0f}, {300.0f, 70.0f},
+                              {290.0f, 90.0f}, pictures::kButtonGrey);
     menu.clicked.Connect([&c] { c.OnHome(); });
     menu.Object().SetOn(false);
     result.btn_MainMenu.Reset(&menu.Object());

@@ -98,6 +98,8 @@ void MissionComplete::PayMissionFailed(int kills, int headShot, int time) {
 }
 
 void MissionComplete::InitStatsMissionComplete(int kills, int headShot, int time) {
+    SetText(txt_Title, kCompletedTitle);
+    if (rv::SceneObject* row = levelRewardRow.Get()) row->SetOn(false);
     Show(btn_Next, true);
     const AdsManager* ads = AdsManager::Instance();
     Show(btn_DoubleReward, ads && ads->HasRewardedVideo());
@@ -115,7 +117,16 @@ void MissionComplete::InitStatsMissionFailed(int kills, int headShot, int time) 
     PayMissionFailed(kills, headShot, time);
     const Paid paid = *m_paid;
     m_paid.reset();
+    const int minimum = GC::GetGameIntegerGameValue(GC::gameLevelMinimumReward);
+    SetText(txt_Title, kFailedTitle);
+    if (rv::SceneObject* row = levelRewardRow.Get()) row->SetOn(true);
+    SetText(levelReward.txt_BaseReward, std::to_string(minimum));
+    SetText(levelReward.txt_BoostedReward, std::to_string(Boosted(minimum)));
     ShowRows(paid.kills, paid.headShots, paid.time, paid.total);
+    // Nothing is granted to the bank or the level, but they are shown as
+    // they stand, not as the panel was built.
+    InitTreasureBankStats();
+    InitPlayerProfileStats();
 }
 
 void MissionComplete::ShowRows(int kills, int headShots, int time, int total) {

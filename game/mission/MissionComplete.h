@@ -27,6 +27,12 @@ class MissionComplete : public rv::Component {
     PlayerProfileUIAttributes playerProfile;
     // Rows: 0 kills, 1 headshots, 2 time, 3 total.
     std::array<MissionCompleteReward, 4> missionCompleteRewards;
+    // A failed mission's total holds the level's minimum reward too; this row
+    // shows it, so that the rows add up to the total. Hidden otherwise.
+    rv::Ref<rv::SceneObject> levelRewardRow;
+    MissionCompleteReward levelReward;
+    // The panel's heading: what the player is looking at, won or lost.
+    rv::Ref<rv::Text> txt_Title;
     int offSetPerKill = 0;
     int offsetPerHeadShot = 0;
     int offsetForTime = 0;
@@ -35,6 +41,8 @@ class MissionComplete : public rv::Component {
     rv::Ref<rv::Button> btn_DR;
 
     static constexpr int kTreasureBankLimit = 1000;
+    static constexpr const char* kCompletedTitle = "MISSION REWARDS";
+    static constexpr const char* kFailedTitle = "MISSION FAILED";
 
     // Pays a mission's reward, once: the mission calls these in the frame
     // that stores its outcome (the level cleared), so a game killed before

@@ -9,6 +9,7 @@
 #include "game/controls/KeyChoices.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
+#include "game/teams/TDMCompleteScreen.h"
 
 namespace game {
 
@@ -18,6 +19,9 @@ bool MissionInput::PlayerIsPlaying() const {
     const MissionWiring& w = c->Wiring();
     for (const auto* screen : {w.scrnPaused.Get(), w.scrnWeapons.Get(), w.scrnLoading.Get(), overlay.Get()})
         if (screen && screen->IsOn()) return false;
+    // A result in view takes the touches, whatever road showed it.
+    if (w.scrnMissionComplete && w.scrnMissionComplete->Object().IsOn()) return false;
+    if (w.screen_TDMCompleted && w.screen_TDMCompleted->Object().IsOn()) return false;
     return true;
 }
 
@@ -41,6 +45,15 @@ void MissionInput::OnFrame() {
     const bool paused = w.scrnPaused && w.scrnPaused->IsOn();
     const bool resultShown = w.scrnMissionComplete && w.scrnMissionComplete->Object().IsOn();
     const bool overlayShown = overlay && overlay->IsOn();
+    // Back on the result leaves by the way the result offers: NEXT after a
+    // victory, MAIN MENU after a defeat.
+    if (resultShown && !overlayShown && rig->BackKeyReleased()) {
+        MissionComplete& result = *w.scrnMissionComplete;
+        if (result.btn_Next && result.btn_Next->IsOn())
+            result.OnNext();
+        else if (result.btn_MainMenu && result.btn_MainMenu->IsOn())
+            c->OnHome();
+    }
     if (!resultShown && !overlayShown && (rig->BackKeyReleased() || rig->WasPressed(rv::controls::Pause))) {
         if (paused)
             c->OnResume();

@@ -99,9 +99,10 @@ rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::v
     return column;
 }
 
-// One result row: flag, name, gold, kills, assists, deaths, ratio.
-constexpr float kColumnX[] = {40.0f, 180.0f, 260.0f, 316.0f, 372.0f, 428.0f};
-constexpr float kColumnW[] = {140.0f, 80.0f, 56.0f, 56.0f, 56.0f, 106.0f};
+// One result row: flag, name, gold, kills, assists, deaths, ratio. The name
+// gets the room a rank and a surname take ("Corporal Brandt").
+constexpr float kColumnX[] = {40.0f, 236.0f, 308.0f, 360.0f, 412.0f, 464.0f};
+constexpr float kColumnW[] = {196.0f, 72.0f, 52.0f, 52.0f, 52.0f, 70.0f};
 
 rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, const std::string& text,
                   const glm::vec4& colour, bool bold, int size = 20) {
@@ -170,7 +171,7 @@ TDMCompleteScreen& BuildResultScreen(rv::SceneObject& screens, GamePlayControlle
     screen.pnlStatsTeamA.Reset(&a);
     screen.pnlStatsTeamB.Reset(&b);
     screen.item_MemberStats = ResultRowTemplate();
-    screen.btn_Next.Reset(&Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 60.0f}, {280.0f, 72.0f}));
+    screen.btn_Next.Reset(&Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 64.0f}, {280.0f, 90.0f}));
     screen.onNext = [&c] { c.OnHome(); };
     screen.pnl_Screen.Reset(&body);
     body.SetOn(false);

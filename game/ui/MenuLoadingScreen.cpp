@@ -1,5 +1,6 @@
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/Image.h"
+#include "game/ui/LoadingView.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/WidgetKit.h"
@@ -10,18 +11,7 @@ using namespace kit;
 
 UIScreen& BuildLoadingScreen(MenuScene& scene) {
     UIScreen& screen = MenuScreen(scene.root, "LoadingScreen", UIScreenType::Loading);
-    rv::SceneObject& object = screen.Object();
-    Paint(object, palette::kWhite, pictures::kUiBackground);
-    auto& loading = object.Add<UILoading>();
-    Label(Widget(object, "txt_Loading", {0.5f, 0.5f}, {0.0f, 44.0f}, {800.0f, 64.0f}).Object(), "Loading...",
-          48, rv::Align::Center, palette::kText, true);
-    rv::SceneObject& bar = Widget(object, "FillBar", {0.5f, 0.5f}, {0.0f, -30.0f}, {660.0f, 30.0f}).Object();
-    Frame(bar, pictures::kBarBack);
-    rv::Image& filler = Paint(Filling(bar, "img_Filler").Object(), palette::kAccent, pictures::kBarFill);
-    filler.type = rv::ImageType::Fill;
-    filler.fillStyle = rv::FillStyle::Horizontal;
-    filler.SetFillFraction(0.0f);
-    loading.img_Filler = &filler;
+    UILoading& loading = BuildLoadingView(screen.Object());
     scene.loading = &loading;
     return screen;
 }

@@ -38,8 +38,9 @@ struct MenuScene {
 };
 
 // The size of every menu button's smaller side, in canvas units: 9 mm on a
-// 6-inch 16:9 phone, where the 720 units of the canvas height are 74.7 mm.
-inline constexpr float kThumb = 88.0f;
+// 6-inch phone from 16:9 to 5:3 and 16:10, where the canvas's 1280 by 720
+// units are shown whole (74.7 mm for 720 units at 16:9).
+inline constexpr float kThumb = 90.0f;
 
 // A screen under the manager: full size, with its opacity group, shown or
 // hidden from the start.

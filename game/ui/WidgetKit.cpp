@@ -3,13 +3,15 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/WidgetFactory.h"
+#include "game/ui/TextCaret.h"
 
 namespace game::kit {
 
 rv::SceneObject& Canvas(rv::World& world, const std::string& name, int sortOrder) {
     rv::Canvas& canvas = rv::CreateCanvas(world, name, kReferenceResolution, sortOrder);
-    canvas.scaleMode = rv::CanvasScaleMode::FitDesignSize;
-    canvas.widthHeightBalance = 0.5f;
+    // Whole on every shape: a 20:9 phone gets more width, a 4:3 tablet more
+    // height, and what is anchored to an edge moves out to it.
+    canvas.scaleMode = rv::CanvasScaleMode::FitWhole;
     return canvas.Object();
 }
 
@@ -94,6 +96,15 @@ rv::TextEntry& TextInput(rv::SceneObject& parent, const std::string& name, const
     field.placeholder = &Label(hintRect.Object(), placeholder, fontSize, rv::Align::Left, palette::kMuted);
     field.SetPlaceholderText(placeholder);
     field.SetMaxLength(maxLength);
+    rv::WidgetRect& bar = Widget(object, "Caret", {0.0f, 0.5f}, {inset, 0.0f}, {3.0f, fontSize * 1.15f});
+    bar.placementPoint = {0.0f, 0.5f};
+    Paint(bar.Object(), palette::kAccent);
+    bar.Object().SetOn(false);
+    auto& caret = object.Add<TextCaret>();
+    caret.field.Reset(&field);
+    caret.label.Reset(field.textComponent.Get());
+    caret.bar.Reset(&bar);
+    caret.leftInset = inset;
     return field;
 }
 

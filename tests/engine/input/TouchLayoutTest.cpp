@@ -100,6 +100,52 @@ TEST(TouchLayout, ADraggedControlSnapsToTheGridAndStaysOnTheScreen) {
     EXPECT_NEAR(centre.x, kPhone.size.x - flung.Place(kPhone).Width() * 0.5f, 0.5f);
 }
 
+// A 6-inch 20:9 phone is 2.5 inches tall: the jump button's 1.95 inches up
+// would reach the strip where the pause and aid buttons sit.
+TEST(TouchLayout, ABottomControlStaysUnderTheTopStripUnlessThePlayerPutsItThere) {
+    const ScreenInfo wide{{2400.0f, 1080.0f}, 439.0f};
+    const TouchPlacement jump{{1.0f, 0.0f}, {-0.45f, 1.95f}, 0.5f};
+    const Rect placed = jump.Place(wide);
+    EXPECT_LE(placed.max.y, 0.84f * wide.size.y + 0.5f);
+    EXPECT_NEAR(placed.Height(), 0.5f * wide.dpi, 0.5f) << "its size is kept";
+    EXPECT_NEAR(jump.Place(kPhone).Center().y, 1.95f * kPhone.dpi, 0.5f) << "a taller screen has room";
+
+    const glm::vec2 high{2200.0f, 900.0f};
+    const TouchPlacement moved = PlacedAt(jump, high, wide);
+    EXPECT_EQ(moved.anchor.y, 1.0f) << "held from the top edge, so the strip's limit no longer applies";
+    EXPECT_NEAR(moved.Place(wide).Center().y, high.y, 0.5f);
+    const std::optional<TouchSlot> stored =
+        TouchLayout::Parse("TouchJump", TouchLayout::Format({"TouchJump", moved, 1.0f}));
+    ASSERT_TRUE(stored);
+    EXPECT_NEAR(stored->placement.Place(wide).Center().y, high.y, 0.5f)
+        << "and it stays there after a restart";
+}
+
+// In the hand a control is sized in inches; a desktop window counts as a
+// phone of its height, so a fire button keeps its share of a large window on
+// a 96-dpi monitor instead of shrinking to a speck.
+TEST(TouchLayout, ControlsAreInchesInTheHandAndAShareOfTheHeightOnADesktop) {
+    struct Case {
+        const char* what;
+        ScreenInfo screen;
+        float dpi;
+    };
+    const Case cases[] = {
+        {"20:9 phone", {{2340.0f, 1080.0f}, 429.0f, true}, 429.0f},
+        {"10-inch tablet", {{2560.0f, 1600.0f}, 300.0f, true}, 300.0f},
+        {"desktop window", {{2340.0f, 1080.0f}, 96.0f, false}, 1080.0f / kPhoneShortSideInches},
+        {"small desktop window", {{320.0f, 240.0f}, 96.0f, false}, 96.0f},
+        {"no density known", {{1280.0f, 720.0f}, 0.0f, true}, 160.0f},
+    };
+    const TouchPlacement fire{{1.0f, 0.0f}, {-1.1f, 1.1f}, 0.8f};
+    for (const Case& c : cases) {
+        EXPECT_NEAR(ControlDpi(c.screen), c.dpi, 0.01f) << c.what;
+        EXPECT_NEAR(fire.Place(c.screen).Width(),
+                    std::min(0.8f * c.dpi, 0.3f * std::min(c.screen.size.x, c.screen.size.y)), 0.5f)
+            << c.what;
+    }
+}
+
 TEST(TouchStickShape, TheDeadZoneIsTakenOutAndTheRimHolds) {
     struct Case {
         glm::vec2 offset;

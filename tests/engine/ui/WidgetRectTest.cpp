@@ -148,6 +148,9 @@ TEST(CanvasScaling, BlendsWidthAndHeightInLogSpace) {
         {"no screen yet", CanvasScaleMode::FitDesignSize, {0, 0}, 160, 0.5f, 1.0f},
         {"physical size on a dense screen", CanvasScaleMode::FixedDpi, {1280, 720}, 320, 0.5f, 2.0f},
         {"fixed pixels", CanvasScaleMode::FixedPixels, {2560, 1440}, 160, 0.5f, 1.25f},
+        {"whole on a 20:9 phone: by the height", CanvasScaleMode::FitWhole, {2400, 1080}, 160, 0.5f, 1.5f},
+        {"whole on a 4:3 tablet: by the width", CanvasScaleMode::FitWhole, {800, 600}, 160, 0.5f, 0.625f},
+        {"whole without a screen yet", CanvasScaleMode::FitWhole, {0, 0}, 160, 0.5f, 1.0f},
     };
     test::HeadlessWorld headless({.seed = 1, .scene = nullptr});
     World& world = headless.world;

@@ -9,6 +9,7 @@
 #include "game/combat/AI.h"
 #include "game/combat/AimAssist.h"
 #include "game/combat/AutoSpin.h"
+#include "game/combat/CharacterDamage.h"
 #include "game/combat/CrosshairController.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/combat/InputControl.h"
@@ -91,6 +92,27 @@ TEST(AutoShoot, FiresAndTintsOnlyOnEnemiesAndStopsOnTheOpenSky) {
         EXPECT_EQ(f.input->FireIntent(), c.fireAfter) << c.what;
         EXPECT_EQ(f.player->crosshairController->IsAimed(), c.aimedAfter) << c.what;
     }
+}
+
+// The red crosshair belongs to the enemy that turned it red: when that enemy
+// dies it goes back, whether the ray then meets the body or the wall behind.
+TEST(AutoShoot, TheCrosshairForgetsAnEnemyThatDied) {
+    for (const bool autoShoot : {true, false})
+        for (const bool bodyStays : {true, false}) {
+            AimFixture f;
+            GameConfiguration::SetintegerGameValue(GameConfiguration::gameAutoShootKey, autoShoot ? 1 : 0);
+            f.MakeWall({0, 1.5f, -20}, {6, 6, 1});
+            TestNpc npc = f.MakeNpc({.position = {0, 0, -12}, .hitPoints = 50.0f});
+            f.StepFrames(2);
+            ASSERT_TRUE(f.player->crosshairController->IsAimed()) << autoShoot;
+            npc.health->hitPoints = 0.0f;
+            npc.health->Die();
+            if (!bodyStays) npc.root->SetOn(false);
+            f.StepFrames(2);
+            EXPECT_FALSE(f.player->crosshairController->IsAimed())
+                << "auto-shoot " << autoShoot
+                << (bodyStays ? ", the body under the aim" : ", the wall behind");
+        }
 }
 
 TEST(CrosshairController, GivesEveryImageItsColour) {

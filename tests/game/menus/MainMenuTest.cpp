@@ -5,10 +5,13 @@
 #include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UIMain.h"
 #include "game/store/AdsManagerSetup.h"
+#include "game/ui/TextCaret.h"
+#include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
@@ -50,6 +53,13 @@ TEST_F(MainMenu, TheBreakButtonShowsFromEightyPercentAndBreaksTheBankOncePerPres
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerLevel), 2);
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gamePlayerPerksPoints), 75);
     EXPECT_FALSE(breakButton.Object().IsOn());
+    game.Step(1.0f);
+    UIPopup* popup = game.world.FindComponent<UIPopup>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->description->text, "You broke the bank: +1000 gold and +175 perk points.")
+        << "the break says what it gave";
+    UIManager::Instance()->DismissPopup();
+    game.Step(1.0f);
 
     GC::SetintegerGameValue(GC::gameTreasureBankKey, 800);
     main.InitTreasureBankStats();
@@ -172,6 +182,54 @@ TEST_F(MainMenu, TheRateAndMoreGamesLinksOpenThroughThePlatform) {
     game.Step(0.6f);
     game.Tap(popup.button1->Object());
     EXPECT_EQ(opener.Opened().size(), 2u);
+}
+
+TEST_F(MainMenu, BothStoresShowTheBalanceAndFollowASpend) {
+    GC::SetintegerGameValue(GC::gameGoldKey, 1234);
+    test::MenuStart game;
+    game.StepFrames(2);
+    for (UIScreenType shop : {UIScreenType::WeaponSelection, UIScreenType::CampanionSelection}) {
+        UIManager::Instance()->GoToScreen(shop);
+        game.Step(1.0f);
+        rv::SceneObject* balance = game.OnView("txt_Gold");
+        ASSERT_NE(balance, nullptr) << MemberName(shop);
+        EXPECT_EQ(balance->Get<rv::Text>()->text, "1234") << MemberName(shop);
+        GC::SetVariableIntegerGameValue(GC::gameGoldKey, -200);
+        game.StepFrames(1);
+        EXPECT_EQ(balance->Get<rv::Text>()->text, "1034") << MemberName(shop);
+        GC::SetintegerGameValue(GC::gameGoldKey, 1234);
+    }
+}
+
+// While the name field has the keyboard a caret blinks after the last letter;
+// without the focus there is none.
+TEST_F(MainMenu, TheNameFieldShowsABlinkingCaretAfterItsTextWhileEditing) {
+    test::MenuStart game;
+    game.StepFrames(2);
+    UIManager::Instance()->GoToScreen(UIScreenType::Profile);
+    game.Step(1.0f);
+    rv::SceneObject* field = game.OnView("playerName");
+    ASSERT_NE(field, nullptr);
+    const TextCaret& caret = *field->Get<TextCaret>();
+    EXPECT_FALSE(caret.Shown());
+    game.Tap(*field);
+    game.StepFrames(1);
+    int lit = 0, dark = 0;
+    for (int i = 0; i < 60; ++i) {
+        game.StepFrames(1);
+        (caret.Shown() ? lit : dark)++;
+    }
+    EXPECT_GT(lit, 10);
+    EXPECT_GT(dark, 10) << "it blinks";
+    for (int i = 0; i < 60 && !caret.Shown(); ++i) game.StepFrames(1);
+    const float shortText = caret.bar->anchoredPosition.x;
+    game.ui.TextInput("abc");
+    game.StepFrames(1);
+    for (int i = 0; i < 60 && !caret.Shown(); ++i) game.StepFrames(1);
+    EXPECT_GT(caret.bar->anchoredPosition.x, shortText) << "it follows the typing";
+    game.ui.Key(rv::UIKey::Enter);
+    game.StepFrames(40);
+    EXPECT_FALSE(caret.Shown());
 }
 
 }  // namespace

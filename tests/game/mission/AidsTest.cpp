@@ -151,6 +151,25 @@ TEST(ZoomToggle, ASniperRifleSwapsItsModelForTheScopeAndBack) {
     EXPECT_TRUE(crosshair->IsOn());
 }
 
+// A burst on one enemy stacks its numbers into a column; a hit elsewhere
+// starts at its own point.
+TEST(TriggerFloatingDamage, NumbersOfHitsCloseTogetherDoNotLieOnEachOther) {
+    AidsFixture f;
+    rv::SceneObject& container = *f.s.controller->Wiring().pnl_TextContainer;
+    auto* overlay = container.Get<FloatingCombatText>();
+    const glm::vec3 at{2.0f, 1.0f, -5.0f};
+    for (int i = 0; i < 5; ++i)
+        overlay->ShowCritical("17", at + glm::vec3(0.1f * static_cast<float>(i % 2), 0, 0));
+    overlay->ShowCritical("15", {9.0f, 1.0f, -5.0f});
+    ASSERT_EQ(container.ChildCount(), 6u);
+    std::vector<float> heights;
+    for (size_t i = 0; i < 5; ++i) heights.push_back(container.Child(i)->Position().y);
+    std::sort(heights.begin(), heights.end());
+    for (size_t i = 1; i < heights.size(); ++i)
+        EXPECT_GE(heights[i] - heights[i - 1], overlay->spacing - 1e-4f);
+    EXPECT_NEAR(container.Child(5)->Position().y, at.y + overlay->rise, 1e-4f) << "far away: no shift";
+}
+
 TEST(TriggerFloatingDamage, OnlyIdsZeroAndOneShowANumber) {
     AidsFixture f;
     auto* overlay = f.s.controller->Wiring().pnl_TextContainer->Get<FloatingCombatText>();

@@ -7,9 +7,11 @@
 #include <set>
 #include <string>
 
+#include "engine/input/InputRig.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/bots/MissionBot.h"
 #include "game/combat/AI.h"
@@ -21,6 +23,7 @@
 #include "game/mission/MissionComplete.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIPopup.h"
+#include "tests/engine/input/InputTestSupport.h"
 #include "tests/support/GameWorld.h"
 
 namespace game::test {
@@ -119,6 +122,42 @@ TEST(MissionScenario, AKilledPlayerSeesTheGameOverBannerThenTheFailedResult) {
     EXPECT_FALSE(c->Wiring().scrnMissionComplete->btn_Next->IsOn());
     EXPECT_EQ(GC::GetGameIntegerGameValue("Assault_0_clearedLevel"), 0);
     EXPECT_GT(GC::GetGameIntegerGameValue(GC::gameGoldKey), gold) << "a failed mission still pays";
+}
+
+// The failed result as it is built in the scene: its own title, a row for
+// the level's minimum reward so that the rows add up, and the bank and the
+// profile as they stand rather than as the panel was built.
+TEST(MissionScenario, TheFailedResultsRowsAddUpAndItsBarsShowTheStore) {
+    Scenario s(5);
+    GC::SetintegerGameValue(GC::gameTreasureBankKey, 250);
+    GC::SetintegerGameValue(GC::gamePlayerPerksPoints, 0);
+    s.Open(1);  // past the first run, which names a new player
+    GC::SetStringGameKeyValue(GC::gamePlayerNameKey, "Wren");
+    for (int i = 0; i < 50; ++i) s.world->Frame(0.02f);
+    GamePlayController& c = *GamePlayController::Instance();
+    c.MissionFailed();
+    for (int i = 0; i < 300; ++i) s.world->Frame(0.02f);
+    MissionComplete& result = *c.Wiring().scrnMissionComplete;
+    ASSERT_TRUE(result.Object().IsOn());
+    EXPECT_EQ(result.txt_Title->text, MissionComplete::kFailedTitle);
+    ASSERT_TRUE(result.levelRewardRow->IsOn());
+    int rows = std::stoi(result.levelReward.txt_BaseReward->text);
+    for (size_t i = 0; i < 3; ++i) rows += std::stoi(result.missionCompleteRewards[i].txt_BaseReward->text);
+    EXPECT_EQ(rows, std::stoi(result.missionCompleteRewards[3].txt_BaseReward->text));
+    EXPECT_EQ(result.levelReward.txt_BaseReward->text,
+              std::to_string(s.content.modes[1].levels.front().minimumReward));
+    EXPECT_FLOAT_EQ(result.treasureBank.img_TreasureBankFillBar->GetFillFraction(), 0.25f);
+    EXPECT_EQ(result.treasureBank.txt_TreasureBankFilled->text, "25% Filled");
+    EXPECT_FLOAT_EQ(result.playerProfile.img_PlayerLevelBar->GetFillFraction(), 0.0f);
+    EXPECT_EQ(result.playerProfile.txt_PlayerName->text, "Wren");
+
+    // Back leaves by MAIN MENU, the way out the failed result offers.
+    rv::InputRig& rig = *s.world->GetSubsystem<rv::InputRig>();
+    rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, true));
+    s.world->Frame(0.02f);
+    rig.HandleEvent(rv::test::KeyEvent(SDL_SCANCODE_ESCAPE, false));
+    for (int i = 0; i < 300 && s.world->ActiveSceneName() != "MainMenu"; ++i) s.world->Frame(0.02f);
+    EXPECT_EQ(s.world->ActiveSceneName(), "MainMenu");
 }
 
 TEST(MissionScenario, SniperLevelOne) {

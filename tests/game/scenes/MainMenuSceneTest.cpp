@@ -66,5 +66,23 @@ TEST_F(MainMenuScene, TheLoadingScreenShowsAndLoadsTheRequestedScene) {
     EXPECT_EQ(game.world.ActiveSceneName(), kInitialSceneName);
 }
 
+// The menu's loading screen and the one a mission shows on its way out are
+// one and the same to the player.
+TEST_F(MainMenuScene, TheMenuAndTheMissionShowTheSameLoadingScreen) {
+    auto looks = [](rv::SceneObject& screen) {
+        std::vector<std::string> texts;
+        for (rv::Text* text : screen.FindAll<rv::Text>(true)) texts.push_back(text->text);
+        return texts;
+    };
+    test::GameStart game(kMainMenuSceneName);
+    game.StepFrames(1);
+    const auto menu = looks(UIManager::Instance()->screenRefs.at(UIScreenType::Loading)->Object());
+    ASSERT_TRUE(game.world.LoadSceneNow("Gameplay0"));
+    rv::SceneObject* mission = game.Find("scrnLoading");
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(looks(*mission), menu);
+    EXPECT_EQ(menu, std::vector<std::string>{"Loading..."});
+}
+
 }  // namespace
 }  // namespace game

@@ -1,0 +1,262 @@
+#include "tests/game/scenes/LayoutCheck.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <map>
+
+#include "engine/input/TouchButton.h"
+#include "engine/render/GlyphCache.h"
+#include "engine/render/TextLayout.h"
+#include "engine/render/TextureAtlas.h"
+#include "engine/runtime/SceneObject.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Pressable.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/Visual.h"
+
+namespace game::test {
+namespace {
+
+constexpr float kPhoneDiagonalInches = 6.0f;
+constexpr float kSmallestButtonMillimetres = 9.0f;
+// Less than this is rounding, not a fault a player sees.
+constexpr float kSlackPixels = 2.0f;
+
+std::string Figure(float value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", static_cast<double>(value));
+    return text;
+}
+
+std::string Describe(const rv::Rect& r) {
+    return "[" + Figure(r.min.x) + "," + Figure(r.min.y) + " " + Figure(r.Width()) + "x" +
+           Figure(r.Height()) + "]";
+}
+
+// The object's path from its canvas, short enough to read in a failure.
+std::string PathOf(const rv::SceneObject& object) {
+    std::string path = object.name;
+    const rv::SceneObject* parent = object.Parent();
+    for (int depth = 0; parent && depth < 2; ++depth, parent = parent->Parent())
+        path = parent->name + "/" + path;
+    return path;
+}
+
+// The widget that answers a touch on this object: itself or the nearest one
+// above it that listens to the pointer.
+const rv::SceneObject* ListenerAt(const rv::SceneObject* object) {
+    for (; object; object = object->Parent())
+        for (const auto& component : object->Components())
+            if (component->enabled() && dynamic_cast<const rv::PointerListener*>(component.get()))
+                return object;
+    return nullptr;
+}
+
+struct Target {
+    const rv::WidgetNode* node;
+    rv::Rect visible;
+    size_t order;      // in drawing order over every canvas
+    size_t layer = 0;  // the canvas, in drawing order
+};
+
+// A screen-sized widget that takes hits: whatever was drawn before it and is
+// not its own is out of a finger's reach by design (the HUD under the pause
+// screen, the settings under the controls editor).
+struct Curtain {
+    const rv::SceneObject* object;
+    size_t order;
+};
+
+bool TakesTouches(const rv::WidgetNode& node) {
+    if (!node.sensitive || !node.blocksPointer || node.opacity <= 0.01f) return false;
+    for (const auto& component : node.object->Components()) {
+        if (!component->enabled()) continue;
+        if (const auto* pressable = dynamic_cast<const rv::Pressable*>(component.get()))
+            if (!pressable->IsSensitive()) return false;
+        if (dynamic_cast<const rv::Button*>(component.get()) ||
+            dynamic_cast<const rv::TouchControl*>(component.get()))
+            return true;
+    }
+    return false;
+}
+
+bool IsButton(const rv::SceneObject& object) {
+    return object.Get<rv::Button>() || object.Get<rv::TouchButton>();
+}
+
+}  // namespace
+
+float ScreenShape::Dpi() const {
+    return std::hypot(pixels.x, pixels.y) / kPhoneDiagonalInches;
+}
+
+const std::vector<ScreenShape>& LayoutShapes() {
+    static const std::vector<ScreenShape> shapes = {
+        {"4:3", {800.0f, 600.0f}},    {"16:10", {1280.0f, 800.0f}},   {"16:9", {1280.0f, 720.0f}},
+        {"18:9", {2160.0f, 1080.0f}}, {"19.5:9", {2340.0f, 1080.0f}}, {"20:9", {2400.0f, 1080.0f}},
+        {"5:3", {800.0f, 480.0f}},    {"18.5:9", {2960.0f, 1440.0f}},
+    };
+    return shapes;
+}
+
+struct LayoutCheck::Fonts {
+    rv::TextureAtlas atlas{2048, 1, 64};
+    rv::GlyphCache glyphs{atlas};
+
+    glm::vec2 Measure(const rv::Text& text, float pixelsPerUnit, glm::vec2 box, bool wrap) {
+        rv::TextStyle style;
+        style.pixelSize =
+            std::max(rv::GlyphCache::kMinPixelSize,
+                     static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit)));
+        style.bold = text.bold || text.font.find("Bold") != std::string::npos;
+        style.wrap = wrap;
+        style.lineSpacing = text.lineSpacing;
+        const glm::vec2 size = rv::LayoutText(glyphs, text.text, style, box).size;
+        atlas.TakeUploads();  // the pixels are never drawn here
+        return size;
+    }
+};
+
+LayoutCheck::LayoutCheck() : m_fonts(std::make_unique<Fonts>()) {}
+LayoutCheck::~LayoutCheck() = default;
+
+void LayoutCheck::InstallMeasurer(rv::UISystem& ui) {
+    if (!m_fonts->glyphs.ok()) return;
+    Fonts* fonts = m_fonts.get();
+    ui.SetTextMeasurer([fonts](const rv::Text& text) {
+        return fonts->Measure(text, 1.0f, {0.0f, 0.0f}, false);
+    });
+}
+
+std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape& shape, bool offersATouch) {
+    std::vector<std::string> faults;
+    ui.RunLayout();
+    const rv::Rect screen{{0.0f, 0.0f}, shape.pixels};
+    const float screenArea = shape.pixels.x * shape.pixels.y;
+    std::vector<Target> targets;
+    std::map<const rv::SceneObject*, float> areaOf;
+    std::vector<Curtain> curtains;
+    std::vector<Target> pictures;  // visible images, which may lie over a target
+    size_t order = 0;
+    // Copied: the hit tests below resolve the layers again.
+    const std::vector<rv::CanvasLayer> layers = ui.Resolve();
+    for (size_t layerIndex = 0; layerIndex < layers.size(); ++layerIndex) {
+        const rv::CanvasLayer& layer = layers[layerIndex];
+        if (layer.worldSpace) continue;
+        for (const rv::WidgetNode& node : layer.nodes) {
+            rv::Rect visible = node.clipped ? node.rect.Intersect(node.clip) : node.rect;
+            areaOf[node.object] = visible.Width() * visible.Height();
+            ++order;
+            if (node.image && node.color.a * node.opacity > 0.05f)
+                pictures.push_back({&node, visible, order, layerIndex});
+            if (node.visual && node.visual->takesPointer && node.blocksPointer &&
+                visible.Intersect(screen).Width() * visible.Intersect(screen).Height() >= 0.9f * screenArea)
+                curtains.push_back({node.object, order});
+            if (visible.IsEmpty() || node.opacity <= 0.01f) continue;
+            const std::string name = PathOf(*node.object);
+            const bool sensitive = TakesTouches(node);
+            const bool hasText = node.text && !node.text->text.empty() && node.color.a > 0.01f;
+            if (sensitive || hasText) {
+                const rv::Rect inside = visible.Intersect(screen);
+                if (visible.Width() - inside.Width() > kSlackPixels ||
+                    visible.Height() - inside.Height() > kSlackPixels)
+                    faults.push_back("cut by the screen's edge: " + name + " " + Describe(visible));
+            }
+            if (hasText && !node.rect.IsEmpty()) {
+                const glm::vec2 box = node.rect.Size();
+                const glm::vec2 need = m_fonts->Measure(*node.text, node.scale.y, box, node.text->wrap);
+                // A line's leading may pass the box; a glyph running out may not.
+                const float leading = 0.3f * static_cast<float>(node.text->fontSize) * node.scale.y;
+                if (need.x > box.x + kSlackPixels || need.y > box.y + leading + kSlackPixels)
+                    faults.push_back("text runs out of its box: " + name + " \"" + node.text->text +
+                                     "\" needs " + Figure(need.x) + "x" + Figure(need.y) + " in " +
+                                     Figure(box.x) + "x" + Figure(box.y));
+            }
+            if (!sensitive) continue;
+            // A catcher over a quarter of the screen or more is a pad the
+            // controls sit on (the look pad, a backdrop), not something aimed at.
+            if (visible.Width() * visible.Height() > 0.25f * screenArea) continue;
+            targets.push_back({&node, visible, order, layerIndex});
+        }
+    }
+    // Where a finger lands on a target, that target must answer. A target
+    // no finger reaches is no fault when a whole screen lies over it (the HUD
+    // behind the pause screen); under a panel or another control it is.
+    const auto curtained = [&](const Target& t) {
+        return std::any_of(curtains.begin(), curtains.end(), [&](const Curtain& c) {
+            return c.order > t.order && t.node->object != c.object &&
+                   !t.node->object->IsDescendantOf(*c.object);
+        });
+    };
+    std::vector<const Target*> reachable;
+    for (const Target& target : targets) {
+        if (curtained(target)) continue;
+        std::vector<std::string> coveredBy;
+        int reached = 0;
+        bool behindScreen = false;
+        for (float fy : {0.2f, 0.5f, 0.8f})
+            for (float fx : {0.2f, 0.5f, 0.8f}) {
+                const glm::vec2 at = target.visible.min + target.visible.Size() * glm::vec2(fx, fy);
+                const rv::SceneObject* hit = ui.WidgetAt(at);
+                const rv::SceneObject* listener = ListenerAt(hit);
+                // A button on a card (a locked map's UNLOCK) answers for the card.
+                if (listener &&
+                    (listener == target.node->object || listener->IsDescendantOf(*target.node->object))) {
+                    ++reached;
+                    continue;
+                }
+                const auto area = areaOf.find(hit);
+                if (area != areaOf.end() && area->second >= 0.9f * screenArea) behindScreen = true;
+                const std::string by = hit ? PathOf(listener ? *listener : *hit) : "nothing";
+                if (std::find(coveredBy.begin(), coveredBy.end(), by) == coveredBy.end())
+                    coveredBy.push_back(by);
+            }
+        if (reached == 0 && behindScreen) continue;
+        reachable.push_back(&target);
+        // A picture over a control hides it even where touches pass through;
+        // one on a canvas below is hidden by the control, text and all. A
+        // picture earlier on the control's own canvas is its backdrop.
+        for (const Target& picture : pictures) {
+            const rv::SceneObject& over = *picture.node->object;
+            const rv::SceneObject& control = *target.node->object;
+            if (&over == &control || over.IsDescendantOf(control) || control.IsDescendantOf(over)) continue;
+            if (picture.order < target.order && picture.layer == target.layer) continue;
+            if (curtained(picture)) continue;
+            if (picture.visible.Width() * picture.visible.Height() >= 0.9f * screenArea) continue;
+            const rv::Rect both = picture.visible.Intersect(target.visible);
+            if (both.Width() > kSlackPixels && both.Height() > kSlackPixels)
+                faults.push_back("lies on a picture: " + PathOf(control) + " and " + PathOf(over));
+        }
+        // Measured whole: a button half scrolled out of its list is as big as ever.
+        const rv::Rect& whole = target.node->rect;
+        if (IsButton(*target.node->object)) {
+            const float mm = std::min(whole.Width(), whole.Height()) * shape.MillimetresPerPixel();
+            if (mm < kSmallestButtonMillimetres)
+                faults.push_back("button under 9 mm: " + PathOf(*target.node->object) + " " + Figure(mm) +
+                                 " mm");
+        }
+        if (reached < 9) {
+            std::string list;
+            for (const std::string& by : coveredBy) list += (list.empty() ? "" : ", ") + by;
+            faults.push_back(std::string(reached == 0 ? "covered: " : "partly covered: ") +
+                             PathOf(*target.node->object) + " by " + list);
+        }
+    }
+    // A curtain nobody can see, or one left over a screen, would leave the
+    // player nothing to press: a screen in view always offers something.
+    if (offersATouch && reachable.empty()) faults.push_back("nothing in view takes a touch");
+    for (size_t i = 0; i < reachable.size(); ++i)
+        for (size_t j = i + 1; j < reachable.size(); ++j) {
+            const rv::SceneObject& a = *reachable[i]->node->object;
+            const rv::SceneObject& b = *reachable[j]->node->object;
+            if (a.IsDescendantOf(b) || b.IsDescendantOf(a)) continue;
+            const rv::Rect both = reachable[i]->visible.Intersect(reachable[j]->visible);
+            if (both.Width() > kSlackPixels && both.Height() > kSlackPixels)
+                faults.push_back("touch targets overlap: " + PathOf(a) + " and " + PathOf(b) + " " +
+                                 Describe(both));
+        }
+    return faults;
+}
+
+}  // namespace game::test

@@ -1,0 +1,245 @@
+// Every screen a player meets, laid out on every shape of phone and tablet
+// held in landscape, and looked over as a finger would find it.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/MemoryPrefsStore.h"
+#include "engine/prefs/Prefs.h"
+#include "engine/runtime/Log.h"
+#include "engine/runtime/World.h"
+#include "game/controls/ControlsEditor.h"
+#include "game/core/GameConfiguration.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/MissionComplete.h"
+#include "game/teams/TDMCompleteScreen.h"
+#include "game/teams/TeamLineUp.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/UIScreenType.h"
+#include "tests/game/scenes/LayoutCheck.h"
+#include "tests/support/GameWorld.h"
+
+namespace game::test {
+namespace {
+
+using GC = GameConfiguration;
+
+// Layouts known to break and not yet mended: the screen, the shapes where
+// it breaks, and the kind of fault (the start of the fault's line). Only that
+// kind is excused there; the test prints each excused fault and fails once
+// an entry holds, so the list only shrinks.
+struct StillToMend {
+    const char* screen;
+    const char* shapes;
+    const char* fault;
+
+    bool Covers(const std::string& at, const std::string& shape) const {
+        return at == screen && (std::string(" ") + shapes + " ").find(" " + shape + " ") != std::string::npos;
+    }
+};
+const std::vector<StillToMend> kStillToMend = {
+    {"CampanionSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"DailyRewards", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"EditorFromPause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"EditorFromSettings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"EnvironmentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"LeaderBoard", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"LevelSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"MainMenu", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"MissionHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"ModeSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"OpenentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"Pause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"PlayerSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"Popup", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"Profile", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"ResultFailed", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"ResultTeam", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"ResultWon", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"Settings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"Store", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"TeamHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+    {"WeaponSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
+};
+
+// One world per shape: the screens of a test are visited in turn, as a
+// player walks from one to the next.
+struct Walk {
+    rv::MemoryPrefsStore store;
+    rv::ScopedPrefs current{store};
+    rv::LogCapture log;
+    const ScreenShape& shape;
+    LayoutCheck check;
+    rv::test::GameWorld game;
+    rv::UISystem& ui;
+    std::vector<std::string> failures;
+    std::vector<std::string> known;
+
+    explicit Walk(const ScreenShape& s)
+        : shape(s), game({.seed = 5, .frameSeconds = 0.02f, .memoryStore = false}), ui(game.UI()) {
+        GC::ClearCarriedValues();
+        ui.SetScreen(shape.pixels, shape.Dpi());
+        check.InstallMeasurer(ui);
+    }
+    ~Walk() { GC::ClearCarriedValues(); }
+
+    // Looks the screen in view over, under the name a failure shows.
+    void Look(const std::string& screen, bool offersATouch = true) {
+        game.StepFrames(1);
+        const std::string key = screen + "@" + shape.name;
+        std::vector<std::string> faults = check.Faults(ui, shape, offersATouch);
+        std::vector<const StillToMend*> open;
+        for (const StillToMend& entry : kStillToMend)
+            if (entry.Covers(screen, shape.name)) open.push_back(&entry);
+        std::set<const StillToMend*> seen;
+        for (const std::string& fault : faults) {
+            const auto entry = std::find_if(open.begin(), open.end(), [&](const StillToMend* e) {
+                return fault.rfind(e->fault, 0) == 0;
+            });
+            if (entry == open.end()) {
+                failures.push_back(key + ": " + fault);
+                continue;
+            }
+            seen.insert(*entry);
+            std::printf("still to mend, %s: %s\n", key.c_str(), fault.c_str());
+        }
+        for (const StillToMend* entry : open) {
+            if (!seen.count(entry))
+                failures.push_back(key + " has no \"" + entry->fault +
+                                   "\" now: take it off the list to mend");
+            known.push_back(key + " (" + entry->fault + ")");
+        }
+    }
+    void Tap(const std::string& name) {
+        rv::SceneObject* object = game.Find(name);
+        ASSERT_NE(object, nullptr) << name;
+        ASSERT_TRUE(object->IsOnInTree()) << name;
+        game.Tap(*object);
+        game.Step(0.2f);
+    }
+    void Report() {
+        if (!known.empty()) {
+            std::string list;
+            for (const std::string& key : known) list += "\n  " + key;
+            std::printf("layouts still to mend:%s\n", list.c_str());
+        }
+        std::string all;
+        for (const std::string& failure : failures) all += failure + "\n";
+        EXPECT_TRUE(failures.empty()) << all;
+    }
+    UIManager& Manager() { return *UIManager::Instance(); }
+};
+
+struct ScreenLayout : ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
+    Walk walk(GetParam());
+    ASSERT_TRUE(walk.game.Open("MainMenu"));
+    walk.game.Step(1.0f);
+    for (UIScreenType type : AllUIScreenTypes()) {
+        walk.Manager().GoToScreen(type);
+        walk.game.Step(1.0f);
+        // The loading screen and the line-up being drawn wait for nobody's touch.
+        walk.Look(MemberName(type), type != UIScreenType::Loading && type != UIScreenType::TDMTeams);
+    }
+    walk.Manager().GoToScreen(UIScreenType::MainMenu);
+    walk.game.Step(1.0f);
+    walk.Manager().ShowPopup(UIPopupType::ThreeButtonPopup, "Title",
+                             "A text of two lines\nfor the popup's box.",
+                             {{"One", [] {}}, {"Two", [] {}}, {"Three", [] {}}});
+    walk.game.Step(1.0f);
+    walk.Look("Popup");
+    walk.Manager().DismissPopup();
+    walk.game.Step(1.0f);
+    walk.Manager().GoToScreen(UIScreenType::Settings);
+    walk.game.Step(1.0f);
+    walk.Tap("btn_Controls");
+    ASSERT_TRUE(walk.game.world.FindComponent<ControlsEditor>(true)->IsOpen());
+    walk.Look("EditorFromSettings");
+    walk.Report();
+}
+
+TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
+    Walk walk(GetParam());
+    rv::World& world = walk.game.world;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::SetintegerGameValue(GC::gameLevelMinimumReward, 10);
+    GC::gameWeapons = walk.game.content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    // The start: the fade is over and the first wave's message is up.
+    walk.game.Step(2.0f);
+    ASSERT_TRUE(GamePlayController::Instance()->Wiring().pnl_Message->IsOn());
+    walk.Look("MissionHud");
+    walk.Tap("btn_Pause");
+    walk.Look("Pause");
+    walk.Tap("btn_Controls");
+    ASSERT_TRUE(world.FindComponent<ControlsEditor>(true)->IsOpen());
+    walk.Look("EditorFromPause");
+    walk.Tap("btn_Done");
+    walk.Tap("btn_Resume");
+
+    GamePlayController& c = *GamePlayController::Instance();
+    MissionComplete& result = *c.Wiring().scrnMissionComplete;
+    c.MissionFailed();
+    walk.game.Step(6.0f);
+    ASSERT_TRUE(result.Object().IsOn());
+    walk.Look("ResultFailed");
+    // A mission started again and won, the result filled as its sequence fills it.
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(1.0f);
+    GamePlayController& again = *GamePlayController::Instance();
+    MissionComplete& won = *again.Wiring().scrnMissionComplete;
+    again.InitUIAccordingToMissionState(MissionState::completed);
+    won.Object().SetOn(true);
+    won.InitStatsMissionComplete(12, 3, 10);
+    walk.game.Step(1.0f);
+    walk.Look("ResultWon");
+    walk.Report();
+}
+
+TEST_P(ScreenLayout, TheTeamResultHolds) {
+    Walk walk(GetParam());
+    rv::World& world = walk.game.world;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    constexpr int kTdmMode = 2;
+    GC::SetintegerGameValue(GC::gameModeKey, kTdmMode);
+    GC::SetintegerGameValue(GC::gameSelectedEnvironment, 0);
+    GC::isTDM = true;
+    GC::gameWeapons = walk.game.content.weapons;
+    LineUpSources sources;
+    sources.playerName = "Tester";
+    sources.playerFlag = "spr_Flag_Test";
+    sources.playerAvatar = "spr_Avatar_00";
+    sources.flags = {"spr_Flag_A", "spr_Flag_B"};
+    sources.avatars = {"spr_Avatar_01", "spr_Avatar_02"};
+    const LineUp line = MakeLineUp(true, walk.game.content.teams, sources, world.GetRandom());
+    GC::teamAData = line.teamA;
+    GC::teamBData = line.teamB;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(0.1f);
+    walk.Look("TeamHud");
+    GamePlayController& c = *GamePlayController::Instance();
+    c.StartSequence(c.TDMCompleted());
+    // Long enough for every row to have slid in.
+    walk.game.Step(12.0f);
+    ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
+    walk.Look("ResultTeam");
+    walk.Report();
+}
+
+std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
+    std::string name = std::to_string(static_cast<int>(info.param.pixels.x)) + "x" +
+                       std::to_string(static_cast<int>(info.param.pixels.y));
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Landscape, ScreenLayout, ::testing::ValuesIn(LayoutShapes()), ShapeName);
+
+}  // namespace
+}  // namespace game::test
