@@ -67,9 +67,10 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     // carry; each press takes the next one.
     rv::Button& power = Button(object, "btn_SuperPower", "", {1.0f, 1.0f}, {-460.0f, -58.0f},
                                {220.0f, kThumb}, pictures::kButtonPurple);
-    Label(Widget(power.Object(), "txt_SuperPowerCaption", {0.5f, 1.0f}, {0.0f, -13.0f}, {200.0f, 20.0f})
+    power.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 30;
+    Label(Widget(power.Object(), "txt_SuperPowerCaption", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 22.0f})
               .Object(),
-          "SUPER POWER", 15, rv::Align::Center, palette::kMuted, true);
+          "SUPER POWER", 16, rv::Align::Center, palette::kWhite, true);
     auto& choice = object.Add<UISuperPowerChoice>();
     choice.btn_SuperPower = &power;
     for (const SuperPowerEntry& entry : scene.content.mission.superPowers) choice.names.push_back(entry.name);
