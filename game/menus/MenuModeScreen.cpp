@@ -4,6 +4,7 @@
 #include "game/core/ModeTable.h"
 #include "game/menus/UILevelItem.h"
 #include "game/menus/UIModeSelection.h"
+#include "game/menus/UISuperPowerChoice.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/WidgetKit.h"
@@ -57,9 +58,22 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     rv::SceneObject& object = screen.Object();
     BackButton(screen);
     auto& modes = object.Add<UIModeSelection>();
+    // The title fills the top bar between the back button and the super power.
     modes.txt_ModeTittle =
-        &Label(Widget(object, "txt_ModeTittle", {0.5f, 1.0f}, {0.0f, -58.0f}, {600.0f, 80.0f}).Object(), "",
+        &Label(Widget(object, "txt_ModeTittle", {0.0f, 1.0f}, {462.0f, -58.0f}, {480.0f, 80.0f}).Object(), "",
                54, rv::Align::Center, palette::kAccent, true);
+
+    // The super power the player takes into the mission, beside the kit they
+    // carry; each press takes the next one.
+    rv::Button& power = Button(object, "btn_SuperPower", "", {1.0f, 1.0f}, {-460.0f, -58.0f},
+                               {220.0f, kThumb}, pictures::kButtonPurple);
+    power.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 30;
+    Label(Widget(power.Object(), "txt_SuperPowerCaption", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 22.0f})
+              .Object(),
+          "SUPER POWER", 16, rv::Align::Center, palette::kWhite, true);
+    auto& choice = object.Add<UISuperPowerChoice>();
+    choice.btn_SuperPower = &power;
+    for (const SuperPowerEntry& entry : scene.content.mission.superPowers) choice.names.push_back(entry.name);
 
     // The kits and grenades the player carries into the mission.
     rv::SceneObject& kit =
@@ -164,8 +178,10 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.loading = scene.loading;
     scene.modeSelection = &modes;
     rv::Ref<UIModeSelection> ref(&modes);
-    screen.OnShow.Connect([ref] {
+    rv::Ref<UISuperPowerChoice> chosen(&choice);
+    screen.OnShow.Connect([ref, chosen] {
         if (UIModeSelection* m = ref.Get()) m->OnShown();
+        if (UISuperPowerChoice* c = chosen.Get()) c->ShowChosen();
     });
     return screen;
 }

@@ -5,6 +5,9 @@
 #include "game/core/MissionWeapon.h"
 #include "game/menus/UILevelItem.h"
 #include "game/menus/UIModeSelection.h"
+#include "game/menus/UISuperPowerChoice.h"
+#include "game/mission/GamePlayController.h"
+#include "game/mission/PlayerAids.h"
 #include "game/store/WeaponStore.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
@@ -224,6 +227,30 @@ TEST_F(ModeSelection, SaysWhichWeaponTheMissionHandsAndLeadsAPlayerWithoutOneToT
         }
         if (c.owned) GC::SetintegerGameValue(c.owned, 0);
     }
+}
+
+TEST_F(ModeSelection, ChoosingAdrenalineMakesTheNextMissionArmIt) {
+    Visit v(3);
+    auto* choice = v.game.world.FindComponent<UISuperPowerChoice>(true);
+    ASSERT_NE(choice, nullptr);
+    rv::Button& power = *choice->btn_SuperPower.Get();
+    const rv::Text& caption = *power.Object().FindChild("Text")->Get<rv::Text>();
+    EXPECT_EQ(caption.text, "AIRSTRIKE");
+    const char* expected[] = {"ADRENALINE", "AIRSTRIKE", "ADRENALINE"};
+    for (const char* name : expected) {
+        v.game.Tap(power.Object());
+        EXPECT_EQ(caption.text, name);
+    }
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSuperPowerKeys), 1);
+
+    v.game.Tap(v.modes->btn_Play->Object());
+    v.game.Step(3.5f);
+    ASSERT_EQ(v.game.world.ActiveSceneName(), "Gameplay0");
+    v.game.StepFrames(3);
+    const GamePlayController* mission = v.game.world.FindComponent<GamePlayController>(true);
+    ASSERT_NE(mission, nullptr);
+    ASSERT_NE(mission->Aids().Power(), nullptr);
+    EXPECT_EQ(mission->Aids().Power()->name, "Adrenaline");
 }
 
 }  // namespace
