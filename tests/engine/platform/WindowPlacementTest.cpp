@@ -30,6 +30,7 @@ TEST(WindowPlacement, FitsOnlyWhollyOnOneDisplay) {
         {{1000, 100, 1280, 720}, false},     // across both
         {{100, 500, 1280, 720}, false},      // its bottom below the first screen
         {{-10, 100, 1280, 720}, false},      // left of every screen
+        {{100, -10, 1280, 720}, false},      // above every screen
         {{3300, 100, 640, 480}, false},      // on a screen since unplugged
         {{0, 0, 2560, 1440}, false},         // bigger than any screen
         {{2147483000, 0, 2000, 200}, false}  // near the limits, without overflow
