@@ -94,6 +94,11 @@ bool Presentation::OpenWindow(const Options& options, game::GameWorldBuilder& bu
     settings.title = identity.WindowTitle();
     settings.fullscreen = Setting(options, "fullscreen") && *Setting(options, "fullscreen") == "1";
     ApplyWindowSize(options, settings);
+    // A size asked for on the command line wins, and a screenshot is taken at
+    // the size asked for, whatever the player last left the window at.
+    m_remembersPlace = !Setting(options, "window") && !options.screenshotPath;
+    if (m_remembersPlace)
+        settings.remembered = Prefs::Current().GetText(game::GameConfiguration::windowPlacementKey);
     // A screenshot run is about the picture, not the screen's refresh rate.
     settings.vsync = !options.screenshotPath;
     WindowOpenResult opened = Window::Open(settings);
@@ -140,6 +145,13 @@ bool Presentation::OpenWindow(const Options& options, game::GameWorldBuilder& bu
     m_pump = display.events.get();
     Window* window = m_window.get();
     m_pump->Connect([window](const SDL_Event& e) { window->HandleEvent(e); });
+    // Remembered at every move and resize (the frame's commit saves it), so
+    // a game closed in any way opens where it was left.
+    m_pump->Connect([this](const SDL_Event& e) {
+        const bool placed = e.type == SDL_WINDOWEVENT && (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                                                          e.window.event == SDL_WINDOWEVENT_MOVED);
+        if (placed || e.type == SDL_QUIT) RememberPlace();
+    });
     // The main loop commits after every frame; a phone sent to the background
     // may never see the end of this one.
     m_pump->OnGoingAway([] { Prefs::Current().Commit(); });
@@ -171,7 +183,16 @@ void Presentation::FrameShown() {
     m_rig = nullptr;
 }
 
+void Presentation::RememberPlace() {
+    if (!m_window || !m_remembersPlace) return;
+    if (const auto rect = m_window->Placement())
+        Prefs::Current().SetText(game::GameConfiguration::windowPlacementKey, WindowPlacement::Format(*rect));
+}
+
 bool Presentation::Finish(const Options& options) {
+    // Also at the end of the run: a window never moved has its place stored too.
+    RememberPlace();
+    Prefs::Current().Commit();
     if (!options.screenshotPath) return true;
     std::string error = m_noFrameReason;
     if (m_renderer && m_renderer->SaveScreenshot(*options.screenshotPath, error)) {

@@ -37,7 +37,7 @@ class Presentation {
     Presentation() = default;
     ~Presentation();
 
-    // Writes the screenshot when one was asked for. False (after one line on
+    // Stores the window's place, then writes the screenshot when one was asked for. False (after one line on
     // stderr) when none could be written.
     bool Finish(const Options& options);
 
@@ -56,6 +56,9 @@ class Presentation {
     // as soon as the window is open, before anything else reads the registry.
     bool OpenWindow(const Options& options, game::GameWorldBuilder& builder, World& world,
                     std::jthread& pictureMaker);
+    // Stores the window's size and place for the next start, unless this run
+    // asked for a size of its own.
+    void RememberPlace();
 
     // The window outlives the world's renderer: the Application keeps this
     // object longer than the world.
@@ -66,6 +69,7 @@ class Presentation {
     PictureRegistry* m_pictures = nullptr;
     std::string m_noFrameReason = "the run was headless";
     bool m_noDisplay = false;
+    bool m_remembersPlace = false;
 };
 
 }  // namespace rv::app

@@ -4,7 +4,9 @@
 #include <SDL.h>
 
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/platform/GraphicsDrivers.h"
 #include "engine/runtime/Log.h"
@@ -14,6 +16,33 @@ namespace {
 
 bool IsDisplaylessDriver(const char* driver) {
     return driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0);
+}
+
+std::vector<WindowRect> DisplayBounds() {
+    std::vector<WindowRect> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    return displays;
+}
+
+// The remembered place when it still fits a display, else the asked size, centred.
+WindowRect PlaceOf(const WindowSettings& settings) {
+    const WindowRect centred{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width, settings.height};
+    if (settings.remembered.empty() || settings.offscreen) return centred;
+    const std::string fallback =
+        "; opening at " + std::to_string(settings.width) + "x" + std::to_string(settings.height);
+    const std::optional<WindowRect> stored = WindowPlacement::Parse(settings.remembered);
+    if (!stored) {
+        Log::Warning("the remembered window place '" + settings.remembered + "' cannot be read" + fallback);
+        return centred;
+    }
+    if (!WindowPlacement::Fits(*stored, DisplayBounds())) {
+        Log::Warning("the remembered window place " + settings.remembered + " fits no display" + fallback);
+        return centred;
+    }
+    return *stored;
 }
 
 // The window and its OpenGL ES 3 context, or nothing with the reason in `error`.
@@ -28,11 +57,13 @@ SDL_GLContext OpenGlWindow(const WindowSettings& settings, SDL_Window*& window, 
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
+    // High-DPI screens draw at their real resolution: the renderer and the
+    // widgets' scale take the drawable size, not the window's points.
     uint32_t flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (settings.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                              settings.width, settings.height, flags);
+    const WindowRect rect = PlaceOf(settings);
+    window = SDL_CreateWindow(settings.title.c_str(), rect.x, rect.y, rect.width, rect.height, flags);
     if (!window) {
         error = std::string("cannot open a window: ") + SDL_GetError();
         return nullptr;
@@ -157,6 +188,15 @@ float Window::DisplayDpi() const {
 bool Window::IsHandheld() const {
     const std::string platform = SDL_GetPlatform();
     return platform == "Android" || platform == "iOS";
+}
+
+std::optional<WindowRect> Window::Placement() const {
+    if (m_offscreen || m_fullscreen) return std::nullopt;
+    if (SDL_GetWindowFlags(m_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_FULLSCREEN)) return std::nullopt;
+    WindowRect rect;
+    SDL_GetWindowPosition(m_window, &rect.x, &rect.y);
+    SDL_GetWindowSize(m_window, &rect.width, &rect.height);
+    return rect;
 }
 
 void Window::SetFullscreen(bool on) {

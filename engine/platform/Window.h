@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "engine/platform/GraphicsSurface.h"
 #include "engine/platform/SdlSubsystem.h"
+#include "engine/platform/WindowPlacement.h"
 
 union SDL_Event;
 struct SDL_Window;
@@ -20,6 +22,9 @@ struct WindowSettings {
     bool vsync = true;
     // SDL's "offscreen" video driver: renders with EGL and no display at all.
     bool offscreen = false;
+    // The size and place remembered from the last run (WindowPlacement's
+    // form); one that cannot be read or fits no display leaves the default.
+    std::string remembered;
 };
 
 class Window;
@@ -45,6 +50,10 @@ class Window : public GraphicsSurface {
     float DisplayDpi() const override;
     bool IsHandheld() const override;
     bool TakeDamage() override { return std::exchange(m_damaged, false); }
+
+    // The window's size and place on the desktop, to remember; none while
+    // full screen, minimised or offscreen, which are not the player's choice of place.
+    std::optional<WindowRect> Placement() const;
 
     void SetFullscreen(bool on);
     bool IsFullscreen() const { return m_fullscreen; }

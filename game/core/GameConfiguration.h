@@ -45,6 +45,8 @@ class GameConfiguration : public rv::Component {
     static inline const std::string gameLevel5CompletedKey = "level5Completed";
     static inline const std::string gameSelectedPlayerAvatar = "gameSelectedPlayerAvatar";
     static inline const std::string gameQualityKey = "quality";
+    // The desktop window's size and place at its last move or resize ("1280x720@X,Y").
+    static inline const std::string windowPlacementKey = "windowPlacement";
     static inline const std::string gameSensitivityKey = "sensitivity";
     static inline const std::string gamePlayerTalentsKey = "playerTalents";
     static inline const std::string gamePlayerTalentRank = "talentsRank";
