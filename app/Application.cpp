@@ -190,7 +190,13 @@ void Application::WarmCaches() {
                 sounds.emplace_back(sound.name);
         for (CacheWarmer::Job& job : audio->CacheJobs(sounds)) jobs.push_back(std::move(job));
     }
-    m_warmer = std::make_unique<CacheWarmer>(std::move(jobs));
+    const size_t count = jobs.size();
+    CacheWarmer::Job finished;
+    if (TimingAsked(m_options))
+        finished = [count] {
+            StartupTiming::Note("caches warmed (" + std::to_string(count) + " pictures and sounds)");
+        };
+    m_warmer = std::make_unique<CacheWarmer>(std::move(jobs), std::move(finished));
 }
 
 bool Application::OpenStore(bool required) {

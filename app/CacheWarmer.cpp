@@ -4,15 +4,16 @@
 
 namespace rv::app {
 
-CacheWarmer::CacheWarmer(std::vector<Job> jobs)
-    : m_thread([this, jobs = std::move(jobs)](const std::stop_token& stop) {
+CacheWarmer::CacheWarmer(std::vector<Job> jobs, Job finished)
+    : m_thread([this, jobs = std::move(jobs), finished = std::move(finished)](const std::stop_token& stop) {
           // The frames come first: llvmpipe's and the phone's threads need the cores more.
           LowerThisThreadsPriority();
           for (const Job& job : jobs) {
-              if (stop.stop_requested()) break;
+              if (stop.stop_requested()) return;
               job();
           }
           m_done = true;
+          if (finished) finished();
       }) {}
 
 CacheWarmer::~CacheWarmer() {

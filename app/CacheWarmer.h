@@ -16,7 +16,8 @@ class CacheWarmer {
   public:
     using Job = std::function<void()>;
 
-    explicit CacheWarmer(std::vector<Job> jobs);
+    // `finished` is called on the warmer's thread once every job has run.
+    explicit CacheWarmer(std::vector<Job> jobs, Job finished = {});
     // Stops after the job in hand and waits for it: quitting waits for one
     // picture or sound at most.
     ~CacheWarmer();
