@@ -124,13 +124,19 @@ say "lintian $name"
 inside lintian --allow-root --tag-display-limit 0 "/tmp/$name" | tee "$cache/lintian.out" || true
 if grep -q '^E: ' "$cache/lintian.out"; then fail "lintian reports errors"; fi
 
+inside dpkg-query -L ravelin >"$cache/files.list"
 say "apt-get purge ravelin"
 apt_inside purge ravelin >>"$cache/apt.log" 2>&1 || fail "the package did not remove; see $cache/apt.log"
 left=()
+# Every file the package put there is gone (the folders it shares with others stay).
+while IFS= read -r path; do
+    if [ -n "$path" ] && [ ! -d "$root$path" ] && [ -e "$root$path" ]; then left+=("$path"); fi
+done <"$cache/files.list"
 for path in /usr/games/ravelin /usr/share/ravelin /usr/share/doc/ravelin /usr/share/man/man6/ravelin.6.gz \
     /usr/share/applications/com.ravelin.game.desktop /usr/share/metainfo/com.ravelin.game.metainfo.xml; do
-    [ -e "$root$path" ] && left+=("$path")
+    if [ -e "$root$path" ]; then left+=("$path"); fi
 done
 while IFS= read -r -d '' icon; do left+=("${icon#"$root"}"); done < <(find "$root/usr/share/icons" -name 'com.ravelin.game*' -print0 2>/dev/null)
 [ ${#left[@]} -eq 0 ] || fail "left behind after the removal: ${left[*]}"
+say "nothing of its $(grep -c . "$cache/files.list") paths left behind"
 say "passed: installed, ran, validated and removed cleanly in a clean Debian 12"
