@@ -108,6 +108,8 @@ int Application::Run() {
             if (timing) StartupTiming::Note("maps checked");
             return passed;
         });
+    // A run that opens a map at once waits for them before it writes anything.
+    if ((m_options.mission || m_options.scene) && !MapsAllow(true)) return 1;
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     game::GameWorldBuilder builder(*m_world);
@@ -135,8 +137,8 @@ int Application::Run() {
         m_world->AddSubsystem(
             std::make_unique<AutoplayDirector>(/*verbose=*/demo, road, watched ? 3.0f : 0.0f));
     }
-    // The first screen a player sees is no map; any other is waited for.
-    if (!MapsAllow(m_options.mission || m_options.scene)) return 1;
+    // The bot's demo mission, chosen once there turned out to be no display.
+    if (m_options.mission && !MapsAllow(true)) return 1;
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;
     } else if (!LoadFirstScene()) {

@@ -160,8 +160,9 @@ TEST_F(RavelinBinary, AnUnplayableMapStopsTheStartAndAnAutoplayMissionEndsInErro
     }
 
     const RunResult mission =
-        Run("--headless --mission assault:1@0 --autoplay --prefs '" + Path("p.db") + "'" + content);
+        Run("--headless --mission assault:1@0 --autoplay --prefs '" + Path("m.db") + "'" + content);
     EXPECT_NE(mission.exitCode, 0);
+    EXPECT_FALSE(fs::exists(Path("m.db"))) << "a mission on a failing map writes nothing";
     const auto line = nlohmann::json::parse(mission.out);
     EXPECT_EQ(line["outcome"], "error");
     EXPECT_NE(line["error"].get<std::string>().find("$.boxes[0]"), std::string::npos);
