@@ -161,8 +161,9 @@ UIScreen& BuildSettingsScreen(MenuScene& scene) {
                                    {300.0f, kThumb}, art::kButtonBlue);
     settings.privacyPolicyLink = RAVELIN_PRIVACY_POLICY_URL;
     BuildControlsEntry(scene, panel);
-    BuildKeysEntry(scene, object, panel);
+    // The keys page last, over the accessibility button too.
     BuildAccessibilityPage(scene, object, settings);
+    BuildKeysEntry(scene, object, panel);
     // The menu's ear and music, so sound and music take effect here at once.
     if (rv::AudioListener* ear = scene.world.FindComponent<rv::AudioListener>(true)) settings.listener = ear;
     if (rv::SceneObject* camera = scene.world.FindObject("MainCamera", true))
