@@ -104,7 +104,7 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     };
 
     rv::SceneObject& panel =
-        Widget(object, "pnl_CampanionDetails", {1.0f, 1.0f}, {-300.0f, -370.0f}, {560.0f, 420.0f}).Object();
+        Widget(object, "pnl_CampanionDetails", {1.0f, 1.0f}, {-300.0f, -341.0f}, {560.0f, 438.0f}).Object();
     Frame(panel, art::kPanel);
     store.txt_CampanionName = &Headline(panel, "txt_CampanionName", "", 42, {0.5f, 1.0f}, {0.0f, -50.0f},
                                         {520.0f, 60.0f}, rv::Align::Center, palette::kText);

@@ -116,9 +116,11 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
         Frame(glow, pictures::kButtonGold);
         glow.SetOn(false);
         mode.objAnim = &glow;
-        mode.btn_Mode =
-            &Button(object, "btn_Mode" + mode.name, mode.name, kTop, {x, tabY}, {tabStep - 8.0f, kThumb})
-                 .Object();
+        rv::Button& tab =
+            Button(object, "btn_Mode" + mode.name, mode.name, kTop, {x, tabY}, {tabStep - 8.0f, kThumb});
+        // One size for every tab, that of the longest name.
+        tab.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 23;
+        mode.btn_Mode = &tab.Object();
         x += tabStep;
     }
 
@@ -165,22 +167,22 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
                                   .Object();
     Frame(bottom, pictures::kPanel);
     modes.txt_LevelDescription = &Label(
-        Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {350.0f, -36.0f}, {660.0f, 40.0f}).Object(), "",
+        Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {350.0f, -22.0f}, {660.0f, 36.0f}).Object(), "",
         25, rv::Align::Left, palette::kText, true);
     modes.txt_LevelPP = &Figure(bottom, "txt_LevelPP", "PERK POINTS", {130.0f, 66.0f});
     modes.txt_LevelMinimumReward = &Figure(bottom, "txt_LevelMinimumReward", "REWARD", {340.0f, 66.0f});
     modes.img_Weapon =
-        &Paint(Widget(bottom, "img_Weapon", {0.0f, 0.0f}, {600.0f, 76.0f}, {200.0f, 75.0f}).Object(),
+        &Paint(Widget(bottom, "img_Weapon", {0.0f, 0.0f}, {600.0f, 68.0f}, {200.0f, 68.0f}).Object(),
                palette::kWhite);
     modes.txt_WeaponType =
-        &Label(Widget(bottom, "txt_WeaponType", {0.0f, 0.0f}, {600.0f, 24.0f}, {200.0f, 30.0f}).Object(), "",
+        &Label(Widget(bottom, "txt_WeaponType", {0.0f, 0.0f}, {600.0f, 18.0f}, {200.0f, 30.0f}).Object(), "",
                22, rv::Align::Center, palette::kMuted, true);
     // The weapon the mission hands, along the panel's foot under the figures.
     modes.txt_MissionWeapon =
         &Label(Widget(bottom, "txt_MissionWeapon", {0.0f, 0.0f}, {182.0f, 17.0f}, {320.0f, 26.0f}).Object(),
                "", 18, rv::Align::Left, palette::kMuted, true);
     // Over the weapon picture, which it hides: the mission would not hand that weapon.
-    rv::Button& getWeapon = Button(bottom, "btn_GetWeapon", "GET ONE", {0.0f, 0.0f}, {600.0f, 86.0f},
+    rv::Button& getWeapon = Button(bottom, "btn_GetWeapon", "GET ONE", {0.0f, 0.0f}, {600.0f, 60.0f},
                                    {200.0f, kThumb}, pictures::kButtonBlue);
     getWeapon.Object().SetOn(false);
     modes.btn_GetWeapon = &getWeapon;

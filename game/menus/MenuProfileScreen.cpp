@@ -114,13 +114,13 @@ UIScreen& BuildProfileScreen(MenuScene& scene) {
         Widget(object, "pnl_Stats", {1.0f, 1.0f}, {-300.0f, -227.0f}, {560.0f, 210.0f}).Object();
     Frame(stats, art::kPanel);
     profile.txt_Kills = &Counter(stats, "txt_Kills", "KILLS", {110.0f, -36.0f});
-    profile.txt_Headshots = &Counter(stats, "txt_Headshots", "HEADSHOTS", {390.0f, -36.0f});
+    profile.txt_Headshots = &Counter(stats, "txt_Headshots", "HEADSHOTS", {375.0f, -36.0f});
     profile.txt_TotalTDMMatches = &Counter(stats, "txt_TotalTDMMatches", "TDM PLAYED", {110.0f, -86.0f});
     profile.txt_TotalTDMWins = &Counter(stats, "txt_TotalTDMWins", "TDM WON", {110.0f, -132.0f});
     profile.txt_TotalTDMLost = &Counter(stats, "txt_TotalTDMLost", "TDM LOST", {110.0f, -178.0f});
-    profile.txt_TotalVsMatches = &Counter(stats, "txt_TotalVsMatches", "VS PLAYED", {390.0f, -86.0f});
-    profile.txt_TotalVsWins = &Counter(stats, "txt_TotalVsWins", "VS WON", {390.0f, -132.0f});
-    profile.txt_TotalVsLost = &Counter(stats, "txt_TotalVsLost", "VS LOST", {390.0f, -178.0f});
+    profile.txt_TotalVsMatches = &Counter(stats, "txt_TotalVsMatches", "VS PLAYED", {375.0f, -86.0f});
+    profile.txt_TotalVsWins = &Counter(stats, "txt_TotalVsWins", "VS WON", {375.0f, -132.0f});
+    profile.txt_TotalVsLost = &Counter(stats, "txt_TotalVsLost", "VS LOST", {375.0f, -178.0f});
 
     // Right bottom: the regions, a scrolling grid of flags.
     rv::SceneObject& regions =

@@ -112,24 +112,24 @@ void BuildAccessibilityPage(MenuScene& scene, rv::SceneObject& screen, UISetting
     // A shade over the settings beneath, which also keeps presses from them.
     Paint(page, {0.02f, 0.03f, 0.05f, 0.9f});
     rv::SceneObject& panel =
-        Widget(page, "pnl_AccessibilityPanel", {0.5f, 0.5f}, {0.0f, -40.0f}, {1040.0f, 540.0f}).Object();
+        Widget(page, "pnl_AccessibilityPanel", {0.5f, 0.5f}, {0.0f, -30.0f}, {1040.0f, 600.0f}).Object();
     Frame(panel, art::kPanel);
-    Label(Widget(panel, "AccessibilityTitle", {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 70.0f}).Object(),
+    Label(Widget(panel, "AccessibilityTitle", {0.5f, 1.0f}, {0.0f, -56.0f}, {900.0f, 70.0f}).Object(),
           "ACCESSIBILITY", 44, rv::Align::Center, palette::kAccent, true);
     const auto caption = [&panel](const std::string& name, const std::string& text, float y) {
         Label(Widget(panel, name, {0.5f, 1.0f}, {-200.0f, y}, {560.0f, 60.0f}).Object(), text, 30,
               rv::Align::Left, palette::kText, true);
     };
-    caption("TextSizeCaption", "TEXT SIZE", -160.0f);
-    settings.btn_TextSize = &Button(panel, "btn_TextSize", "NORMAL", {0.5f, 1.0f}, {300.0f, -160.0f},
+    caption("TextSizeCaption", "TEXT SIZE", -150.0f);
+    settings.btn_TextSize = &Button(panel, "btn_TextSize", "NORMAL", {0.5f, 1.0f}, {300.0f, -150.0f},
                                     {240.0f, kThumb}, art::kButtonBlue);
     settings.txt_TextSize = settings.btn_TextSize->Object().FindDescendant("Text")->Get<rv::Text>();
-    caption("SideMarksCaption", "MARK FRIEND AND FOE", -270.0f);
-    settings.btn_SideMarks = &Switch(panel, "btn_SideMarks", "", {180.0f, -270.0f});
-    caption("ScreenShakeCaption", "SCREEN SHAKE", -380.0f);
-    settings.btn_ScreenShake = &Switch(panel, "btn_ScreenShake", "", {180.0f, -380.0f});
+    caption("SideMarksCaption", "MARK FRIEND AND FOE", -262.0f);
+    settings.btn_SideMarks = &Switch(panel, "btn_SideMarks", "", {180.0f, -262.0f});
+    caption("ScreenShakeCaption", "SCREEN SHAKE", -374.0f);
+    settings.btn_ScreenShake = &Switch(panel, "btn_ScreenShake", "", {180.0f, -374.0f});
     settings.btn_AccessibilityDone = &Button(panel, "btn_AccessibilityDone", "DONE", {0.5f, 0.0f},
-                                             {0.0f, 74.0f}, {400.0f, kThumb}, art::kButtonGreen);
+                                             {0.0f, 70.0f}, {400.0f, kThumb}, art::kButtonGreen);
     settings.pnl_Accessibility = &page;
     page.SetOn(false);
     // The back key closes the page first (UISetting does), then the screen.
