@@ -43,10 +43,11 @@ void BuildProfileStrip(UIScreen& screen, MainMenuController& controller) {
     stats.txt_PlayerName =
         &Label(Widget(s, "txt_PlayerName", {0.0f, 0.5f}, {330.0f, 24.0f}, {420.0f, 44.0f}).Object(), "", 34,
                rv::Align::Left, palette::kText, true);
-    Label(Widget(s, "LevelCaption", {0.0f, 0.5f}, {160.0f, -22.0f}, {80.0f, 30.0f}).Object(), "LEVEL", 22,
+    // Room for the caption and the level to grow with the player's text size.
+    Label(Widget(s, "LevelCaption", {0.0f, 0.5f}, {168.0f, -22.0f}, {96.0f, 34.0f}).Object(), "LEVEL", 22,
           rv::Align::Left, palette::kMuted, true);
     stats.txt_PlayerLevel =
-        &Label(Widget(s, "txt_PlayerLevel", {0.0f, 0.5f}, {232.0f, -22.0f}, {60.0f, 34.0f}).Object(), "", 30,
+        &Label(Widget(s, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -22.0f}, {64.0f, 40.0f}).Object(), "", 30,
                rv::Align::Left, palette::kAccent, true);
     stats.img_PlayerLevelBar =
         &Bar(s, "img_PlayerLevelBar", {0.0f, 0.5f}, {390.0f, -22.0f}, {180.0f, 22.0f}, palette::kAccent);
@@ -82,7 +83,7 @@ void BuildTreasureBank(rv::SceneObject& object, UIMain& main, MainMenuController
     Paint(Widget(panel, "img_Chest", {0.0f, 0.5f}, {70.0f, 20.0f}, {96.0f, 96.0f}).Object(), palette::kWhite,
           "spr_Chest");
     // The figures keep left of the two buttons on the right.
-    Label(Widget(panel, "Caption", {0.0f, 1.0f}, {255.0f, -34.0f}, {250.0f, 36.0f}).Object(), "TREASURE BANK",
+    Label(Widget(panel, "Caption", {0.0f, 1.0f}, {280.0f, -34.0f}, {300.0f, 40.0f}).Object(), "TREASURE BANK",
           24, rv::Align::Left, palette::kAccent, true);
     TreasureBank& bank = main.treasureBank;
     bank.txt_TreasureBankValue = &Label(

@@ -171,11 +171,14 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
 // and the lists and fitted boxes measured with it still hold.
 TEST_P(ScreenLayout, EveryMenuScreenHoldsAtTheLargestTextSize) {
     Walk walk(GetParam());
-    AccessibilitySettings largest;
+    // Stored, as the accessibility page stores it: the settings screen
+    // applies the stored size whenever it is built.
+    AccessibilitySettings largest = AccessibilitySettings::Read();
     largest.textSize = AccessibilitySettings::kLargest;
+    largest.Write();
     walk.ui.SetTextScale(largest.TextScale());
-    ASSERT_GT(walk.ui.TextScale(), 1.0f);
     WalkTheMenu(walk);
+    EXPECT_FLOAT_EQ(walk.ui.TextScale(), largest.TextScale());
     walk.Report();
 }
 
