@@ -37,8 +37,8 @@ void RowParts(rv::SceneObject& root, float width) {
         t.wrap = false;
         return &t;
     };
-    // Room for the player's own rank, six figures or more.
-    row.txt_Rank = text("txt_Rank", 8.0f, 140.0f, rv::Align::Center, 28, palette::kText);
+    // Room for the player's own rank, up to seven figures.
+    row.txt_Rank = text("txt_Rank", 8.0f, 140.0f, rv::Align::Center, 26, palette::kText);
     row.img_Flag =
         &Paint(Widget(root, "img_Flag", {0.5f, 0.5f}, {left + 190.0f, 0.0f}, {66.0f, 44.0f}).Object(),
                palette::kWhite);

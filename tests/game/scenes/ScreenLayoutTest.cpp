@@ -12,9 +12,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menus/LeaderBoardController.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 #include "game/teams/TDMCompleteScreen.h"
@@ -132,6 +134,22 @@ void WalkTheMenu(Walk& walk) {
         // The loading screen and the line-up being drawn wait for nobody's touch.
         walk.Look(MemberName(type), type != UIScreenType::Loading && type != UIScreenType::TDMTeams);
     }
+    // The rankings as an answered connection test shows them, with the
+    // player's own row under the list.
+    walk.Manager().GoToScreen(UIScreenType::LeaderBoard);
+    walk.game.Step(1.0f);
+    LeaderBoardController* board = walk.game.world.FindComponent<LeaderBoardController>(true);
+    ASSERT_NE(board, nullptr);
+    board->Abandon();
+    board->isDataLoaded = true;
+    if (rv::SceneObject* notice = board->loading.Get()) notice->SetOn(false);
+    if (rv::SceneObject* notice = board->internetMessage.Get()) notice->SetOn(false);
+    // A player far down the list: a rank of seven figures and a long count.
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gamePlayerHSRank, 1234567);
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameHeadShotsKey, 987654);
+    board->ShowLeaderBoard(2);
+    ASSERT_GT(board->pnl_ItemShowCase[2]->Object().ChildCount(), 4u);
+    walk.Look("LeaderBoardRows");
     walk.Manager().GoToScreen(UIScreenType::MainMenu);
     walk.game.Step(1.0f);
     rv::SceneObject* gift = walk.game.Find("pnl_FreeGift");
