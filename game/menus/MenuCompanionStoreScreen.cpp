@@ -115,11 +115,11 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     store.img_CampanionAccuracy =
         &StoreStatBar(panel, "img_CampanionAccuracy", "ACCURACY", -268.0f, kStatColour);
     rv::Button& buy =
-        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
+        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb}, art::kButtonGreen);
     Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),
           palette::kWhite, art::kCoin);
     store.btn_Buy = &buy;
-    store.btn_Equip = &Button(panel, "btn_Equip", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb});
+    store.btn_Equip = &Button(panel, "btn_Equip", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb});
 
     rv::SceneObject& shelf =
         Widget(object, "pnl_CampanionShowCase", {0.5f, 0.0f}, {0.0f, 84.0f}, {1240.0f, 136.0f}).Object();

@@ -82,7 +82,7 @@ UIScreen& BuildLeaderBoardScreen(MenuScene& scene) {
     rv::Ref<LeaderBoardController> target(&board);
     for (int i = 0; i < 3; ++i) {
         rv::Button& tab = Button(object, std::string("btn_") + tabs[i], tabs[i], {0.5f, 1.0f},
-                                 {-330.0f + 230.0f * i, -176.0f}, {220.0f, kThumb}, art::kButtonBlue);
+                                 {-360.0f + 244.0f * i, -176.0f}, {236.0f, kThumb}, art::kButtonBlue);
         // One size for the three, that of the longest word.
         tab.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 27;
         tab.clicked.Connect([target, i] {

@@ -120,9 +120,9 @@ void BuildStartOffer(rv::SceneObject& object, MainMenuController& controller) {
           "Watch a video and get 2 grenades, 2 medical kits and 100 gold.", 30, rv::Align::Center,
           palette::kText);
     rv::Button& watch = Button(offer, "btn_WatchGift", "WATCH", {0.5f, 0.0f}, {-130.0f, 70.0f},
-                               {220.0f, kThumb}, pictures::kButtonGreen);
+                               {240.0f, kThumb}, pictures::kButtonGreen);
     rv::Button& close = Button(offer, "btn_CloseGift", "LATER", {0.5f, 0.0f}, {130.0f, 70.0f},
-                               {220.0f, kThumb}, pictures::kButtonGrey);
+                               {240.0f, kThumb}, pictures::kButtonGrey);
     rv::Ref<MainMenuController> c(&controller);
     rv::Ref<rv::SceneObject> panel(&shade);
     watch.clicked.Connect([c, panel] {
@@ -151,23 +151,23 @@ UIScreen& BuildMainScreen(MenuScene& scene) {
     auto& main = object.Add<UIMain>();
     main.lnk_MoreGames = "https://play.google.com/store/apps/developer?id=Ravelin";
     // The right column from the bottom edge up: three rows of two, then PLAY.
-    const float left = -290.0f, right = -100.0f;
+    const float left = -300.0f, right = -100.0f;
     const float row = kThumb + 8.0f;
     const float bottom = 14.0f + kThumb * 0.5f;
     main.btn_Play = &Button(object, "btn_Play", "PLAY", {1.0f, 0.0f}, {-195.0f, bottom + 3.0f * row + 12.0f},
                             {370.0f, 120.0f}, pictures::kButtonGreen);
     main.btn_Store = &Button(object, "btn_Store", "STORE", {1.0f, 0.0f}, {left, bottom + 2.0f * row},
-                             {180.0f, kThumb}, pictures::kButtonGold);
+                             {190.0f, kThumb}, pictures::kButtonGold);
     rv::Button& weapons = Button(object, "btn_Weapons", "WEAPONS", {1.0f, 0.0f}, {right, bottom + 2.0f * row},
-                                 {180.0f, kThumb});
+                                 {190.0f, kThumb});
     rv::Button& companions =
-        Button(object, "btn_Companions", "ALLIES", {1.0f, 0.0f}, {left, bottom + row}, {180.0f, kThumb});
+        Button(object, "btn_Companions", "ALLIES", {1.0f, 0.0f}, {left, bottom + row}, {190.0f, kThumb});
     rv::Button& profile = Button(object, "btn_Profile", "PROFILE", {1.0f, 0.0f}, {right, bottom + row},
-                                 {180.0f, kThumb}, pictures::kButtonBlue);
+                                 {190.0f, kThumb}, pictures::kButtonBlue);
     rv::Button& ranks = Button(object, "btn_LeaderBoard", "RANKS", {1.0f, 0.0f}, {left, bottom},
-                               {180.0f, kThumb}, pictures::kButtonBlue);
+                               {190.0f, kThumb}, pictures::kButtonBlue);
     main.btn_Setting = &Button(object, "btn_Setting", "SETTINGS", {1.0f, 0.0f}, {right, bottom},
-                               {180.0f, kThumb}, pictures::kButtonGrey);
+                               {190.0f, kThumb}, pictures::kButtonGrey);
     screen.ButtonToScreenList.push_back({&weapons, UIScreenType::WeaponSelection});
     screen.ButtonToScreenList.push_back({&companions, UIScreenType::CampanionSelection});
     screen.ButtonToScreenList.push_back({&profile, UIScreenType::Profile});

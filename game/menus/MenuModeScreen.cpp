@@ -79,7 +79,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     // The super power the player takes into the mission, beside the kit they
     // carry; each press takes the next one.
     rv::Button& power = Button(object, "btn_SuperPower", "", {1.0f, 1.0f}, {-460.0f, -62.0f},
-                               {220.0f, kThumb}, pictures::kButtonPurple);
+                               {232.0f, kThumb}, pictures::kButtonPurple);
     power.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 30;
     Label(Widget(power.Object(), "txt_SuperPowerCaption", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 22.0f})
               .Object(),
@@ -179,7 +179,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
                22, rv::Align::Center, palette::kMuted, true);
     // The weapon the mission hands, along the panel's foot under the figures.
     modes.txt_MissionWeapon =
-        &Label(Widget(bottom, "txt_MissionWeapon", {0.0f, 0.0f}, {182.0f, 17.0f}, {320.0f, 26.0f}).Object(),
+        &Label(Widget(bottom, "txt_MissionWeapon", {0.0f, 0.0f}, {252.0f, 17.0f}, {460.0f, 26.0f}).Object(),
                "", 18, rv::Align::Left, palette::kMuted, true);
     // Over the weapon picture, which it hides: the mission would not hand that weapon.
     rv::Button& getWeapon = Button(bottom, "btn_GetWeapon", "GET ONE", {0.0f, 0.0f}, {600.0f, 60.0f},

@@ -135,12 +135,12 @@ UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
     store.img_WeaponAccuracy =
         &StoreStatBar(panel, "img_WeaponAccuracy", "ACCURACY", -278.0f, palette::kAccent);
     rv::Button& buy =
-        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
+        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb}, art::kButtonGreen);
     Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),
           palette::kWhite, art::kCoin);
     store.btn_Buy = &buy;
     store.btn_SelectWeapon =
-        &Button(panel, "btn_SelectWeapon", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb});
+        &Button(panel, "btn_SelectWeapon", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb});
 
     // The showcase along the bottom, edge to edge, one tile per weapon,
     // scrolled sideways.

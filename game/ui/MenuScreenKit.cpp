@@ -27,7 +27,7 @@ UIScreen& MenuScreen(rv::SceneObject& root, const std::string& name, UIScreenTyp
 }
 
 rv::Text& ScreenTitle(rv::SceneObject& screen, const std::string& title) {
-    return Headline(screen, "txt_ScreenTitle", title, 56, {0.5f, 1.0f}, {0.0f, -62.0f}, {760.0f, 80.0f},
+    return Headline(screen, "txt_ScreenTitle", title, 56, {0.5f, 1.0f}, {0.0f, -62.0f}, {860.0f, 80.0f},
                     rv::Align::Center);
 }
 

@@ -103,9 +103,18 @@ TEST_F(SafeAreaFixture, AScaledCanvasFitsItsDesignSizeIntoTheSafeArea) {
     ExpectRect(screen.ScreenRect(), {{0, 120}, {1920, 1080}}, "on the screen");
 }
 
-TEST_F(SafeAreaFixture, NegativeOrOddInsetsCountAsNone) {
+TEST_F(SafeAreaFixture, NegativeOrOddInsetsCountAsNoneAndInsetsWiderThanTheScreenAreIgnored) {
     ui.SetSafeArea({-5.0f, std::nanf(""), 3.0f, INFINITY});
     EXPECT_EQ(ui.Screen().safeInsets, glm::vec4(0.0f, 0.0f, 3.0f, 0.0f));
+    // Nothing would be left to show the menus in: they take the whole screen.
+    Canvas& canvas = MakeCanvas();
+    canvas.scaleMode = CanvasScaleMode::FitWhole;
+    ui.SetSafeArea({900.0f, 0.0f, 400.0f, 0.0f});
+    WidgetRect& screen = CreateWidget(canvas.Object(), "Screen");
+    screen.Stretch();
+    screen.Object().Add<SafeArea>();
+    ui.RunLayout();
+    ExpectRect(screen.ScreenRect(), {{0, 0}, {1280, 720}}, "the whole screen");
 }
 
 }  // namespace
