@@ -47,7 +47,7 @@ void BuildProfileStrip(UIScreen& screen, MainMenuController& controller) {
     Label(Widget(s, "LevelCaption", {0.0f, 0.5f}, {168.0f, -22.0f}, {96.0f, 34.0f}).Object(), "LEVEL", 22,
           rv::Align::Left, palette::kMuted, true);
     stats.txt_PlayerLevel =
-        &Label(Widget(s, "txt_PlayerLevel", {0.0f, 0.5f}, {250.0f, -22.0f}, {64.0f, 40.0f}).Object(), "", 30,
+        &Label(Widget(s, "txt_PlayerLevel", {0.0f, 0.5f}, {242.0f, -22.0f}, {64.0f, 40.0f}).Object(), "", 30,
                rv::Align::Left, palette::kAccent, true);
     stats.img_PlayerLevelBar =
         &Bar(s, "img_PlayerLevelBar", {0.0f, 0.5f}, {390.0f, -22.0f}, {180.0f, 22.0f}, palette::kAccent);
