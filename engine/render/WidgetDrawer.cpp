@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/TextGrowth.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -66,14 +67,12 @@ TextStyle WidgetDrawer::FittedStyle(const Text& text, glm::vec4 rect, float scal
     // Larger text grows only as far as its box allows: a label that fits at
     // its own size still fits, one size step at a time down to that size.
     const int own = StyleOf(text, scale).pixelSize;
-    const auto fits = [&](const TextStyle& s) {
+    style.pixelSize = GrownPixelSize(own, style.pixelSize, [&](int pixelSize) {
+        TextStyle s = style;
+        s.pixelSize = pixelSize;
         const glm::vec2 size = painter.MeasureText(text.text, s, s.wrap ? rect.z : 0.0f);
         return size.x <= rect.z + 0.5f && size.y <= rect.w + 0.5f;
-    };
-    constexpr int kSteps = 4;
-    const int grown = style.pixelSize;
-    for (int step = 0; step < kSteps && style.pixelSize > own && !fits(style); ++step)
-        style.pixelSize = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
+    });
     return style;
 }
 

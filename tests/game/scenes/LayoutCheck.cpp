@@ -7,6 +7,7 @@
 
 #include "engine/input/TouchButton.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/TextGrowth.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/runtime/SceneObject.h"
@@ -104,11 +105,30 @@ struct LayoutCheck::Fonts {
     rv::TextureAtlas atlas{2048, 1, 64};
     rv::GlyphCache glyphs{atlas};
 
+    static int PixelSize(const rv::Text& text, float pixelsPerUnit) {
+        return std::max(rv::GlyphCache::kMinPixelSize,
+                        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit)));
+    }
+
     glm::vec2 Measure(const rv::Text& text, float pixelsPerUnit, glm::vec2 box, bool wrap) {
+        return MeasureAt(text, PixelSize(text, pixelsPerUnit), box, wrap);
+    }
+
+    // At the size the renderer draws it: a larger text size grows a text as
+    // far as its box allows.
+    glm::vec2 MeasureDrawn(const rv::Text& text, float pixelsPerUnit, float textScale, glm::vec2 box) {
+        int pixels = PixelSize(text, pixelsPerUnit * textScale);
+        if (textScale > 1.0f)
+            pixels = rv::GrownPixelSize(PixelSize(text, pixelsPerUnit), pixels, [&](int p) {
+                const glm::vec2 size = MeasureAt(text, p, box, text.wrap);
+                return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f;
+            });
+        return MeasureAt(text, pixels, box, text.wrap);
+    }
+
+    glm::vec2 MeasureAt(const rv::Text& text, int pixelSize, glm::vec2 box, bool wrap) {
         rv::TextStyle style;
-        style.pixelSize =
-            std::max(rv::GlyphCache::kMinPixelSize,
-                     static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit)));
+        style.pixelSize = pixelSize;
         style.bold = text.bold || text.font.find("Bold") != std::string::npos;
         style.wrap = wrap;
         style.lineSpacing = text.lineSpacing;
@@ -133,7 +153,11 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
     std::vector<std::string> faults;
     ui.RunLayout();
     const rv::Rect screen{{0.0f, 0.0f}, shape.pixels};
-    const float screenArea = shape.pixels.x * shape.pixels.y;
+    // Widget space has y up: the top inset comes off the top.
+    const rv::Rect safe{{shape.insets.x, shape.insets.w},
+                        shape.pixels - glm::vec2(shape.insets.z, shape.insets.y)};
+    // What a notch leaves counts as the whole screen for shades and pads.
+    const float screenArea = safe.Width() * safe.Height();
     std::vector<Target> targets;
     std::map<const rv::SceneObject*, float> areaOf;
     std::vector<Curtain> curtains;
@@ -151,7 +175,7 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             if (node.image && node.color.a * node.opacity > 0.05f)
                 pictures.push_back({&node, visible, order, layerIndex});
             if (node.visual && node.visual->takesPointer && node.blocksPointer &&
-                visible.Intersect(screen).Width() * visible.Intersect(screen).Height() >= 0.9f * screenArea)
+                visible.Intersect(safe).Width() * visible.Intersect(safe).Height() >= 0.9f * screenArea)
                 curtains.push_back({node.object, order});
             if (visible.IsEmpty() || node.opacity <= 0.01f) continue;
             const std::string name = PathOf(*node.object);
@@ -165,7 +189,7 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             }
             if (hasText && !node.rect.IsEmpty()) {
                 const glm::vec2 box = node.rect.Size();
-                const glm::vec2 need = m_fonts->Measure(*node.text, node.scale.y, box, node.text->wrap);
+                const glm::vec2 need = m_fonts->MeasureDrawn(*node.text, node.scale.y, ui.TextScale(), box);
                 // A line's leading may pass the box; a glyph running out may not.
                 const float leading = 0.3f * static_cast<float>(node.text->fontSize) * node.scale.y;
                 if (need.x > box.x + kSlackPixels || need.y > box.y + leading + kSlackPixels)
@@ -214,6 +238,11 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             }
         if (reached == 0 && behindScreen) continue;
         reachable.push_back(&target);
+        const rv::Rect inside = target.visible.Intersect(safe);
+        if (target.visible.Width() - inside.Width() > kSlackPixels ||
+            target.visible.Height() - inside.Height() > kSlackPixels)
+            faults.push_back("in the notch's inset: " + PathOf(*target.node->object) + " " +
+                             Describe(target.visible));
         // A picture over a control hides it even where touches pass through;
         // one on a canvas below is hidden by the control, text and all. A
         // picture earlier on the control's own canvas is its backdrop.

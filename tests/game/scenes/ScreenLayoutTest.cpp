@@ -12,8 +12,11 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/controls/ControlsEditor.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menus/LeaderBoardController.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 #include "game/teams/TDMCompleteScreen.h"
@@ -42,28 +45,14 @@ struct StillToMend {
     }
 };
 const std::vector<StillToMend> kStillToMend = {
-    {"CampanionSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"DailyRewards", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"EditorFromPause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"EditorFromSettings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EnvironmentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"LeaderBoard", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"LevelSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MainMenu", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"MissionHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ModeSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"OpenentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"Pause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"PlayerSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Popup", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Profile", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"ResultFailed", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"ResultTeam", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"ResultWon", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Settings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Store", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"TeamHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"WeaponSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
 };
 
 // One world per shape: the screens of a test are visited in turn, as a
@@ -134,10 +123,9 @@ struct Walk {
     UIManager& Manager() { return *UIManager::Instance(); }
 };
 
-struct ScreenLayout : ::testing::TestWithParam<ScreenShape> {};
-
-TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
-    Walk walk(GetParam());
+// Every menu screen, the main menu's gift offer, the popup and the pages of
+// the settings screen, in turn.
+void WalkTheMenu(Walk& walk) {
     ASSERT_TRUE(walk.game.Open("MainMenu"));
     walk.game.Step(1.0f);
     for (UIScreenType type : AllUIScreenTypes()) {
@@ -146,8 +134,29 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
         // The loading screen and the line-up being drawn wait for nobody's touch.
         walk.Look(MemberName(type), type != UIScreenType::Loading && type != UIScreenType::TDMTeams);
     }
+    // The rankings as an answered connection test shows them, with the
+    // player's own row under the list.
+    walk.Manager().GoToScreen(UIScreenType::LeaderBoard);
+    walk.game.Step(1.0f);
+    LeaderBoardController* board = walk.game.world.FindComponent<LeaderBoardController>(true);
+    ASSERT_NE(board, nullptr);
+    board->Abandon();
+    board->isDataLoaded = true;
+    if (rv::SceneObject* notice = board->loading.Get()) notice->SetOn(false);
+    if (rv::SceneObject* notice = board->internetMessage.Get()) notice->SetOn(false);
+    // A player far down the list: a rank of seven figures and a long count.
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gamePlayerHSRank, 1234567);
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameHeadShotsKey, 987654);
+    board->ShowLeaderBoard(2);
+    ASSERT_GT(board->pnl_ItemShowCase[2]->Object().ChildCount(), 4u);
+    walk.Look("LeaderBoardRows");
     walk.Manager().GoToScreen(UIScreenType::MainMenu);
     walk.game.Step(1.0f);
+    rv::SceneObject* gift = walk.game.Find("pnl_FreeGift");
+    ASSERT_NE(gift, nullptr);
+    gift->SetOn(true);
+    walk.Look("MainMenuGift");
+    walk.Tap("btn_CloseGift");
     walk.Manager().ShowPopup(UIPopupType::ThreeButtonPopup, "Title",
                              "A text of two lines\nfor the popup's box.",
                              {{"One", [] {}}, {"Two", [] {}}, {"Three", [] {}}});
@@ -157,9 +166,47 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
     walk.game.Step(1.0f);
     walk.Manager().GoToScreen(UIScreenType::Settings);
     walk.game.Step(1.0f);
+    walk.Tap("btn_Accessibility");
+    walk.Look("SettingsAccessibility");
+    walk.Tap("btn_AccessibilityDone");
+    walk.Tap("btn_Keys");
+    walk.Look("SettingsKeys");
+    walk.Tap("btn_KeysDone");
+}
+
+struct ScreenLayout : ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
+    Walk walk(GetParam());
+    WalkTheMenu(walk);
     walk.Tap("btn_Controls");
     ASSERT_TRUE(walk.game.world.FindComponent<ControlsEditor>(true)->IsOpen());
     walk.Look("EditorFromSettings");
+    walk.Report();
+}
+
+// The player's largest text size grows every text as far as its box allows,
+// and the lists and fitted boxes measured with it still hold.
+TEST_P(ScreenLayout, EveryMenuScreenHoldsAtTheLargestTextSize) {
+    Walk walk(GetParam());
+    // Stored, as the accessibility page stores it: the settings screen
+    // applies the stored size whenever it is built.
+    AccessibilitySettings largest = AccessibilitySettings::Read();
+    largest.textSize = AccessibilitySettings::kLargest;
+    largest.Write();
+    walk.ui.SetTextScale(largest.TextScale());
+    WalkTheMenu(walk);
+    EXPECT_FLOAT_EQ(walk.ui.TextScale(), largest.TextScale());
+    walk.Report();
+}
+
+// A phone held with its notch on the left and round corners on the right: no
+// menu button, tab or tile may lie in them.
+TEST(ScreenLayoutWithANotch, EveryMenuTouchKeepsOutOfTheInsets) {
+    static const ScreenShape notched{"19.5:9 notch", {2340.0f, 1080.0f}, {132.0f, 0.0f, 88.0f, 0.0f}};
+    Walk walk(notched);
+    walk.ui.SetSafeArea(notched.insets);
+    WalkTheMenu(walk);
     walk.Report();
 }
 
