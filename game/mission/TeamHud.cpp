@@ -171,7 +171,10 @@ TDMCompleteScreen& BuildResultScreen(rv::SceneObject& screens, GamePlayControlle
     screen.pnlStatsTeamA.Reset(&a);
     screen.pnlStatsTeamB.Reset(&b);
     screen.item_MemberStats = ResultRowTemplate();
-    screen.btn_Next.Reset(&Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 64.0f}, {280.0f, 90.0f}));
+    // 106 units tall: 9 mm on a 6-inch phone of any shape, down to 20:9.
+    rv::Button& next = Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 66.0f}, {280.0f, 106.0f});
+    next.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 36;
+    screen.btn_Next.Reset(&next);
     screen.onNext = [&c] { c.OnHome(); };
     screen.pnl_Screen.Reset(&body);
     body.SetOn(false);
