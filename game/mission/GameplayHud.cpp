@@ -254,6 +254,7 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
     rv::SceneObject* paused = c.Wiring().scrnPaused.Get();
     if (!paused) return nullptr;
     ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
+    if (touch.pause) editor.unusedControls.push_back(touch.pause->Object().name);
     rv::Ref<rv::SceneObject> pausedRef(paused);
     rv::SceneObject* panel = paused->FindChild("pnl_Pause");
     rv::Button& open = PauseButton(panel ? *panel : *paused, "btn_Controls", "CONTROLS", 3);
