@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -13,9 +14,11 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "game/controls/ControlsEditor.h"
+#include "game/core/AccessibilitySettings.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
+#include "game/store/AdsManager.h"
 #include "game/teams/TDMCompleteScreen.h"
 #include "game/teams/TeamLineUp.h"
 #include "game/ui/UIManager.h"
@@ -71,11 +74,17 @@ struct Walk {
     std::vector<std::string> failures;
     std::vector<std::string> known;
 
-    explicit Walk(const ScreenShape& s)
+    // `textSize`: the player's text size step, as the accessibility page stores it.
+    explicit Walk(const ScreenShape& s, int textSize = 0)
         : shape(s), game({.seed = 5, .frameSeconds = 0.02f, .memoryStore = false}), ui(game.UI()) {
         GC::ClearCarriedValues();
+        AccessibilitySettings a11y = AccessibilitySettings::Read();
+        a11y.textSize = textSize;
+        a11y.Write();
+        ui.SetTextScale(a11y.TextScale());
         ui.SetScreen(shape.pixels, shape.Dpi());
         check.InstallMeasurer(ui);
+        EXPECT_FLOAT_EQ(ui.TextScale(), a11y.TextScale()) << "the check measures what is drawn";
     }
     ~Walk() { GC::ClearCarriedValues(); }
 
@@ -155,8 +164,11 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
     walk.Report();
 }
 
-TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
-    Walk walk(GetParam());
+// The mission's screens, also at the largest text size a player can choose.
+struct MissionLayout : ::testing::TestWithParam<std::tuple<ScreenShape, int>> {};
+
+TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     GC::SetintegerGameValue(GC::gameModeKey, 1);
@@ -188,15 +200,23 @@ TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
     GamePlayController& again = *GamePlayController::Instance();
     MissionComplete& won = *again.Wiring().scrnMissionComplete;
     again.InitUIAccordingToMissionState(MissionState::completed);
+    // With all it can show: a video ready to double the reward, a bank full
+    // enough to break.
+    AdsManager* ads = AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ads->rewardedAvailable = true;
+    GC::SetintegerGameValue(GC::gameTreasureBankKey, 800);
     won.Object().SetOn(true);
     won.InitStatsMissionComplete(12, 3, 10);
     walk.game.Step(1.0f);
+    ASSERT_TRUE(won.btn_DoubleReward->IsOn());
+    ASSERT_TRUE(won.treasureBank.btn_BreakTreasureBank->Object().IsOn());
     walk.Look("ResultWon");
     walk.Report();
 }
 
-TEST_P(ScreenLayout, TheTeamResultHolds) {
-    Walk walk(GetParam());
+TEST_P(MissionLayout, TheTeamHudAndResultHold) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     constexpr int kTdmMode = 2;
@@ -232,6 +252,17 @@ std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, ScreenLayout, ::testing::ValuesIn(LayoutShapes()), ShapeName);
+
+std::string ShapeAndTextName(const ::testing::TestParamInfo<std::tuple<ScreenShape, int>>& param) {
+    const glm::vec2 px = std::get<0>(param.param).pixels;
+    return std::to_string(static_cast<int>(px.x)) + "x" + std::to_string(static_cast<int>(px.y)) +
+           (std::get<1>(param.param) > 0 ? "_LargeText" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Landscape, MissionLayout,
+                         ::testing::Combine(::testing::ValuesIn(LayoutShapes()),
+                                            ::testing::Values(0, AccessibilitySettings::kLargest)),
+                         ShapeAndTextName);
 
 }  // namespace
 }  // namespace game::test
