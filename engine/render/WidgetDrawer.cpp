@@ -62,18 +62,25 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
 
 TextStyle WidgetDrawer::FittedStyle(const Text& text, glm::vec4 rect, float scale, UiPainter& painter) const {
     TextStyle style = StyleOf(text, scale * m_textScale);
-    if (m_textScale <= 1.0f) return style;
-    // Larger text grows only as far as its box allows: a label that fits at
-    // its own size still fits, one size step at a time down to that size.
-    const int own = StyleOf(text, scale).pixelSize;
+    const float smallest =
+        std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
+    if (m_textScale <= 1.0f && smallest >= 1.0f) return style;
     const auto fits = [&](const TextStyle& s) {
         const glm::vec2 size = painter.MeasureText(text.text, s, s.wrap ? rect.z : 0.0f);
         return size.x <= rect.z + 0.5f && size.y <= rect.w + 0.5f;
     };
+    // Larger text grows only as far as its box allows: a label that fits at
+    // its own size still fits, one size step at a time down to that size,
+    // and one that may shrink goes on down to its smallest.
+    const int own = StyleOf(text, scale).pixelSize;
+    const int least = std::max(GlyphCache::kMinPixelSize, StyleOf(text, scale * smallest).pixelSize);
     constexpr int kSteps = 4;
     const int grown = style.pixelSize;
     for (int step = 0; step < kSteps && style.pixelSize > own && !fits(style); ++step)
         style.pixelSize = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
+    const int from = style.pixelSize;
+    for (int step = 0; step < kSteps && style.pixelSize > least && !fits(style); ++step)
+        style.pixelSize = std::max(least, from - (from - least) * (step + 1) / kSteps);
     return style;
 }
 

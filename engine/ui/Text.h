@@ -25,6 +25,9 @@ class Text : public Visual {
     // Drawn around every glyph when opaque at all: text that stays readable
     // over a bright sky and dark ground alike.
     glm::vec4 outline{0.0f};
+    // Below 1: a text of any length (a player's name) is drawn smaller, down
+    // to this share of its size, where it would not fit its box.
+    float smallestScale = 1.0f;
 
     Text() { takesPointer = false; }
 };

@@ -1,5 +1,6 @@
 #include "game/mission/GameplayResult.h"
 
+#include "engine/ui/VBoxLayout.h"
 #include "game/core/MissionTable.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
@@ -28,34 +29,43 @@ rv::Text& Cell(rv::SceneObject& row, const std::string& name, float x, float wid
                  size, alignment, colour, bold);
 }
 
+// The rows in a column from the top: kills, headshots, time, and for a failed
+// mission the level's reward the total holds (hidden otherwise, taking no
+// room), then the total, so the figures read down to what they add up to.
 void BuildRows(rv::SceneObject& panel, MissionComplete& result) {
-    const char* labels[] = {"Kills", "Headshots", "Mission", "Total"};
-    rv::SceneObject& head = Widget(panel, "Header", kTopLeft, {300.0f, -96.0f}, {540.0f, 40.0f}).Object();
+    rv::SceneObject& column =
+        Widget(panel, "pnl_Rows", kTopLeft, {300.0f, -256.0f}, {540.0f, 320.0f}).Object();
+    auto& layout = column.Add<rv::VBoxLayout>();
+    layout.spacing = 6.0f;
+    const auto row = [&column](const std::string& name) -> rv::SceneObject& {
+        rv::SceneObject& o = column.CreateChild(name);
+        o.Add<rv::WidgetRect>().sizeOffset = {540.0f, 44.0f};
+        return o;
+    };
+    rv::SceneObject& head = row("Header");
+    head.Get<rv::WidgetRect>()->sizeOffset.y = 40.0f;
     Cell(head, "Reward", 220.0f, 140.0f, "REWARD", 20, rv::Align::Right, palette::kMuted, true);
     Cell(head, "Boosted", 380.0f, 150.0f, "BOOSTED", 20, rv::Align::Right, kGold, true);
-    for (size_t i = 0; i < 4; ++i) {
-        const float y = -146.0f - 50.0f * static_cast<float>(i) - (i == 3 ? 14.0f : 0.0f);
-        rv::SceneObject& row =
-            Widget(panel, std::string("Row_") + labels[i], kTopLeft, {300.0f, y}, {540.0f, 44.0f}).Object();
-        if (i == 3) Frame(row, pictures::kPanel);
-        MissionCompleteReward& r = result.missionCompleteRewards[i];
-        r.name = labels[i];
-        Cell(row, "name", 12.0f, 200.0f, labels[i], 26, rv::Align::Left, palette::kText, i == 3);
-        r.txt_BaseReward.Reset(&Cell(row, "txt_BaseReward", 220.0f, 140.0f, "0", 26, rv::Align::Right));
+    const auto fill = [&](rv::SceneObject& o, MissionCompleteReward& r, const std::string& label, int size,
+                          const glm::vec4& colour, bool bold) {
+        r.name = label;
+        Cell(o, "name", 12.0f, 200.0f, label, size, rv::Align::Left, colour, bold);
+        r.txt_BaseReward.Reset(&Cell(o, "txt_BaseReward", 220.0f, 140.0f, "0", size, rv::Align::Right));
         r.txt_BoostedReward.Reset(
-            &Cell(row, "txt_BoostedReward", 380.0f, 150.0f, "0", 28, rv::Align::Right, kGold, true));
-    }
-    // Under the total, shown for a failed mission whose total holds it.
-    rv::SceneObject& level =
-        Widget(panel, "Row_Level", kTopLeft, {300.0f, -360.0f}, {540.0f, 44.0f}).Object();
-    MissionCompleteReward& r = result.levelReward;
-    r.name = "Level reward";
-    Cell(level, "name", 12.0f, 200.0f, "+ Level reward", 22, rv::Align::Left, palette::kMuted);
-    r.txt_BaseReward.Reset(&Cell(level, "txt_BaseReward", 220.0f, 140.0f, "0", 22, rv::Align::Right));
-    r.txt_BoostedReward.Reset(
-        &Cell(level, "txt_BoostedReward", 380.0f, 150.0f, "0", 22, rv::Align::Right, kGold, true));
+            &Cell(o, "txt_BoostedReward", 380.0f, 150.0f, "0", size + 2, rv::Align::Right, kGold, true));
+    };
+    const char* labels[] = {"Kills", "Headshots", "Mission"};
+    for (size_t i = 0; i < 3; ++i)
+        fill(row(std::string("Row_") + labels[i]), result.missionCompleteRewards[i], labels[i], 26,
+             palette::kText, false);
+    rv::SceneObject& level = row("Row_Level");
+    fill(level, result.levelReward, "Level reward", 24, palette::kMuted, false);
     level.SetOn(false);
     result.levelRewardRow.Reset(&level);
+    row("Gap").Get<rv::WidgetRect>()->sizeOffset.y = 2.0f;
+    rv::SceneObject& total = row("Row_Total");
+    Frame(total, pictures::kPanel);
+    fill(total, result.missionCompleteRewards[3], "Total", 26, palette::kText, true);
 }
 
 // The right-hand column: the bank over the profile strip, each a panel of
@@ -69,11 +79,11 @@ void BuildBank(rv::SceneObject& panel, MissionComplete& result) {
     Frame(bank, pictures::kPanel);
     Paint(Widget(bank, "Chest", kCentre, {-200.0f, 78.0f}, {72.0f, 72.0f}).Object(), palette::kWhite,
           "spr_Chest");
-    Label(Widget(bank, "Caption", kCentre, {50.0f, 96.0f}, {340.0f, 30.0f}).Object(), "TREASURE BANK", 22,
+    Label(Widget(bank, "Caption", kCentre, {30.0f, 96.0f}, {340.0f, 30.0f}).Object(), "TREASURE BANK", 22,
           rv::Align::Left, kGold, true);
     TreasureBank& t = result.treasureBank;
     t.txt_TreasureBankValue.Reset(
-        &Label(Widget(bank, "txt_TreasureBankValue", kCentre, {50.0f, 60.0f}, {340.0f, 30.0f}).Object(),
+        &Label(Widget(bank, "txt_TreasureBankValue", kCentre, {30.0f, 60.0f}, {340.0f, 30.0f}).Object(),
                "0/1000", 24, rv::Align::Left));
     rv::SceneObject& groove = Widget(bank, "Bar", kCentre, {0.0f, 14.0f}, {460.0f, 20.0f}).Object();
     Frame(groove, pictures::kBarBack);
@@ -99,9 +109,11 @@ void BuildProfile(rv::SceneObject& panel, MissionComplete& result) {
     p.img_PlayerIcon.Reset(
         &Paint(Widget(strip, "img_PlayerIcon", kLeft, {58.0f, 0.0f}, {84.0f, 84.0f}).Object(),
                palette::kWhite, "spr_Avatar_00"));
-    p.txt_PlayerName.Reset(
-        &Label(Widget(strip, "txt_PlayerName", kLeft, {310.0f, 32.0f}, {380.0f, 32.0f}).Object(), "", 24,
-               rv::Align::Left, palette::kText, true));
+    rv::Text& name = Label(Widget(strip, "txt_PlayerName", kLeft, {310.0f, 32.0f}, {380.0f, 32.0f}).Object(),
+                           "", 24, rv::Align::Left, palette::kText, true);
+    name.wrap = false;
+    name.smallestScale = 0.6f;  // sixteen letters of any width
+    p.txt_PlayerName.Reset(&name);
     Label(Widget(strip, "LevelCaption", kLeft, {160.0f, 0.0f}, {80.0f, 26.0f}).Object(), "LEVEL", 18,
           rv::Align::Left, palette::kMuted);
     p.txt_PlayerLevel.Reset(
@@ -158,9 +170,9 @@ MissionComplete& BuildMissionResult(rv::SceneObject& canvas, GamePlayController&
     result.btn_MainMenu.Reset(&menu.Object());
     // The double reward's holder; its first child is the button, whose
     // caption keeps clear of the video's icon.
-    constexpr glm::vec2 kTwice{320.0f, kThumb};
+    constexpr glm::vec2 kTwice{340.0f, kThumb};
     rv::SceneObject& holder =
-        Widget(panel, "btn_DoubleReward", {0.5f, 0.0f}, {-220.0f, kButtonRowY}, kTwice).Object();
+        Widget(panel, "btn_DoubleReward", {0.5f, 0.0f}, {-230.0f, kButtonRowY}, kTwice).Object();
     rv::Button& twice = Button(holder, "btn_DR", "x2 REWARD", kCentre, {0.0f, 0.0f}, kTwice);
     constexpr float kIcon = 44.0f, kIconAt = 16.0f;
     Paint(Widget(twice.Object(), "Video", kLeft, {kIconAt + kIcon * 0.5f, 0.0f}, {kIcon, kIcon}).Object(),

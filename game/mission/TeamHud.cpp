@@ -22,6 +22,9 @@ constexpr glm::vec4 kTeamAShade{0.08f, 0.16f, 0.32f, 0.82f};
 constexpr glm::vec4 kTeamBShade{0.32f, 0.09f, 0.08f, 0.82f};
 constexpr glm::vec4 kRowShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+// A name of any length (a rank and a surname, a player's sixteen letters)
+// keeps to its column, drawn smaller where it must.
+constexpr float kNameSmallest = 0.5f;
 
 rv::Text& Score(rv::SceneObject& bar, const std::string& name, float x, const glm::vec4& shade) {
     rv::SceneObject& box = Widget(bar, name + "Box", kCentre, {x, 0.0f}, {84.0f, 54.0f}).Object();
@@ -59,6 +62,7 @@ rv::Template KillEntryTemplate() {
                 rv::Text& t = Label(Widget(panel, "Name", kLeft, {x + 96.0f, 0.0f}, {122.0f, 30.0f}).Object(),
                                     "", 18, rv::Align::Left, colour, true);
                 t.wrap = false;
+                t.smallestScale = kNameSmallest;
                 name.Reset(&t);
             };
             side(4.0f, kTeamA, item.img_FlagKiller, item.txt_NameKiller);
@@ -83,6 +87,7 @@ rv::Template ScoreboardRowTemplate(const glm::vec4& shade) {
                 rv::Text& name = Label(Widget(root, "name", kLeft, {136.0f, 0.0f}, {126.0f, 30.0f}).Object(),
                                        "", 18, rv::Align::Left, palette::kText, true);
                 name.wrap = false;
+                name.smallestScale = kNameSmallest;
                 item.name.Reset(&name);
                 rv::SceneObject& dead = Widget(root, "dead", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object();
                 Paint(dead, {0.9f, 0.2f, 0.2f, 1.0f}, "spr_Skull");
@@ -101,8 +106,9 @@ rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::v
 
 // One result row: flag, name, gold, kills, assists, deaths, ratio. The name
 // gets the room a rank and a surname take ("Corporal Brandt").
-constexpr float kColumnX[] = {40.0f, 236.0f, 308.0f, 360.0f, 412.0f, 464.0f};
-constexpr float kColumnW[] = {196.0f, 72.0f, 52.0f, 52.0f, 52.0f, 70.0f};
+// The ratio gets the room of seven digits ("0.6666667").
+constexpr float kColumnX[] = {40.0f, 240.0f, 304.0f, 348.0f, 392.0f, 436.0f};
+constexpr float kColumnW[] = {200.0f, 64.0f, 44.0f, 44.0f, 44.0f, 100.0f};
 
 rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, const std::string& text,
                   const glm::vec4& colour, bool bold, int size = 20) {
@@ -115,30 +121,33 @@ rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, con
 }
 
 rv::Template ResultRowTemplate() {
-    return {"UITDMMemberStats", [](rv::SceneObject& root) {
-                root.Add<rv::WidgetRect>().sizeOffset = {540.0f, 44.0f};
-                auto& stats = root.Add<UITDMMemberStats>();
-                // The body slides in from the left inside its layout cell.
-                rv::WidgetRect& body = Widget(root, "pnlItem", kCentre, {0.0f, 0.0f}, {540.0f, 44.0f});
-                Paint(body.Object(), kRowShade);
-                stats.img_Flag.Reset(
-                    &Paint(Widget(body.Object(), "img_Flag", kLeft, {20.0f, 0.0f}, {30.0f, 20.0f}).Object(),
-                           palette::kWhite));
-                stats.txt_name.Reset(&RowCell(body.Object(), "txt_name", 0, "", palette::kText, true));
-                stats.txt_Gold.Reset(&RowCell(body.Object(), "txt_Gold", 1, "0", kGold, true));
-                stats.txt_Kills.Reset(&RowCell(body.Object(), "txt_Kills", 2, "0", palette::kText, false));
-                stats.txt_Assist.Reset(&RowCell(body.Object(), "txt_Assist", 3, "0", palette::kText, false));
-                stats.txt_Deaths.Reset(&RowCell(body.Object(), "txt_Deaths", 4, "0", palette::kText, false));
-                stats.txt_Ratio.Reset(&RowCell(body.Object(), "txt_Ratio", 5, "0", palette::kText, false));
-                auto& slide = body.Object().Add<UIElementAnimationController>();
-                slide.startPos = {-1400.0f, 0.0f, 0.0f};  // off the screen until its turn
-                slide.moveToPos = {0.0f, 0.0f, 0.0f};
-                slide.speed = 0.35f;
-                body.anchoredPosition = {-1400.0f, 0.0f};
-                stats.uiController.Reset(&slide);
-                stats.pnlItem.Reset(&body.Object());
-                body.Object().SetOn(false);
-            }};
+    return {
+        "UITDMMemberStats", [](rv::SceneObject& root) {
+            root.Add<rv::WidgetRect>().sizeOffset = {540.0f, 44.0f};
+            auto& stats = root.Add<UITDMMemberStats>();
+            // The body slides in from the left inside its layout cell.
+            rv::WidgetRect& body = Widget(root, "pnlItem", kCentre, {0.0f, 0.0f}, {540.0f, 44.0f});
+            Paint(body.Object(), kRowShade);
+            stats.img_Flag.Reset(
+                &Paint(Widget(body.Object(), "img_Flag", kLeft, {20.0f, 0.0f}, {30.0f, 20.0f}).Object(),
+                       palette::kWhite));
+            stats.txt_name.Reset(&RowCell(body.Object(), "txt_name", 0, "", palette::kText, true));
+            stats.txt_name->smallestScale = kNameSmallest;
+            stats.txt_Gold.Reset(&RowCell(body.Object(), "txt_Gold", 1, "0", kGold, true));
+            stats.txt_Kills.Reset(&RowCell(body.Object(), "txt_Kills", 2, "0", palette::kText, false));
+            stats.txt_Assist.Reset(&RowCell(body.Object(), "txt_Assist", 3, "0", palette::kText, false));
+            stats.txt_Deaths.Reset(&RowCell(body.Object(), "txt_Deaths", 4, "0", palette::kText, false));
+            stats.txt_Ratio.Reset(&RowCell(body.Object(), "txt_Ratio", 5, "0", palette::kText, false, 18));
+            stats.txt_Ratio->smallestScale = 0.7f;
+            auto& slide = body.Object().Add<UIElementAnimationController>();
+            slide.startPos = {-1400.0f, 0.0f, 0.0f};  // off the screen until its turn
+            slide.moveToPos = {0.0f, 0.0f, 0.0f};
+            slide.speed = 0.35f;
+            body.anchoredPosition = {-1400.0f, 0.0f};
+            stats.uiController.Reset(&slide);
+            stats.pnlItem.Reset(&body.Object());
+            body.Object().SetOn(false);
+        }};
 }
 
 void ResultHeader(rv::SceneObject& column, const std::string& team, const glm::vec4& colour) {

@@ -114,18 +114,26 @@ struct LayoutCheck::Fonts {
         return MeasureAt(text, PixelSize(text, pixelsPerUnit), box, wrap);
     }
 
-    // As the renderer draws it under a larger text size: grown only as far
-    // as its box allows, a step at a time back to its own size.
+    // As the renderer draws it: at the player's text size, grown only as far
+    // as its box allows, a step at a time back to its own size, and a text
+    // that may shrink on down to its smallest.
     glm::vec2 MeasureDrawn(const rv::Text& text, float pixelsPerUnit, float textScale, glm::vec2 box) {
         const int own = PixelSize(text, pixelsPerUnit);
         const int grown = PixelSize(text, pixelsPerUnit * textScale);
-        glm::vec2 size = MeasureAt(text, grown, box, text.wrap);
-        if (textScale <= 1.0f) return size;
-        constexpr int kSteps = 4;
+        const float smallest =
+            std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
+        const int least = PixelSize(text, pixelsPerUnit * smallest);
         int pixels = grown;
-        for (int step = 0; step < kSteps && pixels > own && (size.x > box.x + 0.5f || size.y > box.y + 0.5f);
-             ++step) {
+        glm::vec2 size = MeasureAt(text, pixels, box, text.wrap);
+        const auto fits = [&] { return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f; };
+        constexpr int kSteps = 4;
+        for (int step = 0; step < kSteps && pixels > own && !fits(); ++step) {
             pixels = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
+            size = MeasureAt(text, pixels, box, text.wrap);
+        }
+        const int from = pixels;
+        for (int step = 0; step < kSteps && pixels > least && !fits(); ++step) {
+            pixels = std::max(least, from - (from - least) * (step + 1) / kSteps);
             size = MeasureAt(text, pixels, box, text.wrap);
         }
         return size;

@@ -21,6 +21,7 @@
 #include "game/store/AdsManager.h"
 #include "game/teams/TDMCompleteScreen.h"
 #include "game/teams/TeamLineUp.h"
+#include "game/ui/NamePrompt.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIScreenType.h"
 #include "tests/game/scenes/LayoutCheck.h"
@@ -60,6 +61,10 @@ const std::vector<StillToMend> kStillToMend = {
     {"Store", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
     {"WeaponSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
 };
+
+// A player's name as wide as one can be typed.
+constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
+static_assert(std::char_traits<char>::length(kWidestName) == kPlayerNameMaxLength);
 
 // One world per shape: the screens of a test are visited in turn, as a
 // player walks from one to the next.
@@ -174,6 +179,7 @@ TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
     GC::SetintegerGameValue(GC::gameModeKey, 1);
     GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
     GC::SetintegerGameValue(GC::gameLevelMinimumReward, 10);
+    GC::SetStringGameKeyValue(GC::gamePlayerNameKey, kWidestName);
     GC::gameWeapons = walk.game.content.weapons;
     ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
     // The start: the fade is over and the first wave's message is up.
@@ -225,12 +231,27 @@ TEST_P(MissionLayout, TheTeamHudAndResultHold) {
     GC::isTDM = true;
     GC::gameWeapons = walk.game.content.weapons;
     LineUpSources sources;
-    sources.playerName = "Tester";
+    sources.playerName = kWidestName;
     sources.playerFlag = "spr_Flag_Test";
     sources.playerAvatar = "spr_Avatar_00";
     sources.flags = {"spr_Flag_A", "spr_Flag_B"};
     sources.avatars = {"spr_Avatar_01", "spr_Avatar_02"};
-    const LineUp line = MakeLineUp(true, walk.game.content.teams, sources, world.GetRandom());
+    LineUp line = MakeLineUp(true, walk.game.content.teams, sources, world.GetRandom());
+    // Every name as long as the content makes one.
+    const auto longest = [](const std::vector<std::string>& names) {
+        return *std::max_element(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            return a.size() < b.size();
+        });
+    };
+    for (size_t i = 1; i < line.teamA.size(); ++i)
+        line.teamA[i].name = longest(walk.game.content.teams.playerTeam.members);
+    for (TDMMemberStats& member : line.teamB) member.name = longest(walk.game.content.teams.botNames);
+    // And figures as long as a match gives: a ratio of seven digits, a
+    // player's kills and gold in the hundreds and thousands.
+    line.teamA[0].kills = 999;
+    line.teamA[0].deaths = 7;
+    line.teamB[0].kills = 2;
+    line.teamB[0].deaths = 3;
     GC::teamAData = line.teamA;
     GC::teamBData = line.teamB;
     ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
