@@ -55,8 +55,15 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
         const glm::vec4 rim = node.text->outline;
         std::optional<glm::vec4> outline;
         if (rim.a > 0.0f) outline = glm::vec4(glm::vec3(rim), rim.a * node.opacity);
-        painter.Text(rect, node.text->text, FittedStyle(*node.text, rect, scale, painter), colour,
-                     std::nullopt, outline);
+        const Text& text = *node.text;
+        const TextStyle style = FittedStyle(text, rect, scale, painter);
+        // A name too long even at its smallest ends in an ellipsis at its box's edge.
+        const bool elide = text.smallestScale < 1.0f && !text.wrap;
+        const std::string shown =
+            elide ? Elided(text.text, rect.z + 0.5f,
+                           [&](const std::string& s) { return painter.MeasureText(s, style).x; })
+                  : text.text;
+        painter.Text(rect, shown, style, colour, std::nullopt, outline);
     }
 }
 

@@ -93,15 +93,16 @@ rv::Button& AidButton(rv::SceneObject& parent, const std::string& name, const st
 }
 
 void BuildStatus(rv::SceneObject& hud, MissionWiring& w) {
-    rv::SceneObject& health = Widget(hud, "Health", kTopLeft, {190.0f, -42.0f}, {330.0f, 58.0f}).Object();
+    // Over the ammunition panel, in the top strip the rig's controls leave free.
+    rv::SceneObject& health = Widget(hud, "Health", kTopLeft, {180.0f, -36.0f}, {320.0f, 50.0f}).Object();
     Frame(health, pictures::kPanel);
     rv::SceneObject& heart =
-        Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {42.0f, 42.0f}).Object();
+        Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {38.0f, 38.0f}).Object();
     rv::Image& heartFill = Paint(heart, kDanger, "spr_Heart");
     heartFill.type = rv::ImageType::Fill;
     heartFill.fillStyle = rv::FillStyle::Vertical;
     rv::SceneObject& groove =
-        Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
+        Widget(health, "HealthBar", {0.0f, 0.5f}, {148.0f, 0.0f}, {170.0f, 18.0f}).Object();
     Frame(groove, pictures::kBarBack);
     rv::Image& bar = Paint(Filling(groove, "img_HealthBar", 2.0f).Object(), kHealth, pictures::kBarFill);
     bar.type = rv::ImageType::Fill;
@@ -164,7 +165,7 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     w.img_superPowerFill.Reset(&fill);
 
     // Beside the health bar: a count to read, not a button.
-    rv::SceneObject& grenades = Widget(hud, "Grenades", kTopLeft, {400.0f, -42.0f}, {64.0f, 64.0f}).Object();
+    rv::SceneObject& grenades = Widget(hud, "Grenades", kTopLeft, {384.0f, -38.0f}, {60.0f, 60.0f}).Object();
     Paint(grenades, palette::kWhite, "spr_Grenade");
     rv::Text& count =
         Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-2.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,

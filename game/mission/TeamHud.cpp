@@ -2,6 +2,7 @@
 
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/VBoxLayout.h"
+#include "game/core/TeamTable.h"
 #include "game/mission/GamePlayController.h"
 #include "game/teams/KillInfoItem.h"
 #include "game/teams/MemberItem.h"
@@ -75,21 +76,28 @@ rv::Template KillEntryTemplate() {
         }};
 }
 
-rv::Template ScoreboardRowTemplate(const glm::vec4& shade) {
+// One member on the scoreboard: the avatar with the flag in its corner
+// (struck through with a skull once dead) and the name beside it. Both
+// teams' columns sit under the match bar, where a team match shows no
+// briefing: the screen's sides belong to the thumbs.
+constexpr glm::vec2 kCell{176.0f, 20.0f};
+constexpr float kCellGap = 2.0f;
+
+rv::Template ScoreboardCellTemplate(const glm::vec4& shade) {
     return {"MemberItem", [shade](rv::SceneObject& root) {
-                root.Add<rv::WidgetRect>().sizeOffset = {210.0f, 40.0f};
+                root.Add<rv::WidgetRect>().sizeOffset = kCell;
                 Paint(root, shade);
                 auto& item = root.Add<MemberItem>();
                 item.avatar.Reset(&Paint(
-                    Widget(root, "avatar", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object(), palette::kWhite));
-                item.flag.Reset(&Paint(Widget(root, "flag", kLeft, {56.0f, 0.0f}, {24.0f, 16.0f}).Object(),
+                    Widget(root, "avatar", kLeft, {11.0f, 0.0f}, {18.0f, 18.0f}).Object(), palette::kWhite));
+                item.flag.Reset(&Paint(Widget(root, "flag", kLeft, {33.0f, 0.0f}, {18.0f, 12.0f}).Object(),
                                        palette::kWhite));
-                rv::Text& name = Label(Widget(root, "name", kLeft, {136.0f, 0.0f}, {126.0f, 30.0f}).Object(),
-                                       "", 18, rv::Align::Left, palette::kText, true);
+                rv::Text& name = Label(Widget(root, "name", kLeft, {110.0f, 0.0f}, {124.0f, 20.0f}).Object(),
+                                       "", 14, rv::Align::Left, palette::kText, true);
                 name.wrap = false;
                 name.smallestScale = kNameSmallest;
                 item.name.Reset(&name);
-                rv::SceneObject& dead = Widget(root, "dead", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object();
+                rv::SceneObject& dead = Widget(root, "dead", kLeft, {11.0f, 0.0f}, {18.0f, 18.0f}).Object();
                 Paint(dead, {0.9f, 0.2f, 0.2f, 1.0f}, "spr_Skull");
                 dead.SetOn(false);
                 item.dead.Reset(&dead);
@@ -223,14 +231,14 @@ TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
     w.itemKillInfo = KillEntryTemplate();
     parts.killFeed = &feed;
 
-    // The scoreboard: team A down the left edge, team B down the right.
+    // The scoreboard under the match bar: team A left of the middle, team B right.
     rv::SceneObject& board = Filling(*hud, "Scoreboard").Object();
     board.SetOn(false);
-    w.pnl_TeamAMembersShowcase.Reset(
-        &Column(board, "TeamA", kTopLeft, {125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    w.pnl_TeamBMembersShowcase.Reset(
-        &Column(board, "TeamB", kTopRight, {-125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    w.itemTeamMember = ScoreboardRowTemplate(kRowShade);
+    const glm::vec2 columnSize{kCell.x, kTeamSize * kCell.y + (kTeamSize - 1) * kCellGap};
+    const float x = kCell.x * 0.5f + 4.0f, y = -76.0f - columnSize.y * 0.5f;
+    w.pnl_TeamAMembersShowcase.Reset(&Column(board, "TeamA", kTop, {-x, y}, columnSize, kCellGap));
+    w.pnl_TeamBMembersShowcase.Reset(&Column(board, "TeamB", kTop, {x, y}, columnSize, kCellGap));
+    w.itemTeamMember = ScoreboardCellTemplate(kRowShade);
     parts.scoreboard = &board;
 
     w.screen_TDMCompleted.Reset(&BuildResultScreen(*screens, c));

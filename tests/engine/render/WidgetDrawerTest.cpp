@@ -129,7 +129,7 @@ TEST_F(DrawerFixture, AMenuScreenIsAHandfulOfDrawCalls) {
     }
 }
 
-TEST_F(DrawerFixture, ATextThatMayShrinkFitsItsBoxDownToItsSmallestAndNoFurther) {
+TEST_F(DrawerFixture, ATextThatMayShrinkFitsItsBoxSmallerOrCutShort) {
     if (!glyphs.ok()) GTEST_SKIP() << "no font on this machine";
     Canvas& canvas = MakeCanvas();
     WidgetRect& box = CreateWidget(canvas.Object(), "Name", {160, 40});
@@ -149,7 +149,8 @@ TEST_F(DrawerFixture, ATextThatMayShrinkFitsItsBoxDownToItsSmallestAndNoFurther)
         float smallest;
         bool fits;
     };
-    for (const Case& c : {Case{1.0f, false}, Case{0.3f, true}, Case{0.9f, false}}) {
+    // Too wide even at its smallest, it is cut short with an ellipsis.
+    for (const Case& c : {Case{1.0f, false}, Case{0.3f, true}, Case{0.9f, true}}) {
         name.smallestScale = c.smallest;
         EXPECT_EQ(rightmost() <= boxRight + 1.0f, c.fits) << c.smallest;
     }

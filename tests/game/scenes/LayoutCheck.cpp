@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "engine/input/TouchButton.h"
 #include "engine/render/GlyphCache.h"
@@ -136,6 +137,12 @@ struct LayoutCheck::Fonts {
             pixels = std::max(least, from - (from - least) * (step + 1) / kSteps);
             size = MeasureAt(text, pixels, box, text.wrap);
         }
+        if (smallest < 1.0f && !text.wrap && !fits()) {
+            const std::string shown = rv::Elided(text.text, box.x + 0.5f, [&](const std::string& s) {
+                return MeasureAt(text, pixels, box, false, s).x;
+            });
+            size = MeasureAt(text, pixels, box, false, shown);
+        }
         return size;
     }
 
@@ -144,13 +151,15 @@ struct LayoutCheck::Fonts {
         return std::max(rv::GlyphCache::kMinPixelSize,
                         static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit)));
     }
-    glm::vec2 MeasureAt(const rv::Text& text, int pixelSize, glm::vec2 box, bool wrap) {
+    // `shown`: what is drawn in place of the text's own words (a name cut short).
+    glm::vec2 MeasureAt(const rv::Text& text, int pixelSize, glm::vec2 box, bool wrap,
+                        const std::optional<std::string>& shown = std::nullopt) {
         rv::TextStyle style;
         style.pixelSize = pixelSize;
         style.bold = text.bold || text.font.find("Bold") != std::string::npos;
         style.wrap = wrap;
         style.lineSpacing = text.lineSpacing;
-        const glm::vec2 size = rv::LayoutText(glyphs, text.text, style, box).size;
+        const glm::vec2 size = rv::LayoutText(glyphs, shown ? *shown : text.text, style, box).size;
         atlas.TakeUploads();  // the pixels are never drawn here
         return size;
     }

@@ -15,6 +15,7 @@
 #include "engine/runtime/World.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/core/AccessibilitySettings.h"
+#include "game/core/ControlSettings.h"
 #include "game/core/GameConfiguration.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
@@ -221,6 +222,20 @@ TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
     walk.Report();
 }
 
+TEST_P(MissionLayout, TheMirroredMissionHudHolds) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    rv::World& world = walk.game.world;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::SetintegerGameValue(ControlSettings::leftHandedKey, 1);
+    GC::gameWeapons = walk.game.content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(2.0f);
+    walk.Look("MissionHudMirrored");
+    walk.Report();
+}
+
 TEST_P(MissionLayout, TheTeamHudAndResultHold) {
     Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
     rv::World& world = walk.game.world;
@@ -263,6 +278,17 @@ TEST_P(MissionLayout, TheTeamHudAndResultHold) {
     walk.game.Step(12.0f);
     ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
     walk.Look("ResultTeam");
+
+    // TeamsUp's first round, once both teams are on the scoreboard.
+    constexpr int kTeamsUpMode = 5;
+    GC::SetintegerGameValue(GC::gameModeKey, kTeamsUpMode);
+    GC::SetintegerGameValue(GC::gameTeamsRoundKey, 0);
+    GC::isTDM = false;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(6.0f);
+    ASSERT_EQ(GamePlayController::Instance()->Wiring().pnl_TeamBMembersShowcase->ChildCount(),
+              line.teamB.size());
+    walk.Look("TeamsUpHud");
     walk.Report();
 }
 
