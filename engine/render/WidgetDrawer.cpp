@@ -56,18 +56,28 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
         const glm::vec4 rim = node.text->outline;
         std::optional<glm::vec4> outline;
         if (rim.a > 0.0f) outline = glm::vec4(glm::vec3(rim), rim.a * node.opacity);
-        painter.Text(rect, node.text->text, FittedStyle(*node.text, rect, scale, painter), colour,
-                     std::nullopt, outline);
+        const Text& text = *node.text;
+        const TextStyle style = FittedStyle(text, rect, scale, painter);
+        // A name too long even at its smallest ends in an ellipsis at its box's edge.
+        const bool elide = text.smallestScale < 1.0f && !text.wrap;
+        const std::string shown =
+            elide ? Elided(text.text, rect.z + 0.5f,
+                           [&](const std::string& s) { return painter.MeasureText(s, style).x; })
+                  : text.text;
+        painter.Text(rect, shown, style, colour, std::nullopt, outline);
     }
 }
 
 TextStyle WidgetDrawer::FittedStyle(const Text& text, glm::vec4 rect, float scale, UiPainter& painter) const {
     TextStyle style = StyleOf(text, scale * m_textScale);
-    if (m_textScale <= 1.0f) return style;
-    // Larger text grows only as far as its box allows: a label that fits at
-    // its own size still fits, one size step at a time down to that size.
+    const float smallest =
+        std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
+    if (m_textScale <= 1.0f && smallest >= 1.0f) return style;
+    // Larger text grows only as far as its box allows, and one that may
+    // shrink goes on down to its smallest.
     const int own = StyleOf(text, scale).pixelSize;
-    style.pixelSize = GrownPixelSize(own, style.pixelSize, [&](int pixelSize) {
+    const int least = std::max(GlyphCache::kMinPixelSize, StyleOf(text, scale * smallest).pixelSize);
+    style.pixelSize = DrawnPixelSize(own, style.pixelSize, least, [&](int pixelSize) {
         TextStyle s = style;
         s.pixelSize = pixelSize;
         const glm::vec2 size = painter.MeasureText(text.text, s, s.wrap ? rect.z : 0.0f);

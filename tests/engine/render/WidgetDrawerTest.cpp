@@ -129,5 +129,37 @@ TEST_F(DrawerFixture, AMenuScreenIsAHandfulOfDrawCalls) {
     }
 }
 
+TEST_F(DrawerFixture, ATextThatMayShrinkFitsItsBoxSmallerOrCutShort) {
+    if (!glyphs.ok()) GTEST_SKIP() << "no font on this machine";
+    Canvas& canvas = MakeCanvas();
+    WidgetRect& box = CreateWidget(canvas.Object(), "Name", {160, 40});
+    Text& name = box.Object().Add<Text>();
+    name.text = "WWWWWWWWWWWWWWWW";  // a player's longest name
+    name.fontSize = 24;
+    name.wrap = false;
+    name.alignment = Align::Left;
+    const auto rightmost = [&] {
+        Draw();
+        float right = -1e9f;
+        for (const UiVertex& v : batch.Vertices()) right = std::max(right, v.position.x);
+        return right;
+    };
+    const float boxRight = 640.0f + 80.0f;
+    struct Case {
+        float smallest;
+        bool fits;
+    };
+    // Too wide even at its smallest, it is cut short with an ellipsis.
+    for (const Case& c : {Case{1.0f, false}, Case{0.3f, true}, Case{0.9f, true}}) {
+        name.smallestScale = c.smallest;
+        EXPECT_EQ(rightmost() <= boxRight + 1.0f, c.fits) << c.smallest;
+    }
+    name.text = "Wolf";
+    name.smallestScale = 0.3f;
+    const float shortRight = rightmost();
+    name.smallestScale = 1.0f;
+    EXPECT_FLOAT_EQ(rightmost(), shortRight) << "a text that fits keeps its own size";
+}
+
 }  // namespace
 }  // namespace rv

@@ -6,6 +6,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/prefs/MemoryPrefsStore.h"
@@ -15,12 +16,15 @@
 #include "engine/ui/WidgetRect.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/core/AccessibilitySettings.h"
+#include "game/core/ControlSettings.h"
 #include "game/core/GameConfiguration.h"
 #include "game/menus/LeaderBoardController.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
+#include "game/store/AdsManager.h"
 #include "game/teams/TDMCompleteScreen.h"
 #include "game/teams/TeamLineUp.h"
+#include "game/ui/NamePrompt.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIScreenType.h"
 #include "tests/game/scenes/LayoutCheck.h"
@@ -44,16 +48,11 @@ struct StillToMend {
         return at == screen && (std::string(" ") + shapes + " ").find(" " + shape + " ") != std::string::npos;
     }
 };
-const std::vector<StillToMend> kStillToMend = {
-    {"EditorFromPause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EditorFromSettings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MissionHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Pause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultFailed", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultTeam", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultWon", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"TeamHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-};
+const std::vector<StillToMend> kStillToMend = {};
+
+// A player's name as wide as one can be typed.
+constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
+static_assert(std::char_traits<char>::length(kWidestName) == kPlayerNameMaxLength);
 
 // One world per shape: the screens of a test are visited in turn, as a
 // player walks from one to the next.
@@ -68,11 +67,17 @@ struct Walk {
     std::vector<std::string> failures;
     std::vector<std::string> known;
 
-    explicit Walk(const ScreenShape& s)
+    // `textSize`: the player's text size step, as the accessibility page stores it.
+    explicit Walk(const ScreenShape& s, int textSize = 0)
         : shape(s), game({.seed = 5, .frameSeconds = 0.02f, .memoryStore = false}), ui(game.UI()) {
         GC::ClearCarriedValues();
+        AccessibilitySettings a11y = AccessibilitySettings::Read();
+        a11y.textSize = textSize;
+        a11y.Write();
+        ui.SetTextScale(a11y.TextScale());
         ui.SetScreen(shape.pixels, shape.Dpi());
         check.InstallMeasurer(ui);
+        EXPECT_FLOAT_EQ(ui.TextScale(), a11y.TextScale()) << "the check measures what is drawn";
     }
     ~Walk() { GC::ClearCarriedValues(); }
 
@@ -188,15 +193,11 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
 // The player's largest text size grows every text as far as its box allows,
 // and the lists and fitted boxes measured with it still hold.
 TEST_P(ScreenLayout, EveryMenuScreenHoldsAtTheLargestTextSize) {
-    Walk walk(GetParam());
     // Stored, as the accessibility page stores it: the settings screen
     // applies the stored size whenever it is built.
-    AccessibilitySettings largest = AccessibilitySettings::Read();
-    largest.textSize = AccessibilitySettings::kLargest;
-    largest.Write();
-    walk.ui.SetTextScale(largest.TextScale());
+    Walk walk(GetParam(), AccessibilitySettings::kLargest);
     WalkTheMenu(walk);
-    EXPECT_FLOAT_EQ(walk.ui.TextScale(), largest.TextScale());
+    EXPECT_FLOAT_EQ(walk.ui.TextScale(), AccessibilitySettings::Read().TextScale());
     walk.Report();
 }
 
@@ -210,13 +211,17 @@ TEST(ScreenLayoutWithANotch, EveryMenuTouchKeepsOutOfTheInsets) {
     walk.Report();
 }
 
-TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
-    Walk walk(GetParam());
+// The mission's screens, also at the largest text size a player can choose.
+struct MissionLayout : ::testing::TestWithParam<std::tuple<ScreenShape, int>> {};
+
+TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     GC::SetintegerGameValue(GC::gameModeKey, 1);
     GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
     GC::SetintegerGameValue(GC::gameLevelMinimumReward, 10);
+    GC::SetStringGameKeyValue(GC::gamePlayerNameKey, kWidestName);
     GC::gameWeapons = walk.game.content.weapons;
     ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
     // The start: the fade is over and the first wave's message is up.
@@ -243,15 +248,37 @@ TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
     GamePlayController& again = *GamePlayController::Instance();
     MissionComplete& won = *again.Wiring().scrnMissionComplete;
     again.InitUIAccordingToMissionState(MissionState::completed);
+    // With all it can show: a video ready to double the reward, a bank full
+    // enough to break.
+    AdsManager* ads = AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ads->rewardedAvailable = true;
+    GC::SetintegerGameValue(GC::gameTreasureBankKey, 800);
     won.Object().SetOn(true);
     won.InitStatsMissionComplete(12, 3, 10);
     walk.game.Step(1.0f);
+    ASSERT_TRUE(won.btn_DoubleReward->IsOn());
+    ASSERT_TRUE(won.treasureBank.btn_BreakTreasureBank->Object().IsOn());
     walk.Look("ResultWon");
     walk.Report();
 }
 
-TEST_P(ScreenLayout, TheTeamResultHolds) {
-    Walk walk(GetParam());
+TEST_P(MissionLayout, TheMirroredMissionHudHolds) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    rv::World& world = walk.game.world;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::SetintegerGameValue(ControlSettings::leftHandedKey, 1);
+    GC::gameWeapons = walk.game.content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(2.0f);
+    walk.Look("MissionHudMirrored");
+    walk.Report();
+}
+
+TEST_P(MissionLayout, TheTeamHudAndResultHold) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     constexpr int kTdmMode = 2;
@@ -260,12 +287,27 @@ TEST_P(ScreenLayout, TheTeamResultHolds) {
     GC::isTDM = true;
     GC::gameWeapons = walk.game.content.weapons;
     LineUpSources sources;
-    sources.playerName = "Tester";
+    sources.playerName = kWidestName;
     sources.playerFlag = "spr_Flag_Test";
     sources.playerAvatar = "spr_Avatar_00";
     sources.flags = {"spr_Flag_A", "spr_Flag_B"};
     sources.avatars = {"spr_Avatar_01", "spr_Avatar_02"};
-    const LineUp line = MakeLineUp(true, walk.game.content.teams, sources, world.GetRandom());
+    LineUp line = MakeLineUp(true, walk.game.content.teams, sources, world.GetRandom());
+    // Every name as long as the content makes one.
+    const auto longest = [](const std::vector<std::string>& names) {
+        return *std::max_element(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            return a.size() < b.size();
+        });
+    };
+    for (size_t i = 1; i < line.teamA.size(); ++i)
+        line.teamA[i].name = longest(walk.game.content.teams.playerTeam.members);
+    for (TDMMemberStats& member : line.teamB) member.name = longest(walk.game.content.teams.botNames);
+    // And figures as long as a match gives: a ratio of seven digits, a
+    // player's kills and gold in the hundreds and thousands.
+    line.teamA[0].kills = 999;
+    line.teamA[0].deaths = 7;
+    line.teamB[0].kills = 2;
+    line.teamB[0].deaths = 3;
     GC::teamAData = line.teamA;
     GC::teamBData = line.teamB;
     ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
@@ -277,6 +319,17 @@ TEST_P(ScreenLayout, TheTeamResultHolds) {
     walk.game.Step(12.0f);
     ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
     walk.Look("ResultTeam");
+
+    // TeamsUp's first round, once both teams are on the scoreboard.
+    constexpr int kTeamsUpMode = 5;
+    GC::SetintegerGameValue(GC::gameModeKey, kTeamsUpMode);
+    GC::SetintegerGameValue(GC::gameTeamsRoundKey, 0);
+    GC::isTDM = false;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(6.0f);
+    ASSERT_EQ(GamePlayController::Instance()->Wiring().pnl_TeamBMembersShowcase->ChildCount(),
+              line.teamB.size());
+    walk.Look("TeamsUpHud");
     walk.Report();
 }
 
@@ -287,6 +340,17 @@ std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, ScreenLayout, ::testing::ValuesIn(LayoutShapes()), ShapeName);
+
+std::string ShapeAndTextName(const ::testing::TestParamInfo<std::tuple<ScreenShape, int>>& param) {
+    const glm::vec2 px = std::get<0>(param.param).pixels;
+    return std::to_string(static_cast<int>(px.x)) + "x" + std::to_string(static_cast<int>(px.y)) +
+           (std::get<1>(param.param) > 0 ? "_LargeText" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Landscape, MissionLayout,
+                         ::testing::Combine(::testing::ValuesIn(LayoutShapes()),
+                                            ::testing::Values(0, AccessibilitySettings::kLargest)),
+                         ShapeAndTextName);
 
 }  // namespace
 }  // namespace game::test
