@@ -71,6 +71,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     Label(Widget(power.Object(), "txt_SuperPowerCaption", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 22.0f})
               .Object(),
           "SUPER POWER", 16, rv::Align::Center, palette::kWhite, true);
+    modes.pnl_SuperPower = &power.Object();
     auto& choice = object.Add<UISuperPowerChoice>();
     choice.btn_SuperPower = &power;
     for (const SuperPowerEntry& entry : scene.content.mission.superPowers) choice.names.push_back(entry.name);
@@ -92,6 +93,11 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
 
     // The mode buttons down the left side, each over its highlight.
     modes.gameModes = MenuModes(scene.content.modes);
+    for (size_t m = 0; m < modes.gameModes.size(); ++m)
+        for (size_t l = 0; l < modes.gameModes[m].levels.size(); ++l)
+            for (const MapContent& map : scene.content.maps)
+                modes.gameModes[m].levels[l].briefings.push_back(
+                    scene.content.briefings.For(scene.content.modes, static_cast<int>(m), l, map));
     float y = 560.0f;
     for (UIGameMode& mode : modes.gameModes) {
         rv::SceneObject& glow =
@@ -133,11 +139,16 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.yPos = {3.0f, -3.0f};
 
     rv::SceneObject& bottom =
-        Widget(object, "pnl_Bottom", {0.0f, 0.0f}, {790.0f, 148.0f}, {960.0f, 176.0f}).Object();
+        Widget(object, "pnl_Bottom", {0.0f, 0.0f}, {790.0f, 141.0f}, {960.0f, 198.0f}).Object();
     Frame(bottom, pictures::kPanel);
     modes.txt_LevelDescription = &Label(
-        Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {350.0f, -36.0f}, {660.0f, 40.0f}).Object(), "",
+        Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {470.0f, -34.0f}, {900.0f, 40.0f}).Object(), "",
         25, rv::Align::Left, palette::kText, true);
+    // The mission radio's words for this map, under the level's title and
+    // clear of the play button.
+    modes.txt_LevelBriefing =
+        &Label(Widget(bottom, "txt_LevelBriefing", {0.0f, 1.0f}, {350.0f, -78.0f}, {660.0f, 44.0f}).Object(),
+               "", 17, rv::Align::Left, palette::kMuted, false);
     modes.txt_LevelPP = &Figure(bottom, "txt_LevelPP", "PERK POINTS", {130.0f, 66.0f});
     modes.txt_LevelMinimumReward = &Figure(bottom, "txt_LevelMinimumReward", "REWARD", {340.0f, 66.0f});
     modes.img_Weapon =
@@ -172,7 +183,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.pnl_locked = &locked;
 
     modes.txt_Tips =
-        &Label(Widget(object, "txt_Tips", {0.0f, 0.0f}, {790.0f, 34.0f}, {960.0f, 40.0f}).Object(), "", 24,
+        &Label(Widget(object, "txt_Tips", {0.0f, 0.0f}, {790.0f, 21.0f}, {960.0f, 40.0f}).Object(), "", 24,
                rv::Align::Center, palette::kMuted);
     modes.tips = scene.content.menu.tips;
     modes.loading = scene.loading;

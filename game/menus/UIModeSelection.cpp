@@ -7,6 +7,7 @@
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/MissionWeapon.h"
+#include "game/core/ModeTable.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UILevelItem.h"
 #include "game/ui/UILoading.h"
@@ -124,6 +125,7 @@ void UIModeSelection::InitGameMode(int i) {
         SetOn(pnl_ModeStats, true);
         SetOn(pnl_Bottom, true);
         SetOn(pnl_locked, false);
+        SetOn(pnl_SuperPower, ModeHasSuperPower(mode.mode));
         currentMode = &mode;
         SetText(txt_ModeTittle, mode.name);
         RefreshLevelButtons();
@@ -134,6 +136,7 @@ void UIModeSelection::InitGameMode(int i) {
     SetOn(pnl_ModeStats, false);
     SetOn(pnl_Bottom, false);
     SetOn(pnl_Levels, false);
+    SetOn(pnl_SuperPower, false);
     SetOn(pnl_locked, true);
     const UIGameMode* prerequisite =
         mode.completeLevelsModeIndex >= 0 &&
@@ -202,6 +205,9 @@ void UIModeSelection::PopulateLevelInfo(int p) {
     const UILevelData& level = currentMode->levels[static_cast<size_t>(p)];
     selectedLevelIndex = level.index;
     SetText(txt_LevelDescription, std::to_string(level.index) + " - " + level.description);
+    const bool briefed =
+        selectedEpisodeIndex >= 0 && static_cast<size_t>(selectedEpisodeIndex) < level.briefings.size();
+    SetText(txt_LevelBriefing, briefed ? level.briefings[static_cast<size_t>(selectedEpisodeIndex)] : "");
     SetText(txt_LevelPP, std::to_string(level.perkPoints));
     SetText(txt_LevelMinimumReward, std::to_string(level.minimumReward));
     if (ref_LevelItems.empty()) return;

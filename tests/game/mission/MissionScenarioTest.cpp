@@ -86,6 +86,30 @@ void ExpectLevelOneCompletedAndPaid(int mode, uint64_t seed = 11) {
 
 // With a video ready the bot takes the double reward, and its line waits for
 // the video's payment: the gold it reports is what the store holds.
+// The radio speaks of the map being played: sniper level 9 on the
+// industrial yard names that map's perch and the spots its runners make for.
+TEST(MissionScenario, TheBriefingTypedIsTheMapsOwn) {
+    Scenario s(3);
+    EXPECT_TRUE(s.world->LoadSceneNow(*s.world->SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 0);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 9);
+    GC::SetintegerGameValue(GC::gameSelectedEnvironment, 2);
+    GC::gameWeapons = s.content.weapons;
+    ASSERT_TRUE(s.world->LoadSceneNow("Gameplay2"));
+    const std::string expected = s.content.briefings.For(s.content.modes, 0, 8, s.content.maps.at(2));
+    EXPECT_NE(expected, s.content.modes[0].levels[8].briefing);
+    const GamePlayController* c = s.world->FindComponent<GamePlayController>(true);
+    ASSERT_NE(c, nullptr);
+    rv::Text* typed = c->Wiring().txt_LevelMessage.Get();
+    ASSERT_NE(typed, nullptr);
+    std::string longest;
+    for (int i = 0; i < 500; ++i) {
+        s.world->Frame(0.02f);
+        if (typed->text.size() > longest.size()) longest = typed->text;
+    }
+    EXPECT_EQ(longest, expected);
+}
+
 TEST(MissionScenario, TheLineReportsTheDoubleRewardTheStoreHolds) {
     Scenario s(11, {{"ads", "ready"}, {"adVideoSeconds", "0.5"}});
     MissionBot* bot = s.Play(1, 600.0f);
