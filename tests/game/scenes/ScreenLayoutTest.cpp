@@ -14,6 +14,7 @@
 #include "engine/runtime/World.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/GameContent.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 #include "game/teams/TDMCompleteScreen.h"
@@ -231,6 +232,36 @@ TEST_P(ScreenLayout, TheTeamResultHolds) {
     ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
     walk.Look("ResultTeam");
     walk.Report();
+}
+
+// Every briefing the mission radio can type, on every map, stays inside its
+// panel: a place name from a map makes a line longer than it reads in the
+// table.
+TEST_P(ScreenLayout, EveryBriefingFitsTheMissionsPanel) {
+    Walk walk(GetParam());
+    rv::World& world = walk.game.world;
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::gameWeapons = content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(2.0f);
+    GamePlayController& c = *GamePlayController::Instance();
+    rv::Text& typed = *c.Wiring().txt_LevelMessage;
+    c.StopAllSequences();  // the panel stays up with the text it is given
+    std::set<std::string> briefings;
+    for (size_t m = 0; m < content.modes.size(); ++m)
+        for (size_t l = 0; l < content.modes[m].levels.size(); ++l)
+            for (const MapContent& map : content.maps)
+                briefings.insert(content.briefings.For(content.modes, static_cast<int>(m), l, map));
+    ASSERT_GT(briefings.size(), 100u);
+    for (const std::string& briefing : briefings) {
+        typed.text = briefing;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find("txt_LevelMessage") != std::string::npos) ADD_FAILURE() << fault;
+    }
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
