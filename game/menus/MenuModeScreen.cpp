@@ -183,7 +183,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.pnl_locked = &locked;
 
     modes.txt_Tips =
-        &Label(Widget(object, "txt_Tips", {0.0f, 0.0f}, {790.0f, 21.0f}, {960.0f, 40.0f}).Object(), "", 24,
+        &Label(Widget(object, "txt_Tips", {0.0f, 0.0f}, {790.0f, 21.0f}, {960.0f, 40.0f}).Object(), "", 21,
                rv::Align::Center, palette::kMuted);
     modes.tips = scene.content.menu.tips;
     modes.loading = scene.loading;

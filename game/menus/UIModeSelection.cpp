@@ -187,6 +187,9 @@ void UIModeSelection::RefreshLevelStats() {
     if (levels.empty()) {
         SetOn(pnl_ModeStats, false);
         SetOn(pnl_Levels, false);
+        // A team match has no level: the last mode's level would read as this one's.
+        SetText(txt_LevelDescription, "");
+        SetText(txt_LevelBriefing, "");
         return;
     }
     const int count = static_cast<int>(levels.size());

@@ -134,7 +134,10 @@ TEST_F(ModeSelection, PlayingLevelFourHandsTheMissionItsSettings) {
 TEST_F(ModeSelection, ATeamDeathMatchOpensTheLineUpAndTeamsUpGoesStraightToLoading) {
     {
         Visit v(8);
+        ASSERT_NE(v.modes->txt_LevelBriefing->text, "");
         v.modes->InitGameMode(2);
+        EXPECT_EQ(v.modes->txt_LevelDescription->text, "") << "no level of Assault under a team match";
+        EXPECT_EQ(v.modes->txt_LevelBriefing->text, "");
         v.modes->OnPlay();
         EXPECT_TRUE(GC::isTDM);
         EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 2);

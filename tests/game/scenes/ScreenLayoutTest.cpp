@@ -15,6 +15,7 @@
 #include "game/controls/ControlsEditor.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/GameContent.h"
+#include "game/menus/UIModeSelection.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 #include "game/teams/TDMCompleteScreen.h"
@@ -261,6 +262,35 @@ TEST_P(ScreenLayout, EveryBriefingFitsTheMissionsPanel) {
         walk.game.StepFrames(1);
         for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
             if (fault.find("txt_LevelMessage") != std::string::npos) ADD_FAILURE() << fault;
+    }
+}
+
+// The mode screen's lines that change with the level, the map and the
+// moment: each level's briefing on each map and each tip stay in their boxes.
+TEST_P(ScreenLayout, EveryBriefingAndTipFitsTheModeScreen) {
+    Walk walk(GetParam());
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(walk.game.Open("MainMenu"));
+    walk.game.Step(1.0f);
+    walk.Manager().GoToScreen(UIScreenType::ModeSelection);
+    walk.game.Step(1.0f);
+    auto* modes = walk.game.world.FindComponent<UIModeSelection>(true);
+    ASSERT_NE(modes, nullptr);
+    std::vector<std::pair<rv::Text*, std::string>> lines;
+    for (const UIGameMode& mode : modes->gameModes)
+        for (const UILevelData& level : mode.levels)
+            for (const std::string& briefing : level.briefings)
+                lines.emplace_back(modes->txt_LevelBriefing.Get(), briefing);
+    for (const std::string& tip : content.menu.tips) lines.emplace_back(modes->txt_Tips.Get(), tip);
+    ASSERT_GT(lines.size(), 200u);
+    modes->StopAllSequences();  // the tips' own turn would change the line under test
+    std::set<std::string> seen;
+    for (const auto& [text, line] : lines) {
+        if (!seen.insert(line).second) continue;
+        text->text = line;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find(text->Object().name) != std::string::npos) ADD_FAILURE() << fault;
     }
 }
 
