@@ -42,22 +42,23 @@ struct Scenario {
               {.seed = static_cast<uint32_t>(seed), .frameSeconds = 0.02f, .settings = std::move(settings)}) {
     }
 
-    // What --mission MODE:1@0 does.
-    void Open(int modeIndex) {
+    // What --mission MODE:LEVEL@MAP does.
+    void Open(int modeIndex, int levelNumber = 1, int map = 0) {
         EXPECT_TRUE(world->LoadSceneNow(*world->SceneNameAt(0)));
         GC::SetintegerGameValue(GC::gameModeKey, modeIndex);
-        GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
-        GC::SetintegerGameValue(GC::gameSelectedEnvironment, 0);
-        const LevelEntry& level = content.modes[static_cast<size_t>(modeIndex)].levels.front();
+        GC::SetintegerGameValue(GC::gameSelectedLevelKey, levelNumber);
+        GC::SetintegerGameValue(GC::gameSelectedEnvironment, map);
+        const LevelEntry& level =
+            content.modes[static_cast<size_t>(modeIndex)].levels.at(static_cast<size_t>(levelNumber - 1));
         GC::SetintegerGameValue(GC::gameLevelPP, level.perkPoints);
         GC::SetintegerGameValue(GC::gameLevelMinimumReward, level.minimumReward);
         GC::gameWeapons = content.weapons;
-        EXPECT_TRUE(world->LoadSceneNow("Gameplay0"));
+        EXPECT_TRUE(world->LoadSceneNow("Gameplay" + std::to_string(map)));
     }
 
     // --autoplay too: plays until the bot is done.
-    MissionBot* Play(int modeIndex, float limitSeconds) {
-        Open(modeIndex);
+    MissionBot* Play(int modeIndex, float limitSeconds, int levelNumber = 1, int map = 0) {
+        Open(modeIndex, levelNumber, map);
         MissionBot* bot = MissionBot::AttachIfGameplayScene(*world, false);
         EXPECT_NE(bot, nullptr);
         if (!bot) return nullptr;
@@ -191,6 +192,17 @@ TEST(MissionScenario, SniperLevelOne) {
 // then walks its route behind a wall: the bot has to hit it before then.
 TEST(MissionScenario, SniperLevelOneWithAPatrolThatGoesOutOfSight) {
     ExpectLevelOneCompletedAndPaid(0, 1);
+}
+// Six enemies of 320 hit points see the village's north-east roof at once:
+// shot at in turn, three to the chest each, they win. A sniper finishes the
+// wounded one and aims for the head, one hit there for three to the chest.
+TEST(MissionScenario, SniperLevel23OfTheVillageIsWonWithTheBarrett) {
+    Scenario s(1);
+    GC::SetintegerGameValue("Barrett M82", 1);
+    MissionBot* bot = s.Play(0, 300.0f, 23, 1);
+    ASSERT_NE(bot, nullptr);
+    ASSERT_TRUE(bot->Finished());
+    EXPECT_NE(bot->ResultLine().find("\"outcome\":\"completed\""), std::string::npos) << bot->ResultLine();
 }
 TEST(MissionScenario, AssaultLevelOne) {
     ExpectLevelOneCompletedAndPaid(1);
