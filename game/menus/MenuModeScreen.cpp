@@ -21,7 +21,7 @@ namespace {
 // A level's cell: its button and the highlight around it, with room between
 // neighbours.
 constexpr glm::vec2 kLevelCell{kThumb + 12.0f, kThumb + 8.0f};
-constexpr float kBottomHeight = 160.0f;
+constexpr float kBottomHeight = 200.0f;
 // The level list's edges, from the screen's bottom and top.
 constexpr float kLevelsBottom = 44.0f + kBottomHeight + 6.0f;
 constexpr float kLevelsTop = 62.0f + kThumb * 1.5f + 8.0f + 48.0f;
@@ -84,6 +84,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     Label(Widget(power.Object(), "txt_SuperPowerCaption", {0.5f, 1.0f}, {0.0f, -16.0f}, {200.0f, 22.0f})
               .Object(),
           "SUPER POWER", 16, rv::Align::Center, palette::kWhite, true);
+    modes.pnl_SuperPower = &power.Object();
     auto& choice = object.Add<UISuperPowerChoice>();
     choice.btn_SuperPower = &power;
     for (const SuperPowerEntry& entry : scene.content.mission.superPowers) choice.names.push_back(entry.name);
@@ -106,6 +107,11 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     // The modes in one row of tabs under the top bar, each over its highlight,
     // which keeps off its neighbours.
     modes.gameModes = MenuModes(scene.content.modes);
+    for (size_t m = 0; m < modes.gameModes.size(); ++m)
+        for (size_t l = 0; l < modes.gameModes[m].levels.size(); ++l)
+            for (const MapContent& map : scene.content.maps)
+                modes.gameModes[m].levels[l].briefings.push_back(
+                    scene.content.briefings.For(scene.content.modes, static_cast<int>(m), l, map));
     const float tabStep = 204.0f;
     const float tabY = -62.0f - kThumb - 8.0f;
     float x =
@@ -169,6 +175,11 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.txt_LevelDescription = &Label(
         Widget(bottom, "txt_LevelDescription", {0.0f, 1.0f}, {350.0f, -22.0f}, {660.0f, 36.0f}).Object(), "",
         25, rv::Align::Left, palette::kText, true);
+    // The mission radio's words for this map, under the level's title and
+    // clear of the play button.
+    modes.txt_LevelBriefing =
+        &Label(Widget(bottom, "txt_LevelBriefing", {0.0f, 1.0f}, {350.0f, -60.0f}, {660.0f, 36.0f}).Object(),
+               "", 17, rv::Align::Left, palette::kMuted, false);
     modes.txt_LevelPP = &Figure(bottom, "txt_LevelPP", "PERK POINTS", {130.0f, 66.0f});
     modes.txt_LevelMinimumReward = &Figure(bottom, "txt_LevelMinimumReward", "REWARD", {340.0f, 66.0f});
     modes.img_Weapon =
@@ -203,7 +214,7 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
     modes.pnl_locked = &locked;
 
     modes.txt_Tips =
-        &Label(Widget(object, "txt_Tips", {0.5f, 0.0f}, {0.0f, 22.0f}, {1200.0f, 36.0f}).Object(), "", 24,
+        &Label(Widget(object, "txt_Tips", {0.5f, 0.0f}, {0.0f, 22.0f}, {1200.0f, 36.0f}).Object(), "", 21,
                rv::Align::Center, palette::kMuted);
     modes.tips = scene.content.menu.tips;
     modes.loading = scene.loading;

@@ -18,7 +18,9 @@
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/ControlSettings.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/GameContent.h"
 #include "game/menus/LeaderBoardController.h"
+#include "game/menus/UIModeSelection.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 #include "game/store/AdsManager.h"
@@ -331,6 +333,65 @@ TEST_P(MissionLayout, TheTeamHudAndResultHold) {
               line.teamB.size());
     walk.Look("TeamsUpHud");
     walk.Report();
+}
+
+// Every briefing the mission radio can type, on every map, stays inside its
+// panel: a place name from a map makes a line longer than it reads in the
+// table.
+TEST_P(ScreenLayout, EveryBriefingFitsTheMissionsPanel) {
+    Walk walk(GetParam());
+    rv::World& world = walk.game.world;
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::gameWeapons = content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(2.0f);
+    GamePlayController& c = *GamePlayController::Instance();
+    rv::Text& typed = *c.Wiring().txt_LevelMessage;
+    c.StopAllSequences();  // the panel stays up with the text it is given
+    std::set<std::string> briefings;
+    for (size_t m = 0; m < content.modes.size(); ++m)
+        for (size_t l = 0; l < content.modes[m].levels.size(); ++l)
+            for (const MapContent& map : content.maps)
+                briefings.insert(content.briefings.For(content.modes, static_cast<int>(m), l, map));
+    ASSERT_GT(briefings.size(), 100u);
+    for (const std::string& briefing : briefings) {
+        typed.text = briefing;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find("txt_LevelMessage") != std::string::npos) ADD_FAILURE() << fault;
+    }
+}
+
+// The mode screen's lines that change with the level, the map and the
+// moment: each level's briefing on each map and each tip stay in their boxes.
+TEST_P(ScreenLayout, EveryBriefingAndTipFitsTheModeScreen) {
+    Walk walk(GetParam());
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(walk.game.Open("MainMenu"));
+    walk.game.Step(1.0f);
+    walk.Manager().GoToScreen(UIScreenType::ModeSelection);
+    walk.game.Step(1.0f);
+    auto* modes = walk.game.world.FindComponent<UIModeSelection>(true);
+    ASSERT_NE(modes, nullptr);
+    std::vector<std::pair<rv::Text*, std::string>> lines;
+    for (const UIGameMode& mode : modes->gameModes)
+        for (const UILevelData& level : mode.levels)
+            for (const std::string& briefing : level.briefings)
+                lines.emplace_back(modes->txt_LevelBriefing.Get(), briefing);
+    for (const std::string& tip : content.menu.tips) lines.emplace_back(modes->txt_Tips.Get(), tip);
+    ASSERT_GT(lines.size(), 200u);
+    modes->StopAllSequences();  // the tips' own turn would change the line under test
+    std::set<std::string> seen;
+    for (const auto& [text, line] : lines) {
+        if (!seen.insert(line).second) continue;
+        text->text = line;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find(text->Object().name) != std::string::npos) ADD_FAILURE() << fault;
+    }
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
