@@ -124,9 +124,15 @@ struct LayoutCheck::Fonts {
         const float smallest =
             std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
         const int least = PixelSize(text, pixelsPerUnit * smallest);
+        const float ownHeight = MeasureAt(text, own, box, text.wrap).y;
         int pixels = grown;
         glm::vec2 size = MeasureAt(text, pixels, box, text.wrap);
-        const auto fits = [&] { return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f; };
+        // Grown, on no more lines than at its own size.
+        const auto fits = [&] {
+            const float sameLines =
+                ownHeight * static_cast<float>(pixels) / static_cast<float>(own) * 1.15f + 1.0f;
+            return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f && (pixels <= own || size.y <= sameLines);
+        };
         constexpr int kSteps = 4;
         for (int step = 0; step < kSteps && pixels > own && !fits(); ++step) {
             pixels = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
