@@ -73,15 +73,24 @@ TextStyle WidgetDrawer::FittedStyle(const Text& text, glm::vec4 rect, float scal
     const float smallest =
         std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
     if (m_textScale <= 1.0f && smallest >= 1.0f) return style;
-    // Larger text grows only as far as its box allows, and one that may
-    // shrink goes on down to its smallest.
+    // Larger text grows only as far as its box allows, on as many lines as
+    // at its own size (a caption does not break in two): a label that fits
+    // at its own size still fits, one size step at a time down to that size,
+    // and one that may shrink goes on down to its smallest.
     const int own = StyleOf(text, scale).pixelSize;
+    const float ownHeight = painter.MeasureText(text.text, StyleOf(text, scale), text.wrap ? rect.z : 0.0f).y;
+    const auto fits = [&](const TextStyle& s) {
+        const glm::vec2 size = painter.MeasureText(text.text, s, s.wrap ? rect.z : 0.0f);
+        const float sameLines =
+            ownHeight * static_cast<float>(s.pixelSize) / static_cast<float>(own) * 1.15f + 1.0f;
+        return size.x <= rect.z + 0.5f && size.y <= rect.w + 0.5f &&
+               (s.pixelSize <= own || size.y <= sameLines);
+    };
     const int least = std::max(GlyphCache::kMinPixelSize, StyleOf(text, scale * smallest).pixelSize);
     style.pixelSize = DrawnPixelSize(own, style.pixelSize, least, [&](int pixelSize) {
         TextStyle s = style;
         s.pixelSize = pixelSize;
-        const glm::vec2 size = painter.MeasureText(text.text, s, s.wrap ? rect.z : 0.0f);
-        return size.x <= rect.z + 0.5f && size.y <= rect.w + 0.5f;
+        return fits(s);
     });
     return style;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextLayout.h"
 #include "engine/render/WidgetDrawer.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/OpacityGroup.h"
@@ -159,6 +160,34 @@ TEST_F(DrawerFixture, ATextThatMayShrinkFitsItsBoxSmallerOrCutShort) {
     const float shortRight = rightmost();
     name.smallestScale = 1.0f;
     EXPECT_FLOAT_EQ(rightmost(), shortRight) << "a text that fits keeps its own size";
+}
+
+TEST_F(DrawerFixture, LargerTextGrowsOnAsManyLinesAsAtItsOwnSize) {
+    if (!glyphs.ok()) GTEST_SKIP() << "no font on this machine";
+    Canvas& canvas = MakeCanvas();
+    WidgetRect& box = CreateWidget(canvas.Object(), "Caption", {0, 0});
+    Text& caption = box.Object().Add<Text>();
+    caption.text = "x2 REWARD";
+    caption.fontSize = 30;
+    caption.alignment = Align::Center;
+    // One line at its own size with a little room, and room for two lines.
+    TextStyle style;
+    style.pixelSize = caption.fontSize;
+    style.wrap = false;
+    const float own = LayoutText(glyphs, caption.text, style, {0.0f, 0.0f}).size.x;
+    box.sizeOffset = {own + 8.0f, 120.0f};
+    const auto height = [&] {
+        Draw();
+        float top = 1e9f, bottom = -1e9f;
+        for (const UiVertex& v : batch.Vertices()) {
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        return bottom - top;
+    };
+    const float oneLine = height();
+    ui.SetTextScale(1.5f);
+    EXPECT_LT(height(), oneLine * 1.5f) << "still one line, not broken in two";
 }
 
 }  // namespace

@@ -125,12 +125,17 @@ struct LayoutCheck::Fonts {
         const float smallest =
             std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
         const int least = PixelSize(text, pixelsPerUnit * smallest);
-        const int pixels = rv::DrawnPixelSize(own, grown, least, [&](int p) {
-            const glm::vec2 size = MeasureAt(text, p, box, text.wrap);
-            return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f;
-        });
+        const float ownHeight = MeasureAt(text, own, box, text.wrap).y;
+        // Grown, on no more lines than at its own size.
+        const auto fitsAt = [&](int p, glm::vec2 size) {
+            const float sameLines =
+                ownHeight * static_cast<float>(p) / static_cast<float>(own) * 1.15f + 1.0f;
+            return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f && (p <= own || size.y <= sameLines);
+        };
+        const int pixels = rv::DrawnPixelSize(
+            own, grown, least, [&](int p) { return fitsAt(p, MeasureAt(text, p, box, text.wrap)); });
         glm::vec2 size = MeasureAt(text, pixels, box, text.wrap);
-        const auto fits = [&] { return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f; };
+        const auto fits = [&] { return fitsAt(pixels, size); };
         if (smallest < 1.0f && !text.wrap && !fits()) {
             const std::string shown = rv::Elided(text.text, box.x + 0.5f, [&](const std::string& s) {
                 return MeasureAt(text, pixels, box, false, s).x;
