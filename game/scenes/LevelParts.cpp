@@ -61,8 +61,9 @@ void FuseBarrel(rv::SceneObject& parent, const MapLevelPart& part) {
     barrel.Add<rv::BoxCollider>(glm::vec3(0.64f, 1.0f, 0.64f));
     auto& explosive = barrel.Add<ExplosiveObject>();
     explosive.hitPoints = 30.0f;
-    explosive.blastRadius = 6.5f;
-    explosive.blastDamage = 220.0f;
+    // It wounds whoever stands beside it; only a player already hurt dies of it.
+    explosive.blastRadius = 5.5f;
+    explosive.blastDamage = 110.0f;
     explosive.detonationDelay = 0.15f;
     DelayedBlast(barrel, part.delay, kFuseCap);
 }
@@ -74,7 +75,7 @@ void Charge(rv::SceneObject& parent, const MapLevelPart& part) {
 }
 
 // Two volumes at the wall's foot: coming near switches the climb on, and
-// stepping into it puts the climber on top.
+// jumping at the wall from it puts the climber on top.
 void Climb(rv::SceneObject& parent, const MapLevelPart& part) {
     rv::SceneObject& foot = parent.CreateChild(part.name);
     foot.localPosition = part.position + glm::vec3(0.0f, part.size.y * 0.5f, 0.0f);

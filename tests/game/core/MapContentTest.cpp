@@ -185,14 +185,15 @@ TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
          ": $.levelParts[1].position: 'fuse barrel 1' at (0, 0, 90) with size (0.7, 1, 0.7) reaches outside"},
         {"a climb onto nothing",
          [](auto& j) {
-             j["levelParts"][0]["top"] = {-12.5, 0.5, 8};
+             j["levelParts"][0]["top"] = {-7.5, 0.5, -8};
          },
-         ": $.levelParts[0].top: 'barracks wall' climbs to (-12.5, 0.5, 8), less than 1 m above its foot"},
+         ": $.levelParts[0].top: 'headquarters wall' climbs to (-7.5, 0.5, -8), less than 1 m above its "
+         "foot"},
         {"a climb into the sky",
          [](auto& j) {
-             j["levelParts"][0]["top"] = {-12.5, 30, 8};
+             j["levelParts"][0]["top"] = {-7.5, 30, -8};
          },
-         ": $.levelParts[0].top: (-12.5, 30.0, 8.0) has no navigation mesh within 1.5 m"},
+         ": $.levelParts[0].top: (-7.5, 30.0, -8.0) has no navigation mesh within 1.5 m"},
         {"a climb without its volume", [](auto& j) { j["levelParts"][0].erase("size"); },
          ": $.levelParts[0].size: required field is missing"},
         {"no mesh at the origin",

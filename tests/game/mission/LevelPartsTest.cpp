@@ -95,7 +95,7 @@ TEST(LevelParts, ALevelOfAnotherTypeKeepsTheBossLevelsBarrelsAway) {
     EXPECT_FALSE(s.game.Find(barrel->name)->Get<ExplosiveObject>()->detonated);
 }
 
-TEST(LevelParts, WalkingUpToTheBarracksWallReadiesItsClimbAndSteppingInPutsThePlayerOnTheRoof) {
+TEST(LevelParts, AtTheHeadquartersWallAJumpClimbsOntoTheRoofAndWalkingPastDoesNot) {
     PartsScene s;
     s.Open(1, LevelType::Shooting);
     s.Run(2.0f);
@@ -106,19 +106,26 @@ TEST(LevelParts, WalkingUpToTheBarracksWallReadiesItsClimbAndSteppingInPutsThePl
     EdgeClimb* edge = s.world.FindComponent<EdgeClimb>(true);
     ASSERT_NE(edge, nullptr);
     EXPECT_FALSE(edge->Get<rv::Collider>()->enabled()) << "no climb before anyone comes near";
-    // Near the wall but not at its foot: the climb is readied, nobody lifted.
     const glm::vec3 foot = climb->position + glm::vec3(0.0f, 0.9f, 0.0f);
-    player->Teleport(foot + glm::vec3(1.3f, 0.0f, 0.0f));
+    glm::vec3 away = climb->position - climb->top;
+    away.y = 0.0f;
+    // Near the wall: the climb is readied; standing at its foot lifts nobody.
+    player->Teleport(foot + 1.3f * glm::normalize(away));
     s.Run(0.2f);
     EXPECT_TRUE(edge->Get<rv::Collider>()->enabled());
+    player->Teleport(foot);
+    s.Run(1.0f);
     EXPECT_EQ(edge->Climbs(), 0);
     EXPECT_LT(player->Object().Position().y, 1.5f);
-    player->Teleport(foot);
-    s.Run(0.3f);
+    // Off the ground at the wall's foot, as a jump leaves it: up on the roof.
+    player->Teleport(foot + glm::vec3(0.0f, 0.6f, 0.0f));
+    s.Run(0.1f);
     EXPECT_EQ(edge->Climbs(), 1);
+    s.Run(0.5f);
     const glm::vec3 at = player->Object().Position();
     EXPECT_NEAR(at.y, climb->top.y + 0.9f, 0.3f) << "on the roof";
     EXPECT_LT(glm::distance(glm::vec2(at.x, at.z), glm::vec2(climb->top.x, climb->top.z)), 0.5f);
+    EXPECT_EQ(edge->Climbs(), 1) << "once up, it stays up";
 }
 
 }  // namespace
