@@ -6,6 +6,7 @@
 
 #include "engine/physics/Collider.h"
 #include "engine/prefs/Prefs.h"
+#include "engine/render/MeshInstance.h"
 #include "engine/runtime/World.h"
 #include "game/combat/ExplosiveObject.h"
 #include "game/combat/FPSPlayer.h"
@@ -22,9 +23,13 @@ using GC = GameConfiguration;
 struct PartsScene {
     rv::test::GameWorld game{{.seed = 3, .frameSeconds = 0.02f}};
     rv::World& world = game.world;
-    const MapContent& map = game.content.maps[0];
+    int mapIndex = 0;
+    const MapContent& map;
 
-    // The first level of the type in the mode, on the walled compound.
+    explicit PartsScene(int index = 0)
+        : mapIndex(index), map(game.content.maps[static_cast<size_t>(index)]) {}
+
+    // The first level of the type in the mode, on the map.
     void Open(int modeIndex, LevelType type) {
         EXPECT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
         const auto& levels = game.content.modes[static_cast<size_t>(modeIndex)].levels;
@@ -35,9 +40,9 @@ struct PartsScene {
         ASSERT_LE(number, static_cast<int>(levels.size()));
         GC::SetintegerGameValue(GC::gameModeKey, modeIndex);
         GC::SetintegerGameValue(GC::gameSelectedLevelKey, number);
-        GC::SetintegerGameValue(GC::gameSelectedEnvironment, 0);
+        GC::SetintegerGameValue(GC::gameSelectedEnvironment, mapIndex);
         GC::gameWeapons = game.content.weapons;
-        EXPECT_TRUE(world.LoadSceneNow("Gameplay0"));
+        EXPECT_TRUE(world.LoadSceneNow("Gameplay" + std::to_string(mapIndex)));
     }
     void Run(float seconds) {
         for (float t = 0; t < seconds; t += 0.02f) world.Frame(0.02f);
@@ -79,6 +84,29 @@ TEST(LevelParts, ABossLevelLightsTheCompoundsFusesAndEachBarrelGoesOffOnItsDelay
     EXPECT_EQ(s.game.Find(barrels[0].first->name), nullptr) << "the first barrel went off and is gone";
     EXPECT_NE(s.game.Find(barrels[1].first->name), nullptr) << "the second barrel's fuse is longer";
     EXPECT_FALSE(barrels[1].second->detonated);
+}
+
+TEST(LevelParts, TheYardsFuelLineGoesOffUnseenOnItsDelayAndItsBlastIsGoneSoonAfter) {
+    PartsScene s(2);
+    const MapLevelPart* charge = s.First(LevelPartKind::Charge);
+    ASSERT_NE(charge, nullptr);
+    s.Open(3, LevelType::Boss);
+    rv::SceneObject* holder = s.game.Find("Boss levels");
+    ASSERT_NE(holder, nullptr);
+    for (int frame = 0; frame < 500 && !holder->IsOnInTree(); ++frame) s.Run(0.02f);
+    ASSERT_TRUE(holder->IsOnInTree());
+    rv::SceneObject* spot = s.game.Find(charge->name);
+    ASSERT_NE(spot, nullptr);
+    EXPECT_TRUE(spot->FindAll<rv::MeshInstance>().empty()) << "nothing to see before";
+    s.Run(charge->delay - 0.2f);
+    EXPECT_EQ(s.game.Find("Blast"), nullptr);
+    s.Run(0.4f);
+    rv::SceneObject* blast = s.game.Find("Blast");
+    ASSERT_NE(blast, nullptr);
+    EXPECT_TRUE(blast->Get<ExplosiveObject>()->detonated);
+    EXPECT_LT(glm::distance(blast->Position(), charge->position), 0.5f);
+    s.Run(3.2f);
+    EXPECT_EQ(s.game.Find("Blast"), nullptr);
 }
 
 TEST(LevelParts, ALevelOfAnotherTypeKeepsTheBossLevelsBarrelsAway) {
