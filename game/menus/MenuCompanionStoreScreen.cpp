@@ -6,8 +6,8 @@
 #include "engine/ui/Image.h"
 #include "game/art/PictureNames.h"
 #include "game/character/HumanoidModel.h"
-#include "game/combat/AutoSpin.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/Rotate.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
 #include "game/ui/GoldBalance.h"
@@ -94,7 +94,10 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
         rv::SceneObject& body = soldier.CreateChild("Body");
         body.localRotation = glm::quat(glm::radians(glm::vec3(0.0f, 180.0f, 0.0f)));
         BuildHumanoid(body, LookOf(c.index));
-        soldier.Add<AutoSpin>().degreesPerSecond = 20.0f;
+        // A whole turn in 18 s at 60 frames a second: front, sides and back.
+        auto& turn = soldier.Add<Rotate>();
+        turn._axis = RotateAxis::y;
+        turn.speed = 0.33f;
         soldier.SetOn(false);
         c.model = &soldier;
     }

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/runtime/SceneObject.h"
@@ -9,9 +10,9 @@
 #include "engine/ui/WidgetFactory.h"
 #include "game/art/PictureNames.h"
 #include "game/character/GunModels.h"
-#include "game/combat/AutoSpin.h"
 #include "game/combat/WeaponStats.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/Rotator.h"
 #include "game/store/WeaponItem.h"
 #include "game/store/WeaponStore.h"
 #include "game/ui/GoldBalance.h"
@@ -89,7 +90,11 @@ UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
     MenuStage stage = BuildMenuStage(scene.world, "WeaponStage", {0.0f, 40.0f, 0.0f}, {0.0f, 0.55f, 2.0f},
                                      {0.0f, 0.3f, 0.0f}, kStageViewport);
     stage.turntable->localPosition = {0.0f, 0.3f, 0.0f};
-    stage.turntable->Add<AutoSpin>().degreesPerSecond = 25.0f;
+    // A gun reads best side on: it sways 50 degrees either way of that, a
+    // swing every 8 s at 60 frames a second, rather than turning end on.
+    auto& sway = stage.turntable->Add<Rotator>();
+    sway.curve = [](float t) { return std::cos(t * 0.785398f); };
+    sway.speed = 0.65f;
     ShowStageWithScreen(stage, screen);
     std::vector<Weapon> weapons = scene.controller.gameWeapons;
     BuildWeaponModels(stage, weapons);
