@@ -11,6 +11,7 @@
 #include "game/menus/UILevelItem.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIScreen.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ void UIModeSelection::OnCreated() {
             const int index = mode.index;
             button->clicked.Connect([this, index] {
                 InitGameMode(index);
+                CheckForBonusRound();
                 GC::PlayButtonSound();
             });
         }
@@ -65,6 +67,9 @@ void UIModeSelection::OnShown() {
     if (!currentMode) return;
     const int shown = IsUnlocked(*currentMode) ? currentMode->index : FirstUnlockedMode();
     if (shown >= 0) InitGameMode(shown);
+    // The next level to play may be a bonus round: the player hears of it
+    // when the screen comes into view, not while it waits hidden.
+    CheckForBonusRound();
 }
 
 void UIModeSelection::OnFirstFrame() {
@@ -80,6 +85,9 @@ void UIModeSelection::OnFirstFrame() {
     if (stored >= 0) InitGameMode(stored);
     CreateLevelButtons();
     StartSequence(ShowTips());
+    // Back from a mission the screen opens with the scene, before this frame.
+    if (UIManager* ui = UIManager::Instance(); ui && ui->GetActiveScreen() == Get<UIScreen>())
+        CheckForBonusRound();
 }
 
 int UIModeSelection::FirstUnlockedMode() const {

@@ -9,6 +9,7 @@
 #include "game/mission/GamePlayController.h"
 #include "game/mission/PlayerAids.h"
 #include "game/store/WeaponStore.h"
+#include "game/ui/UIPopup.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
 namespace game {
@@ -113,6 +114,47 @@ TEST_F(ModeSelection, TheRewardBadgeFollowsTheModeInView) {
     v.modes->InitGameMode(0);  // Sniper's reward levels are 6 and 12
     EXPECT_FALSE(v.Item(7).pnl_Bonus->IsOn());
     EXPECT_TRUE(v.Item(6).pnl_Bonus->IsOn());
+}
+
+// The bonus message comes 0.3 s after a reward level is chosen, whether the
+// screen preselects it or the player presses it, and once per menu visit.
+TEST_F(ModeSelection, ABonusRoundIsAnnouncedOnceWhenItsLevelIsChosen) {
+    const auto announced = [] {
+        UIPopup& popup = *UIManager::Instance()->popup;
+        return popup.targetScale > 0.0f && popup.title->text == "Congratulations" &&
+               popup.description->text == "Bonus round is unlocked. Go and get your reward.";
+    };
+    {
+        GC::SetintegerGameValue("Sniper_0_clearedLevel", 5);  // Sniper 6 is a bonus round
+        Visit v(0, 0);
+        v.game.Step(0.6f);  // the screens' fades, then the message's wait
+        EXPECT_TRUE(announced()) << "the screen opened on level 6";
+        UIPopup& popup = *UIManager::Instance()->popup;
+        ASSERT_TRUE(popup.button1);
+        EXPECT_EQ(popup.button1Text->text, "OK");
+        v.game.Step(0.5f);  // the popup grows to its size
+        v.game.Tap(popup.button1->Object());
+        v.game.Step(0.6f);
+        EXPECT_EQ(popup.targetScale, 0.0f);
+        v.game.Tap(v.Item(5).btn_Level->Object());
+        v.game.Tap(v.Item(6).btn_Level->Object());
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "once per visit of the menu";
+    }
+    {
+        GC::SetintegerGameValue("Sniper_0_clearedLevel", 0);
+        Visit v(20, 0);  // Assault 7 is a bonus round, cleared
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "Sniper 1 is no bonus round";
+        v.game.Tap(v.modes->gameModes[1].btn_Mode->Get<rv::Button>()->Object());
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "Assault opens on level 21, no bonus round";
+        v.game.Tap(v.Item(7).btn_Level->Object());
+        v.game.StepFrames(6);
+        EXPECT_FALSE(announced()) << "not before 0.3 s";
+        v.game.Step(0.4f);
+        EXPECT_TRUE(announced());
+    }
 }
 
 TEST_F(ModeSelection, PlayingLevelFourHandsTheMissionItsSettings) {
