@@ -221,6 +221,7 @@ rv::Sequence MenuTourBot::UseLeaderBoard() {
     });
     const bool online = board->isDataLoaded;
     if (online) co_await rv::Wait(6.5f);
+    co_await Press("btn_KILLS");  // a tab chosen, and marked
     co_await rv::NextFrame();
     char figures[96];
     std::snprintf(figures, sizeof figures, ",\"testSeconds\":%.2f,\"longestFrameMs\":%.1f", testSeconds,

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "game/art/PictureNames.h"
 #include "game/character/HumanoidModel.h"
+#include "game/menus/ChoiceHighlight.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/Rotate.h"
 #include "game/store/CampanionStore.h"
@@ -42,9 +43,8 @@ void CompanionTile(rv::SceneObject& root) {
     Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
           art::kLock);
     tile.locked = &locked;
-    rv::SceneObject& selected = Filling(root, "selected").Object();
-    Frame(selected, art::kPanelHeader, {1.0f, 0.75f, 0.2f, 0.35f});
-    tile.selected = &selected;
+    // The tile in view: marked around its edge, its picture and name as bright as ever.
+    tile.selected = &ChoiceOutline(root, "selected");
 }
 
 // Each companion a soldier of its own kit, a little grander the dearer it is.

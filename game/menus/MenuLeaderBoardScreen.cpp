@@ -9,6 +9,7 @@
 #include "engine/ui/WidgetFactory.h"
 #include "game/art/PictureNames.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menus/ChoiceHighlight.h"
 #include "game/menus/LeaderBoardController.h"
 #include "game/menus/UILeaderBoardItem.h"
 #include "game/ui/MenuScreens.h"
@@ -82,6 +83,7 @@ UIScreen& BuildLeaderBoardScreen(MenuScene& scene) {
     for (int i = 0; i < 3; ++i) {
         rv::Button& tab = Button(object, std::string("btn_") + tabs[i], tabs[i], {0.5f, 1.0f},
                                  {-330.0f + 230.0f * i, -150.0f}, {220.0f, kThumb}, art::kButtonBlue);
+        board.tabMarks[static_cast<size_t>(i)] = &ChoiceOutline(tab.Object(), "Chosen");
         tab.clicked.Connect([target, i] {
             if (LeaderBoardController* b = target.Get()) b->ShowLeaderBoard(i);
             GameConfiguration::PlayButtonSound();

@@ -102,6 +102,14 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
         mode.btn_Mode =
             &Button(object, "btn_Mode" + mode.name, mode.name, {0.0f, 0.0f}, {160.0f, y}, {264.0f, kThumb})
                  .Object();
+        // A locked mode's button is greyed over and carries a lock; it still
+        // takes a press, which tells what opens the mode.
+        rv::SceneObject& locked = Filling(*mode.btn_Mode.Get(), "objLocked").Object();
+        Frame(locked, pictures::kButtonGrey, {0.16f, 0.18f, 0.21f, 0.72f});
+        Paint(Widget(locked, "Lock", {1.0f, 0.5f}, {-26.0f, 0.0f}, {34.0f, 34.0f}).Object(), palette::kWhite,
+              "spr_Lock");
+        locked.SetOn(false);
+        mode.objLocked = &locked;
         y -= 96.0f;
     }
 

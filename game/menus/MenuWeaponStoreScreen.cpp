@@ -11,6 +11,7 @@
 #include "game/art/PictureNames.h"
 #include "game/character/GunModels.h"
 #include "game/combat/WeaponStats.h"
+#include "game/menus/ChoiceHighlight.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/Rotator.h"
 #include "game/store/WeaponItem.h"
@@ -50,9 +51,8 @@ void WeaponTile(rv::SceneObject& root) {
     Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
           art::kLock);
     tile.locked = &locked;
-    rv::SceneObject& selected = Filling(root, "selected").Object();
-    Frame(selected, art::kPanelHeader, {1.0f, 0.75f, 0.2f, 0.35f});
-    tile.selected = &selected;
+    // The tile in view: marked around its edge, its picture and name as bright as ever.
+    tile.selected = &ChoiceOutline(root, "selected");
 }
 
 // The store's own turning models: each first-person weapon without the

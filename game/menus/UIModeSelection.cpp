@@ -125,7 +125,10 @@ void UIModeSelection::InitGameMode(int i) {
         rv::Log::Warning("[UIModeSelection] There is no mode " + std::to_string(i) + " to show.");
         return;
     }
-    for (UIGameMode& mode : gameModes) SetOn(mode.objAnim, false);
+    for (UIGameMode& mode : gameModes) {
+        SetOn(mode.objAnim, false);
+        SetOn(mode.objLocked, !IsUnlocked(mode));
+    }
     UIGameMode& mode = gameModes[static_cast<size_t>(i)];
     SetOn(mode.objAnim, true);
     if (IsUnlocked(mode)) {
@@ -143,6 +146,9 @@ void UIModeSelection::InitGameMode(int i) {
     SetOn(pnl_Bottom, false);
     SetOn(pnl_Levels, false);
     SetOn(pnl_locked, true);
+    // The title names the mode in view, even though the mode last shown
+    // stays the one a press of play would start.
+    SetText(txt_ModeTittle, mode.name);
     const UIGameMode* prerequisite =
         mode.completeLevelsModeIndex >= 0 &&
                 static_cast<size_t>(mode.completeLevelsModeIndex) < gameModes.size()

@@ -74,7 +74,12 @@ TEST_F(ModeSelection, ANewPlayerHasLevelOneOpenAndTheModesWithPrerequisitesLocke
     EXPECT_EQ(v.Number(1).color, glm::vec4(1.0f));
     EXPECT_TRUE(v.Item(2).IsLocked());
 
+    // The modes waiting for Assault levels look locked in the list.
+    for (const UIGameMode& mode : v.modes->gameModes)
+        EXPECT_EQ(mode.objLocked->IsOn(), mode.completeLevelsCount > 0) << mode.name;
+
     v.modes->InitGameMode(3);  // Gatling wants 5 Assault levels
+    EXPECT_EQ(v.modes->txt_ModeTittle->text, "Gatling") << "the title names the mode in view";
     EXPECT_TRUE(v.modes->pnl_locked->IsOn());
     EXPECT_FALSE(v.modes->pnl_Levels->IsOn());
     EXPECT_FALSE(v.modes->pnl_Bottom->IsOn());
@@ -93,8 +98,9 @@ TEST_F(ModeSelection, ModesOpenWhenTheirPrerequisiteHasEnoughClearedLevels) {
     for (const Case c : {Case{2, 2, false}, Case{3, 2, true}, Case{4, 3, false}, Case{5, 3, true},
                          Case{7, 5, false}, Case{8, 5, true}, Case{0, 4, true}}) {
         Visit v(c.assaultCleared);
-        EXPECT_EQ(v.modes->IsUnlocked(v.modes->gameModes[static_cast<size_t>(c.mode)]), c.open)
-            << c.assaultCleared << " cleared, mode " << c.mode;
+        const UIGameMode& mode = v.modes->gameModes[static_cast<size_t>(c.mode)];
+        EXPECT_EQ(v.modes->IsUnlocked(mode), c.open) << c.assaultCleared << " cleared, mode " << c.mode;
+        EXPECT_EQ(mode.objLocked->IsOn(), !c.open) << c.assaultCleared << " cleared, mode " << c.mode;
     }
 }
 
