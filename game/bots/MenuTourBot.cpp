@@ -129,12 +129,13 @@ rv::Sequence MenuTourBot::Back(UIScreenType to) {
     co_await Settle(to);
 }
 
-rv::Sequence MenuTourBot::DismissPopup() {
+rv::Sequence MenuTourBot::DismissPopup(const std::string& picture) {
     // The popup slides in; its first button is pressed once it is there.
     co_await rv::Wait(0.6f);
     UIManager* manager = UIManager::Instance();
     UIPopup* popup = manager ? manager->popup.Get() : nullptr;
     if (popup && popup->targetScale > 0.0f && popup->button1) {
+        if (!picture.empty()) SaveScreenshot(picture);
         if (rv::WidgetRect* rect = popup->button1->Object().Get<rv::WidgetRect>())
             Ui()->Tap(rect->ScreenRect().Center());
     }
@@ -251,7 +252,7 @@ rv::Sequence MenuTourBot::UseWeaponStore() {
             Ui()->Tap(cheapest->Object().Get<rv::WidgetRect>()->ScreenRect().Center());
             co_await rv::Wait(0.2f);
             co_await Press("btn_Buy");
-            co_await DismissPopup();
+            co_await DismissPopup("WeaponSelectionPopup");
             co_await Press("btn_SelectWeapon");
             co_await rv::Wait(1.0f);  // the bars ease to the new weapon
         }
@@ -276,7 +277,7 @@ rv::Sequence MenuTourBot::UseCompanionStore() {
             Ui()->Tap(cheapest->Object().Get<rv::WidgetRect>()->ScreenRect().Center());
             co_await rv::Wait(0.2f);
             co_await Press("btn_Buy");
-            co_await DismissPopup();
+            co_await DismissPopup("CampanionSelectionPopup");
             co_await Press("btn_Equip");
         }
         co_await rv::Wait(1.0f);
@@ -287,8 +288,10 @@ rv::Sequence MenuTourBot::UseCompanionStore() {
 rv::Sequence MenuTourBot::Tour() {
     co_await Settle(UIScreenType::MainMenu);
     co_await rv::Wait(1.0f);  // the start-up offer, if any, comes and is closed
-    if (rv::SceneObject* later = GetWorld().FindObject("btn_CloseGift"); later && later->IsOnInTree())
+    if (rv::SceneObject* later = GetWorld().FindObject("btn_CloseGift"); later && later->IsOnInTree()) {
+        SaveScreenshot("MainMenuGift");
         if (rv::WidgetRect* rect = later->Get<rv::WidgetRect>()) Ui()->Tap(rect->ScreenRect().Center());
+    }
     co_await rv::NextFrame();
     Report(UIScreenType::MainMenu);
 
@@ -323,6 +326,10 @@ rv::Sequence MenuTourBot::Tour() {
     co_await Visit("btn_Next", UIScreenType::ModeSelection);
     co_await rv::Wait(0.3f);
     Report(UIScreenType::ModeSelection);
+    // A mode still locked: what opens it, under its own name.
+    co_await Press("btn_ModeTDM");
+    co_await rv::Wait(0.3f);
+    SaveScreenshot("ModeSelectionLocked");
     // Back leads to the map or, when the map handed over directly, to the main menu.
     co_await Press("btn_Back");
     float waited = 0.0f;
