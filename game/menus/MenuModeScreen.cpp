@@ -106,8 +106,9 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
         // takes a press, which tells what opens the mode.
         rv::SceneObject& locked = Filling(*mode.btn_Mode.Get(), "objLocked").Object();
         Frame(locked, pictures::kButtonGrey, {0.16f, 0.18f, 0.21f, 0.72f});
-        Paint(Widget(locked, "Lock", {1.0f, 0.5f}, {-26.0f, 0.0f}, {34.0f, 34.0f}).Object(), palette::kWhite,
-              "spr_Lock");
+        // In the corner, clear of the longest caption.
+        Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-18.0f, -18.0f}, {28.0f, 28.0f}).Object(),
+              palette::kWhite, "spr_Lock");
         locked.SetOn(false);
         mode.objLocked = &locked;
         y -= 96.0f;
