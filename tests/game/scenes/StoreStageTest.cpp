@@ -27,6 +27,7 @@ struct StoreStage : ::testing::Test {
     std::unique_ptr<rv::Window> window;
     std::unique_ptr<rv::test::GameWorld> game;
     rv::Renderer* renderer = nullptr;
+    std::string error;  // why the renderer could not be made
 
     void Open(int quality) {
         rv::WindowSettings settings;
@@ -37,9 +38,8 @@ struct StoreStage : ::testing::Test {
         rv::WindowOpenResult opened = rv::Window::Open(settings);
         if (!opened.window) GTEST_SKIP() << "no offscreen OpenGL ES 3 here: " << opened.error;
         window = std::move(opened.window);
-        std::string error;
         game = std::make_unique<rv::test::GameWorld>(
-            rv::test::GameSetup{.seed = 3, .display = [&](rv::PictureRegistry& pictures) {
+            rv::test::GameSetup{.seed = 3, .display = [this](rv::PictureRegistry& pictures) {
                                     WorldDisplay display;
                                     rv::RendererSettings rs;
                                     rs.present = false;
