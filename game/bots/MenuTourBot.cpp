@@ -16,6 +16,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/LeaderBoardController.h"
 #include "game/menus/UIItemRegion.h"
+#include "game/menus/UIModeSelection.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
@@ -326,10 +327,21 @@ rv::Sequence MenuTourBot::Tour() {
     co_await Visit("btn_Next", UIScreenType::ModeSelection);
     co_await rv::Wait(0.3f);
     Report(UIScreenType::ModeSelection);
-    // A mode still locked: what opens it, under its own name.
-    co_await Press("btn_ModeTDM");
-    co_await rv::Wait(0.3f);
-    SaveScreenshot("ModeSelectionLocked");
+    // A mode still locked, if any: what opens it, under its own name.
+    UIScreen* modeScreen = Active();
+    UIModeSelection* modes = modeScreen ? modeScreen->Object().Find<UIModeSelection>() : nullptr;
+    std::string locked;
+    if (modes)
+        for (const UIGameMode& mode : modes->gameModes)
+            if (mode.isAvailable && !modes->IsUnlocked(mode) && mode.btn_Mode) {
+                locked = mode.btn_Mode->name;
+                break;
+            }
+    if (!locked.empty()) {
+        co_await Press(locked);
+        co_await rv::Wait(0.3f);
+        SaveScreenshot("ModeSelectionLocked");
+    }
     // Back leads to the map or, when the map handed over directly, to the main menu.
     co_await Press("btn_Back");
     float waited = 0.0f;
