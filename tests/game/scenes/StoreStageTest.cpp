@@ -89,7 +89,8 @@ struct StoreStage : ::testing::Test {
         game->StepFrames(1);
         const rv::Bitmap without = renderer->LastFrame();
         model->SetOn(true);
-        EXPECT_GT(Differing(later, without, area), pixels / 50) << "the model shows on its stage";
+        // The pistol shown first covers some 2 % of its stage at this size.
+        EXPECT_GT(Differing(later, without, area), pixels / 100) << "the model shows on its stage";
     }
 };
 
