@@ -59,6 +59,7 @@ struct UIGameMode {
     int completeLevelsModeIndex = 0;
     rv::Ref<rv::SceneObject> btn_Mode;  // the object carrying the mode's button
     rv::Ref<rv::SceneObject> objAnim;
+    rv::Ref<rv::SceneObject> objLocked;  // over the mode's button while the mode is locked
     std::vector<UILevelData> levels;
 };
 

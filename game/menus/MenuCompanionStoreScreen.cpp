@@ -6,8 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/art/PictureNames.h"
 #include "game/character/HumanoidModel.h"
-#include "game/combat/AutoSpin.h"
+#include "game/menus/ChoiceHighlight.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/Rotate.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
 #include "game/ui/GoldBalance.h"
@@ -42,9 +43,8 @@ void CompanionTile(rv::SceneObject& root) {
     Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
           art::kLock);
     tile.locked = &locked;
-    rv::SceneObject& selected = Filling(root, "selected").Object();
-    Frame(selected, art::kPanelHeader, {1.0f, 0.75f, 0.2f, 0.35f});
-    tile.selected = &selected;
+    // The tile in view: marked around its edge, its picture and name as bright as ever.
+    tile.selected = &ChoiceOutline(root, "selected");
 }
 
 // Each companion a soldier of its own kit, a little grander the dearer it is.
@@ -94,7 +94,10 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
         rv::SceneObject& body = soldier.CreateChild("Body");
         body.localRotation = glm::quat(glm::radians(glm::vec3(0.0f, 180.0f, 0.0f)));
         BuildHumanoid(body, LookOf(c.index));
-        soldier.Add<AutoSpin>().degreesPerSecond = 20.0f;
+        // A whole turn in 18 s at 60 frames a second: front, sides and back.
+        auto& turn = soldier.Add<Rotate>();
+        turn._axis = RotateAxis::y;
+        turn.speed = 0.33f;
         soldier.SetOn(false);
         c.model = &soldier;
     }

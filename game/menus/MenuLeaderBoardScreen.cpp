@@ -9,6 +9,7 @@
 #include "engine/ui/WidgetFactory.h"
 #include "game/art/PictureNames.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menus/ChoiceHighlight.h"
 #include "game/menus/LeaderBoardController.h"
 #include "game/menus/UILeaderBoardItem.h"
 #include "game/ui/MenuScreens.h"
@@ -85,6 +86,7 @@ UIScreen& BuildLeaderBoardScreen(MenuScene& scene) {
                                  {-360.0f + 244.0f * i, -176.0f}, {236.0f, kThumb}, art::kButtonBlue);
         // One size for the three, that of the longest word.
         tab.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 27;
+        board.tabMarks[static_cast<size_t>(i)] = &ChoiceOutline(tab.Object(), "Chosen");
         tab.clicked.Connect([target, i] {
             if (LeaderBoardController* b = target.Get()) b->ShowLeaderBoard(i);
             GameConfiguration::PlayButtonSound();

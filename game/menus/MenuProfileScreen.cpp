@@ -36,7 +36,7 @@ void FlagButton(rv::SceneObject& root) {
     root.Add<rv::WidgetRect>().sizeOffset = {120.0f, kThumb};
     root.Add<rv::Image>().keepAspect = true;
     root.Add<rv::Button>();
-    root.Add<UIItemRegion>();
+    root.Add<UIItemRegion>().chosen = &ChoiceOutline(root, "Chosen", 5.0f);
 }
 
 void BuildAvatarChoices(rv::SceneObject& panel, UIProfileScreen& profile,

@@ -12,6 +12,7 @@
 #include "game/menus/UILevelItem.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIScreen.h"
 
 namespace game {
 
@@ -52,6 +53,7 @@ void UIModeSelection::OnCreated() {
             const int index = mode.index;
             button->clicked.Connect([this, index] {
                 InitGameMode(index);
+                CheckForBonusRound();
                 GC::PlayButtonSound();
             });
         }
@@ -66,6 +68,9 @@ void UIModeSelection::OnShown() {
     if (!currentMode) return;
     const int shown = IsUnlocked(*currentMode) ? currentMode->index : FirstUnlockedMode();
     if (shown >= 0) InitGameMode(shown);
+    // The next level to play may be a bonus round: the player hears of it
+    // when the screen comes into view, not while it waits hidden.
+    CheckForBonusRound();
 }
 
 void UIModeSelection::OnFirstFrame() {
@@ -81,6 +86,9 @@ void UIModeSelection::OnFirstFrame() {
     if (stored >= 0) InitGameMode(stored);
     CreateLevelButtons();
     StartSequence(ShowTips());
+    // Back from a mission the screen opens with the scene, before this frame.
+    if (UIManager* ui = UIManager::Instance(); ui && ui->GetActiveScreen() == Get<UIScreen>())
+        CheckForBonusRound();
 }
 
 int UIModeSelection::FirstUnlockedMode() const {
@@ -118,7 +126,10 @@ void UIModeSelection::InitGameMode(int i) {
         rv::Log::Warning("[UIModeSelection] There is no mode " + std::to_string(i) + " to show.");
         return;
     }
-    for (UIGameMode& mode : gameModes) SetOn(mode.objAnim, false);
+    for (UIGameMode& mode : gameModes) {
+        SetOn(mode.objAnim, false);
+        SetOn(mode.objLocked, !IsUnlocked(mode));
+    }
     UIGameMode& mode = gameModes[static_cast<size_t>(i)];
     SetOn(mode.objAnim, true);
     if (IsUnlocked(mode)) {
@@ -138,6 +149,9 @@ void UIModeSelection::InitGameMode(int i) {
     SetOn(pnl_Levels, false);
     SetOn(pnl_SuperPower, false);
     SetOn(pnl_locked, true);
+    // The title names the mode in view, even though the mode last shown
+    // stays the one a press of play would start.
+    SetText(txt_ModeTittle, mode.name);
     const UIGameMode* prerequisite =
         mode.completeLevelsModeIndex >= 0 &&
                 static_cast<size_t>(mode.completeLevelsModeIndex) < gameModes.size()

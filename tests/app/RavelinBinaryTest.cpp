@@ -192,5 +192,29 @@ TEST_F(RavelinBinary, ASecondsLimitEndsARunWhoseClockIsPaused) {
     EXPECT_TRUE(fs::exists(picture));
 }
 
+// Without a display the tour still leaves a picture of every screen it
+// reports, drawn offscreen, rather than playing a demo mission instead.
+TEST_F(RavelinBinary, WithoutADisplayTheTourDrawsAPictureOfEveryScreenOffscreen) {
+    const std::string shots = Path("shots");
+    const RunResult run =
+        Run("--fixed-dt 0.02 --seed 3 --set window=640x360 --autoplay --tour"
+            " --set leaderboardTestLink=http://127.0.0.1:9/ --prefs '" +
+                Path("p.db") + "' --screenshot-dir '" + shots + "'",
+            "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
+            "timeout 600");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("drawing offscreen for the pictures"), std::string::npos) << run.err;
+    int screens = 0;
+    for (size_t at = run.out.find("{\"screen\":\""); at != std::string::npos;
+         at = run.out.find("{\"screen\":\"", at + 1)) {
+        const size_t from = at + 11, to = run.out.find('"', from);
+        const std::string screen = run.out.substr(from, to - from);
+        EXPECT_TRUE(fs::exists(shots + "/" + screen + ".png")) << screen;
+        ++screens;
+    }
+    EXPECT_GE(screens, 10) << run.out;
+    EXPECT_TRUE(fs::exists(shots + "/WeaponSelectionPopup.png"));
+}
+
 }  // namespace
 }  // namespace rv::app

@@ -9,6 +9,7 @@
 #include "game/mission/GamePlayController.h"
 #include "game/mission/PlayerAids.h"
 #include "game/store/WeaponStore.h"
+#include "game/ui/UIPopup.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
 namespace game {
@@ -73,7 +74,12 @@ TEST_F(ModeSelection, ANewPlayerHasLevelOneOpenAndTheModesWithPrerequisitesLocke
     EXPECT_EQ(v.Number(1).color, glm::vec4(1.0f));
     EXPECT_TRUE(v.Item(2).IsLocked());
 
+    // The modes waiting for Assault levels look locked in the list.
+    for (const UIGameMode& mode : v.modes->gameModes)
+        EXPECT_EQ(mode.objLocked->IsOn(), mode.completeLevelsCount > 0) << mode.name;
+
     v.modes->InitGameMode(3);  // Gatling wants 5 Assault levels
+    EXPECT_EQ(v.modes->txt_ModeTittle->text, "Gatling") << "the title names the mode in view";
     EXPECT_TRUE(v.modes->pnl_locked->IsOn());
     EXPECT_FALSE(v.modes->pnl_Levels->IsOn());
     EXPECT_FALSE(v.modes->pnl_Bottom->IsOn());
@@ -92,8 +98,9 @@ TEST_F(ModeSelection, ModesOpenWhenTheirPrerequisiteHasEnoughClearedLevels) {
     for (const Case c : {Case{2, 2, false}, Case{3, 2, true}, Case{4, 3, false}, Case{5, 3, true},
                          Case{7, 5, false}, Case{8, 5, true}, Case{0, 4, true}}) {
         Visit v(c.assaultCleared);
-        EXPECT_EQ(v.modes->IsUnlocked(v.modes->gameModes[static_cast<size_t>(c.mode)]), c.open)
-            << c.assaultCleared << " cleared, mode " << c.mode;
+        const UIGameMode& mode = v.modes->gameModes[static_cast<size_t>(c.mode)];
+        EXPECT_EQ(v.modes->IsUnlocked(mode), c.open) << c.assaultCleared << " cleared, mode " << c.mode;
+        EXPECT_EQ(mode.objLocked->IsOn(), !c.open) << c.assaultCleared << " cleared, mode " << c.mode;
     }
 }
 
@@ -113,6 +120,47 @@ TEST_F(ModeSelection, TheRewardBadgeFollowsTheModeInView) {
     v.modes->InitGameMode(0);  // Sniper's reward levels are 6 and 12
     EXPECT_FALSE(v.Item(7).pnl_Bonus->IsOn());
     EXPECT_TRUE(v.Item(6).pnl_Bonus->IsOn());
+}
+
+// The bonus message comes 0.3 s after a reward level is chosen, whether the
+// screen preselects it or the player presses it, and once per menu visit.
+TEST_F(ModeSelection, ABonusRoundIsAnnouncedOnceWhenItsLevelIsChosen) {
+    const auto announced = [] {
+        UIPopup& popup = *UIManager::Instance()->popup;
+        return popup.targetScale > 0.0f && popup.title->text == "Congratulations" &&
+               popup.description->text == "Bonus round is unlocked. Go and get your reward.";
+    };
+    {
+        GC::SetintegerGameValue("Sniper_0_clearedLevel", 5);  // Sniper 6 is a bonus round
+        Visit v(0, 0);
+        v.game.Step(0.6f);  // the screens' fades, then the message's wait
+        EXPECT_TRUE(announced()) << "the screen opened on level 6";
+        UIPopup& popup = *UIManager::Instance()->popup;
+        ASSERT_TRUE(popup.button1);
+        EXPECT_EQ(popup.button1Text->text, "OK");
+        v.game.Step(0.5f);  // the popup grows to its size
+        v.game.Tap(popup.button1->Object());
+        v.game.Step(0.6f);
+        EXPECT_EQ(popup.targetScale, 0.0f);
+        v.game.Tap(v.Item(5).btn_Level->Object());
+        v.game.Tap(v.Item(6).btn_Level->Object());
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "once per visit of the menu";
+    }
+    {
+        GC::SetintegerGameValue("Sniper_0_clearedLevel", 0);
+        Visit v(20, 0);  // Assault 7 is a bonus round, cleared
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "Sniper 1 is no bonus round";
+        v.game.Tap(v.modes->gameModes[1].btn_Mode->Get<rv::Button>()->Object());
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "Assault opens on level 21, no bonus round";
+        v.game.Tap(v.Item(7).btn_Level->Object());
+        v.game.StepFrames(6);
+        EXPECT_FALSE(announced()) << "not before 0.3 s";
+        v.game.Step(0.4f);
+        EXPECT_TRUE(announced());
+    }
 }
 
 TEST_F(ModeSelection, PlayingLevelFourHandsTheMissionItsSettings) {
