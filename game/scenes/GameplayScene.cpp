@@ -216,15 +216,14 @@ EnemyAttributes SniperEnemy(const SniperEnemyEntry& e, const MapSniperPlacement&
 
 std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, const ModeObjects& objects) {
     std::vector<Mode> modes;
-    for (const ModeEntry& entry : content.modes) {
+    for (size_t m = 0; m < content.modes.size(); ++m) {
+        const ModeEntry& entry = content.modes[m];
         Mode mode;
         mode.name = entry.name;
         mode.mode = entry.mode;
         if (entry.mode == GameModes::Sniper && objects.freeMovement)
             mode.objectsToUnactive.emplace_back(objects.freeMovement);
-        if ((entry.mode == GameModes::Assault || entry.mode == GameModes::Galting ||
-             entry.mode == GameModes::Companion) &&
-            objects.superPowerOffer)
+        if (ModeHasSuperPower(entry.mode) && objects.superPowerOffer)
             mode.objectsToActive.emplace_back(objects.superPowerOffer);
         // A team match shows its own bar instead of the kill counter. TeamsUp
         // keeps the player still through the start countdown: the round's
@@ -237,11 +236,12 @@ std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, 
             AddAll(mode.objectsToUnactive, {objects.freeMovement});
             for (rv::SceneObject* o : objects.missionCounters) AddAll(mode.objectsToUnactive, {o});
         }
-        for (const LevelEntry& l : entry.levels) {
+        for (size_t i = 0; i < entry.levels.size(); ++i) {
+            const LevelEntry& l = entry.levels[i];
             Level level;
             level.name = l.name;
             level.type = l.type;
-            level.levelShortDescription = l.briefing;
+            level.levelShortDescription = content.briefings.For(content.modes, static_cast<int>(m), i, map);
             level.enemiesCount = l.enemiesCount;
             level.rewards = l.rewards;
             if (l.guarded && objects.guardedSpots) level.obj.Reset(objects.guardedSpots);
