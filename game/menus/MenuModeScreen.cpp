@@ -127,16 +127,16 @@ UIScreen& BuildModeScreen(MenuScene& scene) {
         // One size for every tab, that of the longest name.
         tab.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 23;
         mode.btn_Mode = &tab.Object();
-        // A locked mode's button is greyed over and carries a lock; it still
+        x += tabStep;
+        // A locked mode's tab is greyed over and carries a lock; it still
         // takes a press, which tells what opens the mode.
-        rv::SceneObject& locked = Filling(*mode.btn_Mode.Get(), "objLocked").Object();
+        rv::SceneObject& locked = Filling(tab.Object(), "objLocked").Object();
         Frame(locked, pictures::kButtonGrey, {0.16f, 0.18f, 0.21f, 0.72f});
         // In the corner, clear of the longest caption.
-        Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-18.0f, -18.0f}, {28.0f, 28.0f}).Object(),
+        Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-16.0f, -16.0f}, {24.0f, 24.0f}).Object(),
               palette::kWhite, "spr_Lock");
         locked.SetOn(false);
         mode.objLocked = &locked;
-        x += tabStep;
     }
 
     rv::SceneObject& stats =
