@@ -56,6 +56,16 @@ glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
 }
 
+uint64_t SceneObject::PlacementStamp() const {
+    if (localPosition != m_seenPosition || localRotation != m_seenRotation || localScale != m_seenScale) {
+        m_seenPosition = localPosition;
+        m_seenRotation = localRotation;
+        m_seenScale = localScale;
+        m_placementStamp = ++m_world.m_placementStamps;
+    }
+    return m_placementStamp;
+}
+
 SceneObject* SceneObject::Root() {
     SceneObject* o = this;
     while (o->m_parent) o = o->m_parent;
@@ -102,6 +112,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     std::unique_ptr<SceneObject> self = DetachFromOwner();
     if (!self) return;
     m_parent = parent;
+    m_placementStamp = ++m_world.m_placementStamps;
     if (parent) {
         if (parent->m_scene != m_scene) SetSceneRecursive(*parent->m_scene);
         parent->m_children.push_back(std::move(self));

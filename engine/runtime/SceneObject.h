@@ -45,6 +45,11 @@ class SceneObject : public Tracked {
     glm::vec3 Right() const;
     glm::vec3 Up() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
+    // A stamp from the World's count that is renewed whenever this object's
+    // place in its parent changes: the fields are compared with what the last
+    // ask saw, so any way of writing them counts, and a new parent renews it
+    // too. A change between two asks gets a stamp above every earlier one.
+    uint64_t PlacementStamp() const;
 
     // Hierarchy.
     SceneObject* Parent() const { return m_parent; }
@@ -115,6 +120,11 @@ class SceneObject : public Tracked {
         void* found;
     };
     mutable std::vector<Lookup> m_lookups;
+    // The placement PlacementStamp saw last, and its stamp.
+    mutable glm::vec3 m_seenPosition{0.0f};
+    mutable glm::quat m_seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_seenScale{1.0f};
+    mutable uint64_t m_placementStamp = 0;
 };
 
 template <class T, class... Args>

@@ -124,6 +124,9 @@ class World {
 
     size_t ComponentCount() const;
 
+    // The last stamp handed to a placement seen changed (SceneObject::PlacementStamp).
+    uint64_t PlacementStampNow() const { return m_placementStamps; }
+
   private:
     friend class SceneObject;
     friend class Component;
@@ -184,6 +187,7 @@ class World {
     int64_t m_physicsAccumulator = 0;
     bool m_quitting = false;
     int m_exitCode = 0;
+    uint64_t m_placementStamps = 0;
 };
 
 template <class T>
