@@ -11,7 +11,7 @@
 namespace rv {
 
 SceneObject::SceneObject(World& world, Scene& scene, std::string objectName)
-    : name(std::move(objectName)), m_world(world), m_scene(&scene) {}
+    : name(std::move(objectName)), m_world(world), m_casts(world.Casts()), m_scene(&scene) {}
 
 SceneObject::~SceneObject() = default;
 

@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/runtime/CastCache.h"
 #include "engine/runtime/Ref.h"
 
 namespace rv {
@@ -107,6 +108,7 @@ class SceneObject : public Tracked {
     std::unique_ptr<SceneObject> DetachFromOwner();
 
     World& m_world;
+    CastCache& m_casts;  // the world's
     Scene* m_scene;
     SceneObject* m_parent = nullptr;
     bool m_on = true;
@@ -144,7 +146,7 @@ T* SceneObject::Get() const {
         if (l.type == type) return static_cast<T*>(l.found);
     T* found = nullptr;
     for (const auto& c : m_components)
-        if ((found = dynamic_cast<T*>(c.get()))) break;
+        if ((found = m_casts.As<T>(*c))) break;
     m_lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
     return found;
 }
@@ -153,7 +155,7 @@ template <class T>
 std::vector<T*> SceneObject::GetAll() const {
     std::vector<T*> out;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = m_casts.As<T>(*c)) out.push_back(t);
     return out;
 }
 
