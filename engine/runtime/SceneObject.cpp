@@ -22,7 +22,22 @@ glm::mat4 SceneObject::LocalMatrix() const {
 }
 
 glm::mat4 SceneObject::WorldMatrix() const {
-    return m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    uint64_t chain = 0;
+    return CachedWorldMatrix(chain);
+}
+
+const glm::mat4& SceneObject::CachedWorldMatrix(uint64_t& chain) const {
+    uint64_t above = 0;
+    const glm::mat4* parentMatrix = m_parent ? &m_parent->CachedWorldMatrix(above) : nullptr;
+    chain = std::max(PlacementStamp(), above);
+    if (!m_worldMatrixKnown || chain > m_worldMatrixAt) {
+        // The same products in the same order as from scratch, so a kept
+        // matrix is the very one a new one would be.
+        m_worldMatrix = parentMatrix ? *parentMatrix * LocalMatrix() : LocalMatrix();
+        m_worldMatrixAt = m_world.m_placementStamps;
+        m_worldMatrixKnown = true;
+    }
+    return m_worldMatrix;
 }
 
 glm::vec3 SceneObject::Position() const {

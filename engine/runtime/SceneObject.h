@@ -122,6 +122,12 @@ class SceneObject : public Tracked {
         void* found;
     };
     mutable std::vector<Lookup> m_lookups;
+    // The world matrix, kept while no placement above or at this object has
+    // a stamp newer than when it was made; `chain` gets the newest such stamp.
+    const glm::mat4& CachedWorldMatrix(uint64_t& chain) const;
+    mutable glm::mat4 m_worldMatrix{1.0f};
+    mutable uint64_t m_worldMatrixAt = 0;
+    mutable bool m_worldMatrixKnown = false;
     // The placement PlacementStamp saw last, and its stamp.
     mutable glm::vec3 m_seenPosition{0.0f};
     mutable glm::quat m_seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
