@@ -43,6 +43,11 @@ ButtonHandle ControlSet::HandleOfButton(std::string_view button) {
     return {IndexOf(m_buttonIndex, m_buttons, button)};
 }
 
+ButtonHandle ControlSet::KnownButton(std::string_view button) const {
+    auto it = m_buttonIndex.find(button);
+    return it != m_buttonIndex.end() ? ButtonHandle{it->second} : ButtonHandle{};
+}
+
 AxisHandle ControlSet::HandleOfAxis(std::string_view axis) {
     return {IndexOf(m_axisIndex, m_axes, axis)};
 }

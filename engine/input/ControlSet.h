@@ -37,6 +37,8 @@ class ControlSet {
     // (untouched until something feeds it), as feeding it would.
     ButtonHandle HandleOfButton(std::string_view button);
     AxisHandle HandleOfAxis(std::string_view axis);
+    // The handle of a control already known, or one that reads untouched.
+    ButtonHandle KnownButton(std::string_view button) const;
 
     // Feeding. Names not known yet become new controls.
     void Hold(std::string_view button, InputSource source, bool held) {
@@ -73,6 +75,8 @@ class ControlSet {
     float Axis(AxisHandle axis) const { return axis.index < m_axes.size() ? m_axes[axis.index].value : 0.0f; }
     bool IsButton(std::string_view name) const { return m_buttonIndex.count(name) > 0; }
     bool IsAxis(std::string_view name) const { return m_axisIndex.count(name) > 0; }
+    // Grows whenever a name becomes a new control.
+    size_t ButtonCount() const { return m_buttons.size(); }
 
   private:
     struct ButtonState {

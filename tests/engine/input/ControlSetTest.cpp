@@ -156,7 +156,12 @@ TEST(ControlSet, AHandleReadsAndFeedsTheControlItsNameDoes) {
 
     // A name no one knew becomes a control of its own; a handle from
     // nowhere reads untouched and feeds nothing.
+    EXPECT_EQ(set.KnownButton("Medical Kit Key"), ButtonHandle{}) << "only looked for, not made";
+    EXPECT_FALSE(set.IsButton("Medical Kit Key"));
+    EXPECT_EQ(set.KnownButton(controls::Fire), fire);
+    const size_t count = set.ButtonCount();
     const ButtonHandle own = set.HandleOfButton("Medical Kit Key");
+    EXPECT_EQ(set.ButtonCount(), count + 1);
     EXPECT_TRUE(set.IsButton("Medical Kit Key"));
     set.Hold(own, kKey, true);
     const ButtonHandle nowhere;
