@@ -77,8 +77,9 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, game::G
     // of the first screen need no window and are made on a thread meanwhile.
     std::jthread pictureMaker;
     if (!options.headless)
-        pictureMaker = std::jthread([&pictures] {
+        pictureMaker = std::jthread([&pictures, timing = TimingAsked(options)] {
             for (const std::string& name : art::FirstScreenPictures()) pictures.Find(name);
+            if (timing) StartupTiming::Note("first screen's pictures made");
         });
     if (options.headless || !presentation->OpenWindow(options, builder, world, pictureMaker))
         builder.AddDisplay();

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/TextGrowth.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -55,25 +56,42 @@ void WidgetDrawer::DrawNode(const WidgetNode& node, glm::vec4 rect, float k, UiP
         const glm::vec4 rim = node.text->outline;
         std::optional<glm::vec4> outline;
         if (rim.a > 0.0f) outline = glm::vec4(glm::vec3(rim), rim.a * node.opacity);
-        painter.Text(rect, node.text->text, FittedStyle(*node.text, rect, scale, painter), colour,
-                     std::nullopt, outline);
+        const Text& text = *node.text;
+        const TextStyle style = FittedStyle(text, rect, scale, painter);
+        // A name too long even at its smallest ends in an ellipsis at its box's edge.
+        const bool elide = text.smallestScale < 1.0f && !text.wrap;
+        const std::string shown =
+            elide ? Elided(text.text, rect.z + 0.5f,
+                           [&](const std::string& s) { return painter.MeasureText(s, style).x; })
+                  : text.text;
+        painter.Text(rect, shown, style, colour, std::nullopt, outline);
     }
 }
 
 TextStyle WidgetDrawer::FittedStyle(const Text& text, glm::vec4 rect, float scale, UiPainter& painter) const {
     TextStyle style = StyleOf(text, scale * m_textScale);
-    if (m_textScale <= 1.0f) return style;
-    // Larger text grows only as far as its box allows: a label that fits at
-    // its own size still fits, one size step at a time down to that size.
+    const float smallest =
+        std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
+    if (m_textScale <= 1.0f && smallest >= 1.0f) return style;
+    // Larger text grows only as far as its box allows, on as many lines as
+    // at its own size (a caption does not break in two): a label that fits
+    // at its own size still fits, one size step at a time down to that size,
+    // and one that may shrink goes on down to its smallest.
     const int own = StyleOf(text, scale).pixelSize;
+    const float ownHeight = painter.MeasureText(text.text, StyleOf(text, scale), text.wrap ? rect.z : 0.0f).y;
     const auto fits = [&](const TextStyle& s) {
         const glm::vec2 size = painter.MeasureText(text.text, s, s.wrap ? rect.z : 0.0f);
-        return size.x <= rect.z + 0.5f && size.y <= rect.w + 0.5f;
+        const float sameLines =
+            ownHeight * static_cast<float>(s.pixelSize) / static_cast<float>(own) * 1.15f + 1.0f;
+        return size.x <= rect.z + 0.5f && size.y <= rect.w + 0.5f &&
+               (s.pixelSize <= own || size.y <= sameLines);
     };
-    constexpr int kSteps = 4;
-    const int grown = style.pixelSize;
-    for (int step = 0; step < kSteps && style.pixelSize > own && !fits(style); ++step)
-        style.pixelSize = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
+    const int least = std::max(GlyphCache::kMinPixelSize, StyleOf(text, scale * smallest).pixelSize);
+    style.pixelSize = DrawnPixelSize(own, style.pixelSize, least, [&](int pixelSize) {
+        TextStyle s = style;
+        s.pixelSize = pixelSize;
+        return fits(s);
+    });
     return style;
 }
 

@@ -25,4 +25,14 @@ glm::vec2 EstimateTextSize(const Text& text) {
             static_cast<float>(lines) * em * 1.2f * text.lineSpacing};
 }
 
+std::string Elided(std::string text, float width, const std::function<float(const std::string&)>& widthOf) {
+    if (widthOf(text) <= width) return text;
+    static constexpr const char* kEllipsis = "\u2026";
+    while (utf8::PopBack(text)) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        if (widthOf(text + kEllipsis) <= width) return text + kEllipsis;
+    }
+    return kEllipsis;
+}
+
 }  // namespace rv

@@ -25,6 +25,10 @@ class Text : public Visual {
     // Drawn around every glyph when opaque at all: text that stays readable
     // over a bright sky and dark ground alike.
     glm::vec4 outline{0.0f};
+    // Below 1: a one-line text of any length (a player's name) is drawn
+    // smaller, down to this share of its size, where it would not fit its
+    // box, and cut short with an ellipsis if even that is too wide.
+    float smallestScale = 1.0f;
 
     Text() { takesPointer = false; }
 };
@@ -34,5 +38,9 @@ class Text : public Visual {
 // until then EstimateTextSize guesses from the font size.
 using TextMeasurer = std::function<glm::vec2(const Text&)>;
 glm::vec2 EstimateTextSize(const Text& text);
+
+// The text cut at its end, a code point at a time, with an ellipsis, until
+// `widthOf` finds it at most `width` wide; the text itself when it fits.
+std::string Elided(std::string text, float width, const std::function<float(const std::string&)>& widthOf);
 
 }  // namespace rv

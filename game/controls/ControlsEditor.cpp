@@ -63,13 +63,12 @@ void ControlsEditor::Open() {
     m_layout = controls.Layout();
     m_settings = ControlSettings::Read();
     m_selected = "TouchFire";
-    // Only the controls this scene uses are shown (a mission has its own pause button).
     if (rv::SceneObject* parent = previews.Get())
         for (size_t i = 0; i < parent->ChildCount(); ++i) {
             rv::SceneObject* preview = parent->Child(i);
-            const rv::SceneObject* live =
-                controls.root ? controls.root->FindDescendant(preview->name) : nullptr;
-            preview->SetOn(live && live->IsOn());
+            const bool unused = std::find(unusedControls.begin(), unusedControls.end(), preview->name) !=
+                                unusedControls.end();
+            preview->SetOn(!unused && controls.root && controls.root->FindDescendant(preview->name));
         }
     if (rv::SceneObject* s = screen.Get()) s->SetOn(true);
     ShowOptions(false);
@@ -273,7 +272,13 @@ void ControlsEditor::PlaceToolbar(const rv::ScreenInfo& screenInfo) {
         coverLeft += Area(placed.Intersect(left));
         coverRight += Area(placed.Intersect(right));
     }
-    if (m_toolbarRight ? coverLeft < coverRight : coverRight < coverLeft) m_toolbarRight = !m_toolbarRight;
+    if (coverLeft == coverRight) {
+        // Nothing to choose between them (a mission's top corners hold no
+        // control): over the stick's side, away from the thumb's buttons.
+        m_toolbarRight = m_layout.leftHanded;
+    } else if (m_toolbarRight ? coverLeft < coverRight : coverRight < coverLeft) {
+        m_toolbarRight = !m_toolbarRight;
+    }
     const float side = m_toolbarRight ? 1.0f : 0.0f;
     bar->anchorBottomLeft = bar->anchorTopRight = {side, 1.0f};
     bar->placementPoint = {side, 1.0f};

@@ -56,6 +56,10 @@ class ControlsEditor : public rv::Component {
     float opacityStep = 0.1f;
     float toolbarMargin = 12.0f;  // canvas units from the screen's edges
     float toolGap = 6.0f;         // canvas units between two tools
+    // Controls the scene has no use for (a mission's own pause button stands
+    // in for the rig's): left out of the editor. Every other control is
+    // shown, also one that play hides for now (fire under auto-shoot).
+    std::vector<std::string> unusedControls;
     rv::Event<> closed;
 
     void Open();
@@ -68,7 +72,8 @@ class ControlsEditor : public rv::Component {
     const std::string& Selected() const { return m_selected; }
     bool SnapToGrid() const { return m_snap; }
     bool OptionsShown() const;
-    // The toolbar sits in the top corner that covers less of the controls.
+    // The toolbar sits in the top corner that covers less of the controls;
+    // where both cover as much, the one over the move stick's side.
     bool ToolbarOnRight() const { return m_toolbarRight; }
 
     // The choices' page instead of the layout, or back.

@@ -12,12 +12,12 @@ using namespace kit;
 
 namespace {
 
-// Every button is at least 88 canvas units on both sides: 9 mm under the
-// thumb on a 6-inch phone.
-constexpr glm::vec2 kToolSize{104.0f, 90.0f};
+// Every button is at least 106 canvas units on both sides: 9 mm under the
+// thumb on a 6-inch phone of any shape, down to 20:9.
+constexpr glm::vec2 kToolSize{106.0f, 106.0f};
 constexpr float kToolGap = 6.0f;
 constexpr int kToolFont = 17;
-constexpr glm::vec2 kChoiceSize{300.0f, 90.0f};
+constexpr glm::vec2 kChoiceSize{300.0f, 106.0f};
 constexpr glm::vec2 kChoiceGap{14.0f, 14.0f};
 constexpr int kChoiceFont = 20;
 

@@ -46,6 +46,7 @@ struct UILevelData {
     int perkPoints = 0;
     int minimumReward = 0;
     LevelType type = LevelType::none;
+    std::vector<std::string> briefings;  // the mission's briefing on each map, by map index
 };
 
 // One mode as the mode-selection screen knows it.

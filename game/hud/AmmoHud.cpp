@@ -50,21 +50,23 @@ AmmoHud& BuildAmmoHud(rv::SceneObject& canvas) {
     root.Add<rv::WidgetRect>().Stretch();
     auto& hud = root.Add<AmmoHud>();
 
-    // Top left under the health bar: the bottom of the screen belongs to the
-    // thumbs, and a reload button there would lie on it on a narrow phone.
+    // Top left under the health bar, both inside the strip the rig's
+    // controls leave free (the top 16 %), so that a left-handed layout's
+    // jump and grenade buttons never come down on it. The bottom of the
+    // screen belongs to the thumbs.
     rv::SceneObject& panel =
-        Widget(root, "pnl_Ammo", {0.0f, 1.0f}, {190.0f, -114.0f}, {340.0f, 64.0f}).Object();
+        Widget(root, "pnl_Ammo", {0.0f, 1.0f}, {180.0f, -89.0f}, {320.0f, 46.0f}).Object();
     Frame(panel, pictures::kPanel).takesPointer = false;  // a thumb landing here belongs to the controls
     rv::Image& icon =
-        Paint(Widget(panel, "img_WeaponIcon", {0.0f, 0.5f}, {78.0f, 0.0f}, {128.0f, 48.0f}).Object(),
+        Paint(Widget(panel, "img_WeaponIcon", {0.0f, 0.5f}, {70.0f, 0.0f}, {110.0f, 36.0f}).Object(),
               palette::kWhite);
     icon.keepAspect = true;
     icon.takesPointer = false;
-    rv::Text& clip = Label(Widget(panel, "txt_Clip", {1.0f, 0.5f}, {-150.0f, 0.0f}, {90.0f, 50.0f}).Object(),
-                           "", 38, rv::Align::Right, palette::kText, true);
+    rv::Text& clip = Label(Widget(panel, "txt_Clip", {1.0f, 0.5f}, {-140.0f, 0.0f}, {90.0f, 40.0f}).Object(),
+                           "", 30, rv::Align::Right, palette::kText, true);
     clip.wrap = false;
     rv::Text& reserve =
-        Label(Widget(panel, "txt_Reserve", {1.0f, 0.5f}, {-56.0f, -4.0f}, {92.0f, 36.0f}).Object(), "", 22,
+        Label(Widget(panel, "txt_Reserve", {1.0f, 0.5f}, {-50.0f, -3.0f}, {84.0f, 30.0f}).Object(), "", 20,
               rv::Align::Left, palette::kMuted, true);
     reserve.wrap = false;
     rv::Text& reload =

@@ -104,7 +104,7 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     };
 
     rv::SceneObject& panel =
-        Widget(object, "pnl_CampanionDetails", {1.0f, 1.0f}, {-300.0f, -370.0f}, {560.0f, 420.0f}).Object();
+        Widget(object, "pnl_CampanionDetails", {1.0f, 1.0f}, {-300.0f, -341.0f}, {560.0f, 438.0f}).Object();
     Frame(panel, art::kPanel);
     store.txt_CampanionName = &Headline(panel, "txt_CampanionName", "", 42, {0.5f, 1.0f}, {0.0f, -50.0f},
                                         {520.0f, 60.0f}, rv::Align::Center, palette::kText);
@@ -115,11 +115,11 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     store.img_CampanionAccuracy =
         &StoreStatBar(panel, "img_CampanionAccuracy", "ACCURACY", -268.0f, kStatColour);
     rv::Button& buy =
-        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
+        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb}, art::kButtonGreen);
     Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),
           palette::kWhite, art::kCoin);
     store.btn_Buy = &buy;
-    store.btn_Equip = &Button(panel, "btn_Equip", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb});
+    store.btn_Equip = &Button(panel, "btn_Equip", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb});
 
     rv::SceneObject& shelf =
         Widget(object, "pnl_CampanionShowCase", {0.5f, 0.0f}, {0.0f, 84.0f}, {1240.0f, 136.0f}).Object();

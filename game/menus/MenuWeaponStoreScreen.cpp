@@ -110,7 +110,7 @@ UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
     const char* types[] = {"PISTOL", "ASSAULT", "SNIPER", "HEAVY"};
     for (int i = 0; i < 4; ++i) {
         rv::SceneObject& tab = Widget(object, std::string("Type_") + types[i], {0.0f, 1.0f},
-                                      {110.0f + 170.0f * i, -150.0f}, {160.0f, 52.0f})
+                                      {95.0f + 165.0f * i, -150.0f}, {150.0f, 52.0f})
                                    .Object();
         Frame(tab, art::kPanel);
         rv::SceneObject& lit = Filling(tab, "Highlighter").Object();
@@ -120,9 +120,9 @@ UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
         store.weaponTypeHighlighters.emplace_back(&lit);
     }
 
-    // The detail panel on the right.
+    // The detail panel on the right, between the top bar and the shelf.
     rv::SceneObject& panel =
-        Widget(object, "pnl_WeaponDetails", {1.0f, 1.0f}, {-300.0f, -370.0f}, {560.0f, 420.0f}).Object();
+        Widget(object, "pnl_WeaponDetails", {1.0f, 1.0f}, {-300.0f, -341.0f}, {560.0f, 438.0f}).Object();
     Frame(panel, art::kPanel);
     store.txt_WeaponName = &Headline(panel, "txt_WeaponName", "", 42, {0.5f, 1.0f}, {0.0f, -46.0f},
                                      {520.0f, 60.0f}, rv::Align::Center, palette::kText);
@@ -135,18 +135,24 @@ UIScreen& BuildWeaponStoreScreen(MenuScene& scene) {
     store.img_WeaponAccuracy =
         &StoreStatBar(panel, "img_WeaponAccuracy", "ACCURACY", -278.0f, palette::kAccent);
     rv::Button& buy =
-        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
+        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb}, art::kButtonGreen);
     Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),
           palette::kWhite, art::kCoin);
     store.btn_Buy = &buy;
     store.btn_SelectWeapon =
-        &Button(panel, "btn_SelectWeapon", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb});
+        &Button(panel, "btn_SelectWeapon", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb});
 
-    // The showcase along the bottom, one tile per weapon, scrolled sideways.
-    rv::SceneObject& shelf =
-        Widget(object, "pnl_Shelf", {0.5f, 0.0f}, {0.0f, 84.0f}, {1240.0f, 136.0f}).Object();
+    // The showcase along the bottom, edge to edge, one tile per weapon,
+    // scrolled sideways.
+    rv::WidgetRect& shelfRect = Widget(object, "pnl_Shelf", {0.5f, 0.0f}, {0.0f, 84.0f}, {-40.0f, 136.0f});
+    shelfRect.anchorBottomLeft.x = 0.0f;
+    shelfRect.anchorTopRight.x = 1.0f;
+    rv::SceneObject& shelf = shelfRect.Object();
     Frame(shelf, art::kPanel);
-    rv::ScrollViewParts view = rv::CreateScrollView(shelf, "scrl_Weapons", {1220.0f, 124.0f});
+    rv::ScrollViewParts view = rv::CreateScrollView(shelf, "scrl_Weapons", {-20.0f, 124.0f});
+    rv::WidgetRect& strip = *view.scroll->Object().Get<rv::WidgetRect>();
+    strip.anchorBottomLeft.x = 0.0f;
+    strip.anchorTopRight.x = 1.0f;
     view.scroll->horizontal = true;
     view.scroll->vertical = false;
     rv::WidgetRect& content = *view.content;

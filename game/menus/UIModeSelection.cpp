@@ -7,6 +7,7 @@
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/MissionWeapon.h"
+#include "game/core/ModeTable.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UILevelItem.h"
 #include "game/ui/UILoading.h"
@@ -124,6 +125,7 @@ void UIModeSelection::InitGameMode(int i) {
         SetOn(pnl_ModeStats, true);
         SetOn(pnl_Bottom, true);
         SetOn(pnl_locked, false);
+        SetOn(pnl_SuperPower, ModeHasSuperPower(mode.mode));
         currentMode = &mode;
         SetText(txt_ModeTittle, mode.name);
         RefreshLevelButtons();
@@ -134,6 +136,7 @@ void UIModeSelection::InitGameMode(int i) {
     SetOn(pnl_ModeStats, false);
     SetOn(pnl_Bottom, false);
     SetOn(pnl_Levels, false);
+    SetOn(pnl_SuperPower, false);
     SetOn(pnl_locked, true);
     const UIGameMode* prerequisite =
         mode.completeLevelsModeIndex >= 0 &&
@@ -184,6 +187,9 @@ void UIModeSelection::RefreshLevelStats() {
     if (levels.empty()) {
         SetOn(pnl_ModeStats, false);
         SetOn(pnl_Levels, false);
+        // A team match has no level: the last mode's level would read as this one's.
+        SetText(txt_LevelDescription, "");
+        SetText(txt_LevelBriefing, "");
         return;
     }
     const int count = static_cast<int>(levels.size());
@@ -202,6 +208,9 @@ void UIModeSelection::PopulateLevelInfo(int p) {
     const UILevelData& level = currentMode->levels[static_cast<size_t>(p)];
     selectedLevelIndex = level.index;
     SetText(txt_LevelDescription, std::to_string(level.index) + " - " + level.description);
+    const bool briefed =
+        selectedEpisodeIndex >= 0 && static_cast<size_t>(selectedEpisodeIndex) < level.briefings.size();
+    SetText(txt_LevelBriefing, briefed ? level.briefings[static_cast<size_t>(selectedEpisodeIndex)] : "");
     SetText(txt_LevelPP, std::to_string(level.perkPoints));
     SetText(txt_LevelMinimumReward, std::to_string(level.minimumReward));
     if (ref_LevelItems.empty()) return;
@@ -260,6 +269,7 @@ void UIModeSelection::ShowMissionWeapon() {
         SetText(txt_MissionWeapon, "Weapon: " + table[static_cast<size_t>(handed)].WeaponName());
         if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(false);
         if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(true);
+        if (rv::Text* type = txt_WeaponType.Get()) type->Object().SetOn(true);
         return;
     }
     std::string pistol = "Pistol";
@@ -272,6 +282,8 @@ void UIModeSelection::ShowMissionWeapon() {
     const bool offer = weaponClass != WeaponType::assault && static_cast<bool>(openWeaponStore);
     if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(offer);
     if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(!offer);
+    // The weapon line above already names the class the offer is for.
+    if (rv::Text* type = txt_WeaponType.Get()) type->Object().SetOn(!offer);
 }
 
 void UIModeSelection::LoadGameplay() {

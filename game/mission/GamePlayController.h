@@ -153,6 +153,8 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     void OnPause();
     void OnResume();
     void OnReplay();
+    // Ends the mission, once: its completion or failure sequence.
+    void StartOutcome(MissionState outcome);
     // Set once the completion or the failure sequence has begun.
     bool IsMissionOver() const { return m_outcome.IsOver(); }
     MissionState Outcome() const { return m_outcome.Result(); }
@@ -253,7 +255,6 @@ class GamePlayController : public rv::Singleton<GamePlayController>,
     GameWeapons CurrentWeaponKey() const;
     PlayerWeapons* WeaponSet() const;
 
-    void StartOutcome(MissionState outcome);
     rv::Sequence MissionFailedSequence();
     void LoadThroughLoadingScreen(const std::string& sceneName);
     Level* LevelOf(int modeIndex, int levelNumber);

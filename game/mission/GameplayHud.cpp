@@ -28,8 +28,12 @@ using namespace kit;
 
 namespace {
 
-// The pause screen's buttons: 88 units high is 9 mm on a 6-inch phone.
-constexpr glm::vec2 kPauseButton{320.0f, 90.0f};
+// A thumb's button is 106 units on its smaller side: 9 mm on a 6-inch phone
+// of any shape, down to 20:9 (104 units there).
+constexpr float kThumb = 106.0f;
+constexpr glm::vec2 kPauseButton{320.0f, kThumb};
+constexpr float kPauseStep = kThumb + 12.0f;
+constexpr glm::vec2 kPausePanel{420.0f, 600.0f};
 constexpr glm::vec4 kHealth{0.30f, 0.85f, 0.35f, 1.0f};
 constexpr glm::vec4 kDanger{0.93f, 0.27f, 0.22f, 1.0f};
 constexpr glm::vec4 kTextRim{0.02f, 0.03f, 0.05f, 0.9f};
@@ -45,6 +49,19 @@ rv::Text& Title(rv::SceneObject& parent, const std::string& text, glm::vec2 posi
                 const glm::vec4& colour = palette::kAccent) {
     return Label(Widget(parent, "Title", kCentre, position, {900.0f, size * 1.4f}).Object(), text, size,
                  rv::Align::Center, colour, true);
+}
+
+// The pause panel's column of buttons, from the top, under its title.
+rv::Button& PauseButton(rv::SceneObject& panel, const std::string& name, const std::string& caption,
+                        int place, const char* face = pictures::kButtonGrey) {
+    const glm::vec2 at{0.0f, kPausePanel.y * 0.5f - 150.0f - kPauseStep * static_cast<float>(place)};
+    rv::Button& button = Button(panel, name, caption, kCentre, at, kPauseButton, face);
+    if (rv::SceneObject* text = button.Object().FindChild("Text")) {
+        rv::Text& label = *text->Get<rv::Text>();
+        label.fontSize = 38;
+        label.wrap = false;
+    }
+    return button;
 }
 
 // What the keys or the pad's buttons do, beside the pause screen's buttons.
@@ -70,22 +87,22 @@ void BuildPauseKeyList(rv::SceneObject& paused) {
 // A round aid button with an icon and, optionally, a count under it.
 rv::Button& AidButton(rv::SceneObject& parent, const std::string& name, const std::string& icon,
                       glm::vec2 position) {
-    // 90 units: over 9 mm on a 6-inch 16:9 phone, with a gap in the row of 100.
-    rv::SceneObject& o = Widget(parent, name, kTopRight, position, {90.0f, 90.0f}).Object();
+    rv::SceneObject& o = Widget(parent, name, kTopRight, position, {kThumb, kThumb}).Object();
     Paint(o, palette::kWhite, icon);
     return o.Add<rv::Button>();
 }
 
 void BuildStatus(rv::SceneObject& hud, MissionWiring& w) {
-    rv::SceneObject& health = Widget(hud, "Health", kTopLeft, {190.0f, -42.0f}, {330.0f, 58.0f}).Object();
+    // Over the ammunition panel, in the top strip the rig's controls leave free.
+    rv::SceneObject& health = Widget(hud, "Health", kTopLeft, {180.0f, -36.0f}, {320.0f, 50.0f}).Object();
     Frame(health, pictures::kPanel);
     rv::SceneObject& heart =
-        Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {42.0f, 42.0f}).Object();
+        Widget(health, "img_HealthIcon", {0.0f, 0.5f}, {32.0f, 0.0f}, {38.0f, 38.0f}).Object();
     rv::Image& heartFill = Paint(heart, kDanger, "spr_Heart");
     heartFill.type = rv::ImageType::Fill;
     heartFill.fillStyle = rv::FillStyle::Vertical;
     rv::SceneObject& groove =
-        Widget(health, "HealthBar", {0.0f, 0.5f}, {150.0f, 0.0f}, {180.0f, 18.0f}).Object();
+        Widget(health, "HealthBar", {0.0f, 0.5f}, {148.0f, 0.0f}, {170.0f, 18.0f}).Object();
     Frame(groove, pictures::kBarBack);
     rv::Image& bar = Paint(Filling(groove, "img_HealthBar", 2.0f).Object(), kHealth, pictures::kBarFill);
     bar.type = rv::ImageType::Fill;
@@ -112,13 +129,23 @@ void BuildStatus(rv::SceneObject& hud, MissionWiring& w) {
     w.txt_levelIndex.Reset(&level);
 }
 
+// Status on the left (health, ammunition, grenades), what takes a press on
+// the right: a row from the screen's corner inwards, clear of the kill counter
+// at 16:9 and 4:3, whose 1280 units are the narrowest, and above the strip
+// where the rig's controls stop.
 void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     MissionWiring& w = c.Wiring();
-    // A row left of the rig's pause button, away from the right thumb's buttons.
-    rv::Button& autoShoot = AidButton(hud, "btn_AutoShoot", w.spr_AutoShootOFF, {-170.0f, -56.0f});
+    constexpr float kRowY = -58.0f;
+    constexpr float kStep = kThumb + 8.0f;
+    const auto at = [&](int place) { return glm::vec2(-61.0f - kStep * static_cast<float>(place), kRowY); };
+
+    rv::Button& pause = AidButton(hud, "btn_Pause", "spr_Pause", at(0));
+    pause.clicked.Connect([&c] { c.OnPause(); });
+
+    rv::Button& autoShoot = AidButton(hud, "btn_AutoShoot", w.spr_AutoShootOFF, at(1));
     w.btn_AutoShoot.Reset(&autoShoot);
 
-    rv::Button& kit = AidButton(hud, "btn_MedicalKit", "spr_MedKit", {-270.0f, -56.0f});
+    rv::Button& kit = AidButton(hud, "btn_MedicalKit", "spr_MedKit", at(2));
     kit.Object().Add<PulseAnimation>().SetEnabled(false);
     rv::Text& kits =
         Label(Widget(kit.Object(), "txt_MediKit", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0",
@@ -126,15 +153,7 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     w.btn_MedicalKit.Reset(&kit);
     w.txt_MediKit.Reset(&kits);
 
-    rv::SceneObject& grenades =
-        Widget(hud, "Grenades", kTopRight, {-370.0f, -56.0f}, {84.0f, 84.0f}).Object();
-    Paint(grenades, palette::kWhite, "spr_Grenade");
-    rv::Text& count =
-        Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-6.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,
-              rv::Align::Center, palette::kText, true);
-    w.txt_Grenades.Reset(&count);
-
-    rv::Button& power = AidButton(hud, "btnSuperPower", "spr_Star", {-470.0f, -56.0f});
+    rv::Button& power = AidButton(hud, "btnSuperPower", "spr_Star", at(3));
     power.Object().SetOn(false);  // offered when the mission arms it
     rv::Image& fill =
         Paint(Filling(power.Object(), "img_superPowerFill").Object(), {0.0f, 0.0f, 0.0f, 0.55f});
@@ -145,8 +164,13 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
     w.btnSuperPower.Reset(&power);
     w.img_superPowerFill.Reset(&fill);
 
-    rv::Button& pause = AidButton(hud, "btn_Pause", "spr_Pause", {-70.0f, -56.0f});
-    pause.clicked.Connect([&c] { c.OnPause(); });
+    // Beside the health bar: a count to read, not a button.
+    rv::SceneObject& grenades = Widget(hud, "Grenades", kTopLeft, {384.0f, -38.0f}, {60.0f, 60.0f}).Object();
+    Paint(grenades, palette::kWhite, "spr_Grenade");
+    rv::Text& count =
+        Label(Widget(grenades, "txt_Grenades", {1.0f, 0.0f}, {-2.0f, 8.0f}, {40.0f, 30.0f}).Object(), "0", 22,
+              rv::Align::Center, palette::kText, true);
+    w.txt_Grenades.Reset(&count);
 }
 
 // The crosshair and hit marker are the player rig's; the scene adds its
@@ -161,7 +185,7 @@ void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
     // never lies over the stick or the buttons.
     rv::SceneObject& message = Widget(hud, "pnl_Message", kTop, {0.0f, -160.0f}, {560.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
-    rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
+    rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 22, rv::Align::Center);
     message.SetOn(false);
     w.pnl_Message.Reset(&message);
     w.txt_LevelMessage.Reset(&text);
@@ -211,14 +235,15 @@ void BuildBanners(rv::SceneObject& canvas, GamePlayController& c) {
     w.scrnGameOver.Reset(&gameOver);
 
     rv::SceneObject& paused = Overlay(canvas, "scrnPaused", palette::kShade);
-    Title(paused, "PAUSED", {0.0f, 170.0f}, 64);
-    Button(paused, "btn_Resume", "RESUME", kCentre, {0.0f, 50.0f}, kPauseButton).clicked.Connect([&c] {
-        c.OnResume();
-    });
-    Button(paused, "btn_Replay", "RESTART", kCentre, {0.0f, -50.0f}, kPauseButton, pictures::kButtonGrey)
-        .clicked.Connect([&c] { c.OnReplay(); });
-    Button(paused, "btn_Home", "MAIN MENU", kCentre, {0.0f, -150.0f}, kPauseButton, pictures::kButtonGrey)
-        .clicked.Connect([&c] { c.OnHome(); });
+    // On a panel of its own: the HUD's briefing and counter show through the
+    // shade and would run into the title.
+    rv::SceneObject& panel = Widget(paused, "pnl_Pause", kCentre, {0.0f, -10.0f}, kPausePanel).Object();
+    Frame(panel, pictures::kPanel);
+    Label(Widget(panel, "Title", kTop, {0.0f, -52.0f}, {kPausePanel.x - 40.0f, 78.0f}).Object(), "PAUSED", 56,
+          rv::Align::Center, palette::kAccent, true);
+    PauseButton(panel, "btn_Resume", "RESUME", 0, pictures::kButton).clicked.Connect([&c] { c.OnResume(); });
+    PauseButton(panel, "btn_Replay", "RESTART", 1).clicked.Connect([&c] { c.OnReplay(); });
+    PauseButton(panel, "btn_Home", "MAIN MENU", 2).clicked.Connect([&c] { c.OnHome(); });
     w.scrnPaused.Reset(&paused);
     BuildPauseKeyList(paused);
 }
@@ -230,9 +255,10 @@ rv::SceneObject* BuildControlsScreen(rv::World& world, GamePlayController& c,
     rv::SceneObject* paused = c.Wiring().scrnPaused.Get();
     if (!paused) return nullptr;
     ControlsEditor& editor = BuildControlsEditor(world, touch, 30);
+    if (touch.pause) editor.unusedControls.push_back(touch.pause->Object().name);
     rv::Ref<rv::SceneObject> pausedRef(paused);
-    rv::Button& open = Button(*paused, "btn_Controls", "CONTROLS", kCentre, {0.0f, -250.0f}, kPauseButton,
-                              pictures::kButtonGrey);
+    rv::SceneObject* panel = paused->FindChild("pnl_Pause");
+    rv::Button& open = PauseButton(panel ? *panel : *paused, "btn_Controls", "CONTROLS", 3);
     open.clicked.Connect([&editor, pausedRef] {
         editor.Open();
         if (rv::SceneObject* p = pausedRef.Get()) p->SetOn(false);

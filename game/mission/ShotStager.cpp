@@ -25,11 +25,11 @@ ShotStager* ShotStager::AttachIfAsked(rv::World& world) {
     const std::string pose = rv::LaunchSettings::Read(world, "pose");
     if (pose.empty()) return nullptr;
     if (pose != "aim" && pose != "scope" && pose != "grenade" && pose != "hurt" && pose != "pause" &&
-        ShotStager::CastDistance(pose) <= 0.0f) {
+        pose != "won" && pose != "failed" && ShotStager::CastDistance(pose) <= 0.0f) {
         rv::Log::Warning(
             "[Pose] Unknown pose '" + pose +
-            "' (aim, scope, grenade, hurt, pause, cast5, cast20 or cast60); the mission plays as "
-            "usual.");
+            "' (aim, scope, grenade, hurt, pause, won, failed, cast5, cast20 or cast60); the mission plays "
+            "as usual.");
         return nullptr;
     }
     if (!world.GetSubsystem<rv::InputRig>()) {
@@ -84,6 +84,14 @@ void ShotStager::LineUpCast(const FPSPlayer& player, const GamePlayController& m
     }
 }
 
+void ShotStager::Win(GamePlayController& mission) {
+    // The way the mission ends itself: its own closing sequence, then its result.
+    if (mission.IsTeamMode())
+        mission.StartSequence(mission.TDMCompleted());
+    else
+        mission.StartOutcome(MissionState::completed);
+}
+
 void ShotStager::OnFirstFrame() {
     m_source = rv::MakeSource(rv::SourceKind::Script, 0x5407, 1);
 }
@@ -110,6 +118,8 @@ void ShotStager::OnFrame() {
         if (pose == "grenade") Press(controls::ThrowGrenade);
         if (pose == "hurt") player->ApplyDamage(25.0f, nullptr, false);
         if (pose == "pause") Press(controls::Pause);
+        if (pose == "won") Win(*controller);
+        if (pose == "failed") controller->OnGameFail();
         if (const float d = CastDistance(pose); d > 0.0f) LineUpCast(*player, *controller, d);
         m_step = 2;
     }

@@ -13,7 +13,9 @@ class GamePlayController;
 // same input rig a player's hands feed (`--set pose=NAME`): "aim" raises a
 // pistol's sights, "scope" puts a sniper rifle's scope up, "grenade" throws a
 // grenade ahead, "hurt" takes a hit, "pause" presses the pause button (the
-// pause screen left standing, for a look at what an idle game costs),
+// pause screen left standing, for a look at what an idle game costs), "won"
+// and "failed" end the mission as its own sequences do (the result screen
+// follows them, about 7 s and 5 s later),
 // "cast5", "cast20" and "cast60" stand every kind of soldier in a row that
 // many metres ahead, to see how they read. The pose starts once the mission
 // has settled.
@@ -33,6 +35,7 @@ class ShotStager : public rv::Component {
 
   private:
     void Press(std::string_view button);
+    void Win(GamePlayController& mission);
     void LineUpCast(const FPSPlayer& player, const GamePlayController& mission, float distance);
     rv::InputSource m_source = 0;
     int m_step = 0;

@@ -2,6 +2,7 @@
 
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/VBoxLayout.h"
+#include "game/core/TeamTable.h"
 #include "game/mission/GamePlayController.h"
 #include "game/teams/KillInfoItem.h"
 #include "game/teams/MemberItem.h"
@@ -22,6 +23,9 @@ constexpr glm::vec4 kTeamAShade{0.08f, 0.16f, 0.32f, 0.82f};
 constexpr glm::vec4 kTeamBShade{0.32f, 0.09f, 0.08f, 0.82f};
 constexpr glm::vec4 kRowShade{0.0f, 0.0f, 0.0f, 0.55f};
 constexpr glm::vec4 kGold{1.0f, 0.82f, 0.25f, 1.0f};
+// A name of any length (a rank and a surname, a player's sixteen letters)
+// keeps to its column, drawn smaller where it must.
+constexpr float kNameSmallest = 0.5f;
 
 rv::Text& Score(rv::SceneObject& bar, const std::string& name, float x, const glm::vec4& shade) {
     rv::SceneObject& box = Widget(bar, name + "Box", kCentre, {x, 0.0f}, {84.0f, 54.0f}).Object();
@@ -59,6 +63,7 @@ rv::Template KillEntryTemplate() {
                 rv::Text& t = Label(Widget(panel, "Name", kLeft, {x + 96.0f, 0.0f}, {122.0f, 30.0f}).Object(),
                                     "", 18, rv::Align::Left, colour, true);
                 t.wrap = false;
+                t.smallestScale = kNameSmallest;
                 name.Reset(&t);
             };
             side(4.0f, kTeamA, item.img_FlagKiller, item.txt_NameKiller);
@@ -71,20 +76,28 @@ rv::Template KillEntryTemplate() {
         }};
 }
 
-rv::Template ScoreboardRowTemplate(const glm::vec4& shade) {
+// One member on the scoreboard: the avatar with the flag in its corner
+// (struck through with a skull once dead) and the name beside it. Both
+// teams' columns sit under the match bar, where a team match shows no
+// briefing: the screen's sides belong to the thumbs.
+constexpr glm::vec2 kCell{176.0f, 20.0f};
+constexpr float kCellGap = 2.0f;
+
+rv::Template ScoreboardCellTemplate(const glm::vec4& shade) {
     return {"MemberItem", [shade](rv::SceneObject& root) {
-                root.Add<rv::WidgetRect>().sizeOffset = {210.0f, 40.0f};
+                root.Add<rv::WidgetRect>().sizeOffset = kCell;
                 Paint(root, shade);
                 auto& item = root.Add<MemberItem>();
                 item.avatar.Reset(&Paint(
-                    Widget(root, "avatar", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object(), palette::kWhite));
-                item.flag.Reset(&Paint(Widget(root, "flag", kLeft, {56.0f, 0.0f}, {24.0f, 16.0f}).Object(),
+                    Widget(root, "avatar", kLeft, {11.0f, 0.0f}, {18.0f, 18.0f}).Object(), palette::kWhite));
+                item.flag.Reset(&Paint(Widget(root, "flag", kLeft, {33.0f, 0.0f}, {18.0f, 12.0f}).Object(),
                                        palette::kWhite));
-                rv::Text& name = Label(Widget(root, "name", kLeft, {136.0f, 0.0f}, {126.0f, 30.0f}).Object(),
-                                       "", 18, rv::Align::Left, palette::kText, true);
+                rv::Text& name = Label(Widget(root, "name", kLeft, {110.0f, 0.0f}, {124.0f, 20.0f}).Object(),
+                                       "", 14, rv::Align::Left, palette::kText, true);
                 name.wrap = false;
+                name.smallestScale = kNameSmallest;
                 item.name.Reset(&name);
-                rv::SceneObject& dead = Widget(root, "dead", kLeft, {22.0f, 0.0f}, {34.0f, 34.0f}).Object();
+                rv::SceneObject& dead = Widget(root, "dead", kLeft, {11.0f, 0.0f}, {18.0f, 18.0f}).Object();
                 Paint(dead, {0.9f, 0.2f, 0.2f, 1.0f}, "spr_Skull");
                 dead.SetOn(false);
                 item.dead.Reset(&dead);
@@ -101,8 +114,9 @@ rv::SceneObject& Column(rv::SceneObject& parent, const std::string& name, glm::v
 
 // One result row: flag, name, gold, kills, assists, deaths, ratio. The name
 // gets the room a rank and a surname take ("Corporal Brandt").
-constexpr float kColumnX[] = {40.0f, 236.0f, 308.0f, 360.0f, 412.0f, 464.0f};
-constexpr float kColumnW[] = {196.0f, 72.0f, 52.0f, 52.0f, 52.0f, 70.0f};
+// The ratio gets the room of seven digits ("0.6666667").
+constexpr float kColumnX[] = {40.0f, 240.0f, 304.0f, 348.0f, 392.0f, 436.0f};
+constexpr float kColumnW[] = {200.0f, 64.0f, 44.0f, 44.0f, 44.0f, 100.0f};
 
 rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, const std::string& text,
                   const glm::vec4& colour, bool bold, int size = 20) {
@@ -115,30 +129,33 @@ rv::Text& RowCell(rv::SceneObject& row, const std::string& name, int column, con
 }
 
 rv::Template ResultRowTemplate() {
-    return {"UITDMMemberStats", [](rv::SceneObject& root) {
-                root.Add<rv::WidgetRect>().sizeOffset = {540.0f, 44.0f};
-                auto& stats = root.Add<UITDMMemberStats>();
-                // The body slides in from the left inside its layout cell.
-                rv::WidgetRect& body = Widget(root, "pnlItem", kCentre, {0.0f, 0.0f}, {540.0f, 44.0f});
-                Paint(body.Object(), kRowShade);
-                stats.img_Flag.Reset(
-                    &Paint(Widget(body.Object(), "img_Flag", kLeft, {20.0f, 0.0f}, {30.0f, 20.0f}).Object(),
-                           palette::kWhite));
-                stats.txt_name.Reset(&RowCell(body.Object(), "txt_name", 0, "", palette::kText, true));
-                stats.txt_Gold.Reset(&RowCell(body.Object(), "txt_Gold", 1, "0", kGold, true));
-                stats.txt_Kills.Reset(&RowCell(body.Object(), "txt_Kills", 2, "0", palette::kText, false));
-                stats.txt_Assist.Reset(&RowCell(body.Object(), "txt_Assist", 3, "0", palette::kText, false));
-                stats.txt_Deaths.Reset(&RowCell(body.Object(), "txt_Deaths", 4, "0", palette::kText, false));
-                stats.txt_Ratio.Reset(&RowCell(body.Object(), "txt_Ratio", 5, "0", palette::kText, false));
-                auto& slide = body.Object().Add<UIElementAnimationController>();
-                slide.startPos = {-1400.0f, 0.0f, 0.0f};  // off the screen until its turn
-                slide.moveToPos = {0.0f, 0.0f, 0.0f};
-                slide.speed = 0.35f;
-                body.anchoredPosition = {-1400.0f, 0.0f};
-                stats.uiController.Reset(&slide);
-                stats.pnlItem.Reset(&body.Object());
-                body.Object().SetOn(false);
-            }};
+    return {
+        "UITDMMemberStats", [](rv::SceneObject& root) {
+            root.Add<rv::WidgetRect>().sizeOffset = {540.0f, 44.0f};
+            auto& stats = root.Add<UITDMMemberStats>();
+            // The body slides in from the left inside its layout cell.
+            rv::WidgetRect& body = Widget(root, "pnlItem", kCentre, {0.0f, 0.0f}, {540.0f, 44.0f});
+            Paint(body.Object(), kRowShade);
+            stats.img_Flag.Reset(
+                &Paint(Widget(body.Object(), "img_Flag", kLeft, {20.0f, 0.0f}, {30.0f, 20.0f}).Object(),
+                       palette::kWhite));
+            stats.txt_name.Reset(&RowCell(body.Object(), "txt_name", 0, "", palette::kText, true));
+            stats.txt_name->smallestScale = kNameSmallest;
+            stats.txt_Gold.Reset(&RowCell(body.Object(), "txt_Gold", 1, "0", kGold, true));
+            stats.txt_Kills.Reset(&RowCell(body.Object(), "txt_Kills", 2, "0", palette::kText, false));
+            stats.txt_Assist.Reset(&RowCell(body.Object(), "txt_Assist", 3, "0", palette::kText, false));
+            stats.txt_Deaths.Reset(&RowCell(body.Object(), "txt_Deaths", 4, "0", palette::kText, false));
+            stats.txt_Ratio.Reset(&RowCell(body.Object(), "txt_Ratio", 5, "0", palette::kText, false, 18));
+            stats.txt_Ratio->smallestScale = 0.7f;
+            auto& slide = body.Object().Add<UIElementAnimationController>();
+            slide.startPos = {-1400.0f, 0.0f, 0.0f};  // off the screen until its turn
+            slide.moveToPos = {0.0f, 0.0f, 0.0f};
+            slide.speed = 0.35f;
+            body.anchoredPosition = {-1400.0f, 0.0f};
+            stats.uiController.Reset(&slide);
+            stats.pnlItem.Reset(&body.Object());
+            body.Object().SetOn(false);
+        }};
 }
 
 void ResultHeader(rv::SceneObject& column, const std::string& team, const glm::vec4& colour) {
@@ -171,7 +188,10 @@ TDMCompleteScreen& BuildResultScreen(rv::SceneObject& screens, GamePlayControlle
     screen.pnlStatsTeamA.Reset(&a);
     screen.pnlStatsTeamB.Reset(&b);
     screen.item_MemberStats = ResultRowTemplate();
-    screen.btn_Next.Reset(&Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 64.0f}, {280.0f, 90.0f}));
+    // 106 units tall: 9 mm on a 6-inch phone of any shape, down to 20:9.
+    rv::Button& next = Button(body, "btn_Next", "NEXT", {0.5f, 0.0f}, {0.0f, 66.0f}, {280.0f, 106.0f});
+    next.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 36;
+    screen.btn_Next.Reset(&next);
     screen.onNext = [&c] { c.OnHome(); };
     screen.pnl_Screen.Reset(&body);
     body.SetOn(false);
@@ -211,14 +231,14 @@ TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
     w.itemKillInfo = KillEntryTemplate();
     parts.killFeed = &feed;
 
-    // The scoreboard: team A down the left edge, team B down the right.
+    // The scoreboard under the match bar: team A left of the middle, team B right.
     rv::SceneObject& board = Filling(*hud, "Scoreboard").Object();
     board.SetOn(false);
-    w.pnl_TeamAMembersShowcase.Reset(
-        &Column(board, "TeamA", kTopLeft, {125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    w.pnl_TeamBMembersShowcase.Reset(
-        &Column(board, "TeamB", kTopRight, {-125.0f, -230.0f}, {210.0f, 230.0f}, 4.0f));
-    w.itemTeamMember = ScoreboardRowTemplate(kRowShade);
+    const glm::vec2 columnSize{kCell.x, kTeamSize * kCell.y + (kTeamSize - 1) * kCellGap};
+    const float x = kCell.x * 0.5f + 4.0f, y = -76.0f - columnSize.y * 0.5f;
+    w.pnl_TeamAMembersShowcase.Reset(&Column(board, "TeamA", kTop, {-x, y}, columnSize, kCellGap));
+    w.pnl_TeamBMembersShowcase.Reset(&Column(board, "TeamB", kTop, {x, y}, columnSize, kCellGap));
+    w.itemTeamMember = ScoreboardCellTemplate(kRowShade);
     parts.scoreboard = &board;
 
     w.screen_TDMCompleted.Reset(&BuildResultScreen(*screens, c));

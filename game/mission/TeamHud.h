@@ -9,7 +9,7 @@ class GamePlayController;
 // HUD and mission-screen canvases BuildGameplayHud made: the team death
 // match's bar (both scores around the clock), TeamsUp's bar (round wins
 // around the round clock), the start countdown, the kill feed under the
-// health panel, the TeamsUp scoreboard down both edges, and the team result
+// health panel, the TeamsUp scoreboard under its bar, and the team result
 // screen. Thumbs keep the lower corners: everything here sits in the top half.
 struct TeamHudParts {
     rv::SceneObject* tdmBar = nullptr;

@@ -147,9 +147,22 @@ TEST_F(RavelinBinary, AnUnplayableMapStopsTheStartAndAnAutoplayMissionEndsInErro
     EXPECT_NE(start.exitCode, 0);
     EXPECT_EQ(start.err, validate.err) << "the same one message";
 
+    // The checks end after the first screen is up: a run that goes on to
+    // the menu, or names a map's scene, stops before either is built.
+    for (const char* args : {"--fixed-dt 0.02 --autoplay --seconds 30", "--scene Gameplay0 --frames 5"}) {
+        const RunResult late =
+            Run(std::string("--headless --set timing=1 --prefs '") + Path("p.db") + "' " + args + content,
+                "timeout 60");
+        EXPECT_EQ(late.exitCode, 1) << args;
+        EXPECT_NE(late.err.find(message), std::string::npos) << args << ": " << late.err;
+        for (const char* scene : {"MainMenu built", "Gameplay0 built"})
+            EXPECT_EQ(late.err.find(scene), std::string::npos) << args << ": " << late.err;
+    }
+
     const RunResult mission =
-        Run("--headless --mission assault:1@0 --autoplay --prefs '" + Path("p.db") + "'" + content);
+        Run("--headless --mission assault:1@0 --autoplay --prefs '" + Path("m.db") + "'" + content);
     EXPECT_NE(mission.exitCode, 0);
+    EXPECT_FALSE(fs::exists(Path("m.db"))) << "a mission on a failing map writes nothing";
     const auto line = nlohmann::json::parse(mission.out);
     EXPECT_EQ(line["outcome"], "error");
     EXPECT_NE(line["error"].get<std::string>().find("$.boxes[0]"), std::string::npos);

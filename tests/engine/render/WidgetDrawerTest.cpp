@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/TextLayout.h"
 #include "engine/render/WidgetDrawer.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/OpacityGroup.h"
@@ -127,6 +128,66 @@ TEST_F(DrawerFixture, AMenuScreenIsAHandfulOfDrawCalls) {
     if (glyphs.ok()) {
         EXPECT_LE(batch.Commands().size(), 2u);  // everything shares one atlas page
     }
+}
+
+TEST_F(DrawerFixture, ATextThatMayShrinkFitsItsBoxSmallerOrCutShort) {
+    if (!glyphs.ok()) GTEST_SKIP() << "no font on this machine";
+    Canvas& canvas = MakeCanvas();
+    WidgetRect& box = CreateWidget(canvas.Object(), "Name", {160, 40});
+    Text& name = box.Object().Add<Text>();
+    name.text = "WWWWWWWWWWWWWWWW";  // a player's longest name
+    name.fontSize = 24;
+    name.wrap = false;
+    name.alignment = Align::Left;
+    const auto rightmost = [&] {
+        Draw();
+        float right = -1e9f;
+        for (const UiVertex& v : batch.Vertices()) right = std::max(right, v.position.x);
+        return right;
+    };
+    const float boxRight = 640.0f + 80.0f;
+    struct Case {
+        float smallest;
+        bool fits;
+    };
+    // Too wide even at its smallest, it is cut short with an ellipsis.
+    for (const Case& c : {Case{1.0f, false}, Case{0.3f, true}, Case{0.9f, true}}) {
+        name.smallestScale = c.smallest;
+        EXPECT_EQ(rightmost() <= boxRight + 1.0f, c.fits) << c.smallest;
+    }
+    name.text = "Wolf";
+    name.smallestScale = 0.3f;
+    const float shortRight = rightmost();
+    name.smallestScale = 1.0f;
+    EXPECT_FLOAT_EQ(rightmost(), shortRight) << "a text that fits keeps its own size";
+}
+
+TEST_F(DrawerFixture, LargerTextGrowsOnAsManyLinesAsAtItsOwnSize) {
+    if (!glyphs.ok()) GTEST_SKIP() << "no font on this machine";
+    Canvas& canvas = MakeCanvas();
+    WidgetRect& box = CreateWidget(canvas.Object(), "Caption", {0, 0});
+    Text& caption = box.Object().Add<Text>();
+    caption.text = "x2 REWARD";
+    caption.fontSize = 30;
+    caption.alignment = Align::Center;
+    // One line at its own size with a little room, and room for two lines.
+    TextStyle style;
+    style.pixelSize = caption.fontSize;
+    style.wrap = false;
+    const float own = LayoutText(glyphs, caption.text, style, {0.0f, 0.0f}).size.x;
+    box.sizeOffset = {own + 8.0f, 120.0f};
+    const auto height = [&] {
+        Draw();
+        float top = 1e9f, bottom = -1e9f;
+        for (const UiVertex& v : batch.Vertices()) {
+            top = std::min(top, v.position.y);
+            bottom = std::max(bottom, v.position.y);
+        }
+        return bottom - top;
+    };
+    const float oneLine = height();
+    ui.SetTextScale(1.5f);
+    EXPECT_LT(height(), oneLine * 1.5f) << "still one line, not broken in two";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Utf8.h"
 #include "engine/ui/VBoxLayout.h"
 #include "tests/engine/ui/UITestSupport.h"
 
@@ -224,6 +225,25 @@ TEST_F(UIFixture, TheTextScaleMeasuresEveryTextLargerAndIsHeldToItsRange) {
         EXPECT_FLOAT_EQ(ui.TextScale(), held) << asked;
     }
     EXPECT_EQ(ui.GetTextMeasurer()(text), glm::vec2(40.0f, 20.0f));
+}
+
+TEST(ElidedText, IsCutByCodePointsWithAnEllipsisOnlyWhereItRunsOut) {
+    // Ten units a code point, the ellipsis one of them.
+    const auto widthOf = [](const std::string& s) {
+        return 10.0f * static_cast<float>(utf8::CountCodePoints(s));
+    };
+    struct Case {
+        const char* text;
+        float width;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Wolf", 40.0f, "Wolf"},                                // fits: as it is
+        {"Sergeant Adeyemi", 100.0f, "Sergeant\u2026"},         // no space left before the ellipsis
+        {"J\u00fcrgen M\u00fcller", 50.0f, "J\u00fcrg\u2026"},  // letters of two bytes cut whole
+        {"Nomad", 5.0f, "\u2026"},                              // never less than the ellipsis
+    };
+    for (const Case& c : cases) EXPECT_EQ(Elided(c.text, c.width, widthOf), c.shown) << c.text;
 }
 
 }  // namespace

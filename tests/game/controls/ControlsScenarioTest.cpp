@@ -234,6 +234,45 @@ TEST_F(ControlsScenario, TheLeftHandedMirrorPutsTheMoveStickOnTheRightForGood) {
     EXPECT_TRUE(again.Stick().floating);
 }
 
+TEST_F(ControlsScenario, WithAutoShootOnTheEditorStillShowsTheFireButtonToDrag) {
+    GC::SetintegerGameValue(GC::gameAutoShootKey, 1);
+    MissionStart game;
+    ASSERT_FALSE(game.Live("TouchFire")->IsOn()) << "auto-shoot fires for the player";
+    game.OpenEditor();
+    rv::SceneObject* preview = game.Find("Previews")->FindChild("TouchFire");
+    ASSERT_TRUE(preview->IsOnInTree());
+    EXPECT_GT(preview->Get<rv::Image>()->color.a, 0.1f);
+    const glm::vec2 from = preview->Get<rv::WidgetRect>()->ScreenRect().Center();
+    EXPECT_EQ(game.ui.WidgetAt(from), preview) << "in reach of a finger";
+    const glm::vec2 to = from + glm::vec2(-200.0f, 120.0f);
+    game.Drag(from, to);
+    EXPECT_EQ(game.Editor().Selected(), "TouchFire");
+    game.Tap("btn_Done");
+    EXPECT_FALSE(game.Live("TouchFire")->IsOn()) << "play still leaves firing to auto-shoot";
+    const float halfGrid = game.Editor().gridInches * rv::ScreenOf(game.world).dpi * 0.5f + 0.5f;
+    EXPECT_NEAR(game.Fire().TouchArea().Center().x, to.x, halfGrid) << "where it was put";
+    EXPECT_NEAR(game.Fire().TouchArea().Center().y, to.y, halfGrid);
+}
+
+TEST_F(ControlsScenario, MirroredOverThePausedMissionTheToolsMoveToTheStickSide) {
+    MissionStart game;
+    game.OpenEditor();
+    EXPECT_FALSE(game.Editor().ToolbarOnRight()) << "over the stick, clear of the fire buttons";
+    game.Tap("btn_Mirror");
+    EXPECT_TRUE(game.Editor().ToolbarOnRight()) << "the stick is on the right now";
+    const rv::Rect tools = game.Find("pnl_Tools")->Get<rv::WidgetRect>()->ScreenRect();
+    EXPECT_GT(tools.max.x, game.ScreenSize().x * 0.95f) << "in the top right corner";
+    rv::SceneObject* previews = game.Find("Previews");
+    for (size_t i = 0; i < previews->ChildCount(); ++i) {
+        const rv::SceneObject* preview = previews->Child(i);
+        if (!preview->IsOnInTree()) continue;
+        EXPECT_TRUE(tools.Intersect(preview->Get<rv::WidgetRect>()->ScreenRect()).IsEmpty())
+            << "the tools cover " << preview->name;
+    }
+    game.Tap("btn_Mirror");
+    EXPECT_FALSE(game.Editor().ToolbarOnRight()) << "and back";
+}
+
 TEST_F(ControlsScenario, TheEditorKeepsADraggedControlOnTheScreenAndResetBringsTheDefaultsBack) {
     MissionStart game;
     game.OpenEditor();

@@ -134,7 +134,10 @@ TEST_F(ModeSelection, PlayingLevelFourHandsTheMissionItsSettings) {
 TEST_F(ModeSelection, ATeamDeathMatchOpensTheLineUpAndTeamsUpGoesStraightToLoading) {
     {
         Visit v(8);
+        ASSERT_NE(v.modes->txt_LevelBriefing->text, "");
         v.modes->InitGameMode(2);
+        EXPECT_EQ(v.modes->txt_LevelDescription->text, "") << "no level of Assault under a team match";
+        EXPECT_EQ(v.modes->txt_LevelBriefing->text, "");
         v.modes->OnPlay();
         EXPECT_TRUE(GC::isTDM);
         EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 2);
@@ -166,10 +169,15 @@ TEST_F(ModeSelection, AStoredMapWithoutAGameplaySceneFallsBackToTheFirstMap) {
     EXPECT_EQ(v.game.world.ActiveSceneName(), "Gameplay0");
 }
 
-TEST_F(ModeSelection, ComingBackAfterChoosingAnotherMapShowsThatMapsProgress) {
+TEST_F(ModeSelection, ComingBackAfterChoosingAnotherMapShowsThatMapsProgressAndBriefing) {
     GC::SetintegerGameValue("Assault_1_clearedLevel", 6);
     Visit v(3);
+    const GameContent& content = test::ShippedContent();
+    auto briefing = [&](size_t level, size_t map) {
+        return content.briefings.For(content.modes, 1, level, content.maps.at(map));
+    };
     EXPECT_EQ(v.modes->txt_ModeLevels->text, "3/24");
+    EXPECT_EQ(v.modes->txt_LevelBriefing->text, briefing(3, 0));
     UIManager::Instance()->GoBack();
     v.game.Step(0.6f);
     GC::SetintegerGameValue(GC::gameSelectedEnvironment, 1);
@@ -178,6 +186,10 @@ TEST_F(ModeSelection, ComingBackAfterChoosingAnotherMapShowsThatMapsProgress) {
     EXPECT_EQ(v.modes->txt_ModeLevels->text, "6/24");
     EXPECT_EQ(v.modes->selectedLevelIndex, 7);
     EXPECT_FALSE(v.Item(7).IsLocked());
+    EXPECT_EQ(v.modes->txt_LevelBriefing->text, briefing(6, 1));
+    EXPECT_NE(briefing(6, 1), briefing(6, 0)) << "each map has its own";
+    v.game.Tap(v.Item(4).btn_Level->Object());
+    EXPECT_EQ(v.modes->txt_LevelBriefing->text, briefing(3, 1));
 }
 
 TEST_F(ModeSelection, AStoredModeOrMapOutOfRangeFallsBackWithOneLogLine) {
@@ -227,6 +239,28 @@ TEST_F(ModeSelection, SaysWhichWeaponTheMissionHandsAndLeadsAPlayerWithoutOneToT
         }
         if (c.owned) GC::SetintegerGameValue(c.owned, 0);
     }
+}
+
+// Only the wave modes arm a super power in their missions; a sniper mission
+// and the team matches would offer a choice that does nothing.
+TEST_F(ModeSelection, TheSuperPowerChoiceShowsOnlyForModesThatArmOne) {
+    Visit v(8);
+    auto* choice = v.game.world.FindComponent<UISuperPowerChoice>(true);
+    ASSERT_NE(choice, nullptr);
+    const rv::SceneObject& power = choice->btn_SuperPower->Object();
+    EXPECT_TRUE(power.IsOnInTree()) << "Assault, stored as the last mode";
+    const struct {
+        int mode;
+        bool shown;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {4, true}, {5, false}, {1, true}};
+    for (const auto& c : cases) {
+        v.modes->InitGameMode(c.mode);
+        EXPECT_EQ(power.IsOnInTree(), c.shown) << "mode " << c.mode;
+    }
+    // A locked mode shows no choice either.
+    GC::SetintegerGameValue("Assault_0_clearedLevel", 4);
+    v.modes->InitGameMode(3);
+    EXPECT_FALSE(power.IsOnInTree());
 }
 
 TEST_F(ModeSelection, ChoosingAdrenalineMakesTheNextMissionArmIt) {

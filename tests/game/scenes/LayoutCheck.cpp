@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <optional>
 
 #include "engine/input/TouchButton.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/TextGrowth.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/runtime/SceneObject.h"
@@ -81,6 +83,12 @@ bool TakesTouches(const rv::WidgetNode& node) {
     return false;
 }
 
+// `outer` holds `inner` whole, give or take rounding.
+bool Holds(const rv::Rect& outer, const rv::Rect& inner) {
+    return inner.min.x >= outer.min.x - kSlackPixels && inner.min.y >= outer.min.y - kSlackPixels &&
+           inner.max.x <= outer.max.x + kSlackPixels && inner.max.y <= outer.max.y + kSlackPixels;
+}
+
 bool IsButton(const rv::SceneObject& object) {
     return object.Get<rv::Button>() || object.Get<rv::TouchButton>();
 }
@@ -105,14 +113,52 @@ struct LayoutCheck::Fonts {
     rv::GlyphCache glyphs{atlas};
 
     glm::vec2 Measure(const rv::Text& text, float pixelsPerUnit, glm::vec2 box, bool wrap) {
+        return MeasureAt(text, PixelSize(text, pixelsPerUnit), box, wrap);
+    }
+
+    // As the renderer draws it: at the player's text size, grown only as far
+    // as its box allows, a step at a time back to its own size, and a text
+    // that may shrink on down to its smallest.
+    glm::vec2 MeasureDrawn(const rv::Text& text, float pixelsPerUnit, float textScale, glm::vec2 box) {
+        const int own = PixelSize(text, pixelsPerUnit);
+        const int grown = PixelSize(text, pixelsPerUnit * textScale);
+        const float smallest =
+            std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
+        const int least = PixelSize(text, pixelsPerUnit * smallest);
+        const float ownHeight = MeasureAt(text, own, box, text.wrap).y;
+        // Grown, on no more lines than at its own size.
+        const auto fitsAt = [&](int p, glm::vec2 size) {
+            const float sameLines =
+                ownHeight * static_cast<float>(p) / static_cast<float>(own) * 1.15f + 1.0f;
+            return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f && (p <= own || size.y <= sameLines);
+        };
+        const int pixels = rv::DrawnPixelSize(
+            own, grown, least, [&](int p) { return fitsAt(p, MeasureAt(text, p, box, text.wrap)); });
+        glm::vec2 size = MeasureAt(text, pixels, box, text.wrap);
+        const auto fits = [&] { return fitsAt(pixels, size); };
+        if (smallest < 1.0f && !text.wrap && !fits()) {
+            const std::string shown = rv::Elided(text.text, box.x + 0.5f, [&](const std::string& s) {
+                return MeasureAt(text, pixels, box, false, s).x;
+            });
+            size = MeasureAt(text, pixels, box, false, shown);
+        }
+        return size;
+    }
+
+  private:
+    static int PixelSize(const rv::Text& text, float pixelsPerUnit) {
+        return std::max(rv::GlyphCache::kMinPixelSize,
+                        static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit)));
+    }
+    // `shown`: what is drawn in place of the text's own words (a name cut short).
+    glm::vec2 MeasureAt(const rv::Text& text, int pixelSize, glm::vec2 box, bool wrap,
+                        const std::optional<std::string>& shown = std::nullopt) {
         rv::TextStyle style;
-        style.pixelSize =
-            std::max(rv::GlyphCache::kMinPixelSize,
-                     static_cast<int>(std::lround(static_cast<float>(text.fontSize) * pixelsPerUnit)));
+        style.pixelSize = pixelSize;
         style.bold = text.bold || text.font.find("Bold") != std::string::npos;
         style.wrap = wrap;
         style.lineSpacing = text.lineSpacing;
-        const glm::vec2 size = rv::LayoutText(glyphs, text.text, style, box).size;
+        const glm::vec2 size = rv::LayoutText(glyphs, shown ? *shown : text.text, style, box).size;
         atlas.TakeUploads();  // the pixels are never drawn here
         return size;
     }
@@ -133,11 +179,16 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
     std::vector<std::string> faults;
     ui.RunLayout();
     const rv::Rect screen{{0.0f, 0.0f}, shape.pixels};
-    const float screenArea = shape.pixels.x * shape.pixels.y;
+    // Widget space has y up: the top inset comes off the top.
+    const rv::Rect safe{{shape.insets.x, shape.insets.w},
+                        shape.pixels - glm::vec2(shape.insets.z, shape.insets.y)};
+    // What a notch leaves counts as the whole screen for shades and pads.
+    const float screenArea = safe.Width() * safe.Height();
     std::vector<Target> targets;
     std::map<const rv::SceneObject*, float> areaOf;
     std::vector<Curtain> curtains;
     std::vector<Target> pictures;  // visible images, which may lie over a target
+    std::vector<Target> letters;   // where each text's letters are drawn
     size_t order = 0;
     // Copied: the hit tests below resolve the layers again.
     const std::vector<rv::CanvasLayer> layers = ui.Resolve();
@@ -151,7 +202,7 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             if (node.image && node.color.a * node.opacity > 0.05f)
                 pictures.push_back({&node, visible, order, layerIndex});
             if (node.visual && node.visual->takesPointer && node.blocksPointer &&
-                visible.Intersect(screen).Width() * visible.Intersect(screen).Height() >= 0.9f * screenArea)
+                visible.Intersect(safe).Width() * visible.Intersect(safe).Height() >= 0.9f * screenArea)
                 curtains.push_back({node.object, order});
             if (visible.IsEmpty() || node.opacity <= 0.01f) continue;
             const std::string name = PathOf(*node.object);
@@ -165,7 +216,17 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             }
             if (hasText && !node.rect.IsEmpty()) {
                 const glm::vec2 box = node.rect.Size();
-                const glm::vec2 need = m_fonts->Measure(*node.text, node.scale.y, box, node.text->wrap);
+                const glm::vec2 need = m_fonts->MeasureDrawn(*node.text, node.scale.y, ui.TextScale(), box);
+                // Where the letters are, placed in the box as its alignment puts them.
+                const glm::vec2 at{rv::HorizontalFraction(node.text->alignment),
+                                   rv::VerticalFraction(node.text->alignment)};
+                const glm::vec2 min = node.rect.min + (box - need) * at;
+                // A line's box runs a little above the capitals and below
+                // most letters; the letters themselves are what may touch.
+                const float room = 0.15f * static_cast<float>(node.text->fontSize) * node.scale.y;
+                const rv::Rect lines{min + glm::vec2(0.0f, room), min + need - glm::vec2(0.0f, room)};
+                const rv::Rect ink = node.clipped ? lines.Intersect(node.clip) : lines;
+                if (!ink.IsEmpty()) letters.push_back({&node, ink, order, layerIndex});
                 // A line's leading may pass the box; a glyph running out may not.
                 const float leading = 0.3f * static_cast<float>(node.text->fontSize) * node.scale.y;
                 if (need.x > box.x + kSlackPixels || need.y > box.y + leading + kSlackPixels)
@@ -214,19 +275,33 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             }
         if (reached == 0 && behindScreen) continue;
         reachable.push_back(&target);
+        const rv::Rect inside = target.visible.Intersect(safe);
+        if (target.visible.Width() - inside.Width() > kSlackPixels ||
+            target.visible.Height() - inside.Height() > kSlackPixels)
+            faults.push_back("in the notch's inset: " + PathOf(*target.node->object) + " " +
+                             Describe(target.visible));
         // A picture over a control hides it even where touches pass through;
         // one on a canvas below is hidden by the control, text and all. A
         // picture earlier on the control's own canvas is its backdrop.
         for (const Target& picture : pictures) {
             const rv::SceneObject& over = *picture.node->object;
             const rv::SceneObject& control = *target.node->object;
-            if (&over == &control || over.IsDescendantOf(control) || control.IsDescendantOf(over)) continue;
-            if (picture.order < target.order && picture.layer == target.layer) continue;
+            if (&over == &control || over.IsDescendantOf(control)) continue;
             if (curtained(picture)) continue;
             if (picture.visible.Width() * picture.visible.Height() >= 0.9f * screenArea) continue;
             const rv::Rect both = picture.visible.Intersect(target.visible);
-            if (both.Width() > kSlackPixels && both.Height() > kSlackPixels)
+            if (both.Width() <= kSlackPixels || both.Height() <= kSlackPixels) continue;
+            const bool onIt = control.IsDescendantOf(over);
+            if (!onIt && (picture.order > target.order || picture.layer != target.layer)) {
                 faults.push_back("lies on a picture: " + PathOf(control) + " and " + PathOf(over));
+                continue;
+            }
+            // A backdrop, its own panel too, holds the control whole; one it
+            // half lies on (a panel it runs out of, a bar it runs into) is a
+            // fault to the eye.
+            if (!Holds(picture.visible, target.visible) && !Holds(target.visible, picture.visible))
+                faults.push_back("lies across a picture's edge: " + PathOf(control) + " and " + PathOf(over) +
+                                 " " + Describe(both));
         }
         // Measured whole: a button half scrolled out of its list is as big as ever.
         const rv::Rect& whole = target.node->rect;
@@ -241,6 +316,31 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             for (const std::string& by : coveredBy) list += (list.empty() ? "" : ", ") + by;
             faults.push_back(std::string(reached == 0 ? "covered: " : "partly covered: ") +
                              PathOf(*target.node->object) + " by " + list);
+        }
+    }
+    // Letters run into a picture that is not behind them whole (an icon
+    // beside its caption, the edge of a panel or a bar).
+    const auto drawnOver = [](const Target& picture, const Target& text) {
+        return picture.layer > text.layer || (picture.layer == text.layer && picture.order > text.order);
+    };
+    for (const Target& text : letters) {
+        if (curtained(text)) continue;
+        const rv::SceneObject& words = *text.node->object;
+        // Letters under a solid cover (a locked level's shutter) are not seen.
+        const bool hidden = std::any_of(pictures.begin(), pictures.end(), [&](const Target& cover) {
+            return drawnOver(cover, text) && cover.node->color.a * cover.node->opacity >= 0.9f &&
+                   Holds(cover.visible, text.visible) && !words.IsDescendantOf(*cover.node->object);
+        });
+        if (hidden) continue;
+        for (const Target& picture : pictures) {
+            const rv::SceneObject& image = *picture.node->object;
+            if (&image == &words || words.IsDescendantOf(image) || image.IsDescendantOf(words)) continue;
+            if (curtained(picture) || Holds(picture.visible, text.visible)) continue;
+            if (picture.visible.Width() * picture.visible.Height() >= 0.9f * screenArea) continue;
+            const rv::Rect both = picture.visible.Intersect(text.visible);
+            if (both.Width() > kSlackPixels && both.Height() > kSlackPixels)
+                faults.push_back("text touches a picture: " + PathOf(words) + " \"" + text.node->text->text +
+                                 "\" and " + PathOf(image) + " " + Describe(both));
         }
     }
     // A curtain nobody can see, or one left over a screen, would leave the

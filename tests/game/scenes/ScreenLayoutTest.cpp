@@ -6,18 +6,27 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/controls/ControlsEditor.h"
+#include "game/core/AccessibilitySettings.h"
+#include "game/core/ControlSettings.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/GameContent.h"
+#include "game/menus/LeaderBoardController.h"
+#include "game/menus/UIModeSelection.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
+#include "game/store/AdsManager.h"
 #include "game/teams/TDMCompleteScreen.h"
 #include "game/teams/TeamLineUp.h"
+#include "game/ui/NamePrompt.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/UIScreenType.h"
 #include "tests/game/scenes/LayoutCheck.h"
@@ -41,30 +50,11 @@ struct StillToMend {
         return at == screen && (std::string(" ") + shapes + " ").find(" " + shape + " ") != std::string::npos;
     }
 };
-const std::vector<StillToMend> kStillToMend = {
-    {"CampanionSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"DailyRewards", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EditorFromPause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EditorFromSettings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EnvironmentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"LeaderBoard", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"LevelSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MainMenu", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MissionHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ModeSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"OpenentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Pause", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"PlayerSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Popup", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Profile", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultFailed", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultTeam", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ResultWon", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Settings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Store", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"TeamHud", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"WeaponSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-};
+const std::vector<StillToMend> kStillToMend = {};
+
+// A player's name as wide as one can be typed.
+constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
+static_assert(std::char_traits<char>::length(kWidestName) == kPlayerNameMaxLength);
 
 // One world per shape: the screens of a test are visited in turn, as a
 // player walks from one to the next.
@@ -79,11 +69,17 @@ struct Walk {
     std::vector<std::string> failures;
     std::vector<std::string> known;
 
-    explicit Walk(const ScreenShape& s)
+    // `textSize`: the player's text size step, as the accessibility page stores it.
+    explicit Walk(const ScreenShape& s, int textSize = 0)
         : shape(s), game({.seed = 5, .frameSeconds = 0.02f, .memoryStore = false}), ui(game.UI()) {
         GC::ClearCarriedValues();
+        AccessibilitySettings a11y = AccessibilitySettings::Read();
+        a11y.textSize = textSize;
+        a11y.Write();
+        ui.SetTextScale(a11y.TextScale());
         ui.SetScreen(shape.pixels, shape.Dpi());
         check.InstallMeasurer(ui);
+        EXPECT_FLOAT_EQ(ui.TextScale(), a11y.TextScale()) << "the check measures what is drawn";
     }
     ~Walk() { GC::ClearCarriedValues(); }
 
@@ -134,10 +130,9 @@ struct Walk {
     UIManager& Manager() { return *UIManager::Instance(); }
 };
 
-struct ScreenLayout : ::testing::TestWithParam<ScreenShape> {};
-
-TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
-    Walk walk(GetParam());
+// Every menu screen, the main menu's gift offer, the popup and the pages of
+// the settings screen, in turn.
+void WalkTheMenu(Walk& walk) {
     ASSERT_TRUE(walk.game.Open("MainMenu"));
     walk.game.Step(1.0f);
     for (UIScreenType type : AllUIScreenTypes()) {
@@ -146,8 +141,29 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
         // The loading screen and the line-up being drawn wait for nobody's touch.
         walk.Look(MemberName(type), type != UIScreenType::Loading && type != UIScreenType::TDMTeams);
     }
+    // The rankings as an answered connection test shows them, with the
+    // player's own row under the list.
+    walk.Manager().GoToScreen(UIScreenType::LeaderBoard);
+    walk.game.Step(1.0f);
+    LeaderBoardController* board = walk.game.world.FindComponent<LeaderBoardController>(true);
+    ASSERT_NE(board, nullptr);
+    board->Abandon();
+    board->isDataLoaded = true;
+    if (rv::SceneObject* notice = board->loading.Get()) notice->SetOn(false);
+    if (rv::SceneObject* notice = board->internetMessage.Get()) notice->SetOn(false);
+    // A player far down the list: a rank of seven figures and a long count.
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gamePlayerHSRank, 1234567);
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameHeadShotsKey, 987654);
+    board->ShowLeaderBoard(2);
+    ASSERT_GT(board->pnl_ItemShowCase[2]->Object().ChildCount(), 4u);
+    walk.Look("LeaderBoardRows");
     walk.Manager().GoToScreen(UIScreenType::MainMenu);
     walk.game.Step(1.0f);
+    rv::SceneObject* gift = walk.game.Find("pnl_FreeGift");
+    ASSERT_NE(gift, nullptr);
+    gift->SetOn(true);
+    walk.Look("MainMenuGift");
+    walk.Tap("btn_CloseGift");
     walk.Manager().ShowPopup(UIPopupType::ThreeButtonPopup, "Title",
                              "A text of two lines\nfor the popup's box.",
                              {{"One", [] {}}, {"Two", [] {}}, {"Three", [] {}}});
@@ -157,19 +173,57 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
     walk.game.Step(1.0f);
     walk.Manager().GoToScreen(UIScreenType::Settings);
     walk.game.Step(1.0f);
+    walk.Tap("btn_Accessibility");
+    walk.Look("SettingsAccessibility");
+    walk.Tap("btn_AccessibilityDone");
+    walk.Tap("btn_Keys");
+    walk.Look("SettingsKeys");
+    walk.Tap("btn_KeysDone");
+}
+
+struct ScreenLayout : ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
+    Walk walk(GetParam());
+    WalkTheMenu(walk);
     walk.Tap("btn_Controls");
     ASSERT_TRUE(walk.game.world.FindComponent<ControlsEditor>(true)->IsOpen());
     walk.Look("EditorFromSettings");
     walk.Report();
 }
 
-TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
-    Walk walk(GetParam());
+// The player's largest text size grows every text as far as its box allows,
+// and the lists and fitted boxes measured with it still hold.
+TEST_P(ScreenLayout, EveryMenuScreenHoldsAtTheLargestTextSize) {
+    // Stored, as the accessibility page stores it: the settings screen
+    // applies the stored size whenever it is built.
+    Walk walk(GetParam(), AccessibilitySettings::kLargest);
+    WalkTheMenu(walk);
+    EXPECT_FLOAT_EQ(walk.ui.TextScale(), AccessibilitySettings::Read().TextScale());
+    walk.Report();
+}
+
+// A phone held with its notch on the left and round corners on the right: no
+// menu button, tab or tile may lie in them.
+TEST(ScreenLayoutWithANotch, EveryMenuTouchKeepsOutOfTheInsets) {
+    static const ScreenShape notched{"19.5:9 notch", {2340.0f, 1080.0f}, {132.0f, 0.0f, 88.0f, 0.0f}};
+    Walk walk(notched);
+    walk.ui.SetSafeArea(notched.insets);
+    WalkTheMenu(walk);
+    walk.Report();
+}
+
+// The mission's screens, also at the largest text size a player can choose.
+struct MissionLayout : ::testing::TestWithParam<std::tuple<ScreenShape, int>> {};
+
+TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     GC::SetintegerGameValue(GC::gameModeKey, 1);
     GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
     GC::SetintegerGameValue(GC::gameLevelMinimumReward, 10);
+    GC::SetStringGameKeyValue(GC::gamePlayerNameKey, kWidestName);
     GC::gameWeapons = walk.game.content.weapons;
     ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
     // The start: the fade is over and the first wave's message is up.
@@ -196,15 +250,37 @@ TEST_P(ScreenLayout, TheMissionHudPauseEditorAndResultsHold) {
     GamePlayController& again = *GamePlayController::Instance();
     MissionComplete& won = *again.Wiring().scrnMissionComplete;
     again.InitUIAccordingToMissionState(MissionState::completed);
+    // With all it can show: a video ready to double the reward, a bank full
+    // enough to break.
+    AdsManager* ads = AdsManager::Instance();
+    ASSERT_NE(ads, nullptr);
+    ads->rewardedAvailable = true;
+    GC::SetintegerGameValue(GC::gameTreasureBankKey, 800);
     won.Object().SetOn(true);
     won.InitStatsMissionComplete(12, 3, 10);
     walk.game.Step(1.0f);
+    ASSERT_TRUE(won.btn_DoubleReward->IsOn());
+    ASSERT_TRUE(won.treasureBank.btn_BreakTreasureBank->Object().IsOn());
     walk.Look("ResultWon");
     walk.Report();
 }
 
-TEST_P(ScreenLayout, TheTeamResultHolds) {
-    Walk walk(GetParam());
+TEST_P(MissionLayout, TheMirroredMissionHudHolds) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    rv::World& world = walk.game.world;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::SetintegerGameValue(ControlSettings::leftHandedKey, 1);
+    GC::gameWeapons = walk.game.content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(2.0f);
+    walk.Look("MissionHudMirrored");
+    walk.Report();
+}
+
+TEST_P(MissionLayout, TheTeamHudAndResultHold) {
+    Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     constexpr int kTdmMode = 2;
@@ -213,12 +289,27 @@ TEST_P(ScreenLayout, TheTeamResultHolds) {
     GC::isTDM = true;
     GC::gameWeapons = walk.game.content.weapons;
     LineUpSources sources;
-    sources.playerName = "Tester";
+    sources.playerName = kWidestName;
     sources.playerFlag = "spr_Flag_Test";
     sources.playerAvatar = "spr_Avatar_00";
     sources.flags = {"spr_Flag_A", "spr_Flag_B"};
     sources.avatars = {"spr_Avatar_01", "spr_Avatar_02"};
-    const LineUp line = MakeLineUp(true, walk.game.content.teams, sources, world.GetRandom());
+    LineUp line = MakeLineUp(true, walk.game.content.teams, sources, world.GetRandom());
+    // Every name as long as the content makes one.
+    const auto longest = [](const std::vector<std::string>& names) {
+        return *std::max_element(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
+            return a.size() < b.size();
+        });
+    };
+    for (size_t i = 1; i < line.teamA.size(); ++i)
+        line.teamA[i].name = longest(walk.game.content.teams.playerTeam.members);
+    for (TDMMemberStats& member : line.teamB) member.name = longest(walk.game.content.teams.botNames);
+    // And figures as long as a match gives: a ratio of seven digits, a
+    // player's kills and gold in the hundreds and thousands.
+    line.teamA[0].kills = 999;
+    line.teamA[0].deaths = 7;
+    line.teamB[0].kills = 2;
+    line.teamB[0].deaths = 3;
     GC::teamAData = line.teamA;
     GC::teamBData = line.teamB;
     ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
@@ -230,7 +321,77 @@ TEST_P(ScreenLayout, TheTeamResultHolds) {
     walk.game.Step(12.0f);
     ASSERT_TRUE(c.Wiring().screen_TDMCompleted->Object().IsOn());
     walk.Look("ResultTeam");
+
+    // TeamsUp's first round, once both teams are on the scoreboard.
+    constexpr int kTeamsUpMode = 5;
+    GC::SetintegerGameValue(GC::gameModeKey, kTeamsUpMode);
+    GC::SetintegerGameValue(GC::gameTeamsRoundKey, 0);
+    GC::isTDM = false;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(6.0f);
+    ASSERT_EQ(GamePlayController::Instance()->Wiring().pnl_TeamBMembersShowcase->ChildCount(),
+              line.teamB.size());
+    walk.Look("TeamsUpHud");
     walk.Report();
+}
+
+// Every briefing the mission radio can type, on every map, stays inside its
+// panel: a place name from a map makes a line longer than it reads in the
+// table.
+TEST_P(ScreenLayout, EveryBriefingFitsTheMissionsPanel) {
+    Walk walk(GetParam());
+    rv::World& world = walk.game.world;
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::gameWeapons = content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(2.0f);
+    GamePlayController& c = *GamePlayController::Instance();
+    rv::Text& typed = *c.Wiring().txt_LevelMessage;
+    c.StopAllSequences();  // the panel stays up with the text it is given
+    std::set<std::string> briefings;
+    for (size_t m = 0; m < content.modes.size(); ++m)
+        for (size_t l = 0; l < content.modes[m].levels.size(); ++l)
+            for (const MapContent& map : content.maps)
+                briefings.insert(content.briefings.For(content.modes, static_cast<int>(m), l, map));
+    ASSERT_GT(briefings.size(), 100u);
+    for (const std::string& briefing : briefings) {
+        typed.text = briefing;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find("txt_LevelMessage") != std::string::npos) ADD_FAILURE() << fault;
+    }
+}
+
+// The mode screen's lines that change with the level, the map and the
+// moment: each level's briefing on each map and each tip stay in their boxes.
+TEST_P(ScreenLayout, EveryBriefingAndTipFitsTheModeScreen) {
+    Walk walk(GetParam());
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(walk.game.Open("MainMenu"));
+    walk.game.Step(1.0f);
+    walk.Manager().GoToScreen(UIScreenType::ModeSelection);
+    walk.game.Step(1.0f);
+    auto* modes = walk.game.world.FindComponent<UIModeSelection>(true);
+    ASSERT_NE(modes, nullptr);
+    std::vector<std::pair<rv::Text*, std::string>> lines;
+    for (const UIGameMode& mode : modes->gameModes)
+        for (const UILevelData& level : mode.levels)
+            for (const std::string& briefing : level.briefings)
+                lines.emplace_back(modes->txt_LevelBriefing.Get(), briefing);
+    for (const std::string& tip : content.menu.tips) lines.emplace_back(modes->txt_Tips.Get(), tip);
+    ASSERT_GT(lines.size(), 200u);
+    modes->StopAllSequences();  // the tips' own turn would change the line under test
+    std::set<std::string> seen;
+    for (const auto& [text, line] : lines) {
+        if (!seen.insert(line).second) continue;
+        text->text = line;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find(text->Object().name) != std::string::npos) ADD_FAILURE() << fault;
+    }
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
@@ -240,6 +401,17 @@ std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Landscape, ScreenLayout, ::testing::ValuesIn(LayoutShapes()), ShapeName);
+
+std::string ShapeAndTextName(const ::testing::TestParamInfo<std::tuple<ScreenShape, int>>& param) {
+    const glm::vec2 px = std::get<0>(param.param).pixels;
+    return std::to_string(static_cast<int>(px.x)) + "x" + std::to_string(static_cast<int>(px.y)) +
+           (std::get<1>(param.param) > 0 ? "_LargeText" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Landscape, MissionLayout,
+                         ::testing::Combine(::testing::ValuesIn(LayoutShapes()),
+                                            ::testing::Values(0, AccessibilitySettings::kLargest)),
+                         ShapeAndTextName);
 
 }  // namespace
 }  // namespace game::test
