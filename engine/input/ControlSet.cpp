@@ -21,27 +21,40 @@ void Put(Pairs& pairs, InputSource source, float value) {
     }
 }
 
+// The index of `name`, a new one (with a fresh state) when it is not known yet.
+template <class States>
+uint32_t IndexOf(std::map<std::string, uint32_t, std::less<>>& index, States& states, std::string_view name) {
+    auto it = index.find(name);
+    if (it != index.end()) return it->second;
+    const auto slot = static_cast<uint32_t>(states.size());
+    states.emplace_back();
+    index.emplace(std::string(name), slot);
+    return slot;
+}
+
 }  // namespace
 
 ControlSet::ControlSet() {
-    for (std::string_view name : controls::ButtonNames()) m_buttons.try_emplace(std::string(name));
-    for (std::string_view name : controls::AxisNames()) m_axes.try_emplace(std::string(name));
+    for (std::string_view name : controls::ButtonNames()) HandleOfButton(name);
+    for (std::string_view name : controls::AxisNames()) HandleOfAxis(name);
 }
 
-ControlSet::ButtonState& ControlSet::ButtonNamed(std::string_view name) {
-    auto it = m_buttons.find(name);
-    if (it == m_buttons.end()) it = m_buttons.try_emplace(std::string(name)).first;
-    return it->second;
+ButtonHandle ControlSet::HandleOfButton(std::string_view button) {
+    return {IndexOf(m_buttonIndex, m_buttons, button)};
 }
 
-ControlSet::AxisState& ControlSet::AxisNamed(std::string_view name) {
-    auto it = m_axes.find(name);
-    if (it == m_axes.end()) it = m_axes.try_emplace(std::string(name)).first;
-    return it->second;
+ButtonHandle ControlSet::KnownButton(std::string_view button) const {
+    auto it = m_buttonIndex.find(button);
+    return it != m_buttonIndex.end() ? ButtonHandle{it->second} : ButtonHandle{};
 }
 
-void ControlSet::Hold(std::string_view button, InputSource source, bool held) {
-    ButtonState& b = ButtonNamed(button);
+AxisHandle ControlSet::HandleOfAxis(std::string_view axis) {
+    return {IndexOf(m_axisIndex, m_axes, axis)};
+}
+
+void ControlSet::Hold(ButtonHandle button, InputSource source, bool held) {
+    if (button.index >= m_buttons.size()) return;
+    ButtonState& b = m_buttons[button.index];
     auto it = std::find(b.holders.begin(), b.holders.end(), source);
     if (held && it == b.holders.end()) {
         if (b.holders.empty()) ++b.downs;
@@ -51,16 +64,16 @@ void ControlSet::Hold(std::string_view button, InputSource source, bool held) {
     }
 }
 
-void ControlSet::SetAxis(std::string_view axis, InputSource source, float value) {
-    Put(AxisNamed(axis).values, source, value);
+void ControlSet::SetAxis(AxisHandle axis, InputSource source, float value) {
+    if (axis.index < m_axes.size()) Put(m_axes[axis.index].values, source, value);
 }
 
 void ControlSet::SetAxisRate(std::string_view axis, InputSource source, float perSecond) {
-    Put(AxisNamed(axis).rates, source, perSecond);
+    Put(m_axes[HandleOfAxis(axis).index].rates, source, perSecond);
 }
 
-void ControlSet::AddAxisDelta(std::string_view axis, float delta) {
-    AxisNamed(axis).delta += delta;
+void ControlSet::AddAxisDelta(AxisHandle axis, float delta) {
+    if (axis.index < m_axes.size()) m_axes[axis.index].delta += delta;
 }
 
 void ControlSet::Release(InputSource source) {
@@ -68,22 +81,22 @@ void ControlSet::Release(InputSource source) {
 }
 
 void ControlSet::ReleaseIf(const std::function<bool(InputSource)>& which) {
-    for (auto& [name, b] : m_buttons) std::erase_if(b.holders, which);
-    for (auto& [name, a] : m_axes) {
+    for (ButtonState& b : m_buttons) std::erase_if(b.holders, which);
+    for (AxisState& a : m_axes) {
         std::erase_if(a.values, [&](const auto& p) { return which(p.first); });
         std::erase_if(a.rates, [&](const auto& p) { return which(p.first); });
     }
 }
 
 void ControlSet::Latch(float seconds) {
-    for (auto& [name, b] : m_buttons) {
+    for (ButtonState& b : m_buttons) {
         const bool held = !b.holders.empty() || b.downs > 0;
         b.pressed = b.downs > 0;
         b.released = b.held && !held;
         b.held = held;
         b.downs = 0;
     }
-    for (auto& [name, a] : m_axes) {
+    for (AxisState& a : m_axes) {
         float lasting = 0.0f;
         for (const auto& [source, v] : a.values) lasting += v;
         float moved = a.delta;
@@ -94,8 +107,8 @@ void ControlSet::Latch(float seconds) {
 }
 
 const ControlSet::ButtonState* ControlSet::FindButton(std::string_view name) const {
-    auto it = m_buttons.find(name);
-    if (it != m_buttons.end()) return &it->second;
+    auto it = m_buttonIndex.find(name);
+    if (it != m_buttonIndex.end()) return &m_buttons[it->second];
     WarnUnknown(name, "button");
     return nullptr;
 }
@@ -116,8 +129,8 @@ bool ControlSet::Released(std::string_view button) const {
 }
 
 float ControlSet::Axis(std::string_view axis) const {
-    auto it = m_axes.find(axis);
-    if (it != m_axes.end()) return it->second.value;
+    auto it = m_axisIndex.find(axis);
+    if (it != m_axisIndex.end()) return m_axes[it->second].value;
     WarnUnknown(axis, "axis");
     return 0.0f;
 }

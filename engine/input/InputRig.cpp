@@ -39,7 +39,9 @@ bool IsDesktopSource(InputSource s) {
 }  // namespace
 
 InputRig::InputRig(World* world)
-    : m_world(world), m_keyBindings(DefaultKeyBindings().begin(), DefaultKeyBindings().end()) {}
+    : m_world(world), m_keyBindings(DefaultKeyBindings().begin(), DefaultKeyBindings().end()) {
+    m_deviceBack = m_controls.HandleOfButton(c::DeviceBack);
+}
 
 void InputRig::SetKeyBindings(std::vector<KeyBinding> keys) {
     // A key held now would otherwise stay held under an action it no longer has.
@@ -208,7 +210,7 @@ void InputRig::EndFrame(float seconds) {
 }
 
 bool InputRig::BackKeyReleased() const {
-    return m_controls.Released(c::DeviceBack);
+    return m_controls.Released(m_deviceBack);
 }
 
 void InputRig::OnKey(const SDL_KeyboardEvent& key) {

@@ -171,6 +171,7 @@ class InputRig : public Subsystem {
     bool m_gamepadsEnabled = false;
     const UISystem* m_listenedUi = nullptr;  // told about text fields
     ControlSet m_controls;
+    ButtonHandle m_deviceBack;
     glm::ivec2 m_windowSize{0, 0};  // unknown until a window says
     bool m_pointerLocked = false;   // in effect
     bool m_lockWanted = false;

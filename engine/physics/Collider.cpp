@@ -221,7 +221,12 @@ bool Collider::SyncFromObject(WorldMatrixCache& matrices, bool stepNext) {
         Object().layer != b.layer)
         return false;
     if (b.rigidBody && b.rigidBody->Settings() != b.settings) return false;
-    const glm::mat4 matrix = matrices.Of(Object());
+    // Most colliders (the map's) never move: their placement stamps answer
+    // without a matrix being made.
+    const SceneObject& object = Object();
+    if (matrices.StampOf(object) <= b.placedStamp) return true;
+    b.placedStamp = object.GetWorld().PlacementStampNow();
+    const glm::mat4 matrix = matrices.Of(object);
     if (matrix == b.placedFrom) return true;
     const glm::vec3 c0(matrix[0]), c1(matrix[1]), c2(matrix[2]);
     const glm::vec3 scale(glm::length(c0), glm::length(c1), glm::length(c2));

@@ -20,6 +20,9 @@ struct Collider::Body {
     RigidBody* rigidBody = nullptr;  // set on the carrier of a RigidBody
     BodyKind kind = BodyKind::Static;
     glm::mat4 placedFrom{0.0f};  // the object matrix of the last placement
+    // The World's placement stamp count when placedFrom was last checked: a
+    // body whose object and ancestors carry no newer stamp has not moved.
+    uint64_t placedStamp = 0;
     glm::vec3 scale{1.0f};
     ShapeSignature signature{};
     glm::vec3 center{0.0f};

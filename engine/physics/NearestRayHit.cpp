@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 namespace rv {
@@ -217,7 +218,13 @@ bool QuerySees(const btBroadphaseProxy* proxy, LayerMask mask, TriggerHits trigg
 bool NearestRayHit(btCollisionWorld& world, const btVector3& origin, const btVector3& unitDirection,
                    btScalar maxDistance, LayerMask mask, TriggerHits triggers, RayHitResult& out) {
     NearestRay ray(origin, unitDirection, maxDistance, mask, triggers);
-    if (const auto* dbvt = dynamic_cast<const btDbvtBroadphase*>(world.getBroadphase())) {
+    // Told by the type_info's address first: a dynamic_cast into Bullet's
+    // library compares class names on every ray.
+    const btBroadphaseInterface* broadphase = world.getBroadphase();
+    const auto* dbvt = &typeid(*broadphase) == &typeid(btDbvtBroadphase)
+                           ? static_cast<const btDbvtBroadphase*>(broadphase)
+                           : dynamic_cast<const btDbvtBroadphase*>(broadphase);
+    if (dbvt) {
         thread_local std::vector<std::pair<const btDbvtNode*, btScalar>> stack;
         WalkNearestFirst(dbvt->m_sets[0], ray, stack);
         WalkNearestFirst(dbvt->m_sets[1], ray, stack);

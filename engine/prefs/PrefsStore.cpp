@@ -103,6 +103,7 @@ std::string PrefsStore::GetText(std::string_view key) const {
 }
 
 void PrefsStore::SetInt(std::string_view key, int32_t value) {
+    CountWrite();
     Write(key, PrefValue(value));
 }
 
@@ -111,10 +112,12 @@ void PrefsStore::SetReal(std::string_view key, float value) {
         Log::Warning("[Prefs] '" + std::string(key) + "' was given NaN; stored 0 instead.");
         value = 0.0f;
     }
+    CountWrite();
     Write(key, PrefValue(value));
 }
 
 void PrefsStore::SetText(std::string_view key, std::string_view value) {
+    CountWrite();
     Write(key, PrefValue(std::string(value)));
 }
 

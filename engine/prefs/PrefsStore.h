@@ -73,13 +73,20 @@ class PrefsStore {
     // needs nothing for it.
     virtual void KeepOwnCopy(std::string_view /*key*/) {}
 
+    // Writes this copy has made (sets and adds), for a reader that keeps
+    // what it read until this copy writes again; another copy's writes to
+    // the same file are not counted.
+    uint64_t WriteCount() const { return m_writeCount; }
+
   protected:
+    void CountWrite() { ++m_writeCount; }
     virtual std::optional<PrefValue> Read(std::string_view key) const = 0;
     virtual void Write(std::string_view key, PrefValue value) = 0;
 
   private:
     void WarnWrongKind(std::string_view key, const PrefValue& stored, PrefKind expected) const;
     mutable std::set<std::string, std::less<>> m_wrongKindWarned;
+    uint64_t m_writeCount = 0;
 };
 
 }  // namespace rv

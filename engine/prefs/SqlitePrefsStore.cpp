@@ -621,6 +621,7 @@ int32_t SqlitePrefsStore::AddInt(std::string_view key, int32_t delta) {
     }  // a staged value just becomes the sum
     m_known.insert_or_assign(std::string(key), PrefValue(sum));
     NoteOwnWrite(key);
+    CountWrite();
     return sum;
 }
 

@@ -11,7 +11,7 @@
 namespace rv {
 
 SceneObject::SceneObject(World& world, Scene& scene, std::string objectName)
-    : name(std::move(objectName)), m_world(world), m_scene(&scene) {}
+    : name(std::move(objectName)), m_world(world), m_casts(world.Casts()), m_scene(&scene) {}
 
 SceneObject::~SceneObject() = default;
 
@@ -22,7 +22,22 @@ glm::mat4 SceneObject::LocalMatrix() const {
 }
 
 glm::mat4 SceneObject::WorldMatrix() const {
-    return m_parent ? m_parent->WorldMatrix() * LocalMatrix() : LocalMatrix();
+    uint64_t chain = 0;
+    return CachedWorldMatrix(chain);
+}
+
+const glm::mat4& SceneObject::CachedWorldMatrix(uint64_t& chain) const {
+    uint64_t above = 0;
+    const glm::mat4* parentMatrix = m_parent ? &m_parent->CachedWorldMatrix(above) : nullptr;
+    chain = std::max(PlacementStamp(), above);
+    if (!m_worldMatrixKnown || chain > m_worldMatrixAt) {
+        // The same products in the same order as from scratch, so a kept
+        // matrix is the very one a new one would be.
+        m_worldMatrix = parentMatrix ? *parentMatrix * LocalMatrix() : LocalMatrix();
+        m_worldMatrixAt = m_world.m_placementStamps;
+        m_worldMatrixKnown = true;
+    }
+    return m_worldMatrix;
 }
 
 glm::vec3 SceneObject::Position() const {
@@ -54,6 +69,16 @@ glm::vec3 SceneObject::Up() const {
 
 glm::vec3 SceneObject::TransformPoint(const glm::vec3& local) const {
     return glm::vec3(WorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+uint64_t SceneObject::PlacementStamp() const {
+    if (localPosition != m_seenPosition || localRotation != m_seenRotation || localScale != m_seenScale) {
+        m_seenPosition = localPosition;
+        m_seenRotation = localRotation;
+        m_seenScale = localScale;
+        m_placementStamp = ++m_world.m_placementStamps;
+    }
+    return m_placementStamp;
 }
 
 SceneObject* SceneObject::Root() {
@@ -102,6 +127,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     std::unique_ptr<SceneObject> self = DetachFromOwner();
     if (!self) return;
     m_parent = parent;
+    m_placementStamp = ++m_world.m_placementStamps;
     if (parent) {
         if (parent->m_scene != m_scene) SetSceneRecursive(*parent->m_scene);
         parent->m_children.push_back(std::move(self));

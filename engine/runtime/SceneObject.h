@@ -8,6 +8,7 @@
 #include <typeinfo>
 #include <vector>
 
+#include "engine/runtime/CastCache.h"
 #include "engine/runtime/Ref.h"
 
 namespace rv {
@@ -45,6 +46,11 @@ class SceneObject : public Tracked {
     glm::vec3 Right() const;
     glm::vec3 Up() const;
     glm::vec3 TransformPoint(const glm::vec3& local) const;
+    // A stamp from the World's count that is renewed whenever this object's
+    // place in its parent changes: the fields are compared with what the last
+    // ask saw, so any way of writing them counts, and a new parent renews it
+    // too. A change between two asks gets a stamp above every earlier one.
+    uint64_t PlacementStamp() const;
 
     // Hierarchy.
     SceneObject* Parent() const { return m_parent; }
@@ -102,6 +108,7 @@ class SceneObject : public Tracked {
     std::unique_ptr<SceneObject> DetachFromOwner();
 
     World& m_world;
+    CastCache& m_casts;  // the world's
     Scene* m_scene;
     SceneObject* m_parent = nullptr;
     bool m_on = true;
@@ -115,6 +122,17 @@ class SceneObject : public Tracked {
         void* found;
     };
     mutable std::vector<Lookup> m_lookups;
+    // The world matrix, kept while no placement above or at this object has
+    // a stamp newer than when it was made; `chain` gets the newest such stamp.
+    const glm::mat4& CachedWorldMatrix(uint64_t& chain) const;
+    mutable glm::mat4 m_worldMatrix{1.0f};
+    mutable uint64_t m_worldMatrixAt = 0;
+    mutable bool m_worldMatrixKnown = false;
+    // The placement PlacementStamp saw last, and its stamp.
+    mutable glm::vec3 m_seenPosition{0.0f};
+    mutable glm::quat m_seenRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 m_seenScale{1.0f};
+    mutable uint64_t m_placementStamp = 0;
 };
 
 template <class T, class... Args>
@@ -134,7 +152,7 @@ T* SceneObject::Get() const {
         if (l.type == type) return static_cast<T*>(l.found);
     T* found = nullptr;
     for (const auto& c : m_components)
-        if ((found = dynamic_cast<T*>(c.get()))) break;
+        if ((found = m_casts.As<T>(*c))) break;
     m_lookups.push_back({type, const_cast<void*>(static_cast<const void*>(found))});
     return found;
 }
@@ -143,7 +161,7 @@ template <class T>
 std::vector<T*> SceneObject::GetAll() const {
     std::vector<T*> out;
     for (const auto& c : m_components)
-        if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        if (T* t = m_casts.As<T>(*c)) out.push_back(t);
     return out;
 }
 

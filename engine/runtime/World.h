@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/runtime/CastCache.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/ComponentIndex.h"
 #include "engine/runtime/Random.h"
@@ -124,6 +125,12 @@ class World {
 
     size_t ComponentCount() const;
 
+    // Component casts by class, worked out once per pair of classes.
+    CastCache& Casts() const { return m_casts; }
+
+    // The last stamp handed to a placement seen changed (SceneObject::PlacementStamp).
+    uint64_t PlacementStampNow() const { return m_placementStamps; }
+
   private:
     friend class SceneObject;
     friend class Component;
@@ -173,6 +180,7 @@ class World {
     };
     std::array<HookList, kPassCount> m_hookLists;
     std::vector<Component*> m_pendingActivation;
+    mutable CastCache m_casts;
     mutable ComponentIndex m_index;  // the lists fill on the first search for a type
     int m_batchDepth = 0;
     std::vector<Ref<SceneObject>> m_pendingDestroy;
@@ -184,6 +192,7 @@ class World {
     int64_t m_physicsAccumulator = 0;
     bool m_quitting = false;
     int m_exitCode = 0;
+    uint64_t m_placementStamps = 0;
 };
 
 template <class T>

@@ -76,6 +76,7 @@ std::vector<Canvas*> UISystem::RootCanvasesInOrder() {
 }
 
 const std::vector<CanvasLayer>& UISystem::Resolve() {
+    EnsureLayout();
     const std::vector<Canvas*> roots = RootCanvasesInOrder();
     m_layers.resize(roots.size());
     for (size_t i = 0; i < roots.size(); ++i) ResolveCanvas(*roots[i], m_layers[i]);
@@ -196,8 +197,7 @@ void UISystem::SetTextScale(float scale) {
 }
 
 void UISystem::RunLayout() {
-    for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen), m_scaledMeasurer, m_parts);
+    LayOut(nullptr);
 }
 
 void UISystem::TweensAndLayout(World& world) {
@@ -208,15 +208,40 @@ void UISystem::TweensAndLayout(World& world) {
         m_parts.Prune();
     }
     m_tweens.Step();
+    m_hitsDirty = true;
+    if (m_layoutOnDemand) {
+        bool scrolling = false;
+        world.ForEachComponent<ScrollView>([&scrolling](ScrollView& view) { scrolling |= view.IsActive(); });
+        if (!scrolling) {
+            m_layoutPending = true;
+            return;
+        }
+    }
     std::vector<Ref<ScrollView>> scrollViews;
-    for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen), m_scaledMeasurer, m_parts,
-                      &scrollViews);
+    LayOut(&scrollViews);
     // After layout, so the views clamp against the content's new size.
     const float dt = world.GetTime().realDelta;
     for (auto& view : scrollViews)
         if (ScrollView* s = view.Get()) s->LateStep(dt);
-    m_hitsDirty = true;
+}
+
+void UISystem::SetLayoutOnDemand(bool onDemand) {
+    m_layoutOnDemand = onDemand;
+    if (!onDemand) EnsureLayout();
+}
+
+void UISystem::EnsureLayout() {
+    if (m_layoutPending) LayOut(nullptr);
+}
+
+void UISystem::LayOut(std::vector<Ref<ScrollView>>* scrollViews) {
+    // Cleared first: the pass itself reads rectangles (a fitter sizing
+    // against its parent), which must not start another pass.
+    m_layoutPending = false;
+    ++m_layoutPasses;
+    for (Canvas* canvas : RootCanvasesInOrder())
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen), m_scaledMeasurer, m_parts,
+                      scrollViews);
 }
 
 void UISystem::SceneUnloading(World&) {

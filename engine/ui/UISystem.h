@@ -19,6 +19,7 @@
 namespace rv {
 
 class Canvas;
+class ScrollView;
 class Visual;
 class Image;
 class TextEntry;
@@ -127,6 +128,17 @@ class UISystem : public Subsystem {
     // Runs the layout groups and fitters of every canvas now; the World does
     // it every frame after the tweens.
     void RunLayout();
+    // Where nothing draws the widgets every frame (headless runs), the frame
+    // only notes that the layout may be out of date, and it runs when
+    // something asks where a widget is: a hit test, a resolve, a rectangle
+    // read through WidgetRect. Active scroll views keep it running every
+    // frame, as they move with the real time between frames.
+    void SetLayoutOnDemand(bool onDemand);
+    bool LayoutOnDemand() const { return m_layoutOnDemand; }
+    // Runs the layout the frame left pending, if any.
+    void EnsureLayout();
+    // Full layout passes run so far.
+    uint64_t LayoutPasses() const { return m_layoutPasses; }
     TweenRunner& Tweens() { return m_tweens; }
     void SetTextMeasurer(TextMeasurer measurer);
     // Measures at the text scale, as the text is drawn.
@@ -188,6 +200,7 @@ class UISystem : public Subsystem {
     const PointerState* FindPointer(int id) const;
     PointerEvent MakeData(const PointerState& state, SceneObject* hit);
     void ScanForCanvases();
+    void LayOut(std::vector<Ref<ScrollView>>* scrollViews);
 
     World& m_world;
     ScreenInfo m_screen;
@@ -205,6 +218,9 @@ class UISystem : public Subsystem {
     float m_textScale = 1.0f;
     WidgetPartsCache m_parts;
     int m_framesSincePrune = 0;
+    bool m_layoutOnDemand = false;
+    bool m_layoutPending = false;
+    uint64_t m_layoutPasses = 0;
 };
 
 }  // namespace rv

@@ -13,7 +13,7 @@ namespace {
 template <class Handler>
 bool HasHandler(const SceneObject& object) {
     for (const auto& c : object.Components())
-        if (c->IsActive() && dynamic_cast<Handler*>(c.get())) return true;
+        if (c->IsActive() && object.GetWorld().Casts().As<Handler>(*c)) return true;
     return false;
 }
 
@@ -31,12 +31,13 @@ SceneObject* NearestHandler(SceneObject* from) {
 template <class Handler, class Fn>
 void Deliver(SceneObject* target, Fn&& fn) {
     if (!target) return;
+    CastCache& casts = target->GetWorld().Casts();
     std::vector<Ref<Component>> handlers;
     for (const auto& c : target->Components())
-        if (c->IsActive() && dynamic_cast<Handler*>(c.get())) handlers.emplace_back(c.get());
+        if (c->IsActive() && casts.As<Handler>(*c)) handlers.emplace_back(c.get());
     for (const auto& ref : handlers) {
         Component* c = ref.Get();
-        if (c && c->IsActive()) fn(*dynamic_cast<Handler*>(c));
+        if (c && c->IsActive()) fn(*casts.As<Handler>(*c));
     }
 }
 

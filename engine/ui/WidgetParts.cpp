@@ -1,6 +1,7 @@
 #include "engine/ui/WidgetParts.h"
 
 #include "engine/runtime/SceneObject.h"
+#include "engine/runtime/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ClipArea.h"
 #include "engine/ui/ContainerLayout.h"
@@ -19,18 +20,18 @@ namespace rv {
 namespace {
 
 // Fills the slot of each kind the component is, when still empty.
-void Sort(Component* c, WidgetParts& p) {
-    const auto take = [c]<class T>(T*& slot) {
-        if (!slot) slot = dynamic_cast<T*>(c);
+void Sort(CastCache& casts, Component* c, WidgetParts& p) {
+    const auto take = [&casts, c]<class T>(T*& slot) {
+        if (!slot) slot = casts.As<T>(*c);
     };
     take(p.rect);
     take(p.canvas);
     take(p.group);
     if (!p.visual)
-        if (auto* g = dynamic_cast<Visual*>(c)) {
+        if (auto* g = casts.As<Visual>(*c)) {
             p.visual = g;
-            p.image = dynamic_cast<Image*>(g);
-            p.text = dynamic_cast<Text*>(g);
+            p.image = casts.As<Image>(*c);
+            p.text = casts.As<Text>(*c);
         }
     take(p.clipArea);
     take(p.layoutGroup);
@@ -54,7 +55,8 @@ const WidgetParts& WidgetPartsCache::Of(const SceneObject& object) {
         e = Entry{};
         e.owner.Reset(const_cast<SceneObject*>(&object));
     }
-    for (size_t i = e.componentCount; i < components.size(); ++i) Sort(components[i].get(), e.parts);
+    CastCache& casts = object.GetWorld().Casts();
+    for (size_t i = e.componentCount; i < components.size(); ++i) Sort(casts, components[i].get(), e.parts);
     e.componentCount = components.size();
     return e.parts;
 }

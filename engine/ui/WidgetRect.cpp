@@ -1,9 +1,24 @@
 #include "engine/ui/WidgetRect.h"
 
 #include "engine/runtime/SceneObject.h"
+#include "engine/runtime/World.h"
+#include "engine/ui/UISystem.h"
 #include "engine/ui/WidgetFrame.h"
 
 namespace rv {
+
+namespace {
+
+// The screen, with the widgets laid out: a layout left pending by the frame
+// runs before anyone reads where a widget ended up.
+ScreenInfo LaidOutScreen(const World& world) {
+    UISystem* ui = world.GetSubsystem<UISystem>();
+    if (!ui) return ScreenInfo{};
+    ui->EnsureLayout();
+    return ui->Screen();
+}
+
+}  // namespace
 
 Rect WidgetRect::RectIn(const Rect& parentRect) const {
     const glm::vec2 parentSize = parentRect.Size();
@@ -16,18 +31,18 @@ Rect WidgetRect::RectIn(const Rect& parentRect) const {
 }
 
 Rect WidgetRect::ScreenRect() const {
-    return ResolveFrame(Object(), ScreenOf(GetWorld())).ScreenRect();
+    return ResolveFrame(Object(), LaidOutScreen(GetWorld())).ScreenRect();
 }
 
 Rect WidgetRect::LocalRect() const {
-    return ResolveFrame(Object(), ScreenOf(GetWorld())).local;
+    return ResolveFrame(Object(), LaidOutScreen(GetWorld())).local;
 }
 
 Rect WidgetRect::ParentRect() const {
     const SceneObject* parent = Object().Parent();
     if (!parent) return {};
     // The root canvas's own rectangle is the screen, whatever its WidgetRect says.
-    return ResolveFrame(*parent, ScreenOf(GetWorld())).local;
+    return ResolveFrame(*parent, LaidOutScreen(GetWorld())).local;
 }
 
 void WidgetRect::SetAnchors(glm::vec2 min, glm::vec2 max) {

@@ -116,6 +116,24 @@ void MissionBot::Press(std::string_view button) {
     }
 }
 
+const MissionBot::Hands& MissionBot::HandsOn(rv::ControlSet& set) {
+    if (m_hands.set != &set) {
+        m_hands.set = &set;
+        m_hands.fire = set.HandleOfButton(controls::Fire);
+        m_hands.moveX = set.HandleOfAxis(controls::JoystickMoveX);
+        m_hands.moveY = set.HandleOfAxis(controls::JoystickMoveY);
+        m_hands.mouseX = set.HandleOfAxis(controls::MouseX);
+        m_hands.mouseY = set.HandleOfAxis(controls::MouseY);
+    }
+    return m_hands;
+}
+
+void MissionBot::Stick(rv::ControlSet& set, float right, float forward) {
+    const Hands& hands = HandsOn(set);
+    set.SetAxis(hands.moveX, m_source, right);
+    set.SetAxis(hands.moveY, m_source, forward);
+}
+
 void MissionBot::ReleaseAll() {
     if (m_source == 0) return;
     if (rv::InputRig* rig = Rig(GetWorld())) rig->Controls().Release(m_source);
@@ -386,10 +404,10 @@ float MissionBot::AimAt(const glm::vec3& point) {
     const float share = 1.0f - std::exp(-kAimRate * dt);
     const float most = kMaxTurnSpeed * dt;
     if (rv::InputRig* rig = Rig(GetWorld())) {
-        rig->Controls().AddAxisDelta(controls::MouseX,
-                                     std::clamp(yawError * share, -most, most) / degreesPerUnit);
-        rig->Controls().AddAxisDelta(controls::MouseY,
-                                     std::clamp(pitchError * share, -most, most) / degreesPerUnit);
+        rv::ControlSet& set = rig->Controls();
+        const Hands& hands = HandsOn(set);
+        set.AddAxisDelta(hands.mouseX, std::clamp(yawError * share, -most, most) / degreesPerUnit);
+        set.AddAxisDelta(hands.mouseY, std::clamp(pitchError * share, -most, most) / degreesPerUnit);
     }
     return std::sqrt(yawError * yawError + pitchError * pitchError);
 }
@@ -436,8 +454,7 @@ void MissionBot::WalkToward(const glm::vec3& goal) {
     glm::vec3 dir = next - at;
     dir.y = 0.0f;
     if (glm::length(dir) < 0.2f) {
-        rig->Controls().SetAxis(controls::JoystickMoveX, m_source, 0.0f);
-        rig->Controls().SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        Stick(rig->Controls(), 0.0f, 0.0f);
         return;
     }
     dir = glm::normalize(dir);
@@ -445,8 +462,7 @@ void MissionBot::WalkToward(const glm::vec3& goal) {
     const float yaw = glm::radians(m_player->Look()->yaw);
     const glm::vec3 forward(std::sin(yaw), 0.0f, -std::cos(yaw));
     const glm::vec3 right(std::cos(yaw), 0.0f, std::sin(yaw));
-    rig->Controls().SetAxis(controls::JoystickMoveX, m_source, glm::dot(dir, right));
-    rig->Controls().SetAxis(controls::JoystickMoveY, m_source, glm::dot(dir, forward));
+    Stick(rig->Controls(), glm::dot(dir, right), glm::dot(dir, forward));
 }
 
 void MissionBot::OnFrame() {
@@ -483,10 +499,9 @@ void MissionBot::OnFrame() {
         Finish("timeout");
         return;
     }
-    input.Hold(controls::Fire, m_source, false);
+    input.Hold(HandsOn(input).fire, m_source, false);
     if (c.IsMissionOver() || s.lootScreenShown || m_player->IsDead()) {
-        input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
-        input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+        Stick(input, 0.0f, 0.0f);
         return;
     }
     if (s.pauseShown) {
@@ -522,7 +537,7 @@ void MissionBot::OnFrame() {
         const float allowed =
             std::max(scoped ? kLeastAllowedScopedDegrees : kLeastAllowedDegrees,
                      glm::degrees(std::atan2(target->halfWidth, std::max(target->distance, 1.0f))));
-        if (off < allowed) input.Hold(controls::Fire, m_source, true);
+        if (off < allowed) input.Hold(HandsOn(input).fire, m_source, true);
         // Close in on a target beyond what the gun reaches well; otherwise
         // sidestep now and then while shooting. Snipers keep still.
         const float reach = weapon ? std::clamp(weapon->stats.range * 0.3f, 12.0f, 45.0f) : 30.0f;
@@ -539,11 +554,9 @@ void MissionBot::OnFrame() {
                 m_strafe = -m_strafe;
                 m_nextStrafeFlip = now + 3.0;
             }
-            input.SetAxis(controls::JoystickMoveX, m_source, 0.5f * m_strafe);
-            input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+            Stick(input, 0.5f * m_strafe, 0.0f);
         } else {
-            input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
-            input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+            Stick(input, 0.0f, 0.0f);
         }
         return;
     }
@@ -566,8 +579,7 @@ void MissionBot::OnFrame() {
         return;
     }
     // Nothing to go to: turn slowly and look for the next enemy.
-    input.SetAxis(controls::JoystickMoveX, m_source, 0.0f);
-    input.SetAxis(controls::JoystickMoveY, m_source, 0.0f);
+    Stick(input, 0.0f, 0.0f);
     const float yaw = glm::radians(m_player->Look()->yaw + 25.0f);
     AimAt(player.CameraPosition() + glm::vec3(std::sin(yaw), 0.0f, -std::cos(yaw)) * 10.0f);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/input/ControlSet.h"
 #include "engine/input/InputSource.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
@@ -92,6 +93,15 @@ class MissionBot : public rv::Component {
     void SteadyAim(WeaponBehavior* weapon, const Target* target);
     void Press(std::string_view button);
     void ReleaseAll();
+    // The controls the bot plays every frame, found once in the rig's set.
+    struct Hands {
+        const rv::ControlSet* set = nullptr;
+        rv::ButtonHandle fire;
+        rv::AxisHandle moveX, moveY, mouseX, mouseY;
+    };
+    const Hands& HandsOn(rv::ControlSet& set);
+    // The stick of the legs, in the player's frame (right, forward).
+    void Stick(rv::ControlSet& set, float right, float forward);
     rv::Sequence LeaveResultScreen();
     // True while the result screen's double reward is asked for and not yet paid.
     bool AwaitingDoubleReward(GamePlayController& controller);
@@ -100,6 +110,7 @@ class MissionBot : public rv::Component {
     rv::Ref<rv::SceneObject> m_focus;  // the enemy last aimed at
     RoleHandle<PlayerView> m_player;
     rv::InputSource m_source = 0;
+    Hands m_hands;
     int m_goldBefore = 0;
     bool m_finished = false;
     std::string m_resultLine;

@@ -1,6 +1,8 @@
 #pragma once
+#include <array>
 #include <cstdint>
 
+#include "engine/input/ControlSet.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 #include "game/combat/MissionRoles.h"
@@ -73,8 +75,21 @@ class InputControl : public rv::Component {
     void ReadControls();
     void Clear();
 
+    // The controls read every frame, found once in the rig's set.
+    struct Handles {
+        const rv::ControlSet* set = nullptr;
+        rv::ButtonHandle fire, zoom, reload, fireMode, melee, flashlight, holster, drop, bulletTime, deadzone,
+            help, menu, pause, jump, crouch, prone, sprint, leanLeft, leanRight, grenade, use, toggleCamera,
+            selectNext, selectPrevious, selectGrenade, left, right, forward, back;
+        std::array<rv::ButtonHandle, 10> selectWeapon;
+        rv::AxisHandle rTrigger, lTrigger, moveX, moveY, lookX, lookY, mouseX, mouseY, wheel, gyroX, gyroY,
+            dpadX, dpadY;
+    };
+    void FindHandles(rv::ControlSet& set);
+
     int64_t m_readFrame = -1;
     bool m_fireIntent = false;
+    Handles m_handles;
 };
 
 }  // namespace game

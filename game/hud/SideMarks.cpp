@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "engine/prefs/Prefs.h"
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/SceneObject.h"
@@ -21,13 +22,22 @@ size_t SideMarks::FoesMarked() const {
     return foes ? foes->quads.size() : 0;
 }
 
+bool SideMarks::Wanted() {
+    const rv::PrefsStore& store = rv::Prefs::Current();
+    if (&store != m_readFrom || store.WriteCount() != m_readAtWrite) {
+        m_wanted = AccessibilitySettings::Read().sideMarks;
+        m_readFrom = &store;
+        m_readAtWrite = store.WriteCount();
+    }
+    return m_wanted;
+}
+
 void SideMarks::OnAfterFrame() {
     rv::BillboardSet* mine = friends.Get();
     rv::BillboardSet* theirs = foes.Get();
     if (mine) mine->quads.clear();
     if (theirs) theirs->quads.clear();
-    // Read each frame: the switch on the pause screen's settings takes hold at once.
-    if (!AccessibilitySettings::Read().sideMarks) return;
+    if (!Wanted()) return;
     const rv::Camera* camera = rv::Camera::Main(GetWorld());
     const glm::vec3 eye = camera ? camera->Object().Position() : glm::vec3(0.0f);
     for (const AI* npc : GetWorld().FindComponents<AI>(/*includeOff=*/false)) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/vec3.hpp>
 
 #include "engine/runtime/Component.h"
@@ -29,6 +30,15 @@ class SideMarks : public rv::Component {
     size_t FoesMarked() const;
 
     void OnAfterFrame() override;
+
+  private:
+    // The player's choice, read again whenever the store has been written
+    // (the pause screen's switch takes hold in the frame it is flipped).
+    bool Wanted();
+
+    const void* m_readFrom = nullptr;
+    uint64_t m_readAtWrite = 0;
+    bool m_wanted = false;
 };
 
 // An object with the two sets of marks, in the world being built.

@@ -36,6 +36,18 @@ void MissionInput::OnApplicationPaused(bool paused) {
     c->InitUIAccordingToMissionState(MissionState::paused);
 }
 
+const MissionInput::Buttons& MissionInput::ButtonsOf(const rv::ControlSet& set) {
+    if (m_buttons.set == &set && m_buttons.known == set.ButtonCount()) return m_buttons;
+    // A name that is no control yet reads as never pressed.
+    m_buttons = {&set,
+                 set.ButtonCount(),
+                 set.KnownButton(rv::controls::Pause),
+                 set.KnownButton(keys::MedicalKit),
+                 set.KnownButton(keys::AutoShoot),
+                 set.KnownButton(keys::SuperPower)};
+    return m_buttons;
+}
+
 void MissionInput::OnFrame() {
     GamePlayController* c = controller.Get();
     rv::InputRig* rig = GetWorld().GetSubsystem<rv::InputRig>();
@@ -54,7 +66,9 @@ void MissionInput::OnFrame() {
         else if (result.btn_MainMenu && result.btn_MainMenu->IsOn())
             c->OnHome();
     }
-    if (!resultShown && !overlayShown && (rig->BackKeyReleased() || rig->WasPressed(rv::controls::Pause))) {
+    const rv::ControlSet& set = rig->Controls();
+    const Buttons& b = ButtonsOf(set);
+    if (!resultShown && !overlayShown && (rig->BackKeyReleased() || set.Pressed(b.pause))) {
         if (paused)
             c->OnResume();
         else if (!c->IsMissionOver())
@@ -62,12 +76,9 @@ void MissionInput::OnFrame() {
     }
     if (PlayerIsPlaying()) {
         // The player's keys for these feed buttons of their own (KeyChoices).
-        auto pressed = [rig](std::string_view name) {
-            return rig->Controls().IsButton(name) && rig->WasPressed(name);
-        };
-        if (pressed(keys::MedicalKit)) c->OnMedicalKit();
-        if (pressed(keys::AutoShoot)) c->OnAutoShoot();
-        if (pressed(keys::SuperPower))
+        if (set.Pressed(b.medicalKit)) c->OnMedicalKit();
+        if (set.Pressed(b.autoShoot)) c->OnAutoShoot();
+        if (set.Pressed(b.superPower))
             if (rv::Button* power = w.btnSuperPower.Get()) power->Click();
     }
 

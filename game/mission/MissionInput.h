@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/input/ControlSet.h"
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 
@@ -33,7 +34,17 @@ class MissionInput : public rv::Component {
 
   private:
     bool PlayerIsPlaying() const;
+    // The buttons read every frame, found once in the rig's set (and again
+    // when it gains controls); the player's own keys may have none.
+    struct Buttons {
+        const rv::ControlSet* set = nullptr;
+        size_t known = 0;
+        rv::ButtonHandle pause, medicalKit, autoShoot, superPower;
+    };
+    const Buttons& ButtonsOf(const rv::ControlSet& set);
+
     bool m_locked = false;
+    Buttons m_buttons;
 };
 
 }  // namespace game

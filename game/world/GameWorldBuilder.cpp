@@ -93,7 +93,10 @@ void GameWorldBuilder::AddDisplay(WorldDisplay display) {
     m_world.AddSubsystem(display.screen ? std::move(display.screen) : std::make_unique<rv::Screen>());
     m_world.AddSubsystem(display.urlOpener ? std::move(display.urlOpener)
                                            : std::make_unique<rv::UrlOpener>());
-    if (display.renderer) m_world.AddSubsystem(std::move(display.renderer));
+    if (display.renderer)
+        m_world.AddSubsystem(std::move(display.renderer));
+    else if (rv::UISystem* ui = m_world.GetSubsystem<rv::UISystem>())
+        ui->SetLayoutOnDemand(true);  // nothing draws the widgets
 }
 
 rv::FramePacer& GameWorldBuilder::AddPacer(const rv::Window* window) {

@@ -131,6 +131,48 @@ TEST(ControlSet, AxesAddTheirSourcesClampedAndFrameMotionOnTop) {
     EXPECT_FLOAT_EQ(set.Axis(controls::JoystickLookX), 0.0f);
 }
 
+TEST(ControlSet, AHandleReadsAndFeedsTheControlItsNameDoes) {
+    ControlSet set;
+    const ButtonHandle fire = set.HandleOfButton(controls::Fire);
+    const AxisHandle moveX = set.HandleOfAxis(controls::JoystickMoveX);
+    const AxisHandle look = set.HandleOfAxis(controls::MouseX);
+    EXPECT_EQ(set.HandleOfButton(controls::Fire), fire) << "one control, one handle";
+    EXPECT_NE(set.HandleOfButton(controls::Jump), fire);
+    set.Hold(fire, kKey, true);
+    set.SetAxis(moveX, kStick, 0.5f);
+    set.AddAxisDelta(look, 2.0f);
+    set.Hold(controls::Jump, kMouse, true);
+    set.Latch(0.02f);
+    EXPECT_TRUE(set.Held(controls::Fire));
+    EXPECT_TRUE(set.Pressed(fire));
+    EXPECT_FLOAT_EQ(set.Axis(controls::JoystickMoveX), 0.5f);
+    EXPECT_FLOAT_EQ(set.Axis(moveX), 0.5f);
+    EXPECT_FLOAT_EQ(set.Axis(look), 2.0f);
+    EXPECT_TRUE(set.Held(set.HandleOfButton(controls::Jump)));
+    set.Hold(controls::Fire, kKey, false);
+    set.Latch(0.02f);
+    EXPECT_TRUE(set.Released(fire));
+    EXPECT_FALSE(set.Held(fire));
+
+    // A name no one knew becomes a control of its own; a handle from
+    // nowhere reads untouched and feeds nothing.
+    EXPECT_EQ(set.KnownButton("Medical Kit Key"), ButtonHandle{}) << "only looked for, not made";
+    EXPECT_FALSE(set.IsButton("Medical Kit Key"));
+    EXPECT_EQ(set.KnownButton(controls::Fire), fire);
+    const size_t count = set.ButtonCount();
+    const ButtonHandle own = set.HandleOfButton("Medical Kit Key");
+    EXPECT_EQ(set.ButtonCount(), count + 1);
+    EXPECT_TRUE(set.IsButton("Medical Kit Key"));
+    set.Hold(own, kKey, true);
+    const ButtonHandle nowhere;
+    set.Hold(nowhere, kKey, true);
+    set.SetAxis(AxisHandle{}, kKey, 1.0f);
+    set.Latch(0.02f);
+    EXPECT_TRUE(set.Held("Medical Kit Key"));
+    EXPECT_FALSE(set.Held(nowhere));
+    EXPECT_EQ(set.Axis(AxisHandle{}), 0.0f);
+}
+
 TEST(ControlSet, AMisspelledNameReadsUntouchedAndIsReportedOnce) {
     ControlSet set;
     LogCapture log;

@@ -216,6 +216,69 @@ TEST(Colliders, FollowTheirObjectsTheirScaleAndTheirSwitch) {
     EXPECT_EQ(f.physics.ColliderCount(), 1u);
 }
 
+TEST(Colliders, FollowEveryWayTheirPlacementChanges) {
+    // A box under a parent under a grandparent, 10 m down -Z; every case
+    // moves it by one means and looks for it where it should now be.
+    struct Case {
+        const char* what;
+        void (*move)(SceneObject& grandparent, SceneObject& parent, SceneObject& box, SceneObject& elsewhere);
+        glm::vec3 expected;
+    };
+    const Case cases[] = {
+        {"the grandparent's field",
+         [](SceneObject& g, SceneObject&, SceneObject&, SceneObject&) { g.localPosition.x = 5; },
+         {5, 0, -10}},
+        {"the parent turned",
+         [](SceneObject&, SceneObject& p, SceneObject&, SceneObject&) {
+             p.localRotation = glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0));
+         },
+         {-10, 0, 0}},
+        {"a new parent, its local place kept",
+         [](SceneObject&, SceneObject&, SceneObject& b, SceneObject& e) {
+             b.SetParent(&e, /*keepWorld=*/false);
+         },
+         {0, 0, -40}},
+        {"moved away and back",
+         [](SceneObject&, SceneObject&, SceneObject& b, SceneObject&) {
+             b.localPosition.y = 50;
+             b.localPosition.y = 0;
+         },
+         {0, 0, -10}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        PhysicsFixture f;
+        // Placed before the box, so its placement is older than the box's.
+        SceneObject& elsewhere = f.world.CreateObject("elsewhere");
+        elsewhere.localPosition = {0, 0, -30};
+        SceneObject& marker = elsewhere.CreateChild("marker");
+        marker.localPosition = {0, 100, 0};
+        marker.Add<BoxCollider>(glm::vec3(1.0f));
+        SceneObject& grandparent = f.world.CreateObject("grandparent");
+        SceneObject& parent = grandparent.CreateChild("parent");
+        SceneObject& box = parent.CreateChild("box");
+        box.localPosition = {0, 0, -10};
+        box.Add<BoxCollider>(glm::vec3(2.0f));
+        // A still neighbour under the same parent, synced in the same walks.
+        SceneObject& still = parent.CreateChild("still");
+        still.localPosition = {0, 100, 0};
+        still.Add<BoxCollider>(glm::vec3(1.0f));
+        f.StepFrames(2);
+        c.move(grandparent, parent, box, elsewhere);
+        f.StepFrames(1);
+        auto hit = f.physics.RayTest(c.expected + glm::vec3(0, 20, 0), {0, -1, 0});
+        ASSERT_TRUE(hit) << "nothing where it should be";
+        EXPECT_EQ(hit->object, &box);
+        EXPECT_NEAR(hit->distance, 19.0f, 1e-3f);
+        // And again after its root moves in a later frame.
+        box.Root()->localPosition.z -= 3;
+        f.StepFrames(1);
+        hit = f.physics.RayTest(c.expected + glm::vec3(0, 20, -3), {0, -1, 0});
+        ASSERT_TRUE(hit);
+        EXPECT_EQ(hit->object, &box);
+    }
+}
+
 TEST(Colliders, WithoutAPhysicsWorldSayWhyOnce) {
     test::HeadlessWorld headless({.seed = 1, .scene = "Empty"});
     World& world = headless.world;

@@ -117,6 +117,20 @@ TEST_P(PrefsStoreSemantics, AValueOfTheWrongKindReadsAsTheDefaultWithOneWarning)
     EXPECT_TRUE(log.Contains("'coin' holds text but was read as int"));
 }
 
+TEST_P(PrefsStoreSemantics, EveryWriteCountsAndNoReadDoes) {
+    const uint64_t start = store->WriteCount();
+    store->GetInt("coin");
+    store->GetText("playerName");
+    EXPECT_EQ(store->WriteCount(), start);
+    store->SetInt("coin", 5);
+    store->SetReal("sensitivity", 0.5f);
+    store->SetText("playerName", "A");
+    store->AddInt("coin", 2);
+    store->SetInt("coin", 7);  // the same value again is still a write
+    store->Commit();
+    EXPECT_EQ(store->WriteCount(), start + 5);
+}
+
 TEST(FormatPrefValue, EscapesWhatWouldBreakALine) {
     EXPECT_EQ(FormatPrefValue(PrefValue(int32_t{-3})), "-3");
     EXPECT_EQ(FormatPrefValue(PrefValue(0.5f)), "0.5");

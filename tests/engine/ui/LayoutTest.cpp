@@ -1,6 +1,7 @@
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/HBoxLayout.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Utf8.h"
@@ -91,6 +92,40 @@ TEST_F(LayoutFixture, AlignmentPlacesTheBlockThatDoesNotFill) {
     ui.RunLayout();
     ExpectRect(a.ScreenRect(), {{90, 130}, {190, 170}}, "a");
     ExpectRect(b.ScreenRect(), {{210, 110}, {310, 190}}, "b");
+}
+
+TEST_F(LayoutFixture, OnDemandTheLayoutWaitsForItsFirstReaderAndGivesWhatAFrameWould) {
+    panel.Object().Add<VBoxLayout>().spacing = 10;
+    std::vector<std::string> clicks;
+    WidgetRect& top = *MakeButton(panel.Object(), "top", {0, 0}, {100, 50}, &clicks).Get<WidgetRect>();
+    WidgetRect& next = *MakeButton(panel.Object(), "next", {0, 0}, {100, 50}, &clicks).Get<WidgetRect>();
+    ui.SetLayoutOnDemand(true);
+    const uint64_t passes = ui.LayoutPasses();
+    StepFrames(5);
+    EXPECT_EQ(ui.LayoutPasses(), passes) << "nothing asked where a widget is";
+    ExpectRect(next.ScreenRect(), {{0, 190}, {100, 240}}, "next, below top");
+    EXPECT_EQ(ui.LayoutPasses(), passes + 1);
+    ExpectRect(top.ScreenRect(), {{0, 250}, {100, 300}}, "top");
+    EXPECT_EQ(ui.LayoutPasses(), passes + 1) << "read twice, laid out once";
+
+    // What a frame changed is in place for the hit test of the next tap.
+    top.sizeOffset.y = 100;
+    StepFrames(1);
+    Tap({50, 165});  // next, now at y 140..190
+    StepFrames(1);
+    EXPECT_EQ(clicks, std::vector<std::string>{"next"});
+    ExpectRect(next.ScreenRect(), {{0, 140}, {100, 190}}, "next, moved down");
+}
+
+TEST_F(LayoutFixture, OnDemandAScrollViewKeepsTheLayoutRunningEveryFrame) {
+    ScrollViewParts view = CreateScrollView(canvas.Object(), "List", {400, 300});
+    ui.SetLayoutOnDemand(true);
+    const uint64_t passes = ui.LayoutPasses();
+    StepFrames(3);
+    EXPECT_EQ(ui.LayoutPasses(), passes + 3) << "a scroll view moves with the time between frames";
+    view.scroll->Object().SetOn(false);
+    StepFrames(3);
+    EXPECT_EQ(ui.LayoutPasses(), passes + 3);
 }
 
 TEST_F(LayoutFixture, AGridFillsRowsFromTheTopLeft) {
