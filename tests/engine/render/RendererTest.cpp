@@ -485,6 +485,54 @@ TEST_F(RendererFixture, WidgetsAloneAfterAWorldKeepNoTraceOfIt) {
     }
 }
 
+// Shows the frames on the window and counts them.
+struct CountingSurface : GraphicsSurface {
+    explicit CountingSurface(Window& w) : window(w) {}
+    glm::ivec2 DrawableSize() const override { return window.DrawableSize(); }
+    glm::ivec2 LogicalSize() const override { return window.LogicalSize(); }
+    void Present() override {
+        ++presents;
+        window.Present();
+    }
+    bool IsOffscreen() const override { return true; }
+    float DisplayDpi() const override { return 96.0f; }
+    Window& window;
+    int presents = 0;
+};
+
+// A drawn frame goes on screen when the next one begins (the rasteriser
+// fills it meanwhile), before a scene is built, and the window's first at once.
+TEST_F(RendererFixture, AFrameIsShownWhenTheNextBeginsOrASceneLoads) {
+    world.reset();
+    CountingSurface surface(*window);
+    RendererSettings rs;
+    rs.skipUnchangedFrames = false;
+    std::string error;
+    auto created = Renderer::Create(surface, pictures, rs, error);
+    ASSERT_TRUE(created) << error;
+    world = std::make_unique<World>(7);
+    world->RegisterScene(
+        "Test", 0, [](World& w) { w.CreateObject("Camera").Add<Camera>().clear = CameraClear::Colour; });
+    world->LoadSceneNow("Test");
+    world->AddSubsystem(std::move(created));
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        int presents;
+    } steps[] = {
+        {"the first frame", [&] { world->Frame(1.0f / 60.0f); }, 1},
+        {"the second", [&] { world->Frame(1.0f / 60.0f); }, 1},
+        {"the third", [&] { world->Frame(1.0f / 60.0f); }, 2},
+        {"a scene load", [&] { world->LoadSceneNow("Test"); }, 3},
+        {"a load with nothing drawn since", [&] { world->LoadSceneNow("Test"); }, 3},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_EQ(surface.presents, step.presents) << step.step;
+    }
+    world.reset();  // the renderer goes before its surface
+}
+
 TEST_F(RendererFixture, NoFrameNoScreenshot) {
     std::string error;
     EXPECT_FALSE(renderer->SaveScreenshot("/tmp/never.png", error));
