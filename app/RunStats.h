@@ -35,6 +35,10 @@ class RunStats {
     // Frames begun after the first second: what a player sees once a
     // scene is up (the first second holds the window's and the scene's start).
     double m_longestLaterMillis = 0.0;
+    // The main thread's own processor time in the same frames: on a busy
+    // machine a long frame may be time waited, this is time worked.
+    double m_mostLaterMainCpuMillis = 0.0;
+    double m_mainCpuAtLastFrame = 0.0;
     int64_t m_laterOverTwoFrames = 0;
 };
 

@@ -47,6 +47,8 @@ class GlState {
     void BindReadFramebuffer(GLuint framebuffer);
     void BindDrawFramebuffer(GLuint framebuffer);
     void BindVertexArray(GLuint vao);
+    // What draws land in as far as known; -1 when not.
+    int64_t DrawFramebuffer() const { return m_drawFramebuffer; }
     // The range of a uniform buffer the programs' instance block reads (binding 0).
     void BindUniformRange(GLuint buffer, GLintptr offset, GLsizeiptr size);
 

@@ -155,6 +155,8 @@ void WorldPass::UploadMeshes() {
     // the first half of its triangles is the upper half.
     const IndexSpan sphere = m_ranges[static_cast<int>(MeshKind::Sphere)];
     m_dome = {sphere.first, sphere.count / 6 * 3};
+    m_nothing = {static_cast<GLsizei>(indices.size()), 3};
+    indices.insert(indices.end(), 3, 0);
 
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_vbo);
@@ -395,7 +397,14 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
         DrawSky(scene, viewProj);
         ++stats.worldDrawCalls;
     }
-    if (!blended.empty()) {
+    // The driver makes its code for a way of drawing when first asked: the
+    // first see-through thing (a smoke puff, a shield) would wait for that
+    // mid-fight, so a triangle of no area asks for it with the first frame.
+    const std::pair<int64_t, GLuint> blendKey{m_gl.DrawFramebuffer(), p.Id()};
+    const bool blendReady =
+        std::find(m_blendReady.begin(), m_blendReady.end(), blendKey) != m_blendReady.end();
+    const bool warmBlend = blended.empty() && !blendReady && !opaque.empty();
+    if (!blended.empty() || warmBlend) {
         m_gl.UseProgram(p);
         m_gl.Enable(GL_DEPTH_TEST, true);
         m_gl.DepthFunc(GL_LEQUAL);
@@ -404,6 +413,11 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
         m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         m_gl.DepthMask(false);
         for (const DrawRun& run : blended) draw(run);
+        if (warmBlend) {
+            m_gl.BindVertexArray(m_vao);
+            m_gl.DrawElementsInstanced(m_nothing.count, m_nothing.first, 1);
+        }
+        if (!blendReady) m_blendReady.push_back(blendKey);
     }
     ++stats.camerasDrawn;
 }

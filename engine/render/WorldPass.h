@@ -95,6 +95,9 @@ class WorldPass {
     IndexSpan m_ranges[7];
     IndexSpan m_openTube;  // capsules are a tube between two domes
     IndexSpan m_dome;
+    IndexSpan m_nothing;  // one triangle of no area
+    // The targets and programs blending has been set up for (see DrawCamera).
+    std::vector<std::pair<int64_t, GLuint>> m_blendReady;
     GLuint m_shadowTexture = 0, m_shadowFbo = 0;
     int m_shadowSize = 0;
     bool m_shadowFilter = true;
