@@ -41,7 +41,6 @@ glm::vec4* InstanceBuffer::Add() {
 InstanceRange InstanceBuffer::Run() const {
     const size_t vec4s = m_data.size() - m_runStart;
     return {static_cast<GLintptr>(m_runStart * sizeof(glm::vec4)),
-            static_cast<GLsizeiptr>(vec4s * sizeof(glm::vec4)),
             static_cast<int>(vec4s / static_cast<size_t>(m_recordSize))};
 }
 
@@ -49,8 +48,11 @@ void InstanceBuffer::Upload() {
     if (m_data.empty()) return;
     const size_t bytes = m_data.size() * sizeof(glm::vec4);
     glBindBuffer(GL_UNIFORM_BUFFER, m_buffer);
-    // Orphan and refill: the draws still queued keep the old contents.
-    if (bytes > m_capacity) m_capacity = std::max(bytes, m_capacity * 2);
+    // Orphan and refill: the draws still queued keep the old contents. A
+    // run's range spans the shader's whole block even where it holds fewer
+    // instances, so the buffer reaches a block past the last run's start.
+    const size_t needed = bytes + BlockBytes();
+    if (needed > m_capacity) m_capacity = std::max(needed, m_capacity * 2);
     glBufferData(GL_UNIFORM_BUFFER, static_cast<GLsizeiptr>(m_capacity), nullptr, GL_STREAM_DRAW);
     glBufferSubData(GL_UNIFORM_BUFFER, 0, static_cast<GLsizeiptr>(bytes), m_data.data());
     m_gl.Count(3);
@@ -58,7 +60,13 @@ void InstanceBuffer::Upload() {
 }
 
 void InstanceBuffer::Bind(const InstanceRange& range) {
-    m_gl.BindUniformRange(m_buffer, range.offset, range.size);
+    // A range smaller than the block the shader declares is left undefined
+    // by the standard, however few of its instances the draw reads.
+    m_gl.BindUniformRange(m_buffer, range.offset, static_cast<GLsizeiptr>(BlockBytes()));
+}
+
+size_t InstanceBuffer::BlockBytes() const {
+    return static_cast<size_t>(m_mostPerRun) * static_cast<size_t>(m_recordSize) * sizeof(glm::vec4);
 }
 
 }  // namespace rv

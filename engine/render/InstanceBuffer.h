@@ -11,7 +11,6 @@ namespace rv {
 // Where one instanced draw finds its instances in the buffer.
 struct InstanceRange {
     GLintptr offset = 0;  // bytes
-    GLsizeiptr size = 0;
     int count = 0;
 };
 
@@ -44,6 +43,8 @@ class InstanceBuffer {
     void Bind(const InstanceRange& range);
 
   private:
+    size_t BlockBytes() const;
+
     GlState& m_gl;
     GLuint m_buffer = 0;
     size_t m_capacity = 0;  // bytes
