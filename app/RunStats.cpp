@@ -33,13 +33,23 @@ void RunStats::LoopStarted() {
     m_loopStart = Clock::now();
     m_loopStartSinceExec = SecondsSinceProcessStart();
     m_cpuAtLoopStart = ProcessCpuSeconds();
+    m_mainCpuAtLastFrame = ThreadCpuSeconds();
 }
 
 void RunStats::FrameDone(Clock::duration work, bool drawn, bool idle) {
     if (drawn && m_framesDrawn == 0) m_firstDrawnSinceExec = SecondsSinceProcessStart();
     if (drawn) ++m_framesDrawn;
     if (idle) ++m_framesIdle;
-    m_frameMillis.push_back(std::chrono::duration<float, std::milli>(work).count());
+    const float millis = std::chrono::duration<float, std::milli>(work).count();
+    m_frameMillis.push_back(millis);
+    const double mainCpu = ThreadCpuSeconds();
+    const double mainCpuMillis = (mainCpu - m_mainCpuAtLastFrame) * 1000.0;
+    m_mainCpuAtLastFrame = mainCpu;
+    if (Clock::now() - work - m_loopStart >= std::chrono::seconds(1)) {
+        m_longestLaterMillis = std::max(m_longestLaterMillis, static_cast<double>(millis));
+        m_mostLaterMainCpuMillis = std::max(m_mostLaterMainCpuMillis, mainCpuMillis);
+        if (millis > kHitchMillis) ++m_laterOverTwoFrames;
+    }
 }
 
 std::string RunStats::Json() const {
@@ -60,6 +70,9 @@ std::string RunStats::Json() const {
     out += ",\"frameMsP50\":" + Number(Percentile(m_frameMillis, 0.5), 3);
     out += ",\"frameMsP99\":" + Number(Percentile(m_frameMillis, 0.99), 3);
     out += ",\"frameMsMax\":" + Number(maxMillis, 3);
+    out += ",\"frameMsMaxAfterFirstSecond\":" + Number(m_longestLaterMillis, 3);
+    out += ",\"hitchesAfterFirstSecond\":" + std::to_string(m_laterOverTwoFrames);
+    out += ",\"mainCpuMsMaxAfterFirstSecond\":" + Number(m_mostLaterMainCpuMillis, 3);
     out += ",\"cpuSeconds\":" + Number(cpu, 3);
     out += ",\"cpuMsPerFrame\":" + Number(frames > 0 ? cpu * 1000.0 / frames : 0.0, 4);
     out += "}}";

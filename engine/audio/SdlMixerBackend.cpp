@@ -316,6 +316,9 @@ void SdlMixerBackend::MoveSource(uint64_t sourceId, const glm::vec3& position) {
 }
 
 void SdlMixerBackend::Render(World&) {
+    // One short clip a frame is made ahead of its first play, loading screen
+    // or not: a run that starts in a mission never shows one.
+    PrepareNextClip();
     for (size_t ch = 0; ch < m_voices.size(); ++ch) {
         Voice& v = m_voices[ch];
         if (!v.active) continue;

@@ -77,11 +77,8 @@ GLint GlProgram::Uniform(const char* name) {
 namespace rv {
 
 bool GlProgram::Holds(GLint location, const void* words, int count) {
-    // A driver's locations are small numbers; anything else is simply set.
-    constexpr GLint kMostLocations = 1024;
-    if (location < 0 || location >= kMostLocations || count <= 0 || count > 32) return false;
-    if (static_cast<size_t>(location) >= m_held.size()) m_held.resize(static_cast<size_t>(location) + 1);
-    HeldValue& held = m_held[static_cast<size_t>(location)];
+    if (location < 0 || count <= 0 || count > 32) return false;
+    HeldValue& held = m_held[location];
     const size_t bytes = static_cast<size_t>(count) * sizeof(uint32_t);
     if (held.count == count && std::memcmp(held.words.data(), words, bytes) == 0) return true;
     held.count = count;

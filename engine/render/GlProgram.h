@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace rv {
 
@@ -33,7 +32,9 @@ class GlProgram {
     };
     GLuint m_program = 0;
     std::unordered_map<std::string, GLint> m_uniforms;
-    std::vector<HeldValue> m_held;  // by location
+    // By location; a driver may number them in the thousands (after a
+    // uniform block's members), so they are looked up, not indexed.
+    std::unordered_map<GLint, HeldValue> m_held;
 };
 
 }  // namespace rv

@@ -93,6 +93,14 @@ void GlState::BindVertexArray(GLuint vao) {
     ++m_counts.calls;
 }
 
+void GlState::BindUniformRange(GLuint buffer, GLintptr offset, GLsizeiptr size) {
+    const std::array<int64_t, 3> wanted{buffer, offset, size};
+    if (m_uniformRange == wanted) return;
+    glBindBufferRange(GL_UNIFORM_BUFFER, 0, buffer, offset, size);
+    m_uniformRange = wanted;
+    ++m_counts.calls;
+}
+
 int GlState::CapabilityIndex(GLenum capability) {
     switch (capability) {
         case GL_DEPTH_TEST:
@@ -236,6 +244,14 @@ void GlState::Clear(GLbitfield mask) {
 void GlState::DrawElements(GLsizei count, GLsizei firstIndex) {
     glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)));
+    ++m_counts.calls;
+    ++m_counts.draws;
+}
+
+void GlState::DrawElementsInstanced(GLsizei count, GLsizei firstIndex, GLsizei instances) {
+    glDrawElementsInstanced(
+        GL_TRIANGLES, count, GL_UNSIGNED_INT,
+        reinterpret_cast<const void*>(static_cast<uintptr_t>(firstIndex) * sizeof(uint32_t)), instances);
     ++m_counts.calls;
     ++m_counts.draws;
 }

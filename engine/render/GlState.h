@@ -38,6 +38,7 @@ class GlState {
     void ForgetTextures();
     void ForgetFramebuffers();
     void ForgetVertexArray() { m_vao = -1; }
+    void ForgetUniformRange() { m_uniformRange = {-1, -1, -1}; }
 
     void UseProgram(const GlProgram& program);
     // Binds on `unit` (0 or 1), leaving unit 0 active for uploads.
@@ -46,6 +47,10 @@ class GlState {
     void BindReadFramebuffer(GLuint framebuffer);
     void BindDrawFramebuffer(GLuint framebuffer);
     void BindVertexArray(GLuint vao);
+    // What draws land in as far as known; -1 when not.
+    int64_t DrawFramebuffer() const { return m_drawFramebuffer; }
+    // The range of a uniform buffer the programs' instance block reads (binding 0).
+    void BindUniformRange(GLuint buffer, GLintptr offset, GLsizeiptr size);
 
     void Enable(GLenum capability, bool on);
     void DepthMask(bool write);
@@ -72,6 +77,7 @@ class GlState {
     // Calls whose every use does work; counted only.
     void Clear(GLbitfield mask);
     void DrawElements(GLsizei count, GLsizei firstIndex);
+    void DrawElementsInstanced(GLsizei count, GLsizei firstIndex, GLsizei instances);
     void DrawArrays(GLsizei count);
     void Blit(glm::ivec4 from, glm::ivec4 to, GLenum filter);
     // Another call made straight to the driver (uploads, reads).
@@ -98,6 +104,7 @@ class GlState {
     int m_activeUnit = -1;
     int64_t m_readFramebuffer = -1, m_drawFramebuffer = -1;
     int64_t m_vao = -1;
+    std::array<int64_t, 3> m_uniformRange{-1, -1, -1};  // buffer, offset, size
     std::array<int, kCapabilities> m_enabled{-1, -1, -1, -1, -1};
     int m_depthMask = -1;
     int64_t m_depthFunc = -1, m_cullFace = -1;

@@ -125,6 +125,7 @@ void Renderer::Render(World& world) {
                       !m_shadowsLag && uiPrint == m_lastUiPrint && scenePrint == m_lastScenePrint;
     m_stats.uiBuildMilliseconds = ms(collected, built);
     m_stats.collectMilliseconds = ms(start, collected);
+    PresentPending();
     if (same) {
         m_lastFrameSkipped = true;
         ++m_framesSkipped;
@@ -151,7 +152,7 @@ void Renderer::Render(World& world) {
         DrawWidgetsAlone(screen);
         ++m_frames;
         m_stats.submitMilliseconds = ms(drawStart, Clock::now());
-        if (m_settings.present) m_surface.Present();
+        Submitted();
         m_stats.gl = m_gl.TakeCounts();
         return;
     }
@@ -210,8 +211,26 @@ void Renderer::Render(World& world) {
     ++m_frames;
     const auto finished = Clock::now();
     m_stats.submitMilliseconds = ms(drawStart, finished);
-    if (m_settings.present) m_surface.Present();
+    Submitted();
     m_stats.gl = m_gl.TakeCounts();
+}
+
+void Renderer::Submitted() {
+    if (!m_settings.present) return;
+    // The first frame of a window is shown at once: nothing was on screen before it.
+    if (m_frames == 1) {
+        m_surface.Present();
+        return;
+    }
+    glFlush();
+    m_gl.Count();
+    m_presentPending = true;
+}
+
+void Renderer::PresentPending() {
+    if (!m_presentPending) return;
+    m_presentPending = false;
+    m_surface.Present();
 }
 
 void Renderer::SetQuality(const RenderQuality& quality) {

@@ -60,6 +60,10 @@ class Renderer : public Subsystem {
 
     void PollInput(World& world) override;
     void Render(World& world) override;
+    // A scene's building or the application's pause may take a while: the
+    // frame already drawn goes on screen first.
+    void SceneUnloading(World&) override { PresentPending(); }
+    void ApplicationPaused(World&, bool) override { PresentPending(); }
 
     // A graphics quality level's shadows, resolution and multisampling,
     // from the next frame on.
@@ -100,6 +104,11 @@ class Renderer : public Subsystem {
     void ComposeStretched(RenderStats& stats);
     // Puts the kept picture together if the last frame left that for later.
     void ComposeIfLater();
+    // A drawn frame is sent to the driver at once but shown only when the
+    // next one is about to be drawn: the rasteriser fills it while the game
+    // works out the next, where a swap at once would wait for the fill.
+    void Submitted();
+    void PresentPending();
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
@@ -135,6 +144,7 @@ class Renderer : public Subsystem {
     uint64_t m_lastScenePrint = 0;
     bool m_lookChanged = false;  // the quality changed since the last frame drawn
     bool m_shadowsLag = false;   // the last frame drawn used an older shadow map
+    bool m_presentPending = false;
 };
 
 }  // namespace rv

@@ -8,27 +8,34 @@ const char* const kMeshVertexInputs = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
-// The draw's model matrix, then its normal matrix in the upper left: one
-// upload a draw.
-uniform mat4 uTransforms[2];
+// Each instance of the draw: its model matrix, its normal matrix in the
+// upper left, and its look: its colour; its texture's scale, then the
+// highlight's strength and shininess; its glow, then 1 when unlit.
+struct Instance {
+    mat4 model;
+    mat4 normal;
+    vec4 look[3];
+};
+layout(std140) uniform Instances {
+    Instance uInstances[INSTANCES];
+};
 uniform mat4 uViewProj;
 uniform mat4 uShadowMatrix;
-// The draw's look, one upload: its colour; its texture's scale, then the
-// highlight's strength and shininess; its glow, then 1 when unlit.
-uniform vec4 uLook[3];
 )";
 
-// Preceded by "#version 300 es" and kMeshVertexInputs.
+// Preceded by "#version 300 es", the instance count and kMeshVertexInputs.
 const char* const kLitVertex = R"(
 out vec3 vWorld;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vShadow;
+flat out vec4 vLook[3];
 void main() {
-    vec4 world = uTransforms[0] * vec4(aPosition, 1.0);
+    vec4 world = uInstances[gl_InstanceID].model * vec4(aPosition, 1.0);
     vWorld = world.xyz;
-    vNormal = mat3(uTransforms[1]) * aNormal;
-    vUv = aUv * uLook[1].xy;
+    vNormal = mat3(uInstances[gl_InstanceID].normal) * aNormal;
+    vLook = uInstances[gl_InstanceID].look;
+    vUv = aUv * vLook[1].xy;
     vShadow = uShadowMatrix * world;
     gl_Position = uViewProj * world;
 }
@@ -41,8 +48,8 @@ in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vShadow;
+flat in vec4 vLook[3];
 uniform sampler2D uTexture;
-uniform vec4 uLook[3];
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
 uniform vec3 uAmbientSky;
@@ -72,10 +79,10 @@ float Shadow(float ndl) {
 }
 
 void main() {
-    vec4 base = uLook[0] * texture(uTexture, vUv);
+    vec4 base = vLook[0] * texture(uTexture, vUv);
     vec3 colour;
-    if (uLook[2].a > 0.5) {
-        colour = base.rgb + uLook[2].rgb;
+    if (vLook[2].a > 0.5) {
+        colour = base.rgb + vLook[2].rgb;
     } else {
         vec3 n = normalize(vNormal);
         if (!gl_FrontFacing) n = -n;
@@ -85,11 +92,11 @@ void main() {
         vec3 ambient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
         vec3 v = normalize(uCameraPos - vWorld);
         vec3 h = normalize(l + v);
-        float highlight = pow(max(dot(n, h), 0.0), uLook[1].w) * uLook[1].z * ndl * shadow;
+        float highlight = pow(max(dot(n, h), 0.0), vLook[1].w) * vLook[1].z * ndl * shadow;
         // A little light from the sky along silhouettes lifts shapes off the background.
         float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
         colour = base.rgb * (ambient + uLightColour * ndl * shadow) + uLightColour * highlight + uAmbientSky * rim +
-                 uLook[2].rgb;
+                 vLook[2].rgb;
     }
     if (uFog.z > 0.5) {
         float d = length(vWorld - uCameraPos);
@@ -103,8 +110,8 @@ void main() {
 // The cheaper lighting: sun, ambient, highlight and rim worked out at the
 // vertices, so a pixel costs a texture read, at most one shadow tap and the
 // fog. The software rasteriser is bound by pixels; flat faces light the same
-// either way. Preceded by "#version 300 es", for shadows "#define SHADOWS", and
-// kMeshVertexInputs.
+// either way. Preceded by "#version 300 es", for shadows "#define SHADOWS", the
+// instance count and kMeshVertexInputs.
 const char* const kVertexLitVertex = R"(
 uniform vec3 uLightDir;
 uniform vec3 uLightColour;
@@ -116,12 +123,17 @@ out vec3 vAmbient;
 out vec3 vSun;
 out vec3 vHighlight;
 out float vDepth;
+flat out vec4 vColour;
+flat out vec4 vGlow;
 #ifdef SHADOWS
 out vec3 vShadow;
 #endif
 void main() {
-    vec4 world = uTransforms[0] * vec4(aPosition, 1.0);
-    vec3 n = normalize(mat3(uTransforms[1]) * aNormal);
+    vec4 world = uInstances[gl_InstanceID].model * vec4(aPosition, 1.0);
+    vec3 n = normalize(mat3(uInstances[gl_InstanceID].normal) * aNormal);
+    vec4 look[3] = uInstances[gl_InstanceID].look;
+    vColour = look[0];
+    vGlow = look[2];
     vec3 l = -uLightDir;
     float ndl = max(dot(n, l), 0.0);
     vec3 v = normalize(uCameraPos - world.xyz);
@@ -129,14 +141,14 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
     vAmbient = mix(uAmbientGround, uAmbientSky, n.y * 0.5 + 0.5);
     vSun = uLightColour * ndl;
-    vHighlight = uLightColour * (pow(max(dot(n, h), 0.0), uLook[1].w) * uLook[1].z * ndl) + uAmbientSky * rim;
+    vHighlight = uLightColour * (pow(max(dot(n, h), 0.0), look[1].w) * look[1].z * ndl) + uAmbientSky * rim;
 #ifdef SHADOWS
     // The sun's projection is orthographic: no division needed. A steeper
     // surface needs more bias against acne.
     vShadow = (uShadowMatrix * world).xyz;
     vShadow.z -= 0.0008 + 0.0025 * (1.0 - ndl);
 #endif
-    vUv = aUv * uLook[1].xy;
+    vUv = aUv * look[1].xy;
     gl_Position = uViewProj * world;
     vDepth = gl_Position.w;  // the distance along the view, exact when interpolated
 }
@@ -150,18 +162,19 @@ in vec3 vAmbient;
 in vec3 vSun;
 in vec3 vHighlight;
 in float vDepth;
+flat in vec4 vColour;
+flat in vec4 vGlow;
 #ifdef SHADOWS
 in vec3 vShadow;
 uniform sampler2DShadow uShadowMap;
 #endif
 uniform sampler2D uTexture;
-uniform vec4 uLook[3];
 uniform vec4 uFog;
 uniform vec3 uFogColour;
 out vec4 fragColour;
 
 void main() {
-    vec4 base = uLook[0] * texture(uTexture, vUv);
+    vec4 base = vColour * texture(uTexture, vUv);
     float shadow = 1.0;
 #ifdef SHADOWS
     // Outside the map the sun reaches; clamping keeps the tap inside.
@@ -169,17 +182,20 @@ void main() {
     shadow = p == vShadow ? texture(uShadowMap, p) : 1.0;
 #endif
     vec3 lit = base.rgb * (vAmbient + vSun * shadow) + vHighlight * shadow;
-    vec3 colour = mix(lit, base.rgb, uLook[2].a) + uLook[2].rgb;
+    vec3 colour = mix(lit, base.rgb, vGlow.a) + vGlow.rgb;
     float f = clamp((vDepth - uFog.x) / max(uFog.y - uFog.x, 0.001), 0.0, 1.0) * uFog.z;
     fragColour = vec4(mix(colour, uFogColour, f * f * (3.0 - 2.0 * f)), base.a);
 }
 )";
 
-const char* const kDepthVertex = R"(#version 300 es
+// Preceded by "#version 300 es" and the instance count.
+const char* const kDepthVertex = R"(
 layout(location = 0) in vec3 aPosition;
-uniform mat4 uModel;
+layout(std140) uniform Instances {
+    mat4 uModels[INSTANCES];
+};
 uniform mat4 uViewProj;
-void main() { gl_Position = uViewProj * uModel * vec4(aPosition, 1.0); }
+void main() { gl_Position = uViewProj * uModels[gl_InstanceID] * vec4(aPosition, 1.0); }
 )";
 
 const char* const kDepthFragment = R"(#version 300 es

@@ -156,7 +156,13 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
         for (const Particle& p : item.system->Particles())
             add(p.position, glm::vec2(p.size), 0.0f, p.color, pic, item.additive);
     }
-    if (m_sprites.empty()) return;
+    // The driver makes its code for a blend when first asked: a first
+    // explosion or muzzle flash would wait for that mid-fight, so each blend
+    // is asked for once with a triangle of no area on the first frame.
+    const int64_t target = m_gl.DrawFramebuffer();
+    const bool warm = !m_pages.empty() &&
+                      std::find(m_blendsReady.begin(), m_blendsReady.end(), target) == m_blendsReady.end();
+    if (m_sprites.empty() && !warm) return;
     std::sort(m_sprites.begin(), m_sprites.end(),
               [](const Sprite& a, const Sprite& b) { return a.distance > b.distance; });
 
@@ -188,6 +194,11 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
         m_worldIndices.insert(m_worldIndices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         runs.back().count += 6;
     }
+    const auto nothingFirst = static_cast<uint32_t>(m_worldIndices.size());
+    if (warm) {
+        if (m_worldVertices.empty()) m_worldVertices.push_back({glm::vec3(0.0f), glm::vec2(0.0f), {}});
+        m_worldIndices.insert(m_worldIndices.end(), 3, 0u);
+    }
     m_gl.BindVertexArray(m_worldVao);
     Upload(m_worldVertices.data(), m_worldVertices.size() * sizeof(Vertex3), m_worldIndices.data(),
            m_worldIndices.size());
@@ -209,6 +220,18 @@ void SpritePass::DrawBillboards(const FrameScene& scene, const CameraItem& camer
             m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         m_gl.DrawElements(static_cast<GLsizei>(run.count), static_cast<GLsizei>(run.first));
         ++stats.spriteDrawCalls;
+    }
+    if (!warm) return;
+    m_blendsReady.push_back(target);
+    if (runs.empty()) m_gl.BindTexture(0, m_pages.front().Id());
+    for (const bool additive : {false, true}) {
+        if (std::any_of(runs.begin(), runs.end(), [&](const Run& r) { return r.additive == additive; }))
+            continue;
+        if (additive)
+            m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        m_gl.DrawElements(3, static_cast<GLsizei>(nothingFirst));
     }
 }
 

@@ -59,6 +59,9 @@ class SpritePass {
     GLuint m_uiVao = 0, m_worldVao = 0, m_vbo = 0, m_ibo = 0;
     size_t m_vboCapacity = 0, m_iboCapacity = 0;
     std::vector<GlTexture> m_pages;
+    // The targets whose billboards' two blends the driver has made code for
+    // (see DrawBillboards).
+    std::vector<int64_t> m_blendsReady;
     std::vector<Sprite> m_sprites;
     std::vector<Vertex3> m_worldVertices;
     std::vector<uint32_t> m_worldIndices;

@@ -32,15 +32,23 @@ WorldPass::~WorldPass() {
 }
 
 bool WorldPass::Init(int shadowMapSize, bool shadowFilter, std::string& error) {
-    if (!m_depth.Build("depth", shaders::kDepthVertex, shaders::kDepthFragment, error) ||
+    if (!m_litInstances.Init(DrawRuns::kLitRecord, kMostInstances) ||
+        !m_depthInstances.Init(DrawRuns::kModelRecord, kMostInstances)) {
+        error = "the driver's uniform blocks are too small for instanced drawing";
+        return false;
+    }
+    const std::string depthHead =
+        "#version 300 es\n#define INSTANCES " + std::to_string(m_depthInstances.MostPerRun()) + "\n";
+    if (!m_depth.Build("depth", (depthHead + shaders::kDepthVertex).c_str(), shaders::kDepthFragment,
+                       error) ||
         !m_sky.Build("sky", shaders::kSkyVertex, shaders::kSkyFragment, error))
         return false;
+    BindInstanceBlock(m_depth);
     // The lighting every driver must manage; the others fall back on it.
     if (!Lit(kPixelLit)) {
         error = m_buildError;
         return false;
     }
-    m_depthModel = m_depth.Uniform("uModel");
     m_depthViewProj = m_depth.Uniform("uViewProj");
     UploadMeshes();
     glGenVertexArrays(1, &m_emptyVao);
@@ -54,8 +62,9 @@ WorldPass::LitProgram* WorldPass::Lit(LitVariant variant) {
     if (!lit.tried) {
         lit.tried = true;
         bool built = false;
-        const std::string head =
-            std::string("#version 300 es\n") + (variant == kVertexLitShadowed ? "#define SHADOWS\n" : "");
+        const std::string head = std::string("#version 300 es\n") +
+                                 (variant == kVertexLitShadowed ? "#define SHADOWS\n" : "") +
+                                 "#define INSTANCES " + std::to_string(m_litInstances.MostPerRun()) + "\n";
         if (variant == kPixelLit) {
             built =
                 lit.program.Build("lit", (head + shaders::kMeshVertexInputs + shaders::kLitVertex).c_str(),
@@ -67,17 +76,23 @@ WorldPass::LitProgram* WorldPass::Lit(LitVariant variant) {
         }
         if (built) {
             GlProgram& p = lit.program;
-            lit.u = {p.Uniform("uTransforms"),  p.Uniform("uViewProj"),   p.Uniform("uShadowMatrix"),
-                     p.Uniform("uLook"),        p.Uniform("uTexture"),    p.Uniform("uLightDir"),
-                     p.Uniform("uLightColour"), p.Uniform("uAmbientSky"), p.Uniform("uAmbientGround"),
-                     p.Uniform("uCameraPos"),   p.Uniform("uFog"),        p.Uniform("uFogColour"),
-                     p.Uniform("uShadowMap"),   p.Uniform("uShadowOn"),   p.Uniform("uShadowTexel")};
+            BindInstanceBlock(p);
+            lit.u = {p.Uniform("uViewProj"),      p.Uniform("uShadowMatrix"), p.Uniform("uTexture"),
+                     p.Uniform("uLightDir"),      p.Uniform("uLightColour"),  p.Uniform("uAmbientSky"),
+                     p.Uniform("uAmbientGround"), p.Uniform("uCameraPos"),    p.Uniform("uFog"),
+                     p.Uniform("uFogColour"),     p.Uniform("uShadowMap"),    p.Uniform("uShadowOn"),
+                     p.Uniform("uShadowTexel")};
         } else if (variant != kPixelLit) {
             Log::Warning("[Render] " + m_buildError + "; lighting at every pixel instead");
         }
     }
     if (lit.program.Id()) return &lit;
     return variant == kPixelLit ? nullptr : Lit(kPixelLit);
+}
+
+void WorldPass::BindInstanceBlock(const GlProgram& program) {
+    const GLuint block = glGetUniformBlockIndex(program.Id(), "Instances");
+    if (block != GL_INVALID_INDEX) glUniformBlockBinding(program.Id(), block, 0);
 }
 
 void WorldPass::SetShadows(int shadowMapSize, bool filter) {
@@ -140,6 +155,8 @@ void WorldPass::UploadMeshes() {
     // the first half of its triangles is the upper half.
     const IndexSpan sphere = m_ranges[static_cast<int>(MeshKind::Sphere)];
     m_dome = {sphere.first, sphere.count / 6 * 3};
+    m_nothing = {static_cast<GLsizei>(indices.size()), 3};
+    indices.insert(indices.end(), 3, 0);
 
     glGenVertexArrays(1, &m_vao);
     glGenBuffers(1, &m_vbo);
@@ -198,37 +215,25 @@ void WorldPass::DrawShadows(const FrameScene& scene, const CameraItem& camera, R
     };
     m_batches.Update(scene);
     m_gl.ForgetVertexArray();  // an upload binds its own
-    if (m_batches.Vao()) {
-        m_gl.BindVertexArray(m_batches.Vao());
-        m_gl.Uniform(m_depth, m_depthModel, glm::mat4(1.0f));
-        for (const StaticBatch& b : m_batches.Batches()) {
-            if (!b.castShadows || !casts(b.layer) || !inMap(b.centre, b.radius)) continue;
-            m_gl.DrawElements(static_cast<GLsizei>(b.indexCount), static_cast<GLsizei>(b.firstIndex));
-            ++stats.shadowDrawCalls;
-        }
+    m_runs.Clear();
+    for (const StaticBatch& b : m_batches.Batches()) {
+        if (!b.castShadows || !casts(b.layer) || !inMap(b.centre, b.radius)) continue;
+        m_runs.AddAnyOrder(BatchPart(b, 0));
     }
-    m_gl.BindVertexArray(m_vao);
     for (const MeshItem& item : scene.meshes) {
         if (!item.renderer->castShadows || item.renderer->material.transparent) continue;
         if (!casts(item.layer) || StaticBatches::Merges(item) || !inMap(item.centre, item.radius)) continue;
-        DrawDepth(item, stats);
+        AddItemParts(item, 0, m_runs, false);
+    }
+    m_depthInstances.Clear();
+    const std::vector<DrawRun>& runs = m_runs.Build(m_depthInstances, DrawRuns::Records::Model);
+    m_depthInstances.Upload();
+    for (const DrawRun& run : runs) {
+        DrawRunOf(run, m_depthInstances);
+        ++stats.shadowDrawCalls;
     }
     m_gl.Enable(GL_POLYGON_OFFSET_FILL, false);
     m_shadowReady = true;
-}
-
-void WorldPass::DrawDepth(const MeshItem& item, RenderStats& stats) {
-    const auto draw = [&](const IndexSpan& r, const glm::mat4& model) {
-        m_gl.Uniform(m_depth, m_depthModel, model);
-        m_gl.DrawElements(r.count, r.first);
-        ++stats.shadowDrawCalls;
-    };
-    if (item.renderer->mesh != MeshKind::Capsule) {
-        draw(m_ranges[static_cast<int>(item.renderer->mesh)], item.model);
-        return;
-    }
-    for (const CapsulePart& part : CapsuleParts(item))
-        if (part.span.count > 0) draw(part.span, part.model);
 }
 
 std::array<WorldPass::CapsulePart, 3> WorldPass::CapsuleParts(const MeshItem& item) const {
@@ -359,26 +364,47 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
     m_gl.Uniform(p, u.shadowMap, 1);
     m_gl.BindTexture(1, m_shadowTexture);
 
+    // Every instance of the camera's draws goes up in one upload before the first of them.
+    const auto add = [&](DrawRuns& runs, const SortedItem& s, bool anyOrder) {
+        if (s.batch)
+            runs.AddAnyOrder(BatchPart(*s.batch, s.texture));
+        else
+            AddItemParts(*s.item, s.texture, runs, !anyOrder);
+    };
+    m_runs.Clear();
+    for (const SortedItem& s : m_opaque) add(m_runs, s, true);
+    m_blendedRuns.Clear();
+    for (const SortedItem& s : m_transparent) add(m_blendedRuns, s, false);
+    m_litInstances.Clear();
+    const std::vector<DrawRun>& opaque = m_runs.Build(m_litInstances, DrawRuns::Records::Lit);
+    const std::vector<DrawRun>& blended = m_blendedRuns.Build(m_litInstances, DrawRuns::Records::Lit);
+    m_litInstances.Upload();
+    const auto draw = [&](const DrawRun& run) {
+        m_gl.BindTexture(0, run.texture);
+        DrawRunOf(run, m_litInstances);
+        ++stats.worldDrawCalls;
+        stats.triangles += run.count / 3 * run.instances.count;
+    };
+
     m_gl.Enable(GL_DEPTH_TEST, true);
     m_gl.DepthFunc(GL_LEQUAL);
     m_gl.DepthMask(true);
     m_gl.Enable(GL_CULL_FACE, true);
     m_gl.CullFace(GL_BACK);
     m_gl.Enable(GL_BLEND, false);
-    const auto draw = [&](const SortedItem& s) {
-        m_gl.BindTexture(0, s.texture);
-        m_gl.BindVertexArray(s.batch ? m_batches.Vao() : m_vao);
-        if (s.batch)
-            DrawBatch(*s.batch, stats);
-        else
-            DrawItem(*s.item, stats);
-    };
-    for (const SortedItem& s : m_opaque) draw(s);
+    for (const DrawRun& run : opaque) draw(run);
     if (camera.clear == CameraClear::Sky) {
         DrawSky(scene, viewProj);
         ++stats.worldDrawCalls;
     }
-    if (!m_transparent.empty()) {
+    // The driver makes its code for a way of drawing when first asked: the
+    // first see-through thing (a smoke puff, a shield) would wait for that
+    // mid-fight, so a triangle of no area asks for it with the first frame.
+    const std::pair<int64_t, GLuint> blendKey{m_gl.DrawFramebuffer(), p.Id()};
+    const bool blendReady =
+        std::find(m_blendReady.begin(), m_blendReady.end(), blendKey) != m_blendReady.end();
+    const bool warmBlend = blended.empty() && !blendReady && !opaque.empty();
+    if (!blended.empty() || warmBlend) {
         m_gl.UseProgram(p);
         m_gl.Enable(GL_DEPTH_TEST, true);
         m_gl.DepthFunc(GL_LEQUAL);
@@ -386,43 +412,48 @@ void WorldPass::DrawCamera(const FrameScene& scene, const CameraItem& cameraItem
         m_gl.Enable(GL_BLEND, true);
         m_gl.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         m_gl.DepthMask(false);
-        for (const SortedItem& s : m_transparent) draw(s);
+        for (const DrawRun& run : blended) draw(run);
+        if (warmBlend) {
+            m_gl.BindVertexArray(m_vao);
+            m_gl.DrawElementsInstanced(m_nothing.count, m_nothing.first, 1);
+        }
+        if (!blendReady) m_blendReady.push_back(blendKey);
     }
     ++stats.camerasDrawn;
 }
 
-void WorldPass::DrawMesh(const IndexSpan& r, const glm::mat4& model, RenderStats& stats) {
-    GlProgram& p = m_active->program;
-    const std::array<glm::mat4, 2> transforms{model, glm::mat4(glm::inverseTranspose(glm::mat3(model)))};
-    m_gl.Uniform(p, m_active->u.transforms, transforms);
-    m_gl.DrawElements(r.count, r.first);
-    ++stats.worldDrawCalls;
-    stats.triangles += r.count / 3;
+DrawPart WorldPass::BatchPart(const StaticBatch& batch, GLuint texture) const {
+    // Its tiling is in its uvs already, its triangles in world space.
+    return {m_batches.Vao(),
+            static_cast<GLsizei>(batch.firstIndex),
+            static_cast<GLsizei>(batch.indexCount),
+            texture,
+            glm::mat4(1.0f),
+            &batch.look,
+            glm::vec2(1.0f)};
 }
 
-void WorldPass::SetLook(const Material& m, glm::vec2 uvScale) {
-    const LitUniforms& u = m_active->u;
-    GlProgram& p = m_active->program;
-    const std::array<glm::vec4, 3> look{m.colour, glm::vec4(uvScale, m.specular, std::max(1.0f, m.shininess)),
-                                        glm::vec4(m.emission, m.unlit ? 1.0f : 0.0f)};
-    m_gl.Uniform(p, u.look, look);
-}
-
-void WorldPass::DrawBatch(const StaticBatch& batch, RenderStats& stats) {
-    SetLook(batch.look, glm::vec2(1.0f));
-    DrawMesh({static_cast<GLsizei>(batch.firstIndex), static_cast<GLsizei>(batch.indexCount)},
-             glm::mat4(1.0f), stats);
-}
-
-void WorldPass::DrawItem(const MeshItem& item, RenderStats& stats) {
+void WorldPass::AddItemParts(const MeshItem& item, GLuint texture, DrawRuns& runs, bool inOrder) {
     const MeshInstance& r = *item.renderer;
-    SetLook(r.material, r.UvScale());
+    const auto add = [&](const IndexSpan& span, const glm::mat4& model) {
+        const DrawPart part{m_vao, span.first, span.count, texture, model, &r.material, r.UvScale()};
+        if (inOrder)
+            runs.AddInOrder(part);
+        else
+            runs.AddAnyOrder(part);
+    };
     if (r.mesh != MeshKind::Capsule) {
-        DrawMesh(m_ranges[static_cast<int>(r.mesh)], item.model, stats);
+        add(m_ranges[static_cast<int>(r.mesh)], item.model);
         return;
     }
     for (const CapsulePart& part : CapsuleParts(item))
-        if (part.span.count > 0) DrawMesh(part.span, part.model, stats);
+        if (part.span.count > 0) add(part.span, part.model);
+}
+
+void WorldPass::DrawRunOf(const DrawRun& run, InstanceBuffer& instances) {
+    m_gl.BindVertexArray(run.vao);
+    instances.Bind(run.instances);
+    m_gl.DrawElementsInstanced(run.count, run.first, run.instances.count);
 }
 
 }  // namespace rv

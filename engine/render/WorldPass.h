@@ -7,9 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/DrawRuns.h"
 #include "engine/render/FrameScene.h"
 #include "engine/render/GlProgram.h"
 #include "engine/render/GlState.h"
+#include "engine/render/InstanceBuffer.h"
 #include "engine/render/MaterialTextures.h"
 #include "engine/render/MeshKind.h"
 #include "engine/render/RenderStats.h"
@@ -54,9 +56,12 @@ class WorldPass {
         GLsizei count = 0;
     };
     struct LitUniforms {
-        GLint transforms, viewProj, shadowMatrix, look, texture, lightDir, lightColour, ambientSky,
-            ambientGround, cameraPos, fog, fogColour, shadowMap, shadowOn, shadowTexel;
+        GLint viewProj, shadowMatrix, texture, lightDir, lightColour, ambientSky, ambientGround, cameraPos,
+            fog, fogColour, shadowMap, shadowOn, shadowTexel;
     };
+    // Instances one draw may take, far more than a frame's characters put
+    // in one run; a driver with smaller uniform blocks gets fewer.
+    static constexpr int kMostInstances = 256;
     struct LitProgram {
         GlProgram program;
         LitUniforms u{};
@@ -67,10 +72,11 @@ class WorldPass {
     LitProgram* Lit(LitVariant variant);
     void UploadMeshes();
     void DrawSky(const FrameScene& scene, const glm::mat4& viewProj);
-    void SetLook(const Material& material, glm::vec2 uvScale);
-    void DrawItem(const MeshItem& item, RenderStats& stats);
-    void DrawBatch(const StaticBatch& batch, RenderStats& stats);
-    void DrawMesh(const IndexSpan& span, const glm::mat4& model, RenderStats& stats);
+    static void BindInstanceBlock(const GlProgram& program);
+    DrawPart BatchPart(const StaticBatch& batch, GLuint texture) const;
+    // The item's shape (a capsule's three parts), in order where blending shows it.
+    void AddItemParts(const MeshItem& item, GLuint texture, DrawRuns& runs, bool inOrder);
+    void DrawRunOf(const DrawRun& run, InstanceBuffer& instances);
     // A capsule is an open tube with a dome (the sphere's upper half) at each
     // end, the lower one turned over: the halves inside the tube are never drawn.
     struct CapsulePart {
@@ -78,18 +84,20 @@ class WorldPass {
         glm::mat4 model;
     };
     std::array<CapsulePart, 3> CapsuleParts(const MeshItem& item) const;
-    void DrawDepth(const MeshItem& item, RenderStats& stats);
 
     GlState& m_gl;
     LitProgram m_lit[kLitVariants];
     LitProgram* m_active = nullptr;  // the one the camera being drawn uses
     bool m_pixelLighting = true;
     GlProgram m_depth, m_sky;
-    GLint m_depthModel = -1, m_depthViewProj = -1;
+    GLint m_depthViewProj = -1;
     GLuint m_vao = 0, m_vbo = 0, m_ibo = 0, m_emptyVao = 0;
     IndexSpan m_ranges[7];
     IndexSpan m_openTube;  // capsules are a tube between two domes
     IndexSpan m_dome;
+    IndexSpan m_nothing;  // one triangle of no area
+    // The targets and programs blending has been set up for (see DrawCamera).
+    std::vector<std::pair<int64_t, GLuint>> m_blendReady;
     GLuint m_shadowTexture = 0, m_shadowFbo = 0;
     int m_shadowSize = 0;
     bool m_shadowFilter = true;
@@ -110,6 +118,8 @@ class WorldPass {
         float radius;
     };
     std::vector<SortedItem> m_opaque, m_transparent;
+    DrawRuns m_runs, m_blendedRuns;  // the opaque (or shadow casting) and the blended
+    InstanceBuffer m_litInstances{m_gl}, m_depthInstances{m_gl};
 };
 
 }  // namespace rv

@@ -164,8 +164,9 @@ TEST_F(Mixer, PitchedVoicesPlayAResampledCopyAndOddPitchesAreTamed) {
     EXPECT_FLOAT_EQ(backend->ClipLength("long"), 20.0f);
 }
 
-// A loading screen makes the short clips one at a time; the long ones (music)
-// wait for their scene, and a clip already played is not made again.
+// A loading screen, or else the frames, make the short clips one at a time;
+// the long ones (music) wait for their scene, and a clip already played is
+// not made again.
 TEST_F(Mixer, ShortClipsAreMadeReadyOneAtATimeAheadOfTheirFirstPlay) {
     ClipRegistry clips = TestClips();
     clips.PromiseStockSounds(StockClipCache());
@@ -182,6 +183,12 @@ TEST_F(Mixer, ShortClipsAreMadeReadyOneAtATimeAheadOfTheirFirstPlay) {
 
     backend->SetClips(TestClips());
     EXPECT_TRUE(backend->PrepareNextClip());
+
+    // Frames alone make them ready too, for a run that shows no loading screen.
+    backend->SetClips(TestClips());
+    World world(1);
+    for (int i = 0; i < 10; ++i) backend->Render(world);
+    EXPECT_FALSE(backend->PrepareNextClip());
 }
 
 TEST_F(Mixer, AnUnknownClipIsReportedOnceAndPlaysNothing) {

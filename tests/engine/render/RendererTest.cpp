@@ -272,9 +272,9 @@ TEST_F(RendererFixture, ACapsuleHasBothEnds) {
     EXPECT_LT(frame.At(static_cast<int>(beyond->x), static_cast<int>(beyond->y)).r, 40);
 }
 
-// Shapes marked stationary are drawn merged, to the same picture in fewer
-// draws, shadows included; one switched off or moved shows so at once.
-TEST_F(RendererFixture, StationaryShapesLookTheSameInFewerDraws) {
+// Shapes marked stationary are drawn merged, to the same picture, shadows
+// included; one switched off or moved shows so at once.
+TEST_F(RendererFixture, StationaryShapesLookTheSameMerged) {
     Restart(false, false);  // marking shapes stationary changes how, not what, is drawn
     auto& cam = world->CreateObject("Camera").Add<Camera>();
     cam.clearColour = {0, 0, 0.3f, 1};
@@ -312,8 +312,8 @@ TEST_F(RendererFixture, StationaryShapesLookTheSameInFewerDraws) {
     const int apartCalls = renderer->LastStats().worldDrawCalls;
     for (MeshInstance* m : shapes) m->stationary = true;
     const Bitmap merged = draw();
-    EXPECT_LE(differing(apart, merged), 10);  // a few edge pixels may round otherwise
-    EXPECT_EQ(apartCalls, 5);
+    EXPECT_LE(differing(apart, merged), 10);             // a few edge pixels may round otherwise
+    EXPECT_EQ(apartCalls, 2);                            // the floor, and the crates as one box's instances
     EXPECT_EQ(renderer->LastStats().worldDrawCalls, 3);  // the floor, and one per crate colour
 
     const auto crateAt = cam.WorldToScreen(shapes[1]->Object().localPosition, {320, 180});
@@ -325,6 +325,65 @@ TEST_F(RendererFixture, StationaryShapesLookTheSameInFewerDraws) {
     shapes[1]->Object().SetOn(true);
     shapes[1]->Object().localPosition.x += 100.0f;  // far out of view
     EXPECT_LE(differing(without, draw()), 10);
+}
+
+// Moving shapes of one kind and texture are one draw, however many (up to
+// what one draw holds, then a few), each in its own place and colour.
+TEST_F(RendererFixture, ShapesOfOneKindAreDrawnTogetherEachInItsOwnLook) {
+    Restart(false, false);
+    Camera& cam = AddCamera({0, 0, 0, 1});
+    const glm::vec4 colours[] = {{1, 0, 0, 1}, {0, 1, 0, 1}, {0, 0, 1, 1}, {1, 1, 0, 1}, {1, 0, 1, 1}};
+    const struct {
+        int columns, rows;
+        int mostDraws;
+    } cases[] = {{5, 1, 1}, {30, 20, 6}};
+    for (const auto& [columns, rows, mostDraws] : cases) {
+        SCOPED_TRACE(std::to_string(columns * rows) + " boxes");
+        std::vector<MeshInstance*> boxes;
+        const float step = 8.0f / static_cast<float>(columns);
+        for (int y = 0; y < rows; ++y)
+            for (int x = 0; x < columns; ++x) {
+                const glm::vec3 at{(static_cast<float>(x) - (columns - 1) * 0.5f) * step,
+                                   (static_cast<float>(y) - (rows - 1) * 0.5f) * step, -6};
+                MeshInstance& box = AddBox(at, colours[boxes.size() % std::size(colours)]);
+                box.size = glm::vec3(step * 0.6f);
+                boxes.push_back(&box);
+            }
+        world->Frame(1.0f / 60.0f);
+        const Bitmap frame = renderer->LastFrame();
+        EXPECT_GE(renderer->LastStats().worldDrawCalls, 1);
+        EXPECT_LE(renderer->LastStats().worldDrawCalls, mostDraws);
+        int wrong = 0;
+        for (size_t i = 0; i < boxes.size(); ++i) {
+            const auto p = cam.WorldToScreen(boxes[i]->Object().localPosition, {320, 180});
+            ASSERT_TRUE(p);
+            const glm::vec4 want = colours[i % std::size(colours)] * 255.0f;
+            const glm::u8vec4 got = frame.At(static_cast<int>(p->x), static_cast<int>(p->y));
+            if (glm::any(glm::greaterThan(glm::abs(glm::vec3(got) - glm::vec3(want)), glm::vec3(8.0f))))
+                ++wrong;
+        }
+        EXPECT_EQ(wrong, 0);
+        for (MeshInstance* box : boxes) box->Object().Destroy();
+        world->Frame(1.0f / 60.0f);
+    }
+}
+
+// See-through shapes drawn together still go far to near: the near one's
+// colour lies over the far one's.
+TEST_F(RendererFixture, SeeThroughShapesOfOneKindStillBlendFarToNear) {
+    AddCamera({0, 0, 0, 1});
+    const auto pane = [&](float z, glm::vec4 colour) {
+        MeshInstance& m = AddBox({0, 0, z}, colour);
+        m.mesh = MeshKind::Quad;
+        m.size = {4, 4, 1};
+        m.material.transparent = true;
+    };
+    pane(-3, {0, 1, 0, 0.5f});  // near, added first
+    pane(-5, {1, 0, 0, 0.5f});
+    world->Frame(1.0f / 60.0f);
+    const glm::u8vec4 centre = renderer->LastFrame().At(160, 90);
+    EXPECT_NEAR(centre.g, 128, 8);
+    EXPECT_NEAR(centre.r, 64, 8);
 }
 
 // A sunlit red box hovering over a grey floor under the sky, as each quality
@@ -469,6 +528,54 @@ TEST_F(RendererFixture, ACameraOverTheWidgetsDrawsItsModelOnTheMenu) {
             EXPECT_EQ(renderer->LastFrame().At(80, 90), menu);
         }
     }
+}
+
+// Shows the frames on the window and counts them.
+struct CountingSurface : GraphicsSurface {
+    explicit CountingSurface(Window& w) : window(w) {}
+    glm::ivec2 DrawableSize() const override { return window.DrawableSize(); }
+    glm::ivec2 LogicalSize() const override { return window.LogicalSize(); }
+    void Present() override {
+        ++presents;
+        window.Present();
+    }
+    bool IsOffscreen() const override { return true; }
+    float DisplayDpi() const override { return 96.0f; }
+    Window& window;
+    int presents = 0;
+};
+
+// A drawn frame goes on screen when the next one begins (the rasteriser
+// fills it meanwhile), before a scene is built, and the window's first at once.
+TEST_F(RendererFixture, AFrameIsShownWhenTheNextBeginsOrASceneLoads) {
+    world.reset();
+    CountingSurface surface(*window);
+    RendererSettings rs;
+    rs.skipUnchangedFrames = false;
+    std::string error;
+    auto created = Renderer::Create(surface, pictures, rs, error);
+    ASSERT_TRUE(created) << error;
+    world = std::make_unique<World>(7);
+    world->RegisterScene(
+        "Test", 0, [](World& w) { w.CreateObject("Camera").Add<Camera>().clear = CameraClear::Colour; });
+    world->LoadSceneNow("Test");
+    world->AddSubsystem(std::move(created));
+    const struct {
+        const char* step;
+        std::function<void()> run;
+        int presents;
+    } steps[] = {
+        {"the first frame", [&] { world->Frame(1.0f / 60.0f); }, 1},
+        {"the second", [&] { world->Frame(1.0f / 60.0f); }, 1},
+        {"the third", [&] { world->Frame(1.0f / 60.0f); }, 2},
+        {"a scene load", [&] { world->LoadSceneNow("Test"); }, 3},
+        {"a load with nothing drawn since", [&] { world->LoadSceneNow("Test"); }, 3},
+    };
+    for (const auto& step : steps) {
+        step.run();
+        EXPECT_EQ(surface.presents, step.presents) << step.step;
+    }
+    world.reset();  // the renderer goes before its surface
 }
 
 TEST_F(RendererFixture, NoFrameNoScreenshot) {
