@@ -60,6 +60,8 @@ rv::Button& PauseButton(rv::SceneObject& panel, const std::string& name, const s
         rv::Text& label = *text->Get<rv::Text>();
         label.fontSize = 38;
         label.wrap = false;
+        // Room at the face's rounded ends, which a larger text size would reach.
+        text->Get<rv::WidgetRect>()->Stretch(20.0f, 20.0f, 6.0f, 6.0f);
     }
     return button;
 }
