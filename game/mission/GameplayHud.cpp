@@ -178,7 +178,8 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
 // The crosshair and hit marker are the player rig's; the scene adds its
 // crosshair to the objects the scope hides.
 void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
-    rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 130.0f}, {340.0f, 60.0f}).Object();
+    // Below the briefing, above the crosshair.
+    rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 110.0f}, {340.0f, 60.0f}).Object();
     Label(headShot, "HEADSHOT!", 40, rv::Align::Center, kDanger, true);
     headShot.SetOn(false);
     w.headShot.Reset(&headShot);

@@ -273,6 +273,15 @@ TEST_P(MissionLayout, TheTeamHudAndResultHold) {
     walk.game.Step(0.1f);
     walk.Look("TeamHud");
     GamePlayController& c = *GamePlayController::Instance();
+    // A busy moment: more kills at once than the feed shows.
+    for (int i = 1; i < 5; ++i) {
+        c.TDMEnemyKilledByA(i, i);
+        c.TDMCampanionKilledByB(i, i);
+    }
+    walk.game.Step(0.5f);
+    ASSERT_TRUE(c.Wiring().pnl_KillInfoShowcase->IsOnInTree());
+    ASSERT_EQ(c.Wiring().pnl_KillInfoShowcase->ChildCount(), 8u);
+    walk.Look("TeamHudFeed");
     c.StartSequence(c.TDMCompleted());
     // Long enough for every row to have slid in.
     walk.game.Step(12.0f);
