@@ -178,9 +178,11 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
 // The crosshair and hit marker are the player rig's; the scene adds its
 // crosshair to the objects the scope hides.
 void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
-    // Below the briefing, above the crosshair.
-    rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 110.0f}, {340.0f, 60.0f}).Object();
-    Label(headShot, "HEADSHOT!", 40, rv::Align::Center, kDanger, true);
+    // Right under the briefing, over the kill confirmation above the crosshair;
+    // a box no taller than the text, so a larger text size does not grow it
+    // into the zoom button.
+    rv::SceneObject& headShot = Widget(hud, "headShot", kTop, {0.0f, -224.0f}, {300.0f, 44.0f}).Object();
+    Label(headShot, "HEADSHOT!", 34, rv::Align::Center, kDanger, true);
     headShot.SetOn(false);
     w.headShot.Reset(&headShot);
 

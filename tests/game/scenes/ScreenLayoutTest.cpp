@@ -13,6 +13,7 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "game/combat/FPSPlayer.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/ControlSettings.h"
@@ -187,6 +188,13 @@ TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
     walk.game.Step(2.0f);
     ASSERT_TRUE(GamePlayController::Instance()->Wiring().pnl_Message->IsOn());
     walk.Look("MissionHud");
+    // A headshot kill: both flashes up at once over the briefing's screen.
+    GamePlayController::Instance()->SetHeadShotCount();
+    FPSPlayer::Find(world)->NoteKill();
+    walk.game.Step(0.1f);
+    ASSERT_TRUE(GamePlayController::Instance()->Wiring().headShot->IsOn());
+    walk.Look("MissionHudFlashes");
+    walk.game.Step(3.0f);
     walk.Tap("btn_Pause");
     walk.Look("Pause");
     walk.Tap("btn_Controls");
