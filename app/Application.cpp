@@ -1,26 +1,33 @@
 #include "app/Application.h"
 
+#include <algorithm>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <utility>
 
 #include "app/AppPaths.h"
 #include "app/AutoplayDirector.h"
+#include "app/CacheWarmer.h"
 #include "app/FrameTimes.h"
+#include "app/LateMapCheck.h"
 #include "app/MapCheckCache.h"
 #include "app/MissionLaunch.h"
 #include "app/Presentation.h"
 #include "app/RunStats.h"
 #include "app/StartupTiming.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/StockSounds.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/FramePacer.h"
 #include "engine/prefs/MemoryPrefsStore.h"
 #include "engine/prefs/SqlitePrefsStore.h"
+#include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/JsonText.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "game/art/GamePictures.h"
 #include "game/core/ContentValidation.h"
 #include "game/core/MapValidation.h"
 #include "game/world/GameWorldBuilder.h"
@@ -36,6 +43,25 @@ bool WantsFrameReport(const Options& options) {
 }
 
 using rv::JsonText;
+
+// The maps' checks (every map's navigation mesh built), skipped when these
+// very maps passed them with this build before.
+bool CheckMaps(const std::string& contentDir, const game::GameContent& content, std::string& error) {
+    const MapCheckCache cache(ResolveCachePath("maps-checked"));
+    const MapCheckCache::Key key = MapCheckCache::KeyOf(contentDir, content.maps, AppIdentity::BuildStamp());
+    if (cache.Holds(key)) return true;
+    std::vector<std::string> summaries;
+    if (!game::CheckMaps(contentDir, content.maps, content.modes, summaries, error)) return false;
+    cache.Store(key);
+    return true;
+}
+
+// A bot's run reports every mission it was given, one that cannot start as an error.
+void ReportMissionError(const Options& options, const std::string& error) {
+    if (options.autoplay && options.mission)
+        std::printf("{\"mission\":%s,\"outcome\":\"error\",\"error\":%s}\n",
+                    JsonText(*options.mission).c_str(), JsonText(error).c_str());
+}
 
 // A window that draws nothing for so long (minimised from the start) still
 // gets its pads.
@@ -67,16 +93,23 @@ int Application::Run() {
     note("main");
     // Content first: bad content stops the start before anything is written.
     std::string error;
-    if (!game::GameWorldBuilder::LoadContent(ResolveContentDir(m_options), m_content, error) ||
-        !CheckMaps(error)) {
+    const std::string contentDir = ResolveContentDir(m_options);
+    if (!game::GameWorldBuilder::LoadContent(contentDir, m_content, error)) {
         std::fprintf(stderr, "ravelin: %s\n", error.c_str());
-        // A bot's run reports every mission it was given, this one as an error.
-        if (m_options.autoplay && m_options.mission)
-            std::printf("{\"mission\":%s,\"outcome\":\"error\",\"error\":%s}\n",
-                        JsonText(*m_options.mission).c_str(), JsonText(error).c_str());
+        ReportMissionError(m_options, error);
         return 1;
     }
-    note("content loaded and checked");
+    note("content loaded");
+    // The maps' checks take a while on a first start: they run on a thread
+    // once the first screen is up, and every map waits for them.
+    m_mapCheck = std::make_unique<LateMapCheck>(
+        [contentDir, timing, &content = std::as_const(m_content)](std::string& checkError) {
+            const bool passed = CheckMaps(contentDir, content, checkError);
+            if (timing) StartupTiming::Note("maps checked");
+            return passed;
+        });
+    // A run that opens a map at once waits for them before it writes anything.
+    if ((m_options.mission || m_options.scene) && !MapsAllow(true)) return 1;
     OpenStore(false);
     m_world = m_options.seed ? std::make_unique<World>(*m_options.seed) : std::make_unique<World>();
     game::GameWorldBuilder builder(*m_world);
@@ -104,12 +137,16 @@ int Application::Run() {
         m_world->AddSubsystem(
             std::make_unique<AutoplayDirector>(/*verbose=*/demo, road, watched ? 3.0f : 0.0f));
     }
+    // The bot's demo mission, chosen once there turned out to be no display.
+    if (m_options.mission && !MapsAllow(true)) return 1;
     if (m_options.mission) {
         if (!OpenMission(*m_world, *m_options.mission, m_content)) return 2;
     } else if (!LoadFirstScene()) {
         return 2;
     }
-    const int code = RunLoop();
+    int code = RunLoop();
+    // A run too short to see the checks end still ends on their result.
+    if (!MapsAllow(true)) code = 1;
     if (!m_presentation->Finish(m_options)) return code == 0 ? 1 : code;
     return code;
 }
@@ -132,16 +169,36 @@ int Application::DumpPrefs() {
     return 0;
 }
 
-bool Application::CheckMaps(std::string& error) const {
-    const std::string contentDir = ResolveContentDir(m_options);
-    const MapCheckCache cache(ResolveCachePath("maps-checked"));
-    const MapCheckCache::Key key =
-        MapCheckCache::KeyOf(contentDir, m_content.maps, AppIdentity::BuildStamp());
-    if (cache.Holds(key)) return true;
-    std::vector<std::string> summaries;
-    if (!game::CheckMaps(contentDir, m_content.maps, m_content.modes, summaries, error)) return false;
-    cache.Store(key);
-    return true;
+bool Application::MapsAllow(bool wait) {
+    std::string error;
+    if (m_mapCheck->Allows(wait, error)) return true;
+    if (m_mapsRefused) return false;
+    m_mapsRefused = true;
+    std::fprintf(stderr, "ravelin: %s\n", error.c_str());
+    ReportMissionError(m_options, error);
+    return false;
+}
+
+void Application::WarmCaches() {
+    std::vector<CacheWarmer::Job> jobs;
+    if (auto* pictures = m_world->GetSubsystem<PictureRegistry>())
+        jobs = pictures->CacheJobs(art::MenuPictures());
+    if (auto* audio = m_world->GetSubsystem<AudioBackend>()) {
+        // What the menu plays first, then every other sound the game has.
+        std::vector<std::string> sounds = {std::string(clips::ButtonClick), std::string(clips::Popup),
+                                           std::string(clips::PanelSlide), std::string(clips::MusicMenu)};
+        for (const StockSound& sound : StockSounds())
+            if (std::find(sounds.begin(), sounds.end(), sound.name) == sounds.end())
+                sounds.emplace_back(sound.name);
+        for (CacheWarmer::Job& job : audio->CacheJobs(sounds)) jobs.push_back(std::move(job));
+    }
+    const size_t count = jobs.size();
+    CacheWarmer::Job finished;
+    if (TimingAsked(m_options))
+        finished = [count] {
+            StartupTiming::Note("caches warmed (" + std::to_string(count) + " pictures and sounds)");
+        };
+    m_warmer = std::make_unique<CacheWarmer>(std::move(jobs), std::move(finished));
 }
 
 bool Application::OpenStore(bool required) {
@@ -210,6 +267,8 @@ int Application::RunLoop() {
         if (m_options.frames && frame >= *m_options.frames) break;
         if (secondsLimit >= 0.0 && m_world->GetTime().time() + stoodStill >= secondsLimit - 1e-6) break;
         if (m_world->IsQuitting()) break;
+        // A scene asked for last frame loads in this one: no map before its checks pass.
+        if (!MapsAllow(m_world->IsSceneLoadPending())) return 1;
         const auto start = Clock::now();
         m_pacer->FrameStarted();
         float dt;
@@ -229,8 +288,10 @@ int Application::RunLoop() {
         // What one frame changed in the store is saved together or not at all.
         Prefs::Current().Commit();
         frameTimes.FrameEnds();
+        if (frame == 0) m_mapCheck->Start();
         const bool drawn = renderer && renderer->FramesRendered() > drawnBefore;
         if (drawn || frame == kFramesBeforeDevices) m_presentation->FrameShown();
+        if (drawn && !m_warmer) WarmCaches();
         const bool idle = renderer && renderer->LastFrameSkipped();
         stats.FrameDone(Clock::now() - start, drawn, idle);
         if (paced && !m_world->IsQuitting())

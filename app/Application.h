@@ -14,6 +14,8 @@ class World;
 
 namespace rv::app {
 
+class CacheWarmer;
+class LateMapCheck;
 class Presentation;
 
 // The executable's life: reads the options, sets up the store, content,
@@ -28,13 +30,16 @@ class Application {
   private:
     int ValidateContent();
     int DumpPrefs();
-    // The maps' checks (every map's navigation mesh built), skipped when
-    // these very maps passed them with this build before.
-    bool CheckMaps(std::string& error) const;
+    // False, after their message, once the maps have failed their checks;
+    // `wait` waits for the checks' result (before any scene that may be a map).
+    bool MapsAllow(bool wait);
     // Opens the store file; without one the game still runs, on a store in
     // memory. Returns false only when `required` and no file could be used.
     bool OpenStore(bool required);
     int RunLoop();
+    // Once the first frame is on screen: the menu's pictures and the game's
+    // sounds made into the caches on a thread (CacheWarmer).
+    void WarmCaches();
     bool LoadFirstScene();
 
     Options m_options;
@@ -43,6 +48,10 @@ class Application {
     std::unique_ptr<PrefsStore> m_store;
     std::optional<ScopedPrefs> m_currentStore;
     game::GameContent m_content;
+    // Reads the content on its thread, so it goes before the content.
+    std::unique_ptr<LateMapCheck> m_mapCheck;
+    bool m_mapsRefused = false;  // said once
+    std::unique_ptr<CacheWarmer> m_warmer;
     // The window outlives the world, whose renderer draws into it.
     std::unique_ptr<Presentation> m_presentation;
     std::unique_ptr<World> m_world;

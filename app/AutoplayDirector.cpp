@@ -5,6 +5,7 @@
 #include "game/bots/MenuBot.h"
 #include "game/bots/MenuTourBot.h"
 #include "game/bots/MissionBot.h"
+#include "game/core/GameConfiguration.h"
 #include "game/core/ModeTable.h"
 
 namespace rv::app {
@@ -21,7 +22,13 @@ void AutoplayDirector::SceneLoaded(World& world) {
             m_road->screenshotDir.value_or(""));
     game::MissionBot* bot = game::MissionBot::AttachIfGameplayScene(world, m_verbose, m_holdResultSeconds);
     if (bot && m_road) {
-        ++m_missions;
+        // A TeamsUp match loads its scene again for each of its rounds; the
+        // match is still one mission.
+        using GC = game::GameConfiguration;
+        const bool nextRound =
+            game::ModeAtIndex(GC::GetGameIntegerGameValue(GC::gameModeKey)) == game::GameModes::TeamsUp &&
+            GC::GetGameIntegerGameValue(GC::gameTeamsRoundKey) > 0;
+        if (!nextRound) ++m_missions;
         bot->continueAfterResult = !m_road->missions || m_missions < *m_road->missions;
     }
 }

@@ -19,7 +19,7 @@ class AutoplayDirector : public Subsystem {
         : m_verbose(verbose), m_road(std::move(road)), m_holdResultSeconds(holdResultSeconds) {}
     void SceneLoaded(World& world) override;
 
-    int MissionsStarted() const { return m_missions; }
+    int MissionsStarted() const { return m_missions; }  // a TeamsUp match counts once, not per round
 
   private:
     bool m_verbose;

@@ -18,10 +18,12 @@ constexpr double kMostSeconds = 1e7;
 }  // namespace
 
 const std::vector<std::string>& KnownSettingNames() {
-    static const std::vector<std::string> names{
-        "adAppKey",   "adVideoSeconds",      "ads",        "controls", "demo",    "frameCap", "frameReport",
-        "fullscreen", "leaderboardTestLink", "mouseTouch", "pose",     "quality", "showFps",  "timing",
-        "window"};
+    static const std::vector<std::string> names{"adAppKey",    "adVideoSeconds", "ads",
+                                                "controls",    "demo",           "frameCap",
+                                                "frameReport", "fullscreen",     "leaderboardTestLink",
+                                                "mouseTouch",  "pose",           "quality",
+                                                "safeArea",    "showFps",        "timing",
+                                                "window"};
     return names;
 }
 

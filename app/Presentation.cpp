@@ -77,8 +77,9 @@ std::unique_ptr<Presentation> Presentation::Open(const Options& options, game::G
     // of the first screen need no window and are made on a thread meanwhile.
     std::jthread pictureMaker;
     if (!options.headless)
-        pictureMaker = std::jthread([&pictures] {
+        pictureMaker = std::jthread([&pictures, timing = TimingAsked(options)] {
             for (const std::string& name : art::FirstScreenPictures()) pictures.Find(name);
+            if (timing) StartupTiming::Note("first screen's pictures made");
         });
     if (options.headless || !presentation->OpenWindow(options, builder, world, pictureMaker))
         builder.AddDisplay();
@@ -96,7 +97,9 @@ bool Presentation::OpenWindow(const Options& options, game::GameWorldBuilder& bu
     ApplyWindowSize(options, settings);
     // A size asked for on the command line wins, and a screenshot is taken at
     // the size asked for, whatever the player last left the window at.
-    m_remembersPlace = !Setting(options, "window") && !options.screenshotPath;
+    // The same goes for the tour's pictures of every screen.
+    const bool takesPictures = options.screenshotPath || options.menuRoad.screenshotDir;
+    m_remembersPlace = !Setting(options, "window") && !takesPictures;
     if (m_remembersPlace)
         settings.remembered = Prefs::Current().GetText(game::GameConfiguration::windowPlacementKey);
     // A screenshot run is about the picture, not the screen's refresh rate.
@@ -104,13 +107,14 @@ bool Presentation::OpenWindow(const Options& options, game::GameWorldBuilder& bu
     WindowOpenResult opened = Window::Open(settings);
     if (pictureMaker.joinable()) pictureMaker.join();
     if (!opened.window && opened.noDisplay) {
-        if (!options.screenshotPath) {
+        if (!takesPictures) {
             std::fprintf(stderr, "ravelin: %s; running headless\n", opened.error.c_str());
             m_noFrameReason = "there was no display";
             m_noDisplay = true;
             return false;
         }
-        std::fprintf(stderr, "ravelin: %s; drawing offscreen for the screenshot\n", opened.error.c_str());
+        std::fprintf(stderr, "ravelin: %s; drawing offscreen for the %s\n", opened.error.c_str(),
+                     options.screenshotPath ? "screenshot" : "pictures");
         settings.offscreen = true;
         opened = Window::Open(settings);
     }

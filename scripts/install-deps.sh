@@ -10,6 +10,8 @@ packages=(
   libsqlite3-dev nlohmann-json3-dev libtweeny-dev libcurl4-openssl-dev libstb-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  # The look book's pictures, squeezed to a palette (scripts/look-book.sh).
+  pngquant
   # The gates CI runs before the suites: formatting and the layer check.
   clang-format python3
   # The fuzz smoke (scripts/fuzz.sh): clang and its libFuzzer runtime.

@@ -16,6 +16,14 @@ if [[ ! -x "$game" ]]; then
     exit 1
 fi
 command -v xvfb-run >/dev/null || { echo "look-book: needs xvfb-run (apt-get install xvfb)" >&2; exit 1; }
+# Textured maps make large pictures; a palette of 256 colours keeps the book
+# a third of the size and looks the same side by side.
+squeeze=(true)
+if command -v pngquant >/dev/null; then
+    squeeze=(pngquant --quality 85-98 --speed 1 --strip --force --ext .png)
+else
+    echo "look-book: pngquant not found (apt-get install pngquant); the pictures stay full size" >&2
+fi
 mkdir -p "$out"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -27,6 +35,7 @@ shot() {
     xvfb-run -a -s '-screen 0 1280x720x24' "$game" --prefs "$work/$name.db" --seed 3 --fixed-dt 0.02 \
         --set window=1280x720 "$@" --screenshot "$out/$name.png" >"$work/$name.log" 2>&1 ||
         { echo "look-book: $name failed:" >&2; cat "$work/$name.log" >&2; exit 1; }
+    "${squeeze[@]}" "$out/$name.png"
     echo "$out/$name.png"
 }
 

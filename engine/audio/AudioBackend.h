@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <string>
 #include <vector>
@@ -39,6 +40,12 @@ class AudioBackend : public Subsystem {
     // read from the cache), so that its first play costs a frame nothing. A
     // loading screen calls it while it waits. False once every one is ready.
     virtual bool PrepareNextClip() { return false; }
+    // Work for another thread that makes the named sounds into the cache of
+    // earlier runs ahead of their first play (ClipRegistry::CacheJobs);
+    // none from a backend that makes no sound.
+    virtual std::vector<std::function<void()>> CacheJobs(const std::vector<std::string>& /*names*/) const {
+        return {};
+    }
 
     // Sound is heard only while at least one listener is enabled.
     void ListenerEnabled(bool enabled) {

@@ -33,6 +33,23 @@ void ClipRegistry::Release(std::string_view name) {
     m_made.erase(made);
 }
 
+std::vector<std::function<void()>> ClipRegistry::CacheJobs(const std::vector<std::string>& names) const {
+    std::vector<std::function<void()>> jobs;
+    if (!m_cache.Keeps()) return jobs;
+    for (const std::string& name : names) {
+        const auto it = m_promised.find(name);
+        if (it == m_promised.end()) continue;
+        // The stock sounds' table lives as long as the program.
+        jobs.push_back([cache = m_cache, sound = it->second] {
+            // An entry that is there is checked whole when it is read.
+            std::error_code ec;
+            if (std::filesystem::exists(cache.EntryPath(*sound), ec)) return;
+            cache.Store(*sound, MakeStockClip(*sound));
+        });
+    }
+    return jobs;
+}
+
 float ClipRegistry::Seconds(std::string_view name) const {
     if (auto it = m_promised.find(name); it != m_promised.end()) return it->second->seconds;
     const AudioClip* clip = Find(name);

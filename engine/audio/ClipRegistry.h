@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -39,6 +40,11 @@ class ClipRegistry {
     // needs no second one); it is made, or read from the cache, if asked for
     // once more. Clips from files and ones not made are left as they are.
     void Release(std::string_view name);
+    // Work for another thread, one job a sound: makes each of `names` that
+    // is a promised stock sound with no entry in the cache, and stores it
+    // there, so that its first Find reads it instead. A job holds copies of
+    // what it needs, never the registry.
+    std::vector<std::function<void()>> CacheJobs(const std::vector<std::string>& names) const;
     // The length of a clip without making it.
     float Seconds(std::string_view name) const;
 

@@ -47,6 +47,9 @@ class SdlMixerBackend : public AudioBackend {
     float ClipLength(const std::string& clip) const override;
     void MoveSource(uint64_t sourceId, const glm::vec3& position) override;
     bool PrepareNextClip() override;
+    std::vector<std::function<void()>> CacheJobs(const std::vector<std::string>& names) const override {
+        return m_clips.CacheJobs(names);
+    }
     void Render(World&) override;
 
     // What one mixer channel is doing; for tests and diagnostics.

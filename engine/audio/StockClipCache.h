@@ -22,6 +22,8 @@ class StockClipCache {
     explicit StockClipCache(std::filesystem::path folder = {});
 
     AudioClip Get(const StockSound& sound) const;
+    // Whether anything is kept at all.
+    bool Keeps() const { return !m_folder.empty(); }
 
     // The cached clip, if a sound entry is there and whole.
     std::optional<AudioClip> Load(const StockSound& sound) const;

@@ -12,6 +12,15 @@
 
 namespace rv {
 
+bool LowerThisThreadsPriority() {
+    // On Linux a nice value is a thread's own, and the thread's id is the process id to setpriority.
+#ifdef __linux__
+    return ::setpriority(PRIO_PROCESS, static_cast<id_t>(::gettid()), 19) == 0;
+#else
+    return false;
+#endif
+}
+
 int ProcessId() {
     return static_cast<int>(::getpid());
 }

@@ -19,6 +19,10 @@ double ThreadCpuSeconds();
 // The largest resident size the process has had, in bytes.
 int64_t PeakMemoryBytes();
 
+// Gives the calling thread the least share of the processor, for work that
+// nothing waits for (filling caches). Best effort: false when refused.
+bool LowerThisThreadsPriority();
+
 // Seconds since the process was started (exec), from the kernel's record of
 // the start; nothing when it cannot be read.
 std::optional<double> SecondsSinceProcessStart();

@@ -24,6 +24,8 @@ class PictureCache {
     // Small pictures paint faster than a file is read: only big ones are kept.
     static bool WorthKeeping(const Bitmap& bitmap);
 
+    // Whether anything is kept at all.
+    bool Keeps() const { return !m_folder.empty(); }
     std::optional<Bitmap> Load(std::string_view name) const;
     // Best effort: false when the entry could not be written.
     bool Store(std::string_view name, const Bitmap& bitmap) const;

@@ -54,6 +54,25 @@ void PictureRegistry::KeepIn(PictureCache cache) {
     m_cache.emplace(std::move(cache));
 }
 
+std::vector<std::function<void()>> PictureRegistry::CacheJobs(const std::vector<std::string>& names) const {
+    std::vector<std::function<void()>> jobs;
+    if (!m_cache || !m_cache->Keeps()) return jobs;
+    for (const std::string& name : names) {
+        const auto it = m_entries.find(name);
+        if (it == m_entries.end() || !it->second.keepable || !it->second.generator || it->second.picture)
+            continue;
+        jobs.push_back([cache = *m_cache, name, generator = it->second.generator] {
+            // An entry that is there is checked whole when it is read; one
+            // that turns out damaged is painted then, as without this job.
+            std::error_code ec;
+            if (std::filesystem::exists(cache.EntryPath(name), ec)) return;
+            const Bitmap pixels = generator();
+            if (PictureCache::WorthKeeping(pixels)) cache.Store(name, pixels);
+        });
+    }
+    return jobs;
+}
+
 Bitmap PictureRegistry::MakePixels(const std::string& name, const Entry& e) const {
     if (!e.generator) return {};
     const bool keep = m_cache && e.keepable;

@@ -48,6 +48,11 @@ class PictureRegistry : public Subsystem {
     // Big pictures made by code are kept in `cache` and read back from it
     // on later runs instead of being painted again.
     void KeepIn(PictureCache cache);
+    // Work for another thread, one job a picture: paints each of `names`
+    // that the cache would keep, is not painted yet and has no entry in the
+    // cache, and stores it there, so that its first Find reads it instead.
+    // A job holds copies of what it needs, never the registry.
+    std::vector<std::function<void()>> CacheJobs(const std::vector<std::string>& names) const;
 
     // Reads every *.png in `folder` (not its subfolders). A file that cannot
     // be read is reported in one log line and skipped. Returns how many loaded.

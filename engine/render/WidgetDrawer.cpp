@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/TextGrowth.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -86,13 +87,11 @@ TextStyle WidgetDrawer::FittedStyle(const Text& text, glm::vec4 rect, float scal
                (s.pixelSize <= own || size.y <= sameLines);
     };
     const int least = std::max(GlyphCache::kMinPixelSize, StyleOf(text, scale * smallest).pixelSize);
-    constexpr int kSteps = 4;
-    const int grown = style.pixelSize;
-    for (int step = 0; step < kSteps && style.pixelSize > own && !fits(style); ++step)
-        style.pixelSize = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
-    const int from = style.pixelSize;
-    for (int step = 0; step < kSteps && style.pixelSize > least && !fits(style); ++step)
-        style.pixelSize = std::max(least, from - (from - least) * (step + 1) / kSteps);
+    style.pixelSize = DrawnPixelSize(own, style.pixelSize, least, [&](int pixelSize) {
+        TextStyle s = style;
+        s.pixelSize = pixelSize;
+        return fits(s);
+    });
     return style;
 }
 

@@ -1,13 +1,18 @@
 #include "engine/runtime/Log.h"
 
+#include <atomic>
 #include <cstdio>
+#include <mutex>
 #include <utility>
 
 namespace rv {
 namespace {
 
+// Lines come from helper threads too (the maps' checks, pictures made
+// while the window opens), so the sink list is guarded.
 struct LogState {
-    LogLevel console = LogLevel::Info;
+    std::atomic<LogLevel> console = LogLevel::Info;
+    std::mutex mutex;
     int nextId = 1;
     std::vector<std::pair<int, Log::Sink>> sinks;
 };
@@ -40,7 +45,11 @@ void Log::Write(LogLevel level, std::string_view message) {
                      message.data());
     }
     // A sink may remove itself while we call it; iterate over a copy.
-    auto sinks = state.sinks;
+    std::vector<std::pair<int, Log::Sink>> sinks;
+    {
+        const std::lock_guard lock(state.mutex);
+        sinks = state.sinks;
+    }
     for (auto& [id, sink] : sinks) sink(level, message);
 }
 
@@ -53,14 +62,16 @@ LogLevel Log::ConsoleLevel() {
 
 int Log::AddSink(Sink sink) {
     auto& state = State();
+    const std::lock_guard lock(state.mutex);
     int id = state.nextId++;
     state.sinks.emplace_back(id, std::move(sink));
     return id;
 }
 
 void Log::RemoveSink(int id) {
-    auto& sinks = State().sinks;
-    std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
+    auto& state = State();
+    const std::lock_guard lock(state.mutex);
+    std::erase_if(state.sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
 LogCapture::LogCapture() : m_previousConsole(Log::ConsoleLevel()) {

@@ -5,6 +5,7 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/UISystem.h"
+#include "engine/ui/WidgetFrame.h"
 #include "engine/ui/WidgetRect.h"
 
 namespace rv {
@@ -41,6 +42,17 @@ float Canvas::ScaleFactorFor(glm::vec2 screenPixels, float dpi) const {
             break;
     }
     return Positive(factor) ? factor : 1.0f;
+}
+
+float Canvas::ScaleFactorFor(const ScreenInfo& screen) const {
+    const glm::vec4 in = glm::max(screen.safeInsets, glm::vec4(0.0f));
+    const glm::vec2 safe = screen.size - glm::vec2(in.x + in.z, in.y + in.w);
+    return ScaleFactorFor(safe.x > 0.0f && safe.y > 0.0f ? safe : screen.size, screen.dpi);
+}
+
+Rect Canvas::CanvasRect(const ScreenInfo& screen) const {
+    if (!IsScreenSpace()) return CanvasRect(screen.size, screen.dpi);
+    return {glm::vec2(0.0f), glm::max(screen.size, glm::vec2(0.0f)) / ScaleFactorFor(screen)};
 }
 
 Rect Canvas::CanvasRect(glm::vec2 screenPixels, float dpi) const {

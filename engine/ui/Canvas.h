@@ -7,6 +7,8 @@
 
 namespace rv {
 
+struct ScreenInfo;
+
 enum class CanvasRenderMode {
     ScreenSpace,  // drawn over the 3D view, takes pointer events
     WorldSpace,   // a panel in the world (name plates, health bars); drawn only
@@ -46,8 +48,12 @@ class Canvas : public Component {
 
     // Pixels per canvas unit on a screen of this size and density.
     float ScaleFactorFor(glm::vec2 screenPixels, float dpi) const;
+    // The same for the part of the screen its notch leaves (ScreenInfo's
+    // safeInsets), so that the design size fits there.
+    float ScaleFactorFor(const ScreenInfo& screen) const;
     // The canvas's own rectangle in canvas units.
     Rect CanvasRect(glm::vec2 screenPixels, float dpi) const;
+    Rect CanvasRect(const ScreenInfo& screen) const;
 
     bool IsScreenSpace() const { return renderMode == CanvasRenderMode::ScreenSpace; }
     uint64_t RegistrationOrder() const { return m_registrationOrder; }

@@ -6,6 +6,7 @@
 #include "engine/ui/FitToContent.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeHints.h"
+#include "engine/ui/WidgetFrame.h"
 #include "engine/ui/WidgetParts.h"
 #include "engine/ui/WidgetRect.h"
 
@@ -27,11 +28,12 @@ struct FlatNode {
     int parent;
     int end;
     Rect rect;
+    Rect safe;  // the screen's safe area, in this node's units
 };
 
 void Flatten(SceneObject& object, int parent, WidgetPartsCache& cache, std::vector<FlatNode>& out) {
     const int index = static_cast<int>(out.size());
-    out.push_back({&object, &cache.Of(object), parent, 0, {}});
+    out.push_back({&object, &cache.Of(object), parent, 0, {}, {}});
     for (size_t i = 0; i < object.ChildCount(); ++i) {
         SceneObject& child = *object.Child(i);
         if (child.IsOn()) Flatten(child, index, cache, out);
@@ -61,15 +63,18 @@ struct Pass {
         }
     }
 
-    Rect RectOf(size_t i) const {
-        const FlatNode& n = nodes[i];
-        const Rect& parentRect = nodes[static_cast<size_t>(n.parent)].rect;
-        return n.parts->rect ? n.parts->rect->RectIn(parentRect) : parentRect;
+    // Sets the node's rectangle and its safe area from its parent's.
+    void Resolve(size_t i) {
+        FlatNode& n = nodes[i];
+        const FlatNode& parent = nodes[static_cast<size_t>(n.parent)];
+        n.rect = ChildRect(parent.rect, parent.safe, n.parts->rect, n.parts->KeepsSafe());
+        const glm::vec2 scale(n.object->localScale.x, n.object->localScale.y);
+        n.safe = SafeBelow(parent.safe, n.rect, n.parts->rect, scale);
     }
 
     // Sizes from the leaves up: reversed pre-order visits children first.
     void Inputs() {
-        for (size_t i = 1; i < nodes.size(); ++i) nodes[i].rect = RectOf(i);
+        for (size_t i = 1; i < nodes.size(); ++i) Resolve(i);
         for (size_t i = nodes.size(); i-- > 0;) {
             if (ContainerLayout* group = Enabled(nodes[i].parts->layoutGroup)) {
                 GatherChildren(static_cast<int>(i));
@@ -85,7 +90,7 @@ struct Pass {
             FlatNode& n = nodes[i];
             if (i > 0) {
                 Fit(*n.parts, nodes[static_cast<size_t>(n.parent)].rect);
-                n.rect = RectOf(i);
+                Resolve(i);
             }
             if (ContainerLayout* group = Enabled(n.parts->layoutGroup)) {
                 GatherChildren(static_cast<int>(i));
@@ -134,11 +139,12 @@ LayoutSizes LayoutSizesOf(const SceneObject& object, Axis axis, const TextMeasur
     return LayoutSizesOf(once.Of(object), axis, measurer);
 }
 
-void RunLayoutPass(SceneObject& root, const Rect& rootRect, const TextMeasurer& measurer,
+void RunLayoutPass(SceneObject& root, const WidgetFrame& rootFrame, const TextMeasurer& measurer,
                    WidgetPartsCache& cache, std::vector<Ref<ScrollView>>* scrollViews) {
     std::vector<FlatNode> nodes;
     Flatten(root, -1, cache, nodes);
-    nodes[0].rect = rootRect;
+    nodes[0].rect = rootFrame.local;
+    nodes[0].safe = rootFrame.safe;
     for (Axis axis : {Axis::Horizontal, Axis::Vertical}) {
         Pass pass{axis, measurer, nodes, {}};
         pass.Inputs();

@@ -29,6 +29,12 @@ void UISystem::SetScreen(glm::vec2 sizePixels, float dpi, bool handheld) {
     m_hitsDirty = true;
 }
 
+void UISystem::SetSafeArea(glm::vec4 insets) {
+    for (int i = 0; i < 4; ++i) insets[i] = std::isfinite(insets[i]) ? std::max(insets[i], 0.0f) : 0.0f;
+    m_screen.safeInsets = insets;
+    m_hitsDirty = true;
+}
+
 glm::vec2 UISystem::FromTopLeft(glm::vec2 p) const {
     return {p.x, m_screen.size.y - p.y};
 }
@@ -133,7 +139,8 @@ struct Resolver {
             below.clip = clipBelow;
             below.clipped = clippedBelow;
             below.depth = layer.nodes[static_cast<size_t>(index)].depth;
-            Visit(child, childParts, ChildFrame(frame, child, childParts.rect), group, &below, index);
+            Visit(child, childParts, ChildFrame(frame, child, childParts.rect, childParts.KeepsSafe()), group,
+                  &below, index);
         }
     }
 
@@ -190,7 +197,7 @@ void UISystem::SetTextScale(float scale) {
 
 void UISystem::RunLayout() {
     for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_scaledMeasurer, m_parts);
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen), m_scaledMeasurer, m_parts);
 }
 
 void UISystem::TweensAndLayout(World& world) {
@@ -203,7 +210,7 @@ void UISystem::TweensAndLayout(World& world) {
     m_tweens.Step();
     std::vector<Ref<ScrollView>> scrollViews;
     for (Canvas* canvas : RootCanvasesInOrder())
-        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen).local, m_scaledMeasurer, m_parts,
+        RunLayoutPass(canvas->Object(), CanvasRootFrame(*canvas, m_screen), m_scaledMeasurer, m_parts,
                       &scrollViews);
     // After layout, so the views clamp against the content's new size.
     const float dt = world.GetTime().realDelta;

@@ -81,6 +81,9 @@ class UISystem : public Subsystem {
     // The screen, in pixels, and its density.
     void SetScreen(glm::vec2 sizePixels, float dpi, bool handheld = true);
     const ScreenInfo& Screen() const { return m_screen; }
+    // The notch and rounded corners, in pixels from each edge (left, top,
+    // right, bottom); kept across SetScreen. Negative or odd values count as 0.
+    void SetSafeArea(glm::vec4 insets);
     // Turns SDL's window pixels (origin top left, y down) into widget space.
     glm::vec2 FromTopLeft(glm::vec2 topLeftPixels) const;
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 
 #include "engine/ui/Rect.h"
 
@@ -17,6 +18,9 @@ struct ScreenInfo {
     // A phone or tablet held in the hand, where an inch is an inch under the
     // thumb; false for a desktop window, however large its screen.
     bool handheld = true;
+    // Pixels a notch or a rounded corner takes from each edge: left, top,
+    // right, bottom. Widgets with a SafeArea keep out of them.
+    glm::vec4 safeInsets{0.0f};
 };
 
 // Where one widget sits: its rectangle in its own layout units, and the
@@ -24,6 +28,8 @@ struct ScreenInfo {
 // Scaling only, no rotation, so rectangles stay axis-aligned.
 struct WidgetFrame {
     Rect local;
+    // The screen's safe area in the same units as `local`.
+    Rect safe;
     glm::vec2 offset{0.0f};
     glm::vec2 scale{1.0f};
 
@@ -38,7 +44,12 @@ WidgetFrame CanvasRootFrame(const Canvas& canvas, const ScreenInfo& screen);
 // The frame of `child` inside its parent's frame; `rect` is the child's
 // WidgetRect, when the caller already has it (or knows it has none).
 WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child);
-WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child, const WidgetRect* rect);
+WidgetFrame ChildFrame(const WidgetFrame& parent, const SceneObject& child, const WidgetRect* rect,
+                       bool keepsSafe);
+// A child's rectangle in its parent's units (`keepsSafe`: cut to the
+// parent's safe area), and that safe area in the child's own units.
+Rect ChildRect(const Rect& parentLocal, const Rect& parentSafe, const WidgetRect* rect, bool keepsSafe);
+Rect SafeBelow(const Rect& parentSafe, const Rect& childLocal, const WidgetRect* rect, glm::vec2 scale);
 // The outermost enabled canvas at or above the object, or null.
 Canvas* RootCanvasOf(const SceneObject& object);
 // Resolves an object's frame by walking up to its root canvas. Outside any

@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/Pressable.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/SizeHints.h"
 #include "engine/ui/Text.h"
@@ -37,9 +38,14 @@ void Sort(Component* c, WidgetParts& p) {
     take(p.fitter);
     take(p.scroll);
     take(p.pressable);
+    take(p.safeArea);
 }
 
 }  // namespace
+
+bool WidgetParts::KeepsSafe() const {
+    return safeArea && safeArea->enabled();
+}
 
 const WidgetParts& WidgetPartsCache::Of(const SceneObject& object) {
     const auto& components = object.Components();

@@ -19,6 +19,7 @@ class WidgetRect;
 class SceneObject;
 class ScrollView;
 class Pressable;
+class SafeArea;
 class Text;
 
 // The widget components of one object (the first of each kind), whether
@@ -36,6 +37,9 @@ struct WidgetParts {
     FitToContent* fitter = nullptr;
     ScrollView* scroll = nullptr;
     Pressable* pressable = nullptr;
+    SafeArea* safeArea = nullptr;
+
+    bool KeepsSafe() const;
 };
 
 // Remembers each object's widget components, so the per-frame walks (layout,

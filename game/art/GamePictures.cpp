@@ -24,4 +24,8 @@ std::vector<std::string> FirstScreenPictures() {
     return {"spr_AppIcon", "spr_MenuBG_0", "spr_Button", "spr_Panel", "spr_Panel_Header", "spr_Bar_Back"};
 }
 
+std::vector<std::string> MenuPictures() {
+    return {"spr_MenuBG_0", "spr_MenuBG_1", "spr_MenuBG_2"};
+}
+
 }  // namespace rv::art

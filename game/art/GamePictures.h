@@ -16,4 +16,8 @@ void RegisterGamePictures(PictureRegistry& registry);
 // prompt, the main menu) are drawn with: worth making while the window opens.
 std::vector<std::string> FirstScreenPictures();
 
+// The big pictures the main menu may open on (it picks its background at
+// random): worth having in the cache before it opens.
+std::vector<std::string> MenuPictures();
+
 }  // namespace rv::art

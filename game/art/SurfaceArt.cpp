@@ -158,11 +158,72 @@ void RegisterSurfacePictures(PictureRegistry& r) {
             return glm::vec3(tone, tone * 0.92f, tone * 0.84f);
         });
     });
+    // Worn asphalt: grit, tar-sealed cracks, patched squares and oil stains.
     r.Define("tex_Asphalt", [] {
         return Texture([](float x, float y) {
             const float n = Tiled(x, y, 32, 71, 3);
             const float grit = Hash01(static_cast<int>(x), static_cast<int>(y), 72);
-            return Rgb(0x3A3C40) * (0.8f + 0.25f * n + 0.2f * (grit - 0.5f));
+            float tone = 0.8f + 0.25f * n + 0.2f * (grit - 0.5f);
+            const float wear = Tiled(x, y, 4, 73, 3);
+            tone *= 0.9f + 0.25f * wear;
+            const int px = static_cast<int>(x / 128.0f), py = static_cast<int>(y / 128.0f);
+            if (Hash01(px, py, 74) > 0.6f) {  // a patch, darker and squarer than the rest
+                const float gx = std::fmod(x, 128.0f), gy = std::fmod(y, 128.0f);
+                if (gx > 20.0f && gx < 96.0f && gy > 30.0f && gy < 84.0f) tone *= 0.78f;
+            }
+            if (std::abs(Tiled(x, y, 8, 75, 3) - 0.5f) < 0.01f) tone *= 0.55f;  // sealed cracks
+            if (Tiled(x, y, 8, 76, 2) > 0.74f) tone *= 0.7f;                    // oil
+            return Rgb(0x3A3C40) * tone;
+        });
+    });
+    // A wall of cast blocks laid in courses: mortar joints, each block its
+    // own shade, rain streaks running down from the joints.
+    r.Define("tex_Blocks", [] {
+        return Texture([](float x, float y) {
+            const float bw = 64.0f, bh = 32.0f;
+            const int row = static_cast<int>(y / bh);
+            const float sx = x + (row % 2) * bw * 0.5f;
+            const float ox = std::fmod(sx, bw), oy = std::fmod(y, bh);
+            const int col = static_cast<int>(sx / bw) % 4;
+            const float n = Tiled(x, y, 16, 111, 4);
+            const float streak = Tiled(x * 4.0f, y * 0.25f, 32, 112, 3);
+            float tone = (0.86f + 0.16f * Hash01(col, row, 113)) * (0.84f + 0.26f * n);
+            if (streak > 0.6f) tone *= 1.0f - std::min(0.3f, (streak - 0.6f) * 1.2f);
+            if (Hash01(static_cast<int>(x), static_cast<int>(y), 114) > 0.985f) tone *= 0.8f;  // pores
+            if (ox < 2.5f || oy < 2.5f) tone *= 0.62f;
+            return glm::vec3(tone, tone * 0.99f, tone * 0.96f);
+        });
+    });
+    // Packed earth of a village street: warm dust, scattered pebbles and
+    // darker trodden patches.
+    r.Define("tex_Earth", [] {
+        return Texture([](float x, float y) {
+            const float n = Tiled(x, y, 4, 121, 5);
+            const float fine = Tiled(x, y, 32, 122, 2);
+            glm::vec3 c = glm::mix(Rgb(0xB89A72), Rgb(0xD8BF93), n) * (0.95f + 0.08f * fine);
+            const float trodden = Tiled(x, y, 2, 123, 3);
+            if (trodden < 0.4f) c *= 0.9f + 0.25f * trodden;
+            const float stones = Tiled(x, y, 16, 124, 1);
+            if (stones > 0.8f) c = glm::mix(c, Rgb(0x9A8F84), 0.6f) * (stones > 0.86f ? 1.1f : 0.92f);
+            return c;
+        });
+    });
+    // Mud render over mud brick: smeared render, and where it has fallen
+    // away, courses of brick with dark joints.
+    r.Define("tex_MudBrick", [] {
+        return Texture([](float x, float y) {
+            const float smear = Tiled(x * 0.5f, y, 8, 131, 4);
+            const float fine = Tiled(x, y, 32, 132, 2);
+            float tone = 0.84f + 0.14f * smear + 0.06f * fine;
+            if (Tiled(x, y, 4, 133, 3) > 0.64f) {  // the render is gone: bricks show
+                const float bw = 48.0f, bh = 21.333f;
+                const int row = static_cast<int>(y / bh);
+                const float ox = std::fmod(x + (row % 2) * bw * 0.5f, bw), oy = std::fmod(y, bh);
+                tone = (ox < 3.0f || oy < 3.0f) ? 0.6f
+                                                : 0.78f + 0.12f * Hash01(static_cast<int>(x / bw), row, 134);
+            }
+            if (std::abs(Tiled(x, y, 8, 135, 3) - 0.5f) < 0.01f) tone *= 0.75f;  // cracks
+            return glm::vec3(tone, tone * 0.95f, tone * 0.88f);
         });
     });
 }

@@ -16,6 +16,7 @@
 #include "game/core/GameConfiguration.h"
 #include "game/menus/LeaderBoardController.h"
 #include "game/menus/UIItemRegion.h"
+#include "game/menus/UIModeSelection.h"
 #include "game/scenes/MainMenuScene.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
@@ -129,12 +130,13 @@ rv::Sequence MenuTourBot::Back(UIScreenType to) {
     co_await Settle(to);
 }
 
-rv::Sequence MenuTourBot::DismissPopup() {
+rv::Sequence MenuTourBot::DismissPopup(const std::string& picture) {
     // The popup slides in; its first button is pressed once it is there.
     co_await rv::Wait(0.6f);
     UIManager* manager = UIManager::Instance();
     UIPopup* popup = manager ? manager->popup.Get() : nullptr;
     if (popup && popup->targetScale > 0.0f && popup->button1) {
+        if (!picture.empty()) SaveScreenshot(picture);
         if (rv::WidgetRect* rect = popup->button1->Object().Get<rv::WidgetRect>())
             Ui()->Tap(rect->ScreenRect().Center());
     }
@@ -221,6 +223,7 @@ rv::Sequence MenuTourBot::UseLeaderBoard() {
     });
     const bool online = board->isDataLoaded;
     if (online) co_await rv::Wait(6.5f);
+    co_await Press("btn_KILLS");  // a tab chosen, and marked
     co_await rv::NextFrame();
     char figures[96];
     std::snprintf(figures, sizeof figures, ",\"testSeconds\":%.2f,\"longestFrameMs\":%.1f", testSeconds,
@@ -250,7 +253,7 @@ rv::Sequence MenuTourBot::UseWeaponStore() {
             Ui()->Tap(cheapest->Object().Get<rv::WidgetRect>()->ScreenRect().Center());
             co_await rv::Wait(0.2f);
             co_await Press("btn_Buy");
-            co_await DismissPopup();
+            co_await DismissPopup("WeaponSelectionPopup");
             co_await Press("btn_SelectWeapon");
             co_await rv::Wait(1.0f);  // the bars ease to the new weapon
         }
@@ -275,7 +278,7 @@ rv::Sequence MenuTourBot::UseCompanionStore() {
             Ui()->Tap(cheapest->Object().Get<rv::WidgetRect>()->ScreenRect().Center());
             co_await rv::Wait(0.2f);
             co_await Press("btn_Buy");
-            co_await DismissPopup();
+            co_await DismissPopup("CampanionSelectionPopup");
             co_await Press("btn_Equip");
         }
         co_await rv::Wait(1.0f);
@@ -286,8 +289,10 @@ rv::Sequence MenuTourBot::UseCompanionStore() {
 rv::Sequence MenuTourBot::Tour() {
     co_await Settle(UIScreenType::MainMenu);
     co_await rv::Wait(1.0f);  // the start-up offer, if any, comes and is closed
-    if (rv::SceneObject* later = GetWorld().FindObject("btn_CloseGift"); later && later->IsOnInTree())
+    if (rv::SceneObject* later = GetWorld().FindObject("btn_CloseGift"); later && later->IsOnInTree()) {
+        SaveScreenshot("MainMenuGift");
         if (rv::WidgetRect* rect = later->Get<rv::WidgetRect>()) Ui()->Tap(rect->ScreenRect().Center());
+    }
     co_await rv::NextFrame();
     Report(UIScreenType::MainMenu);
 
@@ -322,6 +327,21 @@ rv::Sequence MenuTourBot::Tour() {
     co_await Visit("btn_Next", UIScreenType::ModeSelection);
     co_await rv::Wait(0.3f);
     Report(UIScreenType::ModeSelection);
+    // A mode still locked, if any: what opens it, under its own name.
+    UIScreen* modeScreen = Active();
+    UIModeSelection* modes = modeScreen ? modeScreen->Object().Find<UIModeSelection>() : nullptr;
+    std::string locked;
+    if (modes)
+        for (const UIGameMode& mode : modes->gameModes)
+            if (mode.isAvailable && !modes->IsUnlocked(mode) && mode.btn_Mode) {
+                locked = mode.btn_Mode->name;
+                break;
+            }
+    if (!locked.empty()) {
+        co_await Press(locked);
+        co_await rv::Wait(0.3f);
+        SaveScreenshot("ModeSelectionLocked");
+    }
     // Back leads to the map or, when the map handed over directly, to the main menu.
     co_await Press("btn_Back");
     float waited = 0.0f;

@@ -42,7 +42,9 @@ class MenuTourBot : public rv::Component {
     rv::Sequence Press(const std::string& name);
     rv::Sequence Visit(const std::string& button, UIScreenType screen);
     rv::Sequence Back(UIScreenType to = UIScreenType::MainMenu);
-    rv::Sequence DismissPopup();
+    // Closes the popup in view by its first button, its picture taken first
+    // under `picture` (no picture when empty).
+    rv::Sequence DismissPopup(const std::string& picture);
     rv::Sequence UseProfile();
     rv::Sequence UseSettings();
     rv::Sequence UseLeaderBoard();

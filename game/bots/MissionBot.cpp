@@ -42,7 +42,9 @@ namespace {
 constexpr float kAimRate = 14.0f;
 constexpr float kMaxTurnSpeed = 900.0f;
 constexpr float kChestHalfWidth = 0.3f;  // metres
+constexpr float kHeadHalfWidth = 0.09f;
 constexpr float kLeastAllowedDegrees = 0.4f;
+constexpr float kLeastAllowedScopedDegrees = 0.12f;
 // Beyond this a rifle or a pistol is shot down the sights; nearer, from the hip.
 constexpr float kSightsFrom = 14.0f;
 constexpr float kHipWithin = 9.0f;
@@ -240,17 +242,21 @@ bool MissionBot::CanSee(const glm::vec3& point, const rv::SceneObject& owner) co
     return hit && hit->object && (hit->object == &owner || hit->object->IsDescendantOf(owner));
 }
 
-std::optional<MissionBot::Target> MissionBot::ChooseTarget() const {
+std::optional<MissionBot::Target> MissionBot::ChooseTarget(bool headFirst) const {
     const glm::vec3 eye = m_player->CameraPosition();
     std::optional<Target> best;
+    bool focused = false;
     // The chest first; a head over a wall or a crate is a target too.
-    auto consider = [&](rv::SceneObject& owner, std::initializer_list<glm::vec3> points,
+    auto consider = [&](rv::SceneObject& owner, std::initializer_list<std::pair<glm::vec3, float>> points,
                         const glm::vec3& velocity) {
-        for (const glm::vec3& point : points) {
+        const bool focus = &owner == m_focus.Get();
+        if (focused && !focus) return;
+        for (const auto& [point, halfWidth] : points) {
             const float d = glm::distance(eye, point);
-            if (best && d >= best->distance) continue;
+            if (best && d >= best->distance && !focus) continue;
             if (!CanSee(point, owner)) continue;
-            best = Target{rv::Ref<rv::SceneObject>(&owner), point, velocity, d};
+            best = Target{rv::Ref<rv::SceneObject>(&owner), point, velocity, d, halfWidth};
+            focused = focus;
             return;
         }
     };
@@ -260,15 +266,21 @@ std::optional<MissionBot::Target> MissionBot::ChooseTarget() const {
         const glm::vec3 velocity = mover ? mover->Velocity() : glm::vec3(0.0f);
         const rv::SceneObject* model = npc->objectWithAnims.Get();
         const CharacterPose* pose = model ? model->Get<CharacterPose>() : nullptr;
-        if (const rv::SceneObject* head = pose ? pose->parts.head.Get() : nullptr)
-            consider(npc->Object(), {npc->AimPoint(), head->Position()}, velocity);
-        else
-            consider(npc->Object(), {npc->AimPoint()}, velocity);
+        const std::pair<glm::vec3, float> chest{npc->AimPoint(), kChestHalfWidth};
+        if (const rv::SceneObject* head = pose ? pose->parts.head.Get() : nullptr) {
+            const std::pair<glm::vec3, float> top{head->Position(), kHeadHalfWidth};
+            if (headFirst)
+                consider(npc->Object(), {top, chest}, velocity);
+            else
+                consider(npc->Object(), {chest, top}, velocity);
+        } else {
+            consider(npc->Object(), {chest}, velocity);
+        }
     }
     if (!best)
         for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
             if (!box->IsBroken())
-                consider(box->Object(), {box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f)},
+                consider(box->Object(), {{box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f), 0.3f}},
                          glm::vec3(0.0f));
     return best;
 }
@@ -494,7 +506,9 @@ void MissionBot::OnFrame() {
     if (weapon && !weapon->IsGrenade() && !weapon->reloading && weapon->bulletsLeft == 0)
         Press(controls::Reload);
 
-    const auto target = ChooseTarget();
+    const bool scoped = weapon && weapon->IsSniper() && c.Aids().IsZoomed();
+    const auto target = ChooseTarget(scoped);
+    if (target && target->object && target->object->Get<AI>()) m_focus = target->object;
     const bool walk = MayWalk();
     SteadyAim(weapon, target ? &*target : nullptr);
     if (target) {
@@ -506,8 +520,8 @@ void MissionBot::OnFrame() {
         // Fire when the aim is within about a chest's half-width of the
         // target: a far target is shot with care rather than sprayed at.
         const float allowed =
-            std::max(kLeastAllowedDegrees,
-                     glm::degrees(std::atan2(kChestHalfWidth, std::max(target->distance, 1.0f))));
+            std::max(scoped ? kLeastAllowedScopedDegrees : kLeastAllowedDegrees,
+                     glm::degrees(std::atan2(target->halfWidth, std::max(target->distance, 1.0f))));
         if (off < allowed) input.Hold(controls::Fire, m_source, true);
         // Close in on a target beyond what the gun reaches well; otherwise
         // sidestep now and then while shooting. Snipers keep still.

@@ -62,13 +62,17 @@ class MissionBot : public rv::Component {
         glm::vec3 point{0.0f};
         glm::vec3 velocity{0.0f};  // how the point moves, for leading a walker
         float distance = 0.0f;
+        float halfWidth = 0.3f;  // metres either side of the point that still hit
     };
 
     bool Bind();
     void Progress();
     void Finish(const std::string& outcome, const std::string& error = {});
     bool CanSee(const glm::vec3& point, const rv::SceneObject& owner) const;
-    std::optional<Target> ChooseTarget() const;
+    // The enemy it last shot at while it stays in sight (finishing the wounded
+    // one first), else the nearest in sight. Through a scope the head comes
+    // first: one hit there does what three to the chest do.
+    std::optional<Target> ChooseTarget(bool headFirst) const;
     // Somewhere to walk to: a drop, the loot box, an enemy, a reward box.
     struct Goal {
         rv::Ref<rv::SceneObject> object;
@@ -93,6 +97,7 @@ class MissionBot : public rv::Component {
     bool AwaitingDoubleReward(GamePlayController& controller);
 
     rv::Ref<GamePlayController> m_controller;
+    rv::Ref<rv::SceneObject> m_focus;  // the enemy last aimed at
     RoleHandle<PlayerView> m_player;
     rv::InputSource m_source = 0;
     int m_goldBefore = 0;

@@ -13,12 +13,13 @@ using namespace kit;
 
 namespace {
 
-// Rows a thumb high (9 mm on a 6-inch phone), three columns of five.
-constexpr glm::vec2 kPanel{1180.0f, 690.0f};
+// Rows a thumb high (9 mm on a 6-inch phone), three columns of five under a
+// top bar of DEFAULTS, the title and DONE; all of it from the panel's top.
 constexpr glm::vec2 kRow{370.0f, kThumb};
 constexpr float kColumnStep = 390.0f;
-constexpr float kRowStep = 96.0f;
-constexpr float kFirstRow = 230.0f;  // from the panel's centre
+constexpr float kRowStep = kThumb + 8.0f;
+constexpr float kTopBar = -10.0f - kThumb * 0.5f;
+constexpr float kFirstRow = kTopBar - kThumb - 8.0f;
 constexpr size_t kRowsPerColumn = 5;
 
 }  // namespace
@@ -29,16 +30,16 @@ KeyBindingsPage& BuildKeyBindingsPage(rv::SceneObject& parent) {
     auto& page = screen.Add<KeyBindingsPage>();
     page.screen.Reset(&screen);
 
-    rv::SceneObject& panel = Widget(screen, "pnl_Keys", kCentre, {0.0f, 0.0f}, kPanel).Object();
+    rv::SceneObject& panel = Filling(screen, "pnl_Keys", 10.0f).Object();
     Frame(panel, pictures::kPanel);
-    Label(Widget(panel, "txt_Title", kTop, {0.0f, -35.0f}, {600.0f, 50.0f}).Object(), "KEYS", 36,
+    Label(Widget(panel, "txt_Title", kTop, {0.0f, kTopBar}, {400.0f, 50.0f}).Object(), "KEYS", 36,
           rv::Align::Center, palette::kAccent, true);
     rv::Ref<KeyBindingsPage> ref(&page);
     // One row: its caption on the left, its state on the right.
     auto row = [&panel](size_t i, const std::string& name, const std::string& caption) {
         const float x = (static_cast<float>(i / kRowsPerColumn) - 1.0f) * kColumnStep;
         const float y = kFirstRow - static_cast<float>(i % kRowsPerColumn) * kRowStep;
-        rv::Button& button = Button(panel, name, "", kCentre, {x, y}, kRow, pictures::kButtonGrey);
+        rv::Button& button = Button(panel, name, "", kTop, {x, y}, kRow, pictures::kButtonGrey);
         Label(Widget(button.Object(), "txt_Action", kLeft, {130.0f, 0.0f}, {240.0f, kRow.y}).Object(),
               caption, 24, rv::Align::Left, palette::kText, true);
         rv::Text& state =
@@ -61,13 +62,13 @@ KeyBindingsPage& BuildKeyBindingsPage(rv::SceneObject& parent) {
         if (KeyBindingsPage* p = ref.Get()) p->ToggleMouseTouch();
         GameConfiguration::PlayButtonSound();
     });
-    Button(panel, "btn_KeysDefaults", "DEFAULTS", {0.5f, 0.0f}, {-180.0f, 55.0f}, {300.0f, kThumb},
+    Button(panel, "btn_KeysDefaults", "DEFAULTS", kTop, {-kColumnStep, kTopBar}, {300.0f, kThumb},
            pictures::kButtonGrey)
         .clicked.Connect([ref] {
             if (KeyBindingsPage* p = ref.Get()) p->ResetToDefaults();
             GameConfiguration::PlayButtonSound();
         });
-    Button(panel, "btn_KeysDone", "DONE", {0.5f, 0.0f}, {180.0f, 55.0f}, {300.0f, kThumb})
+    Button(panel, "btn_KeysDone", "DONE", kTop, {kColumnStep, kTopBar}, {300.0f, kThumb})
         .clicked.Connect([ref] {
             if (KeyBindingsPage* p = ref.Get()) p->Close();
             GameConfiguration::PlayButtonSound();

@@ -36,6 +36,12 @@ ContentReport ValidateContent(const std::string& contentDir) {
                      std::to_string(reward) + " reward)";
     }
     report.lines.push_back("modes " + std::to_string(content.modes.size()) + ": " + modes);
+    std::string uncovered;
+    for (const std::string& kind : content.briefings.Uncovered(content.modes, content.maps))
+        uncovered += (uncovered.empty() ? "" : ", ") + kind;
+    report.lines.push_back("briefings " + std::to_string(content.briefings.LineCount()) + " lines; " +
+                           (uncovered.empty() ? std::string("every kind of level has its own on every map")
+                                              : "left to the levels' own: " + uncovered));
     if (!CheckMaps(contentDir, content.maps, content.modes, report.lines, report.error)) return report;
     report.ok = true;
     return report;

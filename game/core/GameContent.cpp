@@ -21,6 +21,8 @@ struct TableFile {
 const TableFile kTables[] = {
     {"weapons.json", [](ContentReader::Object& root, GameContent& c) { ReadWeaponTable(root, c.weapons); }},
     {"modes.json", [](ContentReader::Object& root, GameContent& c) { ReadModeTable(root, c.modes); }},
+    {"briefings.json",
+     [](ContentReader::Object& root, GameContent& c) { ReadBriefingTable(root, c.modes, c.briefings); }},
     {"mission.json", [](ContentReader::Object& root,
                         GameContent& c) { ReadMissionTable(root, c.weapons, c.modes, c.mission); }},
     {"companions.json",
@@ -49,6 +51,10 @@ bool LoadGameContent(const std::string& contentDir, GameContent& out, std::strin
     if (!LoadMaps(contentDir, content.maps, error)) return false;
     if (std::string fault = CheckLevelsAgainstMaps(content.modes, content.maps); !fault.empty()) {
         error = (std::filesystem::path(contentDir) / "modes.json").string() + ": " + fault;
+        return false;
+    }
+    if (std::string fault = CheckBriefingsAgainstMaps(content.briefings, content.maps); !fault.empty()) {
+        error = (std::filesystem::path(contentDir) / "briefings.json").string() + ": " + fault;
         return false;
     }
     if (std::string fault = CheckMenuAgainstMaps(content.menu, content.maps); !fault.empty()) {

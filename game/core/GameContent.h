@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "game/core/BriefingTable.h"
 #include "game/core/MapContent.h"
 #include "game/core/MenuRecords.h"
 #include "game/core/MenuTable.h"
@@ -17,6 +18,7 @@ namespace game {
 struct GameContent {
     std::vector<Weapon> weapons;   // position = weaponIndex
     std::vector<ModeEntry> modes;  // position = mode index
+    BriefingTable briefings;       // the levels' briefings on each map
     MissionTable mission;
     std::vector<Campanion> companions;  // position = index
     std::vector<MapContent> maps;       // position = map (episode) index, content/maps/map<N>.json

@@ -185,6 +185,38 @@ void ReadLighting(Object& l, MapLighting& out) {
         l.Fail("fogEnd", "fog must end farther away than it starts, and start at 0 or beyond");
 }
 
+// What a part stands in before it is placed: a barrel's drum, a charge's
+// blast centre; a climb says its own size.
+constexpr glm::vec3 kBarrelSize{0.7f, 1.0f, 0.7f};
+
+void ReadLevelPart(Object& o, size_t i, const MapContent& map, MapLevelPart& part) {
+    o.RequiredEnum("kind", LevelPartKindNames(), part.kind);
+    part.name = LevelPartKindNames()[static_cast<size_t>(part.kind)] + std::to_string(i);
+    o.Optional("name", part.name);
+    o.OptionalEnum("levels", LevelPartLevelsNames(), part.levels);
+    o.Required("position", part.position);
+    if (part.kind == LevelPartKind::Climb) {
+        ReadSize(o, part.size);
+        ReadTurn(o, "rotationY", part.rotationY);
+        CheckInsideMap(o, map, part.name, part.position + glm::vec3(0.0f, part.size.y * 0.5f, 0.0f),
+                       part.size, part.rotationY);
+        o.Required("top", part.top);
+        if (o.ok() && !(std::abs(part.top.x) <= map.width * 0.5f &&
+                        std::abs(part.top.z) <= map.depth * 0.5f && std::abs(part.top.y) <= kHighest))
+            o.Fail("top", "'" + part.name + "' climbs to " + Point(part.top) + ", outside the map's " +
+                              Metres(map.width) + " x " + Metres(map.depth));
+        if (o.ok() && part.top.y < part.position.y + 1.0f)
+            o.Fail("top", "'" + part.name + "' climbs to " + Point(part.top) +
+                              ", less than 1 m above its foot: there is nothing to climb");
+        return;
+    }
+    part.size = kBarrelSize;
+    CheckInsideMap(o, map, part.name, part.position, part.size, 0.0f);
+    o.Required("delay", part.delay);
+    if (o.ok() && !(part.delay >= 0.0f && part.delay <= MapLimits::kLongestDelay))
+        o.Fail("delay", "expected a delay from 0 to 600 seconds");
+}
+
 void ReadMap(Object& root, MapContent& map) {
     root.Required("index", map.index);
     if (root.ok() && map.index < 0) root.Fail("index", "a map index cannot be negative");
@@ -237,6 +269,13 @@ void ReadMap(Object& root, MapContent& map) {
         ReadTurn(o, "rotationY", spot.rotationY);
         CheckInsideMap(o, map, spot.name, spot.position, spot.size, spot.rotationY);
         map.guardedSpots.push_back(spot);
+    });
+    if (!WithinLimit(root, "levelParts", MapLimits::kLevelParts)) return;
+    map.levelParts.reserve(root.CountOf("levelParts"));
+    root.OptionalArray("levelParts", [&](Object& o, size_t i) {
+        MapLevelPart part;
+        ReadLevelPart(o, i, map, part);
+        map.levelParts.push_back(part);
     });
 }
 
@@ -320,6 +359,16 @@ bool LoadMaps(const std::string& contentDir, std::vector<MapContent>& maps, std:
 
 const std::vector<std::string>& MapThemeNames() {
     static const std::vector<std::string> names{"compound", "village", "yard"};
+    return names;
+}
+
+const std::vector<std::string>& LevelPartKindNames() {
+    static const std::vector<std::string> names{"fuseBarrel", "charge", "climb"};
+    return names;
+}
+
+const std::vector<std::string>& LevelPartLevelsNames() {
+    static const std::vector<std::string> names{"all", "shooting", "reward", "boss"};
     return names;
 }
 

@@ -68,6 +68,28 @@ struct MapGuardedSpot {
     float rotationY = 0.0f;
 };
 
+// The small set pieces a map's levels play with: an explosive barrel whose
+// fuse burns down once the level starts, a charge that goes off unseen after
+// a delay, and a climb up a wall with no stairs onto the ledge above it.
+enum class LevelPartKind { FuseBarrel, Charge, Climb };
+// Written "fuseBarrel", "charge", "climb".
+const std::vector<std::string>& LevelPartKindNames();
+// The levels a part is in play on: every level (and team match), or only
+// the levels of one type. Written "all", "shooting", "reward", "boss".
+enum class LevelPartLevels { All, Shooting, Reward, Boss };
+const std::vector<std::string>& LevelPartLevelsNames();
+
+struct MapLevelPart {
+    std::string name;
+    LevelPartKind kind = LevelPartKind::FuseBarrel;
+    LevelPartLevels levels = LevelPartLevels::All;
+    glm::vec3 position{0.0f};  // on the ground; for a climb, the middle of the wall's foot
+    float delay = 0.0f;        // seconds from the level's start to the blast (barrel, charge)
+    glm::vec3 size{1.0f};      // a climb's volume at the foot of the wall
+    float rotationY = 0.0f;    // a climb's turn
+    glm::vec3 top{0.0f};       // where a climb puts the climber, on the ledge
+};
+
 struct MapLighting {
     glm::vec3 sunDirection{0.0f, -1.0f, 0.0f};  // the way the light travels, unit length
     glm::vec3 sunColour{1.0f};
@@ -98,13 +120,14 @@ struct MapContent {
     std::vector<Place> teamBPoints;        // teamsBpoints
     std::vector<MapSniperPlacement> sniperPlacements;
     std::vector<MapGuardedSpot> guardedSpots;
+    std::vector<MapLevelPart> levelParts;
 
     const MapMaterial* FindMaterial(const std::string& materialName) const;
 };
 
 // The most a map may hold of each list. The shipped maps hold about a tenth
-// of these numbers at most (under 120 boxes with their props, 18 props, 12
-// ramps, 14 places in a list, 3 sniper placements of 6 targets), and a map
+// of these numbers at most (under 200 boxes with their props, 30 props, 12
+// ramps, 20 places in a list, 6 sniper placements of 6 targets), and a map
 // at the limits still loads, builds and checks in well under a second; the
 // limits keep a mistaken or hostile file from taking the start with it.
 struct MapLimits {
@@ -116,6 +139,8 @@ struct MapLimits {
     static constexpr size_t kSniperPlacements = 50;
     static constexpr size_t kSniperTargets = 100;  // of each placement
     static constexpr size_t kGuardedSpots = 50;
+    static constexpr size_t kLevelParts = 200;
+    static constexpr float kLongestDelay = 600.0f;  // seconds
 };
 
 // content/maps/map<index>.json under the content folder.

@@ -47,6 +47,7 @@ class Checker {
         CheckOrigin();
         CheckConnections();
         CheckSightLines();
+        CheckLevelParts();
         if (m_error.empty()) return true;
         error = m_error;
         return false;
@@ -230,6 +231,33 @@ class Checker {
         }
     }
 
+    void CheckLevelParts() {
+        for (size_t i = 0; i < m_map.levelParts.size() && m_error.empty(); ++i) {
+            const MapLevelPart& part = m_map.levelParts[i];
+            const std::string path = "$.levelParts[" + std::to_string(i) + "]";
+            if (part.kind == LevelPartKind::Climb) {
+                CheckOnMesh(path + ".position", part.position);
+                CheckOnMesh(path + ".top", part.top);
+                continue;
+            }
+            auto nearStart = [&](const std::vector<Place>& places, const char* key) {
+                for (size_t s = 0; s < places.size() && m_error.empty(); ++s) {
+                    const float d = glm::distance(places[s].position, part.position);
+                    if (d < m_rules.blastClearance)
+                        Fail(path + ".position",
+                             "'" + part.name + "' at " + Format(part.position) + " lies " + Metres(d) +
+                                 " from $." + key + "[" + std::to_string(s) + "]; a blast must be at least " +
+                                 Metres(m_rules.blastClearance) + " from where the player starts");
+                }
+            };
+            nearStart(m_map.playerStartPoints, "playerStartPoints");
+            nearStart(m_map.teamAPoints, "teamAPoints");
+            for (size_t s = 0; s < m_map.sniperPlacements.size(); ++s)
+                nearStart({m_map.sniperPlacements[s].player},
+                          ("sniperPlacements[" + std::to_string(s) + "].player").c_str());
+        }
+    }
+
     const MapContent& m_map;
     const rv::NavMesh& m_mesh;
     const std::string& m_file;
@@ -277,7 +305,8 @@ std::string MapSummary(const MapContent& map, const rv::NavMesh& mesh) {
            n(map.enemySpawnPoints.size()) + " enemy spawns, " + n(map.rewardSpots.size()) +
            " reward spots, " + n(map.teamAPoints.size()) + " + " + n(map.teamBPoints.size()) +
            " team points, " + n(map.sniperPlacements.size()) + " sniper placements with " + n(targets) +
-           " targets, " + n(map.guardedSpots.size()) + " guarded spots";
+           " targets, " + n(map.guardedSpots.size()) + " guarded spots, " + n(map.levelParts.size()) +
+           " level parts";
 }
 
 bool ValidateMaps(const std::string& contentDir, std::vector<std::string>& lines, std::string& error,

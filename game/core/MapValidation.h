@@ -23,6 +23,9 @@ struct MapRules {
     float personRadius = 0.3f;  // nothing solid this close to a place's standing person
     float eyeHeight = 1.6f;     // the sniper's eye, above the placement
     float chestHeight = 1.2f;   // where the sniper aims at a target
+    // A barrel or charge no nearer than this to a place the player starts
+    // from: its blast reaches about 6 m.
+    float blastClearance = 10.0f;
 };
 
 // The navigation mesh agents walk on in the map's gameplay scene.
@@ -31,8 +34,9 @@ std::unique_ptr<rv::NavMesh> BuildMapNavMesh(const MapContent& map, std::string&
 
 // Checks a loaded map against its navigation mesh: enough places of every
 // kind, every place on or near the mesh, inside the map and clear of walls,
-// the places each mode walks between connected, and every sniper target in
-// sight of its placement. On a fault `error` names the file, the JSON path of
+// the places each mode walks between connected, every sniper target in
+// sight of its placement, every climb ending on a ledge one can stand on and
+// no blast set next to a start. On a fault `error` names the file, the JSON path of
 // the place and what is wrong with it.
 bool CheckMap(const MapContent& map, const rv::NavMesh& mesh, const std::string& file, std::string& error,
               const MapRules& rules = {});

@@ -46,6 +46,7 @@ struct UILevelData {
     int perkPoints = 0;
     int minimumReward = 0;
     LevelType type = LevelType::none;
+    std::vector<std::string> briefings;  // the mission's briefing on each map, by map index
 };
 
 // One mode as the mode-selection screen knows it.
@@ -58,6 +59,7 @@ struct UIGameMode {
     int completeLevelsModeIndex = 0;
     rv::Ref<rv::SceneObject> btn_Mode;  // the object carrying the mode's button
     rv::Ref<rv::SceneObject> objAnim;
+    rv::Ref<rv::SceneObject> objLocked;  // over the mode's button while the mode is locked
     std::vector<UILevelData> levels;
 };
 

@@ -130,6 +130,10 @@ std::string ModeWordAt(int modeIndex) {
     return modeIndex >= 0 && modeIndex < kModeCount ? kModeWords[modeIndex] : "";
 }
 
+bool ModeHasSuperPower(GameModes mode) {
+    return mode == GameModes::Assault || mode == GameModes::Galting || mode == GameModes::Companion;
+}
+
 int ModeIndexOfWord(std::string_view word) {
     std::string lower(word);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -245,7 +249,7 @@ std::vector<UIGameMode> MenuModes(const std::vector<ModeEntry>& modes) {
         for (size_t i = 0; i < m.levels.size(); ++i) {
             const LevelEntry& l = m.levels[i];
             ui.levels.push_back(
-                {l.description, static_cast<int>(i) + 1, l.perkPoints, l.minimumReward, l.type});
+                {l.description, static_cast<int>(i) + 1, l.perkPoints, l.minimumReward, l.type, {}});
         }
         out.push_back(std::move(ui));
     }

@@ -64,6 +64,11 @@ GameModes ModeAtIndex(int modeIndex);
 int ModeIndexOfWord(std::string_view word);
 std::string ModeWordAt(int modeIndex);  // empty outside 0 to 5
 
+// The modes whose missions arm the chosen super power: the wave modes. A
+// sniper's perch and an even team match have none, so the menu offers the
+// choice only for these.
+bool ModeHasSuperPower(GameModes mode);
+
 // Reads the "modes" array of modes.json into `out` and checks it as a table.
 void ReadModeTable(ContentReader::Object& root, std::vector<ModeEntry>& out);
 

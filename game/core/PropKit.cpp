@@ -11,7 +11,7 @@ struct Entry {
     glm::vec3 footprint;
 };
 
-constexpr std::array<Entry, 8> kKit{{
+constexpr std::array<Entry, 12> kKit{{
     {PropKind::Crate, "crate", {1.2f, 1.2f, 1.2f}},
     {PropKind::Barrel, "barrel", {0.7f, 1.0f, 0.7f}},
     {PropKind::BrickWall, "brickWall", {4.0f, 2.2f, 0.4f}},
@@ -20,6 +20,10 @@ constexpr std::array<Entry, 8> kKit{{
     {PropKind::Fence, "fence", {4.0f, 1.9f, 0.15f}},
     {PropKind::Vehicle, "vehicle", {4.6f, 2.1f, 2.0f}},
     {PropKind::Lamp, "lamp", {0.3f, 4.6f, 0.3f}},
+    {PropKind::Gabion, "gabion", {3.2f, 1.4f, 1.1f}},
+    {PropKind::Stall, "stall", {3.0f, 2.5f, 2.0f}},
+    {PropKind::CableDrum, "cableDrum", {1.6f, 1.6f, 1.1f}},
+    {PropKind::Pallets, "pallets", {1.3f, 1.0f, 1.1f}},
 }};
 
 }  // namespace

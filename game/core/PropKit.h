@@ -9,10 +9,26 @@ namespace game {
 // The shared kit maps are dressed from. Each kind has one solid footprint
 // (a box standing on the ground) that physics, navigation and the content
 // checks see; the scene draws the detailed model inside it.
-enum class PropKind { Crate, Barrel, BrickWall, ConcreteWall, Sandbags, Fence, Vehicle, Lamp };
+// The last four belong to one kind of place each: the compound's gabion
+// barriers, the village's market stalls, the yard's cable drums and pallets.
+enum class PropKind {
+    Crate,
+    Barrel,
+    BrickWall,
+    ConcreteWall,
+    Sandbags,
+    Fence,
+    Vehicle,
+    Lamp,
+    Gabion,
+    Stall,
+    CableDrum,
+    Pallets
+};
 
 // The names content files use: "crate", "barrel", "brickWall", "concreteWall",
-// "sandbags", "fence", "vehicle", "lamp".
+// "sandbags", "fence", "vehicle", "lamp", "gabion", "stall", "cableDrum",
+// "pallets".
 std::string_view PropKindName(PropKind kind);
 std::optional<PropKind> PropKindFromName(std::string_view name);
 // Every known name, comma-separated, for error messages.

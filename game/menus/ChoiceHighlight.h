@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "engine/runtime/Component.h"
 #include "engine/runtime/Ref.h"
 
@@ -14,5 +16,10 @@ class ChoiceHighlight : public rv::Component {
     void OnEnabled() override;
     void OnDisabled() override;
 };
+
+// The mark of a chosen tile, flag or tab: a bright frame along the widget's
+// edges, hidden until shown. It leaves what the widget holds as it is, since
+// a shade over a choice reads as "disabled".
+rv::SceneObject& ChoiceOutline(rv::SceneObject& parent, const std::string& name, float thickness = 4.0f);
 
 }  // namespace game

@@ -165,6 +165,10 @@ rv::Sequence LeaderBoardController::WaitBeforeShowLeaderBoard() {
 }
 
 void LeaderBoardController::ShowLeaderBoard(int i) {
+    // The tab pressed stays marked, online or not: it is the player's choice.
+    if (i >= 0 && i < kLists)
+        for (int k = 0; k < kLists; ++k)
+            if (rv::SceneObject* mark = tabMarks[static_cast<size_t>(k)].Get()) mark->SetOn(k == i);
     if (!isDataLoaded) {
         ShowOffline();
         return;

@@ -40,6 +40,7 @@ class LeaderBoardController : public rv::Component {
     std::vector<std::string> spr_BG;  // rows 1, 2 and 3
     rv::Ref<rv::SceneObject> loading;
     rv::Ref<rv::SceneObject> internetMessage;
+    std::array<rv::Ref<rv::SceneObject>, kLists> tabMarks;  // shown on the tab of the ranking chosen
     std::string test_Link;
     // The connection test ends by then at the latest; libcurl overshoots its
     // limit by a frame or two, so the verdict is in well within 5 s.

@@ -6,8 +6,9 @@
 #include "engine/ui/Image.h"
 #include "game/art/PictureNames.h"
 #include "game/character/HumanoidModel.h"
-#include "game/combat/AutoSpin.h"
+#include "game/menus/ChoiceHighlight.h"
 #include "game/menus/MainMenuController.h"
+#include "game/menus/Rotate.h"
 #include "game/store/CampanionStore.h"
 #include "game/store/ItemCampanion.h"
 #include "game/ui/GoldBalance.h"
@@ -42,9 +43,8 @@ void CompanionTile(rv::SceneObject& root) {
     Paint(Widget(locked, "Lock", {1.0f, 1.0f}, {-22.0f, -22.0f}, {30.0f, 30.0f}).Object(), palette::kWhite,
           art::kLock);
     tile.locked = &locked;
-    rv::SceneObject& selected = Filling(root, "selected").Object();
-    Frame(selected, art::kPanelHeader, {1.0f, 0.75f, 0.2f, 0.35f});
-    tile.selected = &selected;
+    // The tile in view: marked around its edge, its picture and name as bright as ever.
+    tile.selected = &ChoiceOutline(root, "selected");
 }
 
 // Each companion a soldier of its own kit, a little grander the dearer it is.
@@ -94,7 +94,10 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
         rv::SceneObject& body = soldier.CreateChild("Body");
         body.localRotation = glm::quat(glm::radians(glm::vec3(0.0f, 180.0f, 0.0f)));
         BuildHumanoid(body, LookOf(c.index));
-        soldier.Add<AutoSpin>().degreesPerSecond = 20.0f;
+        // A whole turn in 18 s at 60 frames a second: front, sides and back.
+        auto& turn = soldier.Add<Rotate>();
+        turn._axis = RotateAxis::y;
+        turn.speed = 0.33f;
         soldier.SetOn(false);
         c.model = &soldier;
     }
@@ -104,7 +107,7 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     };
 
     rv::SceneObject& panel =
-        Widget(object, "pnl_CampanionDetails", {1.0f, 1.0f}, {-300.0f, -370.0f}, {560.0f, 420.0f}).Object();
+        Widget(object, "pnl_CampanionDetails", {1.0f, 1.0f}, {-300.0f, -341.0f}, {560.0f, 438.0f}).Object();
     Frame(panel, art::kPanel);
     store.txt_CampanionName = &Headline(panel, "txt_CampanionName", "", 42, {0.5f, 1.0f}, {0.0f, -50.0f},
                                         {520.0f, 60.0f}, rv::Align::Center, palette::kText);
@@ -115,11 +118,11 @@ UIScreen& BuildCompanionStoreScreen(MenuScene& scene) {
     store.img_CampanionAccuracy =
         &StoreStatBar(panel, "img_CampanionAccuracy", "ACCURACY", -268.0f, kStatColour);
     rv::Button& buy =
-        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb}, art::kButtonGreen);
+        Button(panel, "btn_Buy", "", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb}, art::kButtonGreen);
     Paint(Widget(buy.Object(), "img_Coin", {0.0f, 0.5f}, {40.0f, 0.0f}, {44.0f, 44.0f}).Object(),
           palette::kWhite, art::kCoin);
     store.btn_Buy = &buy;
-    store.btn_Equip = &Button(panel, "btn_Equip", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {300.0f, kThumb});
+    store.btn_Equip = &Button(panel, "btn_Equip", "EQUIP", {0.5f, 0.0f}, {0.0f, 66.0f}, {330.0f, kThumb});
 
     rv::SceneObject& shelf =
         Widget(object, "pnl_CampanionShowCase", {0.5f, 0.0f}, {0.0f, 84.0f}, {1240.0f, 136.0f}).Object();

@@ -49,13 +49,13 @@ UIGameEpisode& BuildTile(rv::SceneObject& parent, const MapContent& map, const E
                "0%", 32, rv::Align::Center, palette::kText, true);
 
     rv::SceneObject& locked =
-        Widget(tile, "pnl_Locked", {0.5f, 0.0f}, {0.0f, 113.0f}, {364.0f, 216.0f}).Object();
+        Widget(tile, "pnl_Locked", {0.5f, 0.0f}, {0.0f, 118.0f}, {364.0f, 226.0f}).Object();
     Frame(locked, pictures::kPanel, {1.0f, 1.0f, 1.0f, 0.9f});
     episode.pnl_Locked = &locked;
     episode.txt_Info =
-        &Label(Widget(locked, "txt_Info", {0.5f, 1.0f}, {0.0f, -64.0f}, {352.0f, 116.0f}).Object(), "", 16,
+        &Label(Widget(locked, "txt_Info", {0.5f, 1.0f}, {0.0f, -58.0f}, {352.0f, 100.0f}).Object(), "", 16,
                rv::Align::Center, palette::kText);
-    episode.btn_Unlock = &Button(locked, "btn_Unlock" + n, "WATCH VIDEO", {0.5f, 0.0f}, {0.0f, 46.0f},
+    episode.btn_Unlock = &Button(locked, "btn_Unlock" + n, "WATCH VIDEO", {0.5f, 0.0f}, {0.0f, 60.0f},
                                  {250.0f, kThumb}, pictures::kButtonPurple);
     locked.SetOn(false);
     return episode;

@@ -9,6 +9,7 @@
 #include "engine/ui/WidgetFactory.h"
 #include "game/art/PictureNames.h"
 #include "game/core/GameConfiguration.h"
+#include "game/menus/ChoiceHighlight.h"
 #include "game/menus/LeaderBoardController.h"
 #include "game/menus/UILeaderBoardItem.h"
 #include "game/ui/MenuScreens.h"
@@ -37,15 +38,16 @@ void RowParts(rv::SceneObject& root, float width) {
         t.wrap = false;
         return &t;
     };
-    row.txt_Rank = text("txt_Rank", 16.0f, 110.0f, rv::Align::Center, 28, palette::kText);
+    // Room for the player's own rank, up to seven figures.
+    row.txt_Rank = text("txt_Rank", 8.0f, 140.0f, rv::Align::Center, 26, palette::kText);
     row.img_Flag =
-        &Paint(Widget(root, "img_Flag", {0.5f, 0.5f}, {left + 170.0f, 0.0f}, {66.0f, 44.0f}).Object(),
+        &Paint(Widget(root, "img_Flag", {0.5f, 0.5f}, {left + 190.0f, 0.0f}, {66.0f, 44.0f}).Object(),
                palette::kWhite);
     row.img_Flag->keepAspect = true;
     row.img_Avatar =
-        &Paint(Widget(root, "img_Avatar", {0.5f, 0.5f}, {left + 240.0f, 0.0f}, {50.0f, 50.0f}).Object(),
+        &Paint(Widget(root, "img_Avatar", {0.5f, 0.5f}, {left + 260.0f, 0.0f}, {50.0f, 50.0f}).Object(),
                palette::kWhite);
-    row.txt_Name = text("txt_Name", 285.0f, width - 285.0f - 230.0f, rv::Align::Left, 26, palette::kText);
+    row.txt_Name = text("txt_Name", 305.0f, width - 305.0f - 230.0f, rv::Align::Left, 26, palette::kText);
     row.txt_Points = text("txt_Points", width - 220.0f, 200.0f, rv::Align::Right, 28, palette::kText);
 }
 
@@ -81,13 +83,16 @@ UIScreen& BuildLeaderBoardScreen(MenuScene& scene) {
     rv::Ref<LeaderBoardController> target(&board);
     for (int i = 0; i < 3; ++i) {
         rv::Button& tab = Button(object, std::string("btn_") + tabs[i], tabs[i], {0.5f, 1.0f},
-                                 {-330.0f + 230.0f * i, -150.0f}, {220.0f, kThumb}, art::kButtonBlue);
+                                 {-360.0f + 244.0f * i, -176.0f}, {236.0f, kThumb}, art::kButtonBlue);
+        // One size for the three, that of the longest word.
+        tab.Object().FindChild("Text")->Get<rv::Text>()->fontSize = 27;
+        board.tabMarks[static_cast<size_t>(i)] = &ChoiceOutline(tab.Object(), "Chosen");
         tab.clicked.Connect([target, i] {
             if (LeaderBoardController* b = target.Get()) b->ShowLeaderBoard(i);
             GameConfiguration::PlayButtonSound();
         });
     }
-    rv::Button& refresh = Button(object, "btn_Refresh", "REFRESH", {0.5f, 1.0f}, {390.0f, -150.0f},
+    rv::Button& refresh = Button(object, "btn_Refresh", "REFRESH", {0.5f, 1.0f}, {390.0f, -176.0f},
                                  {200.0f, kThumb}, art::kButtonGreen);
     refresh.clicked.Connect([target] {
         if (LeaderBoardController* b = target.Get()) b->Refresh();

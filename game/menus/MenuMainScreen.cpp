@@ -43,10 +43,11 @@ void BuildProfileStrip(UIScreen& screen, MainMenuController& controller) {
     stats.txt_PlayerName =
         &Label(Widget(s, "txt_PlayerName", {0.0f, 0.5f}, {330.0f, 24.0f}, {420.0f, 44.0f}).Object(), "", 34,
                rv::Align::Left, palette::kText, true);
-    Label(Widget(s, "LevelCaption", {0.0f, 0.5f}, {160.0f, -22.0f}, {80.0f, 30.0f}).Object(), "LEVEL", 22,
+    // Room for the caption and the level to grow with the player's text size.
+    Label(Widget(s, "LevelCaption", {0.0f, 0.5f}, {168.0f, -22.0f}, {96.0f, 34.0f}).Object(), "LEVEL", 22,
           rv::Align::Left, palette::kMuted, true);
     stats.txt_PlayerLevel =
-        &Label(Widget(s, "txt_PlayerLevel", {0.0f, 0.5f}, {232.0f, -22.0f}, {60.0f, 34.0f}).Object(), "", 30,
+        &Label(Widget(s, "txt_PlayerLevel", {0.0f, 0.5f}, {242.0f, -22.0f}, {64.0f, 40.0f}).Object(), "", 30,
                rv::Align::Left, palette::kAccent, true);
     stats.img_PlayerLevelBar =
         &Bar(s, "img_PlayerLevelBar", {0.0f, 0.5f}, {390.0f, -22.0f}, {180.0f, 22.0f}, palette::kAccent);
@@ -77,35 +78,39 @@ void BuildTopBar(rv::SceneObject& object, MainMenuController& controller) {
 
 void BuildTreasureBank(rv::SceneObject& object, UIMain& main, MainMenuController& controller) {
     rv::SceneObject& panel =
-        Widget(object, "pnl_TreasureBank", {0.0f, 0.0f}, {330.0f, 262.0f}, {600.0f, 196.0f}).Object();
+        Widget(object, "pnl_TreasureBank", {0.0f, 0.0f}, {330.0f, 255.0f}, {600.0f, 230.0f}).Object();
     Frame(panel, pictures::kPanel);
     Paint(Widget(panel, "img_Chest", {0.0f, 0.5f}, {70.0f, 20.0f}, {96.0f, 96.0f}).Object(), palette::kWhite,
           "spr_Chest");
-    Label(Widget(panel, "Caption", {0.0f, 1.0f}, {300.0f, -30.0f}, {300.0f, 36.0f}).Object(), "TREASURE BANK",
-          28, rv::Align::Left, palette::kAccent, true);
+    // The figures keep left of the two buttons on the right.
+    Label(Widget(panel, "Caption", {0.0f, 1.0f}, {280.0f, -34.0f}, {300.0f, 40.0f}).Object(), "TREASURE BANK",
+          24, rv::Align::Left, palette::kAccent, true);
     TreasureBank& bank = main.treasureBank;
     bank.txt_TreasureBankValue = &Label(
-        Widget(panel, "txt_TreasureBankValue", {0.0f, 1.0f}, {300.0f, -70.0f}, {300.0f, 34.0f}).Object(), "",
+        Widget(panel, "txt_TreasureBankValue", {0.0f, 1.0f}, {250.0f, -74.0f}, {240.0f, 34.0f}).Object(), "",
         28, rv::Align::Left, palette::kText, true);
-    bank.img_TreasureBankFillBar = &Bar(panel, "img_TreasureBankFillBar", {0.0f, 1.0f}, {300.0f, -106.0f},
-                                        {300.0f, 24.0f}, palette::kAccent);
+    bank.img_TreasureBankFillBar = &Bar(panel, "img_TreasureBankFillBar", {0.0f, 1.0f}, {250.0f, -112.0f},
+                                        {240.0f, 24.0f}, palette::kAccent);
     bank.txt_TreasureBankFilled = &Label(
-        Widget(panel, "txt_TreasureBankFilled", {0.0f, 1.0f}, {300.0f, -140.0f}, {300.0f, 30.0f}).Object(),
+        Widget(panel, "txt_TreasureBankFilled", {0.0f, 1.0f}, {250.0f, -150.0f}, {240.0f, 30.0f}).Object(),
         "", 24, rv::Align::Left, palette::kMuted);
-    rv::Button& info = Button(panel, "btn_TreasureInfo", "?", {1.0f, 1.0f}, {-58.0f, -54.0f},
+    rv::Button& info = Button(panel, "btn_TreasureInfo", "?", {1.0f, 1.0f}, {-62.0f, -62.0f},
                               {kThumb, kThumb}, pictures::kButtonBlue);
     rv::Ref<MainMenuController> c(&controller);
     info.clicked.Connect([c] {
         if (MainMenuController* m = c.Get()) m->OnTreasureMessage();
     });
     bank.btn_BreakTreasureBank = &Button(panel, "btn_BreakTreasureBank", "BREAK", {1.0f, 0.0f},
-                                         {-100.0f, 54.0f}, {170.0f, kThumb}, pictures::kButtonGold);
+                                         {-115.0f, 60.0f}, {200.0f, kThumb}, pictures::kButtonGold);
     bank.btn_BreakTreasureBank->Object().SetOn(false);
 }
 
 void BuildStartOffer(rv::SceneObject& object, MainMenuController& controller) {
+    // A shade over the menu, which keeps presses from it while the offer is up.
+    rv::SceneObject& shade = Filling(object, "pnl_FreeGift").Object();
+    Paint(shade, palette::kShade);
     rv::SceneObject& offer =
-        Widget(object, "pnl_FreeGift", {0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 400.0f}).Object();
+        Widget(shade, "pnl_FreeGiftOffer", {0.5f, 0.5f}, {0.0f, 0.0f}, {720.0f, 400.0f}).Object();
     Frame(offer, pictures::kPanel);
     Headline(offer, "Title", "FREE GIFT", 48, {0.5f, 1.0f}, {0.0f, -54.0f}, {600.0f, 70.0f},
              rv::Align::Center);
@@ -115,11 +120,11 @@ void BuildStartOffer(rv::SceneObject& object, MainMenuController& controller) {
           "Watch a video and get 2 grenades, 2 medical kits and 100 gold.", 30, rv::Align::Center,
           palette::kText);
     rv::Button& watch = Button(offer, "btn_WatchGift", "WATCH", {0.5f, 0.0f}, {-130.0f, 70.0f},
-                               {220.0f, kThumb}, pictures::kButtonGreen);
+                               {240.0f, kThumb}, pictures::kButtonGreen);
     rv::Button& close = Button(offer, "btn_CloseGift", "LATER", {0.5f, 0.0f}, {130.0f, 70.0f},
-                               {220.0f, kThumb}, pictures::kButtonGrey);
+                               {240.0f, kThumb}, pictures::kButtonGrey);
     rv::Ref<MainMenuController> c(&controller);
-    rv::Ref<rv::SceneObject> panel(&offer);
+    rv::Ref<rv::SceneObject> panel(&shade);
     watch.clicked.Connect([c, panel] {
         if (MainMenuController* m = c.Get()) m->ShowRewardVideo();
         if (rv::SceneObject* p = panel.Get()) p->SetOn(false);
@@ -129,8 +134,8 @@ void BuildStartOffer(rv::SceneObject& object, MainMenuController& controller) {
         if (rv::SceneObject* p = panel.Get()) p->SetOn(false);
         GameConfiguration::PlayButtonSound();
     });
-    offer.SetOn(false);
-    controller.startPopup = &offer;
+    shade.SetOn(false);
+    controller.startPopup = &shade;
 }
 
 }  // namespace
@@ -145,35 +150,38 @@ UIScreen& BuildMainScreen(MenuScene& scene) {
 
     auto& main = object.Add<UIMain>();
     main.lnk_MoreGames = "https://play.google.com/store/apps/developer?id=Ravelin";
-    main.btn_Play = &Button(object, "btn_Play", "PLAY", {1.0f, 0.0f}, {-195.0f, 430.0f}, {370.0f, 120.0f},
-                            pictures::kButtonGreen);
-    const float left = -290.0f, right = -100.0f;
-    main.btn_Store = &Button(object, "btn_Store", "STORE", {1.0f, 0.0f}, {left, 300.0f}, {180.0f, kThumb},
-                             pictures::kButtonGold);
-    rv::Button& weapons =
-        Button(object, "btn_Weapons", "WEAPONS", {1.0f, 0.0f}, {right, 300.0f}, {180.0f, kThumb});
+    // The right column from the bottom edge up: three rows of two, then PLAY.
+    const float left = -300.0f, right = -100.0f;
+    const float row = kThumb + 8.0f;
+    const float bottom = 14.0f + kThumb * 0.5f;
+    main.btn_Play = &Button(object, "btn_Play", "PLAY", {1.0f, 0.0f}, {-195.0f, bottom + 3.0f * row + 12.0f},
+                            {370.0f, 120.0f}, pictures::kButtonGreen);
+    main.btn_Store = &Button(object, "btn_Store", "STORE", {1.0f, 0.0f}, {left, bottom + 2.0f * row},
+                             {190.0f, kThumb}, pictures::kButtonGold);
+    rv::Button& weapons = Button(object, "btn_Weapons", "WEAPONS", {1.0f, 0.0f}, {right, bottom + 2.0f * row},
+                                 {190.0f, kThumb});
     rv::Button& companions =
-        Button(object, "btn_Companions", "ALLIES", {1.0f, 0.0f}, {left, 200.0f}, {180.0f, kThumb});
-    rv::Button& profile = Button(object, "btn_Profile", "PROFILE", {1.0f, 0.0f}, {right, 200.0f},
-                                 {180.0f, kThumb}, pictures::kButtonBlue);
-    rv::Button& ranks = Button(object, "btn_LeaderBoard", "RANKS", {1.0f, 0.0f}, {left, 100.0f},
-                               {180.0f, kThumb}, pictures::kButtonBlue);
-    main.btn_Setting = &Button(object, "btn_Setting", "SETTINGS", {1.0f, 0.0f}, {right, 100.0f},
-                               {180.0f, kThumb}, pictures::kButtonGrey);
+        Button(object, "btn_Companions", "ALLIES", {1.0f, 0.0f}, {left, bottom + row}, {190.0f, kThumb});
+    rv::Button& profile = Button(object, "btn_Profile", "PROFILE", {1.0f, 0.0f}, {right, bottom + row},
+                                 {190.0f, kThumb}, pictures::kButtonBlue);
+    rv::Button& ranks = Button(object, "btn_LeaderBoard", "RANKS", {1.0f, 0.0f}, {left, bottom},
+                               {190.0f, kThumb}, pictures::kButtonBlue);
+    main.btn_Setting = &Button(object, "btn_Setting", "SETTINGS", {1.0f, 0.0f}, {right, bottom},
+                               {190.0f, kThumb}, pictures::kButtonGrey);
     screen.ButtonToScreenList.push_back({&weapons, UIScreenType::WeaponSelection});
     screen.ButtonToScreenList.push_back({&companions, UIScreenType::CampanionSelection});
     screen.ButtonToScreenList.push_back({&profile, UIScreenType::Profile});
     screen.ButtonToScreenList.push_back({&ranks, UIScreenType::LeaderBoard});
 
-    screen.backButton = &Button(object, "btn_Exit", "EXIT", {0.0f, 0.0f}, {110.0f, 66.0f}, {190.0f, kThumb},
+    screen.backButton = &Button(object, "btn_Exit", "EXIT", {0.0f, 0.0f}, {110.0f, bottom}, {190.0f, kThumb},
                                 pictures::kButtonGrey);
-    main.btn_Rateus = &Button(object, "btn_Rateus", "RATE US", {0.0f, 0.0f}, {320.0f, 66.0f},
+    main.btn_Rateus = &Button(object, "btn_Rateus", "RATE US", {0.0f, 0.0f}, {320.0f, bottom},
                               {210.0f, kThumb}, pictures::kButtonBlue);
     // The bottom row ends short of the button grid on the right, which keeps
     // to the right edge: on the narrowest canvas (1280 units) they meet at 900.
-    main.btn_MoreGames = &Button(object, "btn_MoreGames", "MORE GAMES", {0.0f, 0.0f}, {555.0f, 66.0f},
+    main.btn_MoreGames = &Button(object, "btn_MoreGames", "MORE GAMES", {0.0f, 0.0f}, {555.0f, bottom},
                                  {240.0f, kThumb}, pictures::kButtonBlue);
-    rv::Button& gift = Button(object, "btn_FreeGift", "FREE GIFT", {0.0f, 0.0f}, {780.0f, 66.0f},
+    rv::Button& gift = Button(object, "btn_FreeGift", "FREE GIFT", {0.0f, 0.0f}, {780.0f, bottom},
                               {190.0f, kThumb}, pictures::kButtonPurple);
     screen.ButtonToScreenList.push_back({&gift, UIScreenType::DailyRewards});
 

@@ -36,23 +36,33 @@ void FlagButton(rv::SceneObject& root) {
     root.Add<rv::WidgetRect>().sizeOffset = {120.0f, kThumb};
     root.Add<rv::Image>().keepAspect = true;
     root.Add<rv::Button>();
-    root.Add<UIItemRegion>();
+    root.Add<UIItemRegion>().chosen = &ChoiceOutline(root, "Chosen", 5.0f);
 }
 
 void BuildAvatarChoices(rv::SceneObject& panel, UIProfileScreen& profile,
                         const std::vector<std::string>& avatars) {
-    rv::SceneObject& grid =
-        Widget(panel, "pnl_Avatars", {0.5f, 0.0f}, {0.0f, 150.0f}, {600.0f, 280.0f}).Object();
+    // Five a row, a thumb each; the rows scroll under the caption.
+    constexpr float kStep = kThumb + 8.0f;
+    rv::ScrollViewParts view = rv::CreateScrollView(panel, "scrl_Avatars", {5.0f * kStep + 8.0f, 300.0f});
+    rv::WidgetRect& area = *view.scroll->Object().Get<rv::WidgetRect>();
+    area.anchorBottomLeft = area.anchorTopRight = {0.5f, 0.0f};
+    area.placementPoint = {0.5f, 0.0f};
+    area.anchoredPosition = {0.0f, 12.0f};
+    view.scroll->horizontal = false;
+    rv::SceneObject& grid = view.content->Object();
+    grid.name = "pnl_Avatars";
     auto& layout = grid.Add<rv::GridLayout>();
-    layout.cellSize = {90.0f, 90.0f};
+    layout.cellSize = {kThumb, kThumb};
     layout.spacing = {8.0f, 8.0f};
+    layout.padding = {4.0f, 4.0f, 4.0f, 4.0f};
     layout.constraint = rv::GridConstraint::FixedColumns;
-    layout.constraintCount = 6;
-    layout.childAlign = rv::Align::Center;
+    layout.constraintCount = 5;
+    layout.childAlign = rv::Align::Top;
+    grid.Add<rv::FitToContent>().verticalFit = rv::FitMode::PreferredSize;
     rv::Ref<UIProfileScreen> target(&profile);
     for (size_t i = 0; i < avatars.size(); ++i) {
         rv::SceneObject& choice =
-            Widget(grid, "Avatar" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {90.0f, 90.0f}).Object();
+            Widget(grid, "Avatar" + std::to_string(i), {0.5f, 0.5f}, {0.0f, 0.0f}, {kThumb, kThumb}).Object();
         rv::SceneObject& ring = Filling(choice, "Ring").Object();
         Frame(ring, art::kButtonGold);
         ring.SetOn(false);
@@ -79,46 +89,46 @@ UIScreen& BuildProfileScreen(MenuScene& scene) {
 
     // Left: the player's card, name, avatar choices.
     rv::SceneObject& card =
-        Widget(object, "pnl_Player", {0.0f, 0.0f}, {340.0f, 330.0f}, {640.0f, 560.0f}).Object();
+        Widget(object, "pnl_Player", {0.0f, 0.0f}, {340.0f, 306.0f}, {640.0f, 584.0f}).Object();
     Frame(card, art::kPanel);
     profile.currentIcon =
         &Paint(Widget(card, "currentIcon", {0.0f, 1.0f}, {100.0f, -100.0f}, {128.0f, 128.0f}).Object(),
                palette::kWhite);
     profile.img_Region =
-        &Paint(Widget(card, "img_Region", {0.0f, 1.0f}, {275.0f, -205.0f}, {90.0f, 60.0f}).Object(),
+        &Paint(Widget(card, "img_Region", {0.0f, 1.0f}, {275.0f, -190.0f}, {90.0f, 60.0f}).Object(),
                palette::kWhite);
     profile.img_Region->keepAspect = true;
-    Label(Widget(card, "NameCaption", {0.0f, 1.0f}, {430.0f, -66.0f}, {400.0f, 30.0f}).Object(), "YOUR NAME",
+    Label(Widget(card, "NameCaption", {0.0f, 1.0f}, {430.0f, -46.0f}, {400.0f, 30.0f}).Object(), "YOUR NAME",
           22, rv::Align::Left, palette::kMuted, true);
     rv::TextEntry& name = TextInput(card, "playerName", "", kPlayerNameMaxLength, {0.0f, 1.0f},
-                                    {430.0f, -126.0f}, {400.0f, 72.0f});
+                                    {430.0f, -106.0f}, {400.0f, 72.0f});
     if (rv::Text* t = name.textComponent.Get()) t->wrap = false;
     if (rv::Text* t = name.placeholder.Get()) t->wrap = false;
     profile.playerName = &name;
-    Label(Widget(card, "AvatarCaption", {0.5f, 0.0f}, {0.0f, 308.0f}, {600.0f, 30.0f}).Object(),
+    Label(Widget(card, "AvatarCaption", {0.5f, 0.0f}, {0.0f, 332.0f}, {580.0f, 30.0f}).Object(),
           "CHOOSE AN AVATAR", 22, rv::Align::Left, palette::kMuted, true);
     BuildAvatarChoices(card, profile, scene.controller.avatarIcons);
 
     // Right top: the career counters.
     rv::SceneObject& stats =
-        Widget(object, "pnl_Stats", {1.0f, 1.0f}, {-300.0f, -250.0f}, {560.0f, 230.0f}).Object();
+        Widget(object, "pnl_Stats", {1.0f, 1.0f}, {-300.0f, -227.0f}, {560.0f, 210.0f}).Object();
     Frame(stats, art::kPanel);
     profile.txt_Kills = &Counter(stats, "txt_Kills", "KILLS", {110.0f, -36.0f});
-    profile.txt_Headshots = &Counter(stats, "txt_Headshots", "HEADSHOTS", {390.0f, -36.0f});
+    profile.txt_Headshots = &Counter(stats, "txt_Headshots", "HEADSHOTS", {375.0f, -36.0f});
     profile.txt_TotalTDMMatches = &Counter(stats, "txt_TotalTDMMatches", "TDM PLAYED", {110.0f, -86.0f});
     profile.txt_TotalTDMWins = &Counter(stats, "txt_TotalTDMWins", "TDM WON", {110.0f, -132.0f});
     profile.txt_TotalTDMLost = &Counter(stats, "txt_TotalTDMLost", "TDM LOST", {110.0f, -178.0f});
-    profile.txt_TotalVsMatches = &Counter(stats, "txt_TotalVsMatches", "VS PLAYED", {390.0f, -86.0f});
-    profile.txt_TotalVsWins = &Counter(stats, "txt_TotalVsWins", "VS WON", {390.0f, -132.0f});
-    profile.txt_TotalVsLost = &Counter(stats, "txt_TotalVsLost", "VS LOST", {390.0f, -178.0f});
+    profile.txt_TotalVsMatches = &Counter(stats, "txt_TotalVsMatches", "VS PLAYED", {375.0f, -86.0f});
+    profile.txt_TotalVsWins = &Counter(stats, "txt_TotalVsWins", "VS WON", {375.0f, -132.0f});
+    profile.txt_TotalVsLost = &Counter(stats, "txt_TotalVsLost", "VS LOST", {375.0f, -178.0f});
 
     // Right bottom: the regions, a scrolling grid of flags.
     rv::SceneObject& regions =
-        Widget(object, "pnl_RegionPicker", {1.0f, 0.0f}, {-300.0f, 196.0f}, {560.0f, 320.0f}).Object();
+        Widget(object, "pnl_RegionPicker", {1.0f, 0.0f}, {-300.0f, 194.0f}, {560.0f, 360.0f}).Object();
     Frame(regions, art::kPanel);
     Label(Widget(regions, "RegionCaption", {0.5f, 1.0f}, {0.0f, -26.0f}, {520.0f, 30.0f}).Object(), "REGION",
           22, rv::Align::Left, palette::kMuted, true);
-    rv::ScrollViewParts view = rv::CreateScrollView(regions, "scrl_Regions", {530.0f, 262.0f});
+    rv::ScrollViewParts view = rv::CreateScrollView(regions, "scrl_Regions", {530.0f, 300.0f});
     view.viewport->Object().Get<rv::WidgetRect>();
     rv::WidgetRect& root = *view.scroll->Object().Get<rv::WidgetRect>();
     root.anchorBottomLeft = root.anchorTopRight = {0.5f, 0.0f};

@@ -26,13 +26,14 @@ namespace {
 #define RAVELIN_PRIVACY_POLICY_URL "https://ravelin.example.org/privacy"
 #endif
 
-// One switch: its caption on the left of a cell, the on/off button on the right.
+// One switch: its caption on the left of a cell, the on/off button on the
+// right; the caption has room to grow with the player's text size.
 rv::Button& Switch(rv::SceneObject& panel, const std::string& name, const std::string& caption,
                    glm::vec2 at) {
-    Label(Widget(panel, name + "Caption", {0.5f, 1.0f}, {at.x - 100.0f, at.y}, {240.0f, 60.0f}).Object(),
+    Label(Widget(panel, name + "Caption", {0.5f, 1.0f}, {at.x - 85.0f, at.y}, {270.0f, 60.0f}).Object(),
           caption, 30, rv::Align::Left, palette::kText, true);
     rv::SceneObject& object =
-        Widget(panel, name, {0.5f, 1.0f}, {at.x + 120.0f, at.y}, {176.0f, kThumb}).Object();
+        Widget(panel, name, {0.5f, 1.0f}, {at.x + 140.0f, at.y}, {176.0f, kThumb}).Object();
     Paint(object, palette::kWhite, art::kOn).keepAspect = true;
     return object.Add<rv::Button>();
 }
@@ -64,7 +65,7 @@ void BuildControlsEntry(MenuScene& scene, rv::SceneObject& panel) {
     scene.backKeyOwners.push_back(editor.screen.Get());
     rv::Ref<ControlsEditor> ref(&editor);
     rv::Button& open = Button(panel, "btn_Controls", "CONTROLS", {0.5f, 0.0f}, {340.0f, 74.0f},
-                              {300.0f, kThumb}, art::kButtonBlue);
+                              {330.0f, kThumb}, art::kButtonBlue);
     open.clicked.Connect([ref] {
         if (ControlsEditor* e = ref.Get()) e->Open();
         GameConfiguration::PlayButtonSound();
@@ -88,7 +89,7 @@ void BuildKeysEntry(MenuScene& scene, rv::SceneObject& screen, rv::SceneObject& 
     KeyBindingsPage& page = BuildKeyBindingsPage(screen);
     scene.backKeyOwners.push_back(page.screen.Get());
     rv::Ref<KeyBindingsPage> ref(&page);
-    Button(panel, "btn_Keys", "KEYS", {0.5f, 0.0f}, {0.0f, 74.0f}, {300.0f, kThumb}, art::kButtonBlue)
+    Button(panel, "btn_Keys", "KEYS", {0.5f, 0.0f}, {0.0f, 74.0f}, {330.0f, kThumb}, art::kButtonBlue)
         .clicked.Connect([ref] {
             if (KeyBindingsPage* p = ref.Get()) p->Open();
             GameConfiguration::PlayButtonSound();
@@ -112,24 +113,24 @@ void BuildAccessibilityPage(MenuScene& scene, rv::SceneObject& screen, UISetting
     // A shade over the settings beneath, which also keeps presses from them.
     Paint(page, {0.02f, 0.03f, 0.05f, 0.9f});
     rv::SceneObject& panel =
-        Widget(page, "pnl_AccessibilityPanel", {0.5f, 0.5f}, {0.0f, -40.0f}, {1040.0f, 540.0f}).Object();
+        Widget(page, "pnl_AccessibilityPanel", {0.5f, 0.5f}, {0.0f, -30.0f}, {1040.0f, 600.0f}).Object();
     Frame(panel, art::kPanel);
-    Label(Widget(panel, "AccessibilityTitle", {0.5f, 1.0f}, {0.0f, -60.0f}, {900.0f, 70.0f}).Object(),
+    Label(Widget(panel, "AccessibilityTitle", {0.5f, 1.0f}, {0.0f, -56.0f}, {900.0f, 70.0f}).Object(),
           "ACCESSIBILITY", 44, rv::Align::Center, palette::kAccent, true);
     const auto caption = [&panel](const std::string& name, const std::string& text, float y) {
         Label(Widget(panel, name, {0.5f, 1.0f}, {-200.0f, y}, {560.0f, 60.0f}).Object(), text, 30,
               rv::Align::Left, palette::kText, true);
     };
-    caption("TextSizeCaption", "TEXT SIZE", -160.0f);
-    settings.btn_TextSize = &Button(panel, "btn_TextSize", "NORMAL", {0.5f, 1.0f}, {300.0f, -160.0f},
+    caption("TextSizeCaption", "TEXT SIZE", -150.0f);
+    settings.btn_TextSize = &Button(panel, "btn_TextSize", "NORMAL", {0.5f, 1.0f}, {300.0f, -150.0f},
                                     {240.0f, kThumb}, art::kButtonBlue);
     settings.txt_TextSize = settings.btn_TextSize->Object().FindDescendant("Text")->Get<rv::Text>();
-    caption("SideMarksCaption", "MARK FRIEND AND FOE", -270.0f);
-    settings.btn_SideMarks = &Switch(panel, "btn_SideMarks", "", {180.0f, -270.0f});
-    caption("ScreenShakeCaption", "SCREEN SHAKE", -380.0f);
-    settings.btn_ScreenShake = &Switch(panel, "btn_ScreenShake", "", {180.0f, -380.0f});
+    caption("SideMarksCaption", "MARK FRIEND AND FOE", -262.0f);
+    settings.btn_SideMarks = &Switch(panel, "btn_SideMarks", "", {160.0f, -262.0f});
+    caption("ScreenShakeCaption", "SCREEN SHAKE", -374.0f);
+    settings.btn_ScreenShake = &Switch(panel, "btn_ScreenShake", "", {160.0f, -374.0f});
     settings.btn_AccessibilityDone = &Button(panel, "btn_AccessibilityDone", "DONE", {0.5f, 0.0f},
-                                             {0.0f, 74.0f}, {400.0f, kThumb}, art::kButtonGreen);
+                                             {0.0f, 70.0f}, {400.0f, kThumb}, art::kButtonGreen);
     settings.pnl_Accessibility = &page;
     page.SetOn(false);
     // The back key closes the page first (UISetting does), then the screen.
@@ -154,15 +155,16 @@ UIScreen& BuildSettingsScreen(MenuScene& scene) {
     settings.btn_Music = &Switch(panel, "btn_Music", "MUSIC", {260.0f, -80.0f});
     settings.btn_AutoShoot = &Switch(panel, "btn_AutoShoot", "AUTO SHOOT", {-260.0f, -190.0f});
     settings.btn_AimAsist = &Switch(panel, "btn_AimAsist", "AIM ASSIST", {260.0f, -190.0f});
-    Label(Widget(panel, "SensitivityCaption", {0.5f, 1.0f}, {-350.0f, -300.0f}, {240.0f, 60.0f}).Object(),
+    Label(Widget(panel, "SensitivityCaption", {0.5f, 1.0f}, {-330.0f, -300.0f}, {280.0f, 60.0f}).Object(),
           "LOOK SPEED", 30, rv::Align::Left, palette::kText, true);
     settings.sldr_Sensitivity = &SensitivitySlider(panel, {120.0f, -300.0f});
     settings.btn_privacy = &Button(panel, "btn_privacy", "PRIVACY POLICY", {0.5f, 0.0f}, {-340.0f, 74.0f},
-                                   {300.0f, kThumb}, art::kButtonBlue);
+                                   {330.0f, kThumb}, art::kButtonBlue);
     settings.privacyPolicyLink = RAVELIN_PRIVACY_POLICY_URL;
     BuildControlsEntry(scene, panel);
-    BuildKeysEntry(scene, object, panel);
+    // The keys page last, over the accessibility button too.
     BuildAccessibilityPage(scene, object, settings);
+    BuildKeysEntry(scene, object, panel);
     // The menu's ear and music, so sound and music take effect here at once.
     if (rv::AudioListener* ear = scene.world.FindComponent<rv::AudioListener>(true)) settings.listener = ear;
     if (rv::SceneObject* camera = scene.world.FindObject("MainCamera", true))

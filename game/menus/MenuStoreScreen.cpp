@@ -61,6 +61,9 @@ UIScreen& BuildStoreScreen(MenuScene& scene) {
                                     {240.0f, kThumb}, pictures::kButtonGreen);
         Paint(Widget(button.Object(), "Video", {0.0f, 0.5f}, {34.0f, 0.0f}, {40.0f, 40.0f}).Object(),
               palette::kWhite, "spr_Video");
+        // The caption keeps to the right of the video mark, however large the text.
+        if (rv::SceneObject* caption = button.Object().FindChild("Text"))
+            if (auto* rect = caption->Get<rv::WidgetRect>()) rect->Stretch(60.0f, 6.0f, 6.0f, 6.0f);
         rv::Ref<UIStore> ref(&store);
         const int index = static_cast<int>(i);
         button.clicked.Connect([ref, index] {

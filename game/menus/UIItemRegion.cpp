@@ -17,6 +17,15 @@ void UIItemRegion::Init(const std::string& spr, int i) {
     if (rv::Button* b = btn.Get()) b->clicked.Connect([this] { OnRegion(); });
 }
 
+void UIItemRegion::SetChosen(bool on) {
+    if (rv::SceneObject* mark = chosen.Get()) mark->SetOn(on);
+}
+
+bool UIItemRegion::IsChosen() const {
+    const rv::SceneObject* mark = chosen.Get();
+    return mark && mark->IsOn();
+}
+
 void UIItemRegion::OnRegion() {
     GC::SetintegerGameValue(GC::gamePlayerRegion, regionIndex);
     if (UIProfileScreen* p = profile.Get()) p->InitScreen();

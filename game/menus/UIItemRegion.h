@@ -18,9 +18,12 @@ class UIItemRegion : public rv::Component {
     rv::Ref<rv::Button> btn;
     int regionIndex = 0;
     rv::Ref<UIProfileScreen> profile;  // the screen it refreshes
+    rv::Ref<rv::SceneObject> chosen;   // the mark shown while this is the player's region
 
     void Init(const std::string& spr, int i);
     void OnRegion();
+    void SetChosen(bool on);
+    bool IsChosen() const;
 };
 
 }  // namespace game

@@ -11,7 +11,10 @@ using GC = GameConfiguration;
 void UILevelItem::OnCreated() {
     if (rv::Button* b = btn_Level.Get())
         b->clicked.Connect([this] {
-            if (UIModeSelection* c = controller.Get()) c->PopulateLevelInfo(index - 1);
+            if (UIModeSelection* c = controller.Get()) {
+                c->PopulateLevelInfo(index - 1);
+                c->CheckForBonusRound();
+            }
             GC::PlayButtonSound();
         });
 }

@@ -7,10 +7,12 @@
 #include "engine/runtime/World.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/MissionWeapon.h"
+#include "game/core/ModeTable.h"
 #include "game/menus/MainMenuController.h"
 #include "game/menus/UILevelItem.h"
 #include "game/ui/UILoading.h"
 #include "game/ui/UIManager.h"
+#include "game/ui/UIScreen.h"
 
 namespace game {
 
@@ -51,6 +53,7 @@ void UIModeSelection::OnCreated() {
             const int index = mode.index;
             button->clicked.Connect([this, index] {
                 InitGameMode(index);
+                CheckForBonusRound();
                 GC::PlayButtonSound();
             });
         }
@@ -65,6 +68,9 @@ void UIModeSelection::OnShown() {
     if (!currentMode) return;
     const int shown = IsUnlocked(*currentMode) ? currentMode->index : FirstUnlockedMode();
     if (shown >= 0) InitGameMode(shown);
+    // The next level to play may be a bonus round: the player hears of it
+    // when the screen comes into view, not while it waits hidden.
+    CheckForBonusRound();
 }
 
 void UIModeSelection::OnFirstFrame() {
@@ -80,6 +86,9 @@ void UIModeSelection::OnFirstFrame() {
     if (stored >= 0) InitGameMode(stored);
     CreateLevelButtons();
     StartSequence(ShowTips());
+    // Back from a mission the screen opens with the scene, before this frame.
+    if (UIManager* ui = UIManager::Instance(); ui && ui->GetActiveScreen() == Get<UIScreen>())
+        CheckForBonusRound();
 }
 
 int UIModeSelection::FirstUnlockedMode() const {
@@ -117,13 +126,17 @@ void UIModeSelection::InitGameMode(int i) {
         rv::Log::Warning("[UIModeSelection] There is no mode " + std::to_string(i) + " to show.");
         return;
     }
-    for (UIGameMode& mode : gameModes) SetOn(mode.objAnim, false);
+    for (UIGameMode& mode : gameModes) {
+        SetOn(mode.objAnim, false);
+        SetOn(mode.objLocked, !IsUnlocked(mode));
+    }
     UIGameMode& mode = gameModes[static_cast<size_t>(i)];
     SetOn(mode.objAnim, true);
     if (IsUnlocked(mode)) {
         SetOn(pnl_ModeStats, true);
         SetOn(pnl_Bottom, true);
         SetOn(pnl_locked, false);
+        SetOn(pnl_SuperPower, ModeHasSuperPower(mode.mode));
         currentMode = &mode;
         SetText(txt_ModeTittle, mode.name);
         RefreshLevelButtons();
@@ -134,7 +147,11 @@ void UIModeSelection::InitGameMode(int i) {
     SetOn(pnl_ModeStats, false);
     SetOn(pnl_Bottom, false);
     SetOn(pnl_Levels, false);
+    SetOn(pnl_SuperPower, false);
     SetOn(pnl_locked, true);
+    // The title names the mode in view, even though the mode last shown
+    // stays the one a press of play would start.
+    SetText(txt_ModeTittle, mode.name);
     const UIGameMode* prerequisite =
         mode.completeLevelsModeIndex >= 0 &&
                 static_cast<size_t>(mode.completeLevelsModeIndex) < gameModes.size()
@@ -184,6 +201,9 @@ void UIModeSelection::RefreshLevelStats() {
     if (levels.empty()) {
         SetOn(pnl_ModeStats, false);
         SetOn(pnl_Levels, false);
+        // A team match has no level: the last mode's level would read as this one's.
+        SetText(txt_LevelDescription, "");
+        SetText(txt_LevelBriefing, "");
         return;
     }
     const int count = static_cast<int>(levels.size());
@@ -202,6 +222,9 @@ void UIModeSelection::PopulateLevelInfo(int p) {
     const UILevelData& level = currentMode->levels[static_cast<size_t>(p)];
     selectedLevelIndex = level.index;
     SetText(txt_LevelDescription, std::to_string(level.index) + " - " + level.description);
+    const bool briefed =
+        selectedEpisodeIndex >= 0 && static_cast<size_t>(selectedEpisodeIndex) < level.briefings.size();
+    SetText(txt_LevelBriefing, briefed ? level.briefings[static_cast<size_t>(selectedEpisodeIndex)] : "");
     SetText(txt_LevelPP, std::to_string(level.perkPoints));
     SetText(txt_LevelMinimumReward, std::to_string(level.minimumReward));
     if (ref_LevelItems.empty()) return;
@@ -260,6 +283,7 @@ void UIModeSelection::ShowMissionWeapon() {
         SetText(txt_MissionWeapon, "Weapon: " + table[static_cast<size_t>(handed)].WeaponName());
         if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(false);
         if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(true);
+        if (rv::Text* type = txt_WeaponType.Get()) type->Object().SetOn(true);
         return;
     }
     std::string pistol = "Pistol";
@@ -272,6 +296,8 @@ void UIModeSelection::ShowMissionWeapon() {
     const bool offer = weaponClass != WeaponType::assault && static_cast<bool>(openWeaponStore);
     if (rv::Button* get = btn_GetWeapon.Get()) get->Object().SetOn(offer);
     if (rv::Image* image = img_Weapon.Get()) image->Object().SetOn(!offer);
+    // The weapon line above already names the class the offer is for.
+    if (rv::Text* type = txt_WeaponType.Get()) type->Object().SetOn(!offer);
 }
 
 void UIModeSelection::LoadGameplay() {

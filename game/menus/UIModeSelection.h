@@ -39,6 +39,7 @@ class UIModeSelection : public rv::Component {
     rv::Ref<rv::Text> txt_ModeTittle;
     rv::Ref<rv::Text> txt_ModeLevels;
     rv::Ref<rv::Text> txt_LevelDescription;
+    rv::Ref<rv::Text> txt_LevelBriefing;  // the selected level's briefing on the chosen map
     rv::Ref<rv::Text> txt_LevelPP;
     rv::Ref<rv::Text> txt_LevelMinimumReward;
     rv::Ref<rv::Text> txt_Tips;
@@ -62,6 +63,8 @@ class UIModeSelection : public rv::Component {
     rv::Ref<rv::Text> txt_MissionWeapon;
     rv::Ref<rv::Button> btn_GetWeapon;
     std::function<void(WeaponType)> openWeaponStore;
+    // The super power choice, shown only for a mode whose missions arm one.
+    rv::Ref<rv::SceneObject> pnl_SuperPower;
 
     // The operation it registers for a delayed call, by name.
     struct DelayedCall {

@@ -58,6 +58,7 @@ void UIProfileScreen::InitScreen() {
     }
     if (rv::Image* flag = img_Region.Get())
         if (MainMenuController* menu = MainMenuController::Instance()) flag->sprite = menu->GetPlayerFlag();
+    MarkChosenRegion();
     if (UIScreen* s = screen.Get()) s->OnShow.Emit();
 }
 
@@ -107,6 +108,16 @@ void UIProfileScreen::InitRegionPanel() {
         item->Init(flags[i], static_cast<int>(i));
         if (rv::SceneObject* parent = pnl_Regions.Get()) copy.SetParent(parent, /*keepWorld=*/false);
     }
+    MarkChosenRegion();
+}
+
+void UIProfileScreen::MarkChosenRegion() {
+    rv::SceneObject* list = pnl_Regions.Get();
+    if (!list) return;
+    const int chosen = GC::GetGameIntegerGameValue(GC::gamePlayerRegion);
+    for (size_t i = 0; i < list->ChildCount(); ++i)
+        if (UIItemRegion* item = list->Child(i)->Get<UIItemRegion>())
+            item->SetChosen(item->regionIndex == chosen);
 }
 
 }  // namespace game

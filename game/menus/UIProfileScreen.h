@@ -40,6 +40,8 @@ class UIProfileScreen : public rv::Component {
     void OnIconChange(int i);
     void OnCreate();
     void InitRegionPanel();
+    // Marks the flag of the stored region in the picker, and only that one.
+    void MarkChosenRegion();
 
     void OnFirstFrame() override;
 };

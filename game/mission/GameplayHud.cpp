@@ -190,7 +190,7 @@ void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
     // never lies over the stick or the buttons.
     rv::SceneObject& message = Widget(hud, "pnl_Message", kTop, {0.0f, -160.0f}, {560.0f, 86.0f}).Object();
     Frame(message, pictures::kPanel);
-    rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 26, rv::Align::Center);
+    rv::Text& text = Label(Filling(message, "txt_LevelMessage", 14.0f).Object(), "", 22, rv::Align::Center);
     message.SetOn(false);
     w.pnl_Message.Reset(&message);
     w.txt_LevelMessage.Reset(&text);

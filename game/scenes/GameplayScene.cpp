@@ -37,7 +37,9 @@
 #include "game/mission/TeamHud.h"
 #include "game/mission/TriggerPoint.h"
 #include "game/scenes/GameplayTemplates.h"
+#include "game/scenes/LevelParts.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/MapSurfaces.h"
 #include "game/scenes/PropModels.h"
 #include "game/teams/StoredLineUp.h"
 #include "game/ui/FadeOverlayTemplate.h"
@@ -70,57 +72,17 @@ float YawOf(const glm::quat& q) {
     return glm::degrees(std::atan2(-f.x, -f.z));
 }
 
-const MapMaterial* MaterialOf(const MapContent& map, const std::string& name) {
-    const MapMaterial* m = map.FindMaterial(name);
-    return m ? m : (map.materials.empty() ? nullptr : &map.materials.front());
-}
-
 // Floors (the ground, pads, the lowest steps) have nothing under them to
 // shade; leaving them out of the sun's map spares drawing most of it.
 bool CastsShadow(const MapShape& box) {
     return box.position.y + box.size.y * 0.5f > kFloorHeight;
 }
 
-// A map material's picture, and the picture's average colour: the colour is
-// divided by it, so a textured shape keeps on average the colour the map
-// gives it and only gains the picture's detail.
-struct Surface {
-    std::string picture;
-    glm::vec3 average{1.0f};
-};
-
-// The yard's painted steel and rust are corrugated sheet, the village's
-// plaster and mud brick lime plaster, the compound's rust tread plate.
-Surface SurfaceOf(const std::string& material, MapTheme theme) {
-    const Surface sand{"tex_Sand", {0.81f, 0.69f, 0.51f}}, concrete{"tex_Concrete", {0.54f, 0.53f, 0.51f}},
-        tread{"tex_Metal", {0.46f, 0.48f, 0.51f}}, asphalt{"tex_Asphalt", {0.21f, 0.22f, 0.23f}},
-        brick{"tex_Brick", {0.56f, 0.31f, 0.23f}}, plaster{"tex_Plaster", {0.88f, 0.86f, 0.82f}},
-        sheet{"tex_Corrugated", {0.82f, 0.8f, 0.79f}}, planks{"tex_Planks", {0.8f, 0.74f, 0.67f}};
-    static const std::map<std::string, int, std::less<>> kinds = {
-        {"sand", 0},    {"sandbag", 0}, {"concrete", 1}, {"darkConcrete", 1}, {"rock", 1},    {"metal", 2},
-        {"asphalt", 3}, {"brick", 4},   {"plaster", 5},  {"mud", 5},          {"mudDark", 5}, {"steel", 6},
-        {"blue", 6},    {"green", 6},   {"yellow", 6},   {"white", 6},        {"olive", 6},   {"wood", 7},
-    };
-    if (material == "rust") return theme == MapTheme::Yard ? sheet : tread;
-    const auto found = kinds.find(material);
-    if (found == kinds.end()) return {};
-    const Surface all[] = {sand, concrete, tread, asphalt, brick, plaster, sheet, planks};
-    return all[found->second];
-}
-
 // The map's shapes to the eye. Ramps are drawn as their sloped top. Shapes
 // are taken by their place in the map, not found by name: names need not be
 // unique, and a search per shape made the build grow with its square.
 void DrawMap(const MapContent& map, const MapObjects& objects) {
-    auto material = [&](const std::string& name) {
-        const MapMaterial* m = MaterialOf(map, name);
-        rv::Material mat = rv::Material::Coloured(glm::vec4(m ? m->colour : glm::vec3(0.6f), 1.0f), 0.1f);
-        mat.tilesPerMetre = 0.5f;
-        const Surface surface = SurfaceOf(name, map.theme);
-        mat.texture = surface.picture;
-        mat.colour = glm::vec4(glm::clamp(glm::vec3(mat.colour) / surface.average, 0.0f, 2.0f), 1.0f);
-        return mat;
-    };
+    auto material = [&](const std::string& name) { return MapSurfaceMaterial(map, name); };
     for (size_t i = 0; i < map.boxes.size() && i < objects.boxes.size(); ++i) {
         const MapShape& box = map.boxes[i];
         rv::SceneObject* o = objects.boxes[i];
@@ -183,6 +145,7 @@ struct ModeObjects {
     rv::SceneObject* freeMovement = nullptr;
     rv::SceneObject* superPowerOffer = nullptr;
     rv::SceneObject* guardedSpots = nullptr;
+    LevelPartObjects levelParts;
     TeamHudParts teamHud;
     std::vector<rv::SceneObject*> missionCounters;  // the kill counter and level number
 };
@@ -216,15 +179,14 @@ EnemyAttributes SniperEnemy(const SniperEnemyEntry& e, const MapSniperPlacement&
 
 std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, const ModeObjects& objects) {
     std::vector<Mode> modes;
-    for (const ModeEntry& entry : content.modes) {
+    for (size_t m = 0; m < content.modes.size(); ++m) {
+        const ModeEntry& entry = content.modes[m];
         Mode mode;
         mode.name = entry.name;
         mode.mode = entry.mode;
         if (entry.mode == GameModes::Sniper && objects.freeMovement)
             mode.objectsToUnactive.emplace_back(objects.freeMovement);
-        if ((entry.mode == GameModes::Assault || entry.mode == GameModes::Galting ||
-             entry.mode == GameModes::Companion) &&
-            objects.superPowerOffer)
+        if (ModeHasSuperPower(entry.mode) && objects.superPowerOffer)
             mode.objectsToActive.emplace_back(objects.superPowerOffer);
         // A team match shows its own bar instead of the kill counter. TeamsUp
         // keeps the player still through the start countdown: the round's
@@ -237,14 +199,18 @@ std::vector<Mode> BuildModes(const GameContent& content, const MapContent& map, 
             AddAll(mode.objectsToUnactive, {objects.freeMovement});
             for (rv::SceneObject* o : objects.missionCounters) AddAll(mode.objectsToUnactive, {o});
         }
-        for (const LevelEntry& l : entry.levels) {
+        for (size_t i = 0; i < entry.levels.size(); ++i) {
+            const LevelEntry& l = entry.levels[i];
             Level level;
             level.name = l.name;
             level.type = l.type;
-            level.levelShortDescription = l.briefing;
+            level.levelShortDescription = content.briefings.For(content.modes, static_cast<int>(m), i, map);
             level.enemiesCount = l.enemiesCount;
             level.rewards = l.rewards;
             if (l.guarded && objects.guardedSpots) level.obj.Reset(objects.guardedSpots);
+            // A level's own parts (a boss level's barrels) come on as it starts.
+            if (!level.obj.Get())
+                if (rv::SceneObject* parts = objects.levelParts.For(l.type)) level.obj.Reset(parts);
             if (!map.playerStartPoints.empty()) level.startPosition = Raised(map.playerStartPoints.front());
             if (entry.mode == GameModes::Sniper && !map.sniperPlacements.empty()) {
                 const auto& placement =
@@ -397,6 +363,7 @@ void BuildGameplayScene(rv::World& world, const GameContent& content, int mapInd
 
     ModeObjects modeObjects;
     modeObjects.teamHud = teamHud;
+    modeObjects.levelParts = BuildLevelParts(world, map);
     for (const char* name : {"Counter", "txt_levelIndex"})
         if (rv::SceneObject* o = world.FindObject(name, /*includeOff=*/true))
             modeObjects.missionCounters.push_back(o);

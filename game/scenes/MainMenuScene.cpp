@@ -8,6 +8,7 @@
 #include "engine/runtime/World.h"
 #include "engine/ui/HBoxLayout.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "game/art/AvatarArt.h"
 #include "game/art/FlagArt.h"
 #include "game/core/GameConfiguration.h"
@@ -127,6 +128,8 @@ rv::SceneObject& BuildFader(rv::SceneObject& root) {
 
 void BuildPopup(rv::SceneObject& root) {
     rv::SceneObject& object = Widget(root, "Popup", {0.5f, 0.5f}, {0.0f, 0.0f}, {700.0f, 380.0f}).Object();
+    // Centred, it reaches a notch only on a screen far narrower than a phone's.
+    object.Add<rv::SafeArea>();
     auto& group = object.Add<rv::OpacityGroup>();
     group.opacity = 0.0f;
     object.localScale = glm::vec3(0.0f);

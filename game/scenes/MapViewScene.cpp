@@ -11,6 +11,7 @@
 #include "engine/runtime/Log.h"
 #include "game/core/MapGeometry.h"
 #include "game/scenes/MapScene.h"
+#include "game/scenes/MapSurfaces.h"
 #include "game/scenes/PropModels.h"
 
 namespace game {
@@ -41,8 +42,7 @@ class OrbitCamera : public rv::Component {
 };
 
 Material Surface(const MapContent& map, const std::string& name) {
-    const MapMaterial* m = map.FindMaterial(name);
-    return Material::Coloured(glm::vec4(m ? m->colour : glm::vec3(0.8f), 1.0f), 0.15f);
+    return MapSurfaceMaterial(map, name);
 }
 
 void Marker(SceneObject& parent, const char* name, const glm::vec3& at, const glm::vec4& colour,

@@ -130,6 +130,55 @@ void Lamp(Maker& k, const MapContent& map) {
     k.Part("Head", K::Box, {0.36f, 0.12f, 0.22f}, {0.78f, 4.38f, 0.0f}, glow);
 }
 
+void Gabion(Maker& k, const MapContent& map) {
+    // Three wire baskets filled with the ground they stand on.
+    const rv::Material fill =
+        Surface("tex_Sand", PaletteColour(map, {"sandbag", "sand"}, {0.66f, 0.6f, 0.44f}), 0.8f);
+    const rv::Material wire = rv::Material::Metal({0.36f, 0.37f, 0.36f, 1.0f});
+    for (int i = 0; i < 3; ++i) {
+        const float x = (static_cast<float>(i) - 1.0f) * 1.06f;
+        k.Part("Basket", K::Box, {1.02f, 1.38f, 1.08f}, {x, 0.69f, 0.0f}, fill);
+        for (float y : {0.02f, 1.37f}) k.Part("Rim", K::Box, {1.05f, 0.04f, 1.1f}, {x, y, 0.0f}, wire);
+        k.Part("Post", K::Box, {0.05f, 1.4f, 1.1f}, {x + 0.52f, 0.7f, 0.0f}, wire);
+    }
+}
+
+void Stall(Maker& k, const MapContent& map) {
+    // A market stall: a plank counter under a cloth awning on four poles.
+    const rv::Material wood = Surface("tex_Planks", PaletteColour(map, {"wood"}, {0.55f, 0.4f, 0.25f}), 0.8f);
+    for (float x : {-1.45f, 1.45f})
+        for (float z : {-0.95f, 0.95f}) k.Part("Pole", K::Box, {0.08f, 2.4f, 0.08f}, {x, 1.2f, z}, wood);
+    k.Part("Counter", K::Box, {2.9f, 0.9f, 0.9f}, {0.0f, 0.45f, 0.5f}, wood);
+    const rv::Material cloth =
+        rv::Material::Coloured(PaletteColour(map, {"clothRed", "clothBlue"}, {0.7f, 0.2f, 0.15f}), 0.05f);
+    k.Part("Awning", K::Box, {3.1f, 0.06f, 2.1f}, {0.0f, 2.42f, 0.0f}, cloth, {8.0f, 0.0f, 0.0f});
+    k.Part("Valance", K::Box, {3.1f, 0.3f, 0.04f}, {0.0f, 2.25f, 1.04f}, cloth);
+    const rv::Material goods =
+        rv::Material::Coloured(PaletteColour(map, {"clothBlue", "leaves"}, {0.25f, 0.35f, 0.6f}), 0.1f);
+    for (float x : {-0.9f, 0.0f, 0.9f}) k.Part("Goods", K::Box, {0.6f, 0.3f, 0.5f}, {x, 1.05f, 0.5f}, goods);
+}
+
+void CableDrum(Maker& k, const MapContent& map) {
+    // A wooden cable drum on its rim: two flanges, a core wound with cable.
+    const rv::Material wood = Surface("tex_Planks", PaletteColour(map, {"wood"}, {0.55f, 0.4f, 0.25f}), 1.0f);
+    for (float z : {-0.5f, 0.5f})
+        k.Part("Flange", K::Cylinder, {1.6f, 0.1f, 1.6f}, {0.0f, 0.8f, z}, wood, {90.0f, 0.0f, 0.0f});
+    k.Part("Cable", K::Cylinder, {1.1f, 0.9f, 1.1f}, {0.0f, 0.8f, 0.0f},
+           rv::Material::Coloured({0.08f, 0.08f, 0.09f, 1.0f}, 0.35f), {90.0f, 0.0f, 0.0f});
+}
+
+void Pallets(Maker& k, const MapContent& map) {
+    // A stack of pallets, the top one carrying a wrapped load.
+    const rv::Material wood = Surface("tex_Planks", PaletteColour(map, {"wood"}, {0.6f, 0.48f, 0.32f}), 1.0f);
+    for (int i = 0; i < 3; ++i) {
+        const float y = 0.07f + static_cast<float>(i) * 0.15f;
+        k.Part("Deck", K::Box, {1.2f, 0.03f, 1.0f}, {0.0f, y + 0.06f, 0.0f}, wood);
+        for (float x : {-0.55f, 0.0f, 0.55f}) k.Part("Block", K::Box, {0.1f, 0.1f, 1.0f}, {x, y, 0.0f}, wood);
+    }
+    rv::Material wrap = rv::Material::Coloured({0.85f, 0.87f, 0.9f, 1.0f}, 0.6f);
+    k.Part("Load", K::Box, {1.1f, 0.5f, 0.95f}, {0.0f, 0.72f, 0.0f}, wrap);
+}
+
 }  // namespace
 
 void BuildPropModel(rv::SceneObject& footprint, const MapProp& prop, const MapContent& map) {
@@ -158,6 +207,18 @@ void BuildPropModel(rv::SceneObject& footprint, const MapProp& prop, const MapCo
             break;
         case PropKind::Lamp:
             Lamp(k, map);
+            break;
+        case PropKind::Gabion:
+            Gabion(k, map);
+            break;
+        case PropKind::Stall:
+            Stall(k, map);
+            break;
+        case PropKind::CableDrum:
+            CableDrum(k, map);
+            break;
+        case PropKind::Pallets:
+            Pallets(k, map);
             break;
     }
 }

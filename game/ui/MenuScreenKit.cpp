@@ -2,6 +2,7 @@
 
 #include "engine/runtime/SceneObject.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "engine/ui/WidgetRect.h"
 #include "game/ui/MenuScreens.h"
 #include "game/ui/WidgetKit.h"
@@ -12,6 +13,8 @@ using namespace kit;
 
 UIScreen& MenuScreen(rv::SceneObject& root, const std::string& name, UIScreenType id, bool shown) {
     rv::SceneObject& object = Filling(root, name).Object();
+    // Out of the notch: the backdrop behind still fills the screen.
+    object.Add<rv::SafeArea>();
     auto& group = object.Add<rv::OpacityGroup>();
     group.opacity = shown ? 1.0f : 0.0f;
     group.sensitive = shown;
@@ -24,12 +27,12 @@ UIScreen& MenuScreen(rv::SceneObject& root, const std::string& name, UIScreenTyp
 }
 
 rv::Text& ScreenTitle(rv::SceneObject& screen, const std::string& title) {
-    return Headline(screen, "txt_ScreenTitle", title, 56, {0.5f, 1.0f}, {0.0f, -58.0f}, {760.0f, 80.0f},
+    return Headline(screen, "txt_ScreenTitle", title, 56, {0.5f, 1.0f}, {0.0f, -62.0f}, {860.0f, 80.0f},
                     rv::Align::Center);
 }
 
 rv::Button& BackButton(UIScreen& screen) {
-    rv::Button& back = Button(screen.Object(), "btn_Back", "BACK", {0.0f, 1.0f}, {110.0f, -58.0f},
+    rv::Button& back = Button(screen.Object(), "btn_Back", "BACK", {0.0f, 1.0f}, {110.0f, -62.0f},
                               {180.0f, kThumb}, pictures::kButtonGrey);
     screen.backButton = &back;
     return back;

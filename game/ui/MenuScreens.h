@@ -38,9 +38,10 @@ struct MenuScene {
 };
 
 // The size of every menu button's smaller side, in canvas units: 9 mm on a
-// 6-inch phone from 16:9 to 5:3 and 16:10, where the canvas's 1280 by 720
-// units are shown whole (74.7 mm for 720 units at 16:9).
-inline constexpr float kThumb = 90.0f;
+// 6-inch phone of every shape held in landscape. The canvas shows its 1280 by
+// 720 units whole, so the tightest is the 20:9 phone, whose 720 units span
+// 62.5 mm of height: 9 mm is 103.7 units there (94.5 at 4:3, 86.7 at 16:9).
+inline constexpr float kThumb = 104.0f;
 
 // A screen under the manager: full size, with its opacity group, shown or
 // hidden from the start.

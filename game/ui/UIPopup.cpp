@@ -26,7 +26,7 @@ glm::vec2 SurfaceSize(const rv::SceneObject& object) {
     const rv::Canvas* canvas = rv::RootCanvasOf(object);
     if (!canvas) return {0.0f, 0.0f};
     const rv::ScreenInfo screen = rv::ScreenOf(object.GetWorld());
-    return canvas->CanvasRect(screen.size, screen.dpi).Size();
+    return canvas->CanvasRect(screen).Size();
 }
 
 }  // namespace

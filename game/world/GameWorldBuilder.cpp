@@ -10,8 +10,10 @@
 #include "engine/platform/UrlOpener.h"
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/LaunchSettings.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/SafeArea.h"
 #include "game/art/GamePictures.h"
 #include "game/controls/InputChoices.h"
 #include "game/controls/PacingChoices.h"
@@ -70,6 +72,15 @@ rv::UISystem& GameWorldBuilder::AddWidgets(rv::ScreenInfo screen) {
     rv::UISystem& ui = m_world.AddSubsystem(std::make_unique<rv::UISystem>(m_world, screen));
     // The player's text size holds from the first screen on.
     ui.SetTextScale(AccessibilitySettings::Read().TextScale());
+    // A notch tried on the desktop: "--set safeArea=L,T,R,B" in pixels.
+    if (const std::string asked = rv::LaunchSettings::Read(m_world, "safeArea"); !asked.empty()) {
+        if (const auto insets = rv::ParseSafeInsets(asked))
+            ui.SetSafeArea(*insets);
+        else
+            rv::Log::Warning(
+                "--set safeArea=" + asked +
+                ": not four pixel counts of at least 0 (left,top,right,bottom); no inset is kept");
+    }
     return ui;
 }
 

@@ -147,9 +147,22 @@ TEST_F(RavelinBinary, AnUnplayableMapStopsTheStartAndAnAutoplayMissionEndsInErro
     EXPECT_NE(start.exitCode, 0);
     EXPECT_EQ(start.err, validate.err) << "the same one message";
 
+    // The checks end after the first screen is up: a run that goes on to
+    // the menu, or names a map's scene, stops before either is built.
+    for (const char* args : {"--fixed-dt 0.02 --autoplay --seconds 30", "--scene Gameplay0 --frames 5"}) {
+        const RunResult late =
+            Run(std::string("--headless --set timing=1 --prefs '") + Path("p.db") + "' " + args + content,
+                "timeout 60");
+        EXPECT_EQ(late.exitCode, 1) << args;
+        EXPECT_NE(late.err.find(message), std::string::npos) << args << ": " << late.err;
+        for (const char* scene : {"MainMenu built", "Gameplay0 built"})
+            EXPECT_EQ(late.err.find(scene), std::string::npos) << args << ": " << late.err;
+    }
+
     const RunResult mission =
-        Run("--headless --mission assault:1@0 --autoplay --prefs '" + Path("p.db") + "'" + content);
+        Run("--headless --mission assault:1@0 --autoplay --prefs '" + Path("m.db") + "'" + content);
     EXPECT_NE(mission.exitCode, 0);
+    EXPECT_FALSE(fs::exists(Path("m.db"))) << "a mission on a failing map writes nothing";
     const auto line = nlohmann::json::parse(mission.out);
     EXPECT_EQ(line["outcome"], "error");
     EXPECT_NE(line["error"].get<std::string>().find("$.boxes[0]"), std::string::npos);
@@ -177,6 +190,30 @@ TEST_F(RavelinBinary, ASecondsLimitEndsARunWhoseClockIsPaused) {
     EXPECT_EQ(run.exitCode, 0) << run.err;
     EXPECT_EQ(run.err.find("[Pose]"), std::string::npos) << run.err;
     EXPECT_TRUE(fs::exists(picture));
+}
+
+// Without a display the tour still leaves a picture of every screen it
+// reports, drawn offscreen, rather than playing a demo mission instead.
+TEST_F(RavelinBinary, WithoutADisplayTheTourDrawsAPictureOfEveryScreenOffscreen) {
+    const std::string shots = Path("shots");
+    const RunResult run =
+        Run("--fixed-dt 0.02 --seed 3 --set window=640x360 --autoplay --tour"
+            " --set leaderboardTestLink=http://127.0.0.1:9/ --prefs '" +
+                Path("p.db") + "' --screenshot-dir '" + shots + "'",
+            "env -u DISPLAY -u WAYLAND_DISPLAY ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 "
+            "timeout 600");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(run.err.find("drawing offscreen for the pictures"), std::string::npos) << run.err;
+    int screens = 0;
+    for (size_t at = run.out.find("{\"screen\":\""); at != std::string::npos;
+         at = run.out.find("{\"screen\":\"", at + 1)) {
+        const size_t from = at + 11, to = run.out.find('"', from);
+        const std::string screen = run.out.substr(from, to - from);
+        EXPECT_TRUE(fs::exists(shots + "/" + screen + ".png")) << screen;
+        ++screens;
+    }
+    EXPECT_GE(screens, 10) << run.out;
+    EXPECT_TRUE(fs::exists(shots + "/WeaponSelectionPopup.png"));
 }
 
 }  // namespace

@@ -132,6 +132,32 @@ TEST_F(SoundsFolder, PromisedStockSoundsAreMadeOnFirstUseAndKeptInTheCache) {
     }
 }
 
+// The jobs another thread runs while the first screen shows.
+TEST_F(SoundsFolder, CacheJobsMakeThePromisedSoundsTheCacheLacks) {
+    ClipRegistry uncached;
+    uncached.PromiseStockSounds(StockClipCache());
+    EXPECT_TRUE(uncached.CacheJobs({std::string(clips::ButtonClick)}).empty()) << "no cache, nothing to fill";
+
+    const AudioClip file = Tone(std::string(clips::Coins), 100);
+    Write(file);
+    ClipRegistry registry;
+    registry.LoadFolder(dir);
+    const fs::path cacheDir = dir / "cache";
+    registry.PromiseStockSounds(StockClipCache(cacheDir));
+    ASSERT_NE(registry.Find(clips::Popup), nullptr);
+    auto jobs = registry.CacheJobs({std::string(clips::ButtonClick), std::string(clips::Coins),
+                                    std::string(clips::Popup), "sfx_NoSuchSound"});
+    EXPECT_EQ(jobs.size(), 1u) << "a file, a made sound and an unknown name need no job";
+    for (auto& job : jobs) job();
+    const StockClipCache cache(cacheDir);
+    const StockSound* click = FindStockSound(clips::ButtonClick);
+    ASSERT_TRUE(cache.Load(*click));
+    EXPECT_EQ(cache.Load(*click)->samples, MakeStockClip(*click).samples);
+    const auto written = fs::last_write_time(cache.EntryPath(*click));
+    for (auto& job : registry.CacheJobs({std::string(clips::ButtonClick)})) job();
+    EXPECT_EQ(fs::last_write_time(cache.EntryPath(*click)), written) << "an entry already there is kept";
+}
+
 TEST_F(SoundsFolder, AFileStillWinsOverAPromisedStockSound) {
     Write(Tone(std::string(clips::Coins), 100));
     ClipRegistry clips;

@@ -165,5 +165,45 @@ TEST(PictureRegistry, KeepsBigPaintedPicturesForTheNextRun) {
     EXPECT_EQ(registry.Find("spr_Big")->pixels.At(0, 0), glm::u8vec4(0, 255, 0, 255));
 }
 
+// The jobs another thread runs while the first screen shows: what they
+// store is what the next start reads instead of painting.
+TEST(PictureRegistry, CacheJobsPaintOnlyWhatTheCacheWouldKeepAndLacks) {
+    TempFolder folder;
+    int paints = 0;
+    PictureRegistry registry;
+    const auto big = [&paints] {
+        ++paints;
+        return Bitmap(300, 256, {10, 20, 30, 255});
+    };
+    registry.Define("spr_Big", big);
+    registry.Define("spr_Shown", big);
+    registry.Define("spr_Small", [&paints] {
+        ++paints;
+        return Bitmap(16, 16, {255, 0, 0, 255});
+    });
+    registry.Add("spr_FromFile", Bitmap(300, 256, {0, 0, 0, 255}));
+    EXPECT_TRUE(registry.CacheJobs({"spr_Big"}).empty()) << "no cache, nothing to fill";
+
+    registry.KeepIn(PictureCache(folder.path, "build 1"));
+    ASSERT_TRUE(registry.Find("spr_Shown"));
+    paints = 0;
+    auto jobs = registry.CacheJobs({"spr_Big", "spr_Shown", "spr_Small", "spr_FromFile", "spr_Unknown"});
+    EXPECT_EQ(jobs.size(), 2u) << "painted, shipped and unknown pictures need no job";
+    for (auto& job : jobs) job();
+    EXPECT_EQ(paints, 2);
+    const PictureCache cache(folder.path, "build 1");
+    EXPECT_TRUE(cache.Load("spr_Big"));
+    EXPECT_FALSE(fs::exists(cache.EntryPath("spr_Small"))) << "too small to be worth a file";
+
+    paints = 0;
+    for (auto& job : registry.CacheJobs({"spr_Big"})) job();
+    EXPECT_EQ(paints, 0) << "an entry already there is not painted again";
+    PictureRegistry next;
+    next.Define("spr_Big", big);
+    next.KeepIn(PictureCache(folder.path, "build 1"));
+    ASSERT_TRUE(next.Find("spr_Big"));
+    EXPECT_EQ(paints, 0) << "the next start reads what the job stored";
+}
+
 }  // namespace
 }  // namespace rv

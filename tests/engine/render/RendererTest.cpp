@@ -426,6 +426,51 @@ TEST_F(RendererFixture, WidgetsAloneAfterAWorldKeepNoTraceOfIt) {
     }
 }
 
+// A menu's stage: widgets cover the screen and a camera draws a model over
+// them into its own viewport. The model must show where it stands, after a
+// frame of widgets alone and at every quality level, shown on screen or not,
+// and leave no trace once its stage is put away.
+TEST_F(RendererFixture, ACameraOverTheWidgetsDrawsItsModelOnTheMenu) {
+    for (bool present : {false, true}) {
+        for (int level : {0, 1, 2}) {
+            SCOPED_TRACE(std::string(present ? "shown on screen" : "offscreen") + ", quality " +
+                         std::to_string(level));
+            Restart(present);
+            renderer->SetQuality(QualityLevel(level));
+            renderer->AddUiDrawer([](World&, UiPainter& p) {
+                p.Rect({0, 0, 320, 180}, {0.2f, 0.2f, 0.6f, 1});
+            });
+            world->Frame(1.0f / 60.0f);  // the menu before the store opens
+            const glm::u8vec4 menu = renderer->LastFrame().At(80, 90);
+            EXPECT_GT(menu.b, menu.r + 60);
+
+            SceneObject& stage = world->CreateObject("Stage");
+            stage.localPosition = {0, 40, 0};
+            Camera& lens = stage.CreateChild("StageCamera").Add<Camera>();
+            lens.overWidgets = true;
+            lens.clear = CameraClear::DepthOnly;
+            lens.viewport = {0.0f, 0.0f, 0.5f, 1.0f};  // the left half
+            lens.Object().localPosition = {0, 0, 3};
+            SceneObject& model = stage.CreateChild("Model");
+            Material m = Material::Coloured({0.9f, 0.1f, 0.1f, 1});
+            m.unlit = true;
+            model.Add<MeshInstance>(MeshKind::Box, glm::vec3(1.0f), m);
+            for (int frame = 0; frame < 2; ++frame) {
+                model.localRotation = glm::angleAxis(glm::radians(20.0f * frame), glm::vec3(0, 1, 0));
+                world->Frame(1.0f / 60.0f);
+                const Bitmap shown = renderer->LastFrame();
+                const glm::u8vec4 onStage = shown.At(80, 90);
+                EXPECT_GT(onStage.r, onStage.b + 60) << "the model stands in the middle of its viewport";
+                EXPECT_EQ(shown.At(240, 90), menu) << "the widgets beside the stage stay as they were";
+                EXPECT_EQ(shown.At(80, 4), menu) << "the stage's camera keeps the widgets around the model";
+            }
+            stage.SetOn(false);
+            world->Frame(1.0f / 60.0f);
+            EXPECT_EQ(renderer->LastFrame().At(80, 90), menu);
+        }
+    }
+}
+
 TEST_F(RendererFixture, NoFrameNoScreenshot) {
     std::string error;
     EXPECT_FALSE(renderer->SaveScreenshot("/tmp/never.png", error));

@@ -161,6 +161,41 @@ TEST_F(MapFolder, FaultsOfAMapAreNamedWithTheirPlace) {
              j["guardedSpots"][2]["position"] = {0, 1.5, 1};
          },
          ": $.guardedSpots[2]: holds the origin, where random way points fall back"},
+        {"a level part of no known kind", [](auto& j) { j["levelParts"][1]["kind"] = "mine"; },
+         ": $.levelParts[1].kind: unknown value 'mine' (one of: fuseBarrel, charge, climb)"},
+        {"a fuse that never burns down", [](auto& j) { j["levelParts"][1]["delay"] = 1e6; },
+         ": $.levelParts[1].delay: expected a delay from 0 to 600 seconds"},
+        {"a fuse that burnt out before it was lit", [](auto& j) { j["levelParts"][1]["delay"] = -1; },
+         ": $.levelParts[1].delay: expected a delay from 0 to 600 seconds"},
+        {"a barrel given a ledge",
+         [](auto& j) {
+             j["levelParts"][1]["top"] = {0, 4, 0};
+         },
+         ": $.levelParts[1].top: unknown field"},
+        {"a barrel beside a start",
+         [](auto& j) {
+             j["levelParts"][1]["position"] = {-12, 0, 46};
+         },
+         ": $.levelParts[1].position: 'fuse barrel 1' at (-12.0, 0.0, 46.0) lies 4.0 m from "
+         "$.playerStartPoints[0]; a blast must be at least 10.0 m from where the player starts"},
+        {"a barrel off the map",
+         [](auto& j) {
+             j["levelParts"][1]["position"] = {0, 0, 90};
+         },
+         ": $.levelParts[1].position: 'fuse barrel 1' at (0, 0, 90) with size (0.7, 1, 0.7) reaches outside"},
+        {"a climb onto nothing",
+         [](auto& j) {
+             j["levelParts"][0]["top"] = {-7.5, 0.5, -8};
+         },
+         ": $.levelParts[0].top: 'headquarters wall' climbs to (-7.5, 0.5, -8), less than 1 m above its "
+         "foot"},
+        {"a climb into the sky",
+         [](auto& j) {
+             j["levelParts"][0]["top"] = {-7.5, 30, -8};
+         },
+         ": $.levelParts[0].top: (-7.5, 30.0, -8.0) has no navigation mesh within 1.5 m"},
+        {"a climb without its volume", [](auto& j) { j["levelParts"][0].erase("size"); },
+         ": $.levelParts[0].size: required field is missing"},
         {"no mesh at the origin",
          [](auto& j) {
              j["boxes"].push_back(
@@ -271,6 +306,7 @@ TEST(MapLimits, AListPastItsLimitIsRefusedNamingTheFilePathAndLimit) {
         {"sniperPlacements", MapLimits::kSniperPlacements, "$.sniperPlacements"},
         {"targets", MapLimits::kSniperTargets, "$.sniperPlacements[0].targets"},
         {"guardedSpots", MapLimits::kGuardedSpots, "$.guardedSpots"},
+        {"levelParts", MapLimits::kLevelParts, "$.levelParts"},
     };
     for (const auto& c : cases) {
         nlohmann::json map = ShippedMap(0);

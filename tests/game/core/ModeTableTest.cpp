@@ -121,7 +121,8 @@ TEST(ModeTable, SniperLevelsMustFitEveryMap) {
     map.index = 2;
     map.name = "Tiny";
     map.guardedSpots.resize(2);
-    map.sniperPlacements.resize(3);
+    // The sniper levels take six placements in turn.
+    map.sniperPlacements.resize(6);
     for (auto& p : map.sniperPlacements) p.targets.resize(6);
     EXPECT_EQ(CheckLevelsAgainstMaps(modes, {map}), "");
     map.sniperPlacements[0].targets.resize(1);
@@ -130,10 +131,10 @@ TEST(ModeTable, SniperLevelsMustFitEveryMap) {
               std::string::npos)
         << fault;
     map.sniperPlacements[0].targets.resize(6);
-    map.sniperPlacements.resize(2);
-    EXPECT_NE(
-        CheckLevelsAgainstMaps(modes, {map}).find(".placement: map 2 'Tiny' has 2 sniper placements, not 3"),
-        std::string::npos);
+    map.sniperPlacements.resize(5);
+    EXPECT_NE(CheckLevelsAgainstMaps(modes, {map})
+                  .find("$.modes[0].levels[5].placement: map 2 'Tiny' has 5 sniper placements, not 6"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/mission/GamePlayController.h"
 #include "game/mission/PlayerAids.h"
 #include "game/store/WeaponStore.h"
+#include "game/ui/UIPopup.h"
 #include "tests/game/scenes/MenuTestSupport.h"
 
 namespace game {
@@ -73,7 +74,12 @@ TEST_F(ModeSelection, ANewPlayerHasLevelOneOpenAndTheModesWithPrerequisitesLocke
     EXPECT_EQ(v.Number(1).color, glm::vec4(1.0f));
     EXPECT_TRUE(v.Item(2).IsLocked());
 
+    // The modes waiting for Assault levels look locked in the list.
+    for (const UIGameMode& mode : v.modes->gameModes)
+        EXPECT_EQ(mode.objLocked->IsOn(), mode.completeLevelsCount > 0) << mode.name;
+
     v.modes->InitGameMode(3);  // Gatling wants 5 Assault levels
+    EXPECT_EQ(v.modes->txt_ModeTittle->text, "Gatling") << "the title names the mode in view";
     EXPECT_TRUE(v.modes->pnl_locked->IsOn());
     EXPECT_FALSE(v.modes->pnl_Levels->IsOn());
     EXPECT_FALSE(v.modes->pnl_Bottom->IsOn());
@@ -92,8 +98,9 @@ TEST_F(ModeSelection, ModesOpenWhenTheirPrerequisiteHasEnoughClearedLevels) {
     for (const Case c : {Case{2, 2, false}, Case{3, 2, true}, Case{4, 3, false}, Case{5, 3, true},
                          Case{7, 5, false}, Case{8, 5, true}, Case{0, 4, true}}) {
         Visit v(c.assaultCleared);
-        EXPECT_EQ(v.modes->IsUnlocked(v.modes->gameModes[static_cast<size_t>(c.mode)]), c.open)
-            << c.assaultCleared << " cleared, mode " << c.mode;
+        const UIGameMode& mode = v.modes->gameModes[static_cast<size_t>(c.mode)];
+        EXPECT_EQ(v.modes->IsUnlocked(mode), c.open) << c.assaultCleared << " cleared, mode " << c.mode;
+        EXPECT_EQ(mode.objLocked->IsOn(), !c.open) << c.assaultCleared << " cleared, mode " << c.mode;
     }
 }
 
@@ -115,6 +122,47 @@ TEST_F(ModeSelection, TheRewardBadgeFollowsTheModeInView) {
     EXPECT_TRUE(v.Item(6).pnl_Bonus->IsOn());
 }
 
+// The bonus message comes 0.3 s after a reward level is chosen, whether the
+// screen preselects it or the player presses it, and once per menu visit.
+TEST_F(ModeSelection, ABonusRoundIsAnnouncedOnceWhenItsLevelIsChosen) {
+    const auto announced = [] {
+        UIPopup& popup = *UIManager::Instance()->popup;
+        return popup.targetScale > 0.0f && popup.title->text == "Congratulations" &&
+               popup.description->text == "Bonus round is unlocked. Go and get your reward.";
+    };
+    {
+        GC::SetintegerGameValue("Sniper_0_clearedLevel", 5);  // Sniper 6 is a bonus round
+        Visit v(0, 0);
+        v.game.Step(0.6f);  // the screens' fades, then the message's wait
+        EXPECT_TRUE(announced()) << "the screen opened on level 6";
+        UIPopup& popup = *UIManager::Instance()->popup;
+        ASSERT_TRUE(popup.button1);
+        EXPECT_EQ(popup.button1Text->text, "OK");
+        v.game.Step(0.5f);  // the popup grows to its size
+        v.game.Tap(popup.button1->Object());
+        v.game.Step(0.6f);
+        EXPECT_EQ(popup.targetScale, 0.0f);
+        v.game.Tap(v.Item(5).btn_Level->Object());
+        v.game.Tap(v.Item(6).btn_Level->Object());
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "once per visit of the menu";
+    }
+    {
+        GC::SetintegerGameValue("Sniper_0_clearedLevel", 0);
+        Visit v(20, 0);  // Assault 7 is a bonus round, cleared
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "Sniper 1 is no bonus round";
+        v.game.Tap(v.modes->gameModes[1].btn_Mode->Get<rv::Button>()->Object());
+        v.game.Step(0.5f);
+        EXPECT_FALSE(announced()) << "Assault opens on level 21, no bonus round";
+        v.game.Tap(v.Item(7).btn_Level->Object());
+        v.game.StepFrames(6);
+        EXPECT_FALSE(announced()) << "not before 0.3 s";
+        v.game.Step(0.4f);
+        EXPECT_TRUE(announced());
+    }
+}
+
 TEST_F(ModeSelection, PlayingLevelFourHandsTheMissionItsSettings) {
     Visit v(3);
     v.game.Tap(v.modes->btn_Play->Object());
@@ -134,7 +182,10 @@ TEST_F(ModeSelection, PlayingLevelFourHandsTheMissionItsSettings) {
 TEST_F(ModeSelection, ATeamDeathMatchOpensTheLineUpAndTeamsUpGoesStraightToLoading) {
     {
         Visit v(8);
+        ASSERT_NE(v.modes->txt_LevelBriefing->text, "");
         v.modes->InitGameMode(2);
+        EXPECT_EQ(v.modes->txt_LevelDescription->text, "") << "no level of Assault under a team match";
+        EXPECT_EQ(v.modes->txt_LevelBriefing->text, "");
         v.modes->OnPlay();
         EXPECT_TRUE(GC::isTDM);
         EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameModeKey), 2);
@@ -166,10 +217,15 @@ TEST_F(ModeSelection, AStoredMapWithoutAGameplaySceneFallsBackToTheFirstMap) {
     EXPECT_EQ(v.game.world.ActiveSceneName(), "Gameplay0");
 }
 
-TEST_F(ModeSelection, ComingBackAfterChoosingAnotherMapShowsThatMapsProgress) {
+TEST_F(ModeSelection, ComingBackAfterChoosingAnotherMapShowsThatMapsProgressAndBriefing) {
     GC::SetintegerGameValue("Assault_1_clearedLevel", 6);
     Visit v(3);
+    const GameContent& content = test::ShippedContent();
+    auto briefing = [&](size_t level, size_t map) {
+        return content.briefings.For(content.modes, 1, level, content.maps.at(map));
+    };
     EXPECT_EQ(v.modes->txt_ModeLevels->text, "3/24");
+    EXPECT_EQ(v.modes->txt_LevelBriefing->text, briefing(3, 0));
     UIManager::Instance()->GoBack();
     v.game.Step(0.6f);
     GC::SetintegerGameValue(GC::gameSelectedEnvironment, 1);
@@ -178,6 +234,10 @@ TEST_F(ModeSelection, ComingBackAfterChoosingAnotherMapShowsThatMapsProgress) {
     EXPECT_EQ(v.modes->txt_ModeLevels->text, "6/24");
     EXPECT_EQ(v.modes->selectedLevelIndex, 7);
     EXPECT_FALSE(v.Item(7).IsLocked());
+    EXPECT_EQ(v.modes->txt_LevelBriefing->text, briefing(6, 1));
+    EXPECT_NE(briefing(6, 1), briefing(6, 0)) << "each map has its own";
+    v.game.Tap(v.Item(4).btn_Level->Object());
+    EXPECT_EQ(v.modes->txt_LevelBriefing->text, briefing(3, 1));
 }
 
 TEST_F(ModeSelection, AStoredModeOrMapOutOfRangeFallsBackWithOneLogLine) {
@@ -227,6 +287,28 @@ TEST_F(ModeSelection, SaysWhichWeaponTheMissionHandsAndLeadsAPlayerWithoutOneToT
         }
         if (c.owned) GC::SetintegerGameValue(c.owned, 0);
     }
+}
+
+// Only the wave modes arm a super power in their missions; a sniper mission
+// and the team matches would offer a choice that does nothing.
+TEST_F(ModeSelection, TheSuperPowerChoiceShowsOnlyForModesThatArmOne) {
+    Visit v(8);
+    auto* choice = v.game.world.FindComponent<UISuperPowerChoice>(true);
+    ASSERT_NE(choice, nullptr);
+    const rv::SceneObject& power = choice->btn_SuperPower->Object();
+    EXPECT_TRUE(power.IsOnInTree()) << "Assault, stored as the last mode";
+    const struct {
+        int mode;
+        bool shown;
+    } cases[] = {{0, false}, {1, true}, {2, false}, {3, true}, {4, true}, {5, false}, {1, true}};
+    for (const auto& c : cases) {
+        v.modes->InitGameMode(c.mode);
+        EXPECT_EQ(power.IsOnInTree(), c.shown) << "mode " << c.mode;
+    }
+    // A locked mode shows no choice either.
+    GC::SetintegerGameValue("Assault_0_clearedLevel", 4);
+    v.modes->InitGameMode(3);
+    EXPECT_FALSE(power.IsOnInTree());
 }
 
 TEST_F(ModeSelection, ChoosingAdrenalineMakesTheNextMissionArmIt) {

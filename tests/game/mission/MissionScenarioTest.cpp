@@ -42,22 +42,23 @@ struct Scenario {
               {.seed = static_cast<uint32_t>(seed), .frameSeconds = 0.02f, .settings = std::move(settings)}) {
     }
 
-    // What --mission MODE:1@0 does.
-    void Open(int modeIndex) {
+    // What --mission MODE:LEVEL@MAP does.
+    void Open(int modeIndex, int levelNumber = 1, int map = 0) {
         EXPECT_TRUE(world->LoadSceneNow(*world->SceneNameAt(0)));
         GC::SetintegerGameValue(GC::gameModeKey, modeIndex);
-        GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
-        GC::SetintegerGameValue(GC::gameSelectedEnvironment, 0);
-        const LevelEntry& level = content.modes[static_cast<size_t>(modeIndex)].levels.front();
+        GC::SetintegerGameValue(GC::gameSelectedLevelKey, levelNumber);
+        GC::SetintegerGameValue(GC::gameSelectedEnvironment, map);
+        const LevelEntry& level =
+            content.modes[static_cast<size_t>(modeIndex)].levels.at(static_cast<size_t>(levelNumber - 1));
         GC::SetintegerGameValue(GC::gameLevelPP, level.perkPoints);
         GC::SetintegerGameValue(GC::gameLevelMinimumReward, level.minimumReward);
         GC::gameWeapons = content.weapons;
-        EXPECT_TRUE(world->LoadSceneNow("Gameplay0"));
+        EXPECT_TRUE(world->LoadSceneNow("Gameplay" + std::to_string(map)));
     }
 
     // --autoplay too: plays until the bot is done.
-    MissionBot* Play(int modeIndex, float limitSeconds) {
-        Open(modeIndex);
+    MissionBot* Play(int modeIndex, float limitSeconds, int levelNumber = 1, int map = 0) {
+        Open(modeIndex, levelNumber, map);
         MissionBot* bot = MissionBot::AttachIfGameplayScene(*world, false);
         EXPECT_NE(bot, nullptr);
         if (!bot) return nullptr;
@@ -86,6 +87,30 @@ void ExpectLevelOneCompletedAndPaid(int mode, uint64_t seed = 11) {
 
 // With a video ready the bot takes the double reward, and its line waits for
 // the video's payment: the gold it reports is what the store holds.
+// The radio speaks of the map being played: sniper level 9 on the
+// industrial yard names that map's perch and the spots its runners make for.
+TEST(MissionScenario, TheBriefingTypedIsTheMapsOwn) {
+    Scenario s(3);
+    EXPECT_TRUE(s.world->LoadSceneNow(*s.world->SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 0);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 9);
+    GC::SetintegerGameValue(GC::gameSelectedEnvironment, 2);
+    GC::gameWeapons = s.content.weapons;
+    ASSERT_TRUE(s.world->LoadSceneNow("Gameplay2"));
+    const std::string expected = s.content.briefings.For(s.content.modes, 0, 8, s.content.maps.at(2));
+    EXPECT_NE(expected, s.content.modes[0].levels[8].briefing);
+    const GamePlayController* c = s.world->FindComponent<GamePlayController>(true);
+    ASSERT_NE(c, nullptr);
+    rv::Text* typed = c->Wiring().txt_LevelMessage.Get();
+    ASSERT_NE(typed, nullptr);
+    std::string longest;
+    for (int i = 0; i < 500; ++i) {
+        s.world->Frame(0.02f);
+        if (typed->text.size() > longest.size()) longest = typed->text;
+    }
+    EXPECT_EQ(longest, expected);
+}
+
 TEST(MissionScenario, TheLineReportsTheDoubleRewardTheStoreHolds) {
     Scenario s(11, {{"ads", "ready"}, {"adVideoSeconds", "0.5"}});
     MissionBot* bot = s.Play(1, 600.0f);
@@ -167,6 +192,17 @@ TEST(MissionScenario, SniperLevelOne) {
 // then walks its route behind a wall: the bot has to hit it before then.
 TEST(MissionScenario, SniperLevelOneWithAPatrolThatGoesOutOfSight) {
     ExpectLevelOneCompletedAndPaid(0, 1);
+}
+// Six enemies of 320 hit points see the village's north-east roof at once:
+// shot at in turn, three to the chest each, they win. A sniper finishes the
+// wounded one and aims for the head, one hit there for three to the chest.
+TEST(MissionScenario, SniperLevel23OfTheVillageIsWonWithTheBarrett) {
+    Scenario s(1);
+    GC::SetintegerGameValue("Barrett M82", 1);
+    MissionBot* bot = s.Play(0, 300.0f, 23, 1);
+    ASSERT_NE(bot, nullptr);
+    ASSERT_TRUE(bot->Finished());
+    EXPECT_NE(bot->ResultLine().find("\"outcome\":\"completed\""), std::string::npos) << bot->ResultLine();
 }
 TEST(MissionScenario, AssaultLevelOne) {
     ExpectLevelOneCompletedAndPaid(1);

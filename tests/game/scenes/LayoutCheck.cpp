@@ -8,6 +8,7 @@
 
 #include "engine/input/TouchButton.h"
 #include "engine/render/GlyphCache.h"
+#include "engine/render/TextGrowth.h"
 #include "engine/render/TextLayout.h"
 #include "engine/render/TextureAtlas.h"
 #include "engine/runtime/SceneObject.h"
@@ -125,24 +126,16 @@ struct LayoutCheck::Fonts {
             std::isfinite(text.smallestScale) ? std::clamp(text.smallestScale, 0.1f, 1.0f) : 1.0f;
         const int least = PixelSize(text, pixelsPerUnit * smallest);
         const float ownHeight = MeasureAt(text, own, box, text.wrap).y;
-        int pixels = grown;
-        glm::vec2 size = MeasureAt(text, pixels, box, text.wrap);
         // Grown, on no more lines than at its own size.
-        const auto fits = [&] {
+        const auto fitsAt = [&](int p, glm::vec2 size) {
             const float sameLines =
-                ownHeight * static_cast<float>(pixels) / static_cast<float>(own) * 1.15f + 1.0f;
-            return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f && (pixels <= own || size.y <= sameLines);
+                ownHeight * static_cast<float>(p) / static_cast<float>(own) * 1.15f + 1.0f;
+            return size.x <= box.x + 0.5f && size.y <= box.y + 0.5f && (p <= own || size.y <= sameLines);
         };
-        constexpr int kSteps = 4;
-        for (int step = 0; step < kSteps && pixels > own && !fits(); ++step) {
-            pixels = std::max(own, grown - (grown - own) * (step + 1) / kSteps);
-            size = MeasureAt(text, pixels, box, text.wrap);
-        }
-        const int from = pixels;
-        for (int step = 0; step < kSteps && pixels > least && !fits(); ++step) {
-            pixels = std::max(least, from - (from - least) * (step + 1) / kSteps);
-            size = MeasureAt(text, pixels, box, text.wrap);
-        }
+        const int pixels = rv::DrawnPixelSize(
+            own, grown, least, [&](int p) { return fitsAt(p, MeasureAt(text, p, box, text.wrap)); });
+        glm::vec2 size = MeasureAt(text, pixels, box, text.wrap);
+        const auto fits = [&] { return fitsAt(pixels, size); };
         if (smallest < 1.0f && !text.wrap && !fits()) {
             const std::string shown = rv::Elided(text.text, box.x + 0.5f, [&](const std::string& s) {
                 return MeasureAt(text, pixels, box, false, s).x;
@@ -186,7 +179,11 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
     std::vector<std::string> faults;
     ui.RunLayout();
     const rv::Rect screen{{0.0f, 0.0f}, shape.pixels};
-    const float screenArea = shape.pixels.x * shape.pixels.y;
+    // Widget space has y up: the top inset comes off the top.
+    const rv::Rect safe{{shape.insets.x, shape.insets.w},
+                        shape.pixels - glm::vec2(shape.insets.z, shape.insets.y)};
+    // What a notch leaves counts as the whole screen for shades and pads.
+    const float screenArea = safe.Width() * safe.Height();
     std::vector<Target> targets;
     std::map<const rv::SceneObject*, float> areaOf;
     std::vector<Curtain> curtains;
@@ -205,7 +202,7 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             if (node.image && node.color.a * node.opacity > 0.05f)
                 pictures.push_back({&node, visible, order, layerIndex});
             if (node.visual && node.visual->takesPointer && node.blocksPointer &&
-                visible.Intersect(screen).Width() * visible.Intersect(screen).Height() >= 0.9f * screenArea)
+                visible.Intersect(safe).Width() * visible.Intersect(safe).Height() >= 0.9f * screenArea)
                 curtains.push_back({node.object, order});
             if (visible.IsEmpty() || node.opacity <= 0.01f) continue;
             const std::string name = PathOf(*node.object);
@@ -278,6 +275,11 @@ std::vector<std::string> LayoutCheck::Faults(rv::UISystem& ui, const ScreenShape
             }
         if (reached == 0 && behindScreen) continue;
         reachable.push_back(&target);
+        const rv::Rect inside = target.visible.Intersect(safe);
+        if (target.visible.Width() - inside.Width() > kSlackPixels ||
+            target.visible.Height() - inside.Height() > kSlackPixels)
+            faults.push_back("in the notch's inset: " + PathOf(*target.node->object) + " " +
+                             Describe(target.visible));
         // A picture over a control hides it even where touches pass through;
         // one on a canvas below is hidden by the control, text and all. A
         // picture earlier on the control's own canvas is its backdrop.

@@ -1,5 +1,6 @@
 #pragma once
 #include <glm/vec2.hpp>
+#include <glm/vec4.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace game::test {
 struct ScreenShape {
     const char* name;  // "19.5:9"
     glm::vec2 pixels;
+    // A notch or rounded corners: pixels off the left, top, right and bottom.
+    glm::vec4 insets{0.0f};
 
     float Dpi() const;
     float MillimetresPerPixel() const { return 25.4f / Dpi(); }
@@ -25,8 +28,9 @@ const std::vector<ScreenShape>& LayoutShapes();
 
 // What a player would find wrong with the widgets in view: a touch-sensitive
 // widget covered by, or overlapping, another; a sensitive widget or a text cut
-// by the screen's edge; a text running out of its box; a button under 9 mm.
-// Each fault is one line naming the widgets and the figures.
+// by the screen's edge; a text running out of its box (at the UISystem's
+// text scale, as it is drawn); a button under 9 mm; a sensitive widget in the
+// shape's insets. Each fault is one line naming the widgets and the figures.
 class LayoutCheck {
   public:
     LayoutCheck();

@@ -7,6 +7,7 @@
 #include "engine/render/Light.h"
 #include "engine/render/MeshInstance.h"
 #include "game/core/GameContent.h"
+#include "game/scenes/MapSurfaces.h"
 #include "game/scenes/MapViewScene.h"
 #include "tests/support/HeadlessWorld.h"
 
@@ -30,7 +31,14 @@ TEST(MapView, ShowsEveryShapeOfEachMapUnderItsOwnSun) {
         ASSERT_FALSE(map.props.empty());
         size_t propParts = 0;
         for (const MapShape& box : map.boxes) {
-            if (box.prop < 0) continue;
+            if (box.prop < 0) {
+                // Drawn with the surface the gameplay scene gives it, not a flat colour.
+                const rv::MeshInstance* mesh =
+                    root->Child(static_cast<size_t>(&box - map.boxes.data()))->Get<rv::MeshInstance>();
+                ASSERT_TRUE(mesh) << box.name;
+                EXPECT_EQ(mesh->material.texture, MapSurfaceMaterial(map, box.material).texture) << box.name;
+                continue;
+            }
             rv::SceneObject* footprint = root->FindChild(box.name);
             ASSERT_TRUE(footprint) << box.name;
             EXPECT_FALSE(footprint->Get<rv::MeshInstance>()) << box.name << " draws its model, not its box";
@@ -41,6 +49,7 @@ TEST(MapView, ShowsEveryShapeOfEachMapUnderItsOwnSun) {
         EXPECT_EQ(
             root->FindAll<rv::MeshInstance>().size(),
             map.boxes.size() - map.props.size() + propParts + 2 * map.ramps.size() + map.guardedSpots.size());
+        EXPECT_FALSE(MapSurfaceMaterial(map, map.boxes.front().material).texture.empty()) << "the ground";
         rv::SceneObject* places = world.FindObject("Places");
         ASSERT_TRUE(places);
         size_t targets = 0;

@@ -13,11 +13,15 @@
 #include "engine/prefs/Prefs.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/WidgetRect.h"
 #include "game/combat/FPSPlayer.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/ControlSettings.h"
 #include "game/core/GameConfiguration.h"
+#include "game/core/GameContent.h"
+#include "game/menus/LeaderBoardController.h"
+#include "game/menus/UIModeSelection.h"
 #include "game/mission/GamePlayController.h"
 #include "game/mission/MissionComplete.h"
 #include "game/store/AdsManager.h"
@@ -47,22 +51,7 @@ struct StillToMend {
         return at == screen && (std::string(" ") + shapes + " ").find(" " + shape + " ") != std::string::npos;
     }
 };
-const std::vector<StillToMend> kStillToMend = {
-    {"CampanionSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"DailyRewards", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"EnvironmentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"LeaderBoard", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"LevelSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"MainMenu", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"ModeSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"OpenentSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"PlayerSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Popup", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Profile", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Settings", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"Store", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-    {"WeaponSelection", "4:3 18:9 18.5:9 19.5:9 20:9", "button under 9 mm"},
-};
+const std::vector<StillToMend> kStillToMend = {};
 
 // A player's name as wide as one can be typed.
 constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
@@ -142,10 +131,9 @@ struct Walk {
     UIManager& Manager() { return *UIManager::Instance(); }
 };
 
-struct ScreenLayout : ::testing::TestWithParam<ScreenShape> {};
-
-TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
-    Walk walk(GetParam());
+// Every menu screen, the main menu's gift offer, the popup and the pages of
+// the settings screen, in turn.
+void WalkTheMenu(Walk& walk) {
     ASSERT_TRUE(walk.game.Open("MainMenu"));
     walk.game.Step(1.0f);
     for (UIScreenType type : AllUIScreenTypes()) {
@@ -154,8 +142,29 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
         // The loading screen and the line-up being drawn wait for nobody's touch.
         walk.Look(MemberName(type), type != UIScreenType::Loading && type != UIScreenType::TDMTeams);
     }
+    // The rankings as an answered connection test shows them, with the
+    // player's own row under the list.
+    walk.Manager().GoToScreen(UIScreenType::LeaderBoard);
+    walk.game.Step(1.0f);
+    LeaderBoardController* board = walk.game.world.FindComponent<LeaderBoardController>(true);
+    ASSERT_NE(board, nullptr);
+    board->Abandon();
+    board->isDataLoaded = true;
+    if (rv::SceneObject* notice = board->loading.Get()) notice->SetOn(false);
+    if (rv::SceneObject* notice = board->internetMessage.Get()) notice->SetOn(false);
+    // A player far down the list: a rank of seven figures and a long count.
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gamePlayerHSRank, 1234567);
+    GameConfiguration::SetintegerGameValue(GameConfiguration::gameHeadShotsKey, 987654);
+    board->ShowLeaderBoard(2);
+    ASSERT_GT(board->pnl_ItemShowCase[2]->Object().ChildCount(), 4u);
+    walk.Look("LeaderBoardRows");
     walk.Manager().GoToScreen(UIScreenType::MainMenu);
     walk.game.Step(1.0f);
+    rv::SceneObject* gift = walk.game.Find("pnl_FreeGift");
+    ASSERT_NE(gift, nullptr);
+    gift->SetOn(true);
+    walk.Look("MainMenuGift");
+    walk.Tap("btn_CloseGift");
     walk.Manager().ShowPopup(UIPopupType::ThreeButtonPopup, "Title",
                              "A text of two lines\nfor the popup's box.",
                              {{"One", [] {}}, {"Two", [] {}}, {"Three", [] {}}});
@@ -165,9 +174,43 @@ TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
     walk.game.Step(1.0f);
     walk.Manager().GoToScreen(UIScreenType::Settings);
     walk.game.Step(1.0f);
+    walk.Tap("btn_Accessibility");
+    walk.Look("SettingsAccessibility");
+    walk.Tap("btn_AccessibilityDone");
+    walk.Tap("btn_Keys");
+    walk.Look("SettingsKeys");
+    walk.Tap("btn_KeysDone");
+}
+
+struct ScreenLayout : ::testing::TestWithParam<ScreenShape> {};
+
+TEST_P(ScreenLayout, EveryMenuScreenAndThePopupHold) {
+    Walk walk(GetParam());
+    WalkTheMenu(walk);
     walk.Tap("btn_Controls");
     ASSERT_TRUE(walk.game.world.FindComponent<ControlsEditor>(true)->IsOpen());
     walk.Look("EditorFromSettings");
+    walk.Report();
+}
+
+// The player's largest text size grows every text as far as its box allows,
+// and the lists and fitted boxes measured with it still hold.
+TEST_P(ScreenLayout, EveryMenuScreenHoldsAtTheLargestTextSize) {
+    // Stored, as the accessibility page stores it: the settings screen
+    // applies the stored size whenever it is built.
+    Walk walk(GetParam(), AccessibilitySettings::kLargest);
+    WalkTheMenu(walk);
+    EXPECT_FLOAT_EQ(walk.ui.TextScale(), AccessibilitySettings::Read().TextScale());
+    walk.Report();
+}
+
+// A phone held with its notch on the left and round corners on the right: no
+// menu button, tab or tile may lie in them.
+TEST(ScreenLayoutWithANotch, EveryMenuTouchKeepsOutOfTheInsets) {
+    static const ScreenShape notched{"19.5:9 notch", {2340.0f, 1080.0f}, {132.0f, 0.0f, 88.0f, 0.0f}};
+    Walk walk(notched);
+    walk.ui.SetSafeArea(notched.insets);
+    WalkTheMenu(walk);
     walk.Report();
 }
 
@@ -307,6 +350,65 @@ TEST_P(MissionLayout, TheTeamHudAndResultHold) {
               line.teamB.size());
     walk.Look("TeamsUpHud");
     walk.Report();
+}
+
+// Every briefing the mission radio can type, on every map, stays inside its
+// panel: a place name from a map makes a line longer than it reads in the
+// table.
+TEST_P(ScreenLayout, EveryBriefingFitsTheMissionsPanel) {
+    Walk walk(GetParam());
+    rv::World& world = walk.game.world;
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue(GC::gameSelectedLevelKey, 1);
+    GC::gameWeapons = content.weapons;
+    ASSERT_TRUE(world.LoadSceneNow("Gameplay0"));
+    walk.game.Step(2.0f);
+    GamePlayController& c = *GamePlayController::Instance();
+    rv::Text& typed = *c.Wiring().txt_LevelMessage;
+    c.StopAllSequences();  // the panel stays up with the text it is given
+    std::set<std::string> briefings;
+    for (size_t m = 0; m < content.modes.size(); ++m)
+        for (size_t l = 0; l < content.modes[m].levels.size(); ++l)
+            for (const MapContent& map : content.maps)
+                briefings.insert(content.briefings.For(content.modes, static_cast<int>(m), l, map));
+    ASSERT_GT(briefings.size(), 100u);
+    for (const std::string& briefing : briefings) {
+        typed.text = briefing;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find("txt_LevelMessage") != std::string::npos) ADD_FAILURE() << fault;
+    }
+}
+
+// The mode screen's lines that change with the level, the map and the
+// moment: each level's briefing on each map and each tip stay in their boxes.
+TEST_P(ScreenLayout, EveryBriefingAndTipFitsTheModeScreen) {
+    Walk walk(GetParam());
+    const GameContent& content = walk.game.content;
+    ASSERT_TRUE(walk.game.Open("MainMenu"));
+    walk.game.Step(1.0f);
+    walk.Manager().GoToScreen(UIScreenType::ModeSelection);
+    walk.game.Step(1.0f);
+    auto* modes = walk.game.world.FindComponent<UIModeSelection>(true);
+    ASSERT_NE(modes, nullptr);
+    std::vector<std::pair<rv::Text*, std::string>> lines;
+    for (const UIGameMode& mode : modes->gameModes)
+        for (const UILevelData& level : mode.levels)
+            for (const std::string& briefing : level.briefings)
+                lines.emplace_back(modes->txt_LevelBriefing.Get(), briefing);
+    for (const std::string& tip : content.menu.tips) lines.emplace_back(modes->txt_Tips.Get(), tip);
+    ASSERT_GT(lines.size(), 200u);
+    modes->StopAllSequences();  // the tips' own turn would change the line under test
+    std::set<std::string> seen;
+    for (const auto& [text, line] : lines) {
+        if (!seen.insert(line).second) continue;
+        text->text = line;
+        walk.game.StepFrames(1);
+        for (const std::string& fault : walk.check.Faults(walk.ui, walk.shape))
+            if (fault.find(text->Object().name) != std::string::npos) ADD_FAILURE() << fault;
+    }
 }
 
 std::string ShapeName(const ::testing::TestParamInfo<ScreenShape>& info) {
