@@ -4,6 +4,7 @@
 #include "engine/runtime/LaunchSettings.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/controls/TouchLayoutStore.h"
 #include "game/core/GameContent.h"
@@ -320,6 +321,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
 
     rv::SceneObject& hudCanvas = Canvas(world, "HUD", 5);
     rv::SceneObject& hud = Filling(hudCanvas, "Play").Object();
+    hud.Add<rv::SafeArea>();  // out of a notch and rounded corners
     BuildStatus(hud, c.Wiring());
     BuildAids(hud, c);
     BuildCentre(hud, c.Wiring());

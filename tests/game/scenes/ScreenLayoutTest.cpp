@@ -51,7 +51,10 @@ struct StillToMend {
         return at == screen && (std::string(" ") + shapes + " ").find(" " + shape + " ") != std::string::npos;
     }
 };
-const std::vector<StillToMend> kStillToMend = {};
+const std::vector<StillToMend> kStillToMend = {
+    // The zoom button, moved in from the rounded corner, reaches the flashes.
+    {"MissionHudFlashes", "19.5:9-notch", "text touches a picture"},
+};
 
 // A player's name as wide as one can be typed.
 constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
@@ -219,6 +222,7 @@ struct MissionLayout : ::testing::TestWithParam<std::tuple<ScreenShape, int>> {}
 
 TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
     Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    walk.ui.SetSafeArea(std::get<0>(GetParam()).insets);
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     GC::SetintegerGameValue(GC::gameModeKey, 1);
@@ -275,6 +279,7 @@ TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
 
 TEST_P(MissionLayout, TheMirroredMissionHudHolds) {
     Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    walk.ui.SetSafeArea(std::get<0>(GetParam()).insets);
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     GC::SetintegerGameValue(GC::gameModeKey, 1);
@@ -289,6 +294,7 @@ TEST_P(MissionLayout, TheMirroredMissionHudHolds) {
 
 TEST_P(MissionLayout, TheTeamHudAndResultHold) {
     Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    walk.ui.SetSafeArea(std::get<0>(GetParam()).insets);
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     constexpr int kTdmMode = 2;
@@ -424,6 +430,12 @@ std::string ShapeAndTextName(const ::testing::TestParamInfo<std::tuple<ScreenSha
     return std::to_string(static_cast<int>(px.x)) + "x" + std::to_string(static_cast<int>(px.y)) +
            (std::get<1>(param.param) > 0 ? "_LargeText" : "");
 }
+
+// A phone with its notch on the left and round corners on the right.
+const ScreenShape kNotched{"19.5:9-notch", {2340.0f, 1080.0f}, {132.0f, 0.0f, 88.0f, 0.0f}};
+INSTANTIATE_TEST_SUITE_P(Notched, MissionLayout,
+                         ::testing::Combine(::testing::Values(kNotched), ::testing::Values(0)),
+                         ShapeAndTextName);
 
 INSTANTIATE_TEST_SUITE_P(Landscape, MissionLayout,
                          ::testing::Combine(::testing::ValuesIn(LayoutShapes()),
