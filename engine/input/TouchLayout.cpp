@@ -66,11 +66,11 @@ std::string TouchLayout::ClampToScreen(TouchSlot& slot, const ScreenInfo& screen
     // stray one on the screen too, but the stored value should say so.
     const float dpi = Dpi(screen);
     const Rect placed = p.Place(screen);
-    const glm::vec2 wanted = p.anchor * screen.size + p.offsetInches * dpi;
+    const glm::vec2 wanted = AnchorPoint(p.anchor, screen) + p.offsetInches * dpi;
     const glm::vec2 centre = placed.Center();
     if (!std::isfinite(wanted.x) || !std::isfinite(wanted.y) || std::fabs(wanted.x - centre.x) > 0.5f ||
         std::fabs(wanted.y - centre.y) > 0.5f) {
-        p.offsetInches = (centre - p.anchor * screen.size) / dpi;
+        p.offsetInches = (centre - AnchorPoint(p.anchor, screen)) / dpi;
         note("off the screen");
     }
     return faults;
@@ -108,12 +108,12 @@ TouchPlacement PlacedAt(const TouchPlacement& p, glm::vec2 centre, const ScreenI
     // from the top edge from now on: where the player puts it, it stays.
     const float half = p.Place(screen).Height() * 0.5f;
     if (p.anchor.y < 0.5f && centre.y > screen.size.y * p.ceilingFraction - half) moved.anchor.y = 1.0f;
-    glm::vec2 offset = (centre - moved.anchor * screen.size) / dpi;
+    glm::vec2 offset = (centre - AnchorPoint(moved.anchor, screen)) / dpi;
     if (gridInches > 0.0f) offset = glm::round(offset / gridInches) * gridInches;
     moved.offsetInches = offset;
     // Keep it whole on the screen, as the player sees it.
     const glm::vec2 shown = moved.Place(screen).Center();
-    moved.offsetInches = (shown - moved.anchor * screen.size) / dpi;
+    moved.offsetInches = (shown - AnchorPoint(moved.anchor, screen)) / dpi;
     return moved;
 }
 

@@ -29,6 +29,12 @@ struct TouchPlacement {
     Rect Place(const ScreenInfo& screen) const;
 };
 
+// The part of the screen a control may take: all of it but a notch's or a
+// rounded corner's inset (ScreenInfo::safeInsets).
+Rect ThumbArea(const ScreenInfo& screen);
+// Where a placement's anchor lies on the screen: a fraction of that part.
+glm::vec2 AnchorPoint(glm::vec2 anchor, const ScreenInfo& screen);
+
 // Pixels per inch of a control. In the hand, the screen's own; in a desktop
 // window, whose inches are far from any thumb, the window counts as a phone
 // of its height, so the controls keep their share of it on any monitor.

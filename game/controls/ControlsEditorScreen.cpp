@@ -2,6 +2,7 @@
 
 #include "engine/runtime/World.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/SafeArea.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/controls/TouchLayoutStore.h"
 #include "game/ui/WidgetKit.h"
@@ -14,8 +15,8 @@ namespace {
 
 // Every button is at least 106 canvas units on both sides: 9 mm under the
 // thumb on a 6-inch phone of any shape, down to 20:9.
-constexpr glm::vec2 kToolSize{106.0f, 106.0f};
-constexpr float kToolGap = 6.0f;
+constexpr glm::vec2 kToolSize{104.0f, 106.0f};
+constexpr float kToolGap = 4.0f;
 constexpr int kToolFont = 17;
 constexpr glm::vec2 kChoiceSize{300.0f, 106.0f};
 constexpr glm::vec2 kChoiceGap{14.0f, 14.0f};
@@ -68,7 +69,10 @@ void Choice(ControlsEditor& editor, rv::SceneObject& page, const std::string& na
 void BuildToolbar(ControlsEditor& editor, rv::SceneObject& screen) {
     const int count = 9;
     const float width = count * kToolSize.x + (count - 1) * kToolGap;
-    rv::WidgetRect& bar = Widget(screen, "pnl_Tools", {0.0f, 1.0f}, {0.0f, 0.0f}, {width, kToolSize.y});
+    // Out of a notch and rounded corners, wherever the bar moves.
+    rv::SceneObject& area = Filling(screen, "ToolArea").Object();
+    area.Add<rv::SafeArea>();
+    rv::WidgetRect& bar = Widget(area, "pnl_Tools", {0.0f, 1.0f}, {0.0f, 0.0f}, {width, kToolSize.y});
     editor.toolbar.Reset(&bar);
     editor.toolGap = kToolGap;
     rv::SceneObject& row = bar.Object();

@@ -24,7 +24,8 @@ KillConfirmation& BuildKillConfirmation(rv::SceneObject& canvas) {
     rv::SceneObject& root = canvas.CreateChild("KillConfirmation");
     root.Add<rv::WidgetRect>().Stretch();
     auto& confirmation = root.Add<KillConfirmation>();
-    rv::Text& text = Label(Widget(root, "txt_Kill", {0.5f, 0.5f}, {0.0f, 64.0f}, {400.0f, 40.0f}).Object(),
+    // Above the crosshair, clear of the zoom button beside it on a small screen.
+    rv::Text& text = Label(Widget(root, "txt_Kill", {0.5f, 0.5f}, {0.0f, 110.0f}, {400.0f, 40.0f}).Object(),
                            "ELIMINATED", 28, rv::Align::Center, {1.0f, 0.86f, 0.3f, 1.0f}, true);
     text.Object().SetOn(false);
     confirmation.txt_Kill.Reset(&text);

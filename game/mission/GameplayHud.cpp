@@ -4,6 +4,7 @@
 #include "engine/runtime/LaunchSettings.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/OpacityGroup.h"
+#include "engine/ui/SafeArea.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/controls/TouchLayoutStore.h"
 #include "game/core/GameContent.h"
@@ -60,6 +61,8 @@ rv::Button& PauseButton(rv::SceneObject& panel, const std::string& name, const s
         rv::Text& label = *text->Get<rv::Text>();
         label.fontSize = 38;
         label.wrap = false;
+        // Room at the face's rounded ends, which a larger text size would reach.
+        text->Get<rv::WidgetRect>()->Stretch(20.0f, 20.0f, 6.0f, 6.0f);
     }
     return button;
 }
@@ -176,8 +179,11 @@ void BuildAids(rv::SceneObject& hud, GamePlayController& c) {
 // The crosshair and hit marker are the player rig's; the scene adds its
 // crosshair to the objects the scope hides.
 void BuildCentre(rv::SceneObject& hud, MissionWiring& w) {
-    rv::SceneObject& headShot = Widget(hud, "headShot", kCentre, {0.0f, 130.0f}, {340.0f, 60.0f}).Object();
-    Label(headShot, "HEADSHOT!", 40, rv::Align::Center, kDanger, true);
+    // Right under the briefing, over the kill confirmation above the crosshair;
+    // a box no taller than the text, so a larger text size does not grow it
+    // into the zoom button.
+    rv::SceneObject& headShot = Widget(hud, "headShot", kTop, {0.0f, -224.0f}, {300.0f, 44.0f}).Object();
+    Label(headShot, "HEADSHOT!", 34, rv::Align::Center, kDanger, true);
     headShot.SetOn(false);
     w.headShot.Reset(&headShot);
 
@@ -315,6 +321,7 @@ GameplayHudParts BuildGameplayHud(rv::World& world, GamePlayController& c, const
 
     rv::SceneObject& hudCanvas = Canvas(world, "HUD", 5);
     rv::SceneObject& hud = Filling(hudCanvas, "Play").Object();
+    hud.Add<rv::SafeArea>();  // out of a notch and rounded corners
     BuildStatus(hud, c.Wiring());
     BuildAids(hud, c);
     BuildCentre(hud, c.Wiring());

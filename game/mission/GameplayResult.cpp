@@ -156,6 +156,8 @@ MissionComplete& BuildMissionResult(rv::SceneObject& canvas, GamePlayController&
                             const char* face) -> rv::Button& {
         rv::Button& b = Button(panel, name, caption, {0.5f, 0.0f}, {x, kButtonRowY}, {width, kThumb}, face);
         CaptionOf(b).fontSize = kCaptionFont;
+        // Room at the face's rounded ends, which a larger text size would reach.
+        CaptionOf(b).Object().Get<rv::WidgetRect>()->Stretch(20.0f, 20.0f, 6.0f, 6.0f);
         b.Object().SetOn(false);
         return b;
     };
@@ -179,7 +181,7 @@ MissionComplete& BuildMissionResult(rv::SceneObject& canvas, GamePlayController&
           palette::kWhite, "spr_Video");
     rv::Text& caption = CaptionOf(twice);
     caption.fontSize = kCaptionFont;
-    caption.Object().Get<rv::WidgetRect>()->Stretch(kIconAt + kIcon + 10.0f, 10.0f, 6.0f, 6.0f);
+    caption.Object().Get<rv::WidgetRect>()->Stretch(kIconAt + kIcon + 10.0f, 20.0f, 6.0f, 6.0f);
     holder.SetOn(false);
     result.btn_DoubleReward.Reset(&holder);
 

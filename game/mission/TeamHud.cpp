@@ -1,5 +1,6 @@
 #include "game/mission/TeamHud.h"
 
+#include "engine/ui/ClipArea.h"
 #include "engine/ui/OpacityGroup.h"
 #include "engine/ui/VBoxLayout.h"
 #include "game/core/TeamTable.h"
@@ -49,10 +50,13 @@ rv::SceneObject& Bar(rv::SceneObject& hud, const std::string& name, rv::Text*& a
     return bar;
 }
 
+constexpr glm::vec2 kKillEntry{380.0f, 30.0f};
+constexpr float kFeedGap = 4.0f;
+
 rv::Template KillEntryTemplate() {
     return {
         "KillInfoItem", [](rv::SceneObject& root) {
-            root.Add<rv::WidgetRect>().sizeOffset = {380.0f, 34.0f};
+            root.Add<rv::WidgetRect>().sizeOffset = kKillEntry;
             auto& item = root.Add<KillInfoItem>();
             rv::SceneObject& panel = Filling(root, "pnl_Item").Object();
             Paint(panel, kRowShade);
@@ -223,9 +227,14 @@ TeamHudParts BuildTeamHud(rv::World& world, GamePlayController& c) {
     start.Object().SetOn(false);
     w.txt_StartTime.Reset(&start);
 
-    // The feed under the health panel, the newest entry on top.
+    // The feed under the ammunition panel, the newest entry on top; three at
+    // most, clipped, so a busy match never runs it down onto the move stick.
+    constexpr float kFeedRows = 3.0f;
+    const glm::vec2 feedSize{kKillEntry.x, kFeedRows * kKillEntry.y + (kFeedRows - 1.0f) * kFeedGap};
     rv::SceneObject& feed =
-        Column(*hud, "pnl_KillInfoShowcase", kTopLeft, {210.0f, -200.0f}, {380.0f, 200.0f}, 4.0f);
+        Column(*hud, "pnl_KillInfoShowcase", kTopLeft,
+               {20.0f + feedSize.x * 0.5f, -118.0f - feedSize.y * 0.5f}, feedSize, kFeedGap);
+    feed.Add<rv::ClipArea>().showClipPicture = false;
     feed.SetOn(false);
     w.pnl_KillInfoShowcase.Reset(&feed);
     w.itemKillInfo = KillEntryTemplate();

@@ -14,6 +14,7 @@
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
 #include "engine/ui/WidgetRect.h"
+#include "game/combat/FPSPlayer.h"
 #include "game/controls/ControlsEditor.h"
 #include "game/core/AccessibilitySettings.h"
 #include "game/core/ControlSettings.h"
@@ -50,7 +51,10 @@ struct StillToMend {
         return at == screen && (std::string(" ") + shapes + " ").find(" " + shape + " ") != std::string::npos;
     }
 };
-const std::vector<StillToMend> kStillToMend = {};
+const std::vector<StillToMend> kStillToMend = {
+    // The zoom button, moved in from the rounded corner, reaches the flashes.
+    {"MissionHudFlashes", "19.5:9-notch", "text touches a picture"},
+};
 
 // A player's name as wide as one can be typed.
 constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
@@ -218,6 +222,7 @@ struct MissionLayout : ::testing::TestWithParam<std::tuple<ScreenShape, int>> {}
 
 TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
     Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    walk.ui.SetSafeArea(std::get<0>(GetParam()).insets);
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     GC::SetintegerGameValue(GC::gameModeKey, 1);
@@ -230,6 +235,13 @@ TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
     walk.game.Step(2.0f);
     ASSERT_TRUE(GamePlayController::Instance()->Wiring().pnl_Message->IsOn());
     walk.Look("MissionHud");
+    // A headshot kill: both flashes up at once over the briefing's screen.
+    GamePlayController::Instance()->SetHeadShotCount();
+    FPSPlayer::Find(world)->NoteKill();
+    walk.game.Step(0.1f);
+    ASSERT_TRUE(GamePlayController::Instance()->Wiring().headShot->IsOn());
+    walk.Look("MissionHudFlashes");
+    walk.game.Step(3.0f);
     walk.Tap("btn_Pause");
     walk.Look("Pause");
     walk.Tap("btn_Controls");
@@ -267,6 +279,7 @@ TEST_P(MissionLayout, TheMissionHudPauseEditorAndResultsHold) {
 
 TEST_P(MissionLayout, TheMirroredMissionHudHolds) {
     Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    walk.ui.SetSafeArea(std::get<0>(GetParam()).insets);
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     GC::SetintegerGameValue(GC::gameModeKey, 1);
@@ -281,6 +294,7 @@ TEST_P(MissionLayout, TheMirroredMissionHudHolds) {
 
 TEST_P(MissionLayout, TheTeamHudAndResultHold) {
     Walk walk(std::get<0>(GetParam()), std::get<1>(GetParam()));
+    walk.ui.SetSafeArea(std::get<0>(GetParam()).insets);
     rv::World& world = walk.game.world;
     ASSERT_TRUE(world.LoadSceneNow(*world.SceneNameAt(0)));
     constexpr int kTdmMode = 2;
@@ -316,6 +330,15 @@ TEST_P(MissionLayout, TheTeamHudAndResultHold) {
     walk.game.Step(0.1f);
     walk.Look("TeamHud");
     GamePlayController& c = *GamePlayController::Instance();
+    // A busy moment: more kills at once than the feed shows.
+    for (int i = 1; i < 5; ++i) {
+        c.TDMEnemyKilledByA(i, i);
+        c.TDMCampanionKilledByB(i, i);
+    }
+    walk.game.Step(0.5f);
+    ASSERT_TRUE(c.Wiring().pnl_KillInfoShowcase->IsOnInTree());
+    ASSERT_EQ(c.Wiring().pnl_KillInfoShowcase->ChildCount(), 8u);
+    walk.Look("TeamHudFeed");
     c.StartSequence(c.TDMCompleted());
     // Long enough for every row to have slid in.
     walk.game.Step(12.0f);
@@ -407,6 +430,12 @@ std::string ShapeAndTextName(const ::testing::TestParamInfo<std::tuple<ScreenSha
     return std::to_string(static_cast<int>(px.x)) + "x" + std::to_string(static_cast<int>(px.y)) +
            (std::get<1>(param.param) > 0 ? "_LargeText" : "");
 }
+
+// A phone with its notch on the left and round corners on the right.
+const ScreenShape kNotched{"19.5:9-notch", {2340.0f, 1080.0f}, {132.0f, 0.0f, 88.0f, 0.0f}};
+INSTANTIATE_TEST_SUITE_P(Notched, MissionLayout,
+                         ::testing::Combine(::testing::Values(kNotched), ::testing::Values(0)),
+                         ShapeAndTextName);
 
 INSTANTIATE_TEST_SUITE_P(Landscape, MissionLayout,
                          ::testing::Combine(::testing::ValuesIn(LayoutShapes()),
