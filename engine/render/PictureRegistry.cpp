@@ -50,6 +50,21 @@ const Picture* PictureRegistry::Find(std::string_view name) {
     return &*e.picture;
 }
 
+void PictureRegistry::MakeAhead(std::vector<std::string> names) {
+    m_ahead = std::move(names);
+    m_aheadNext = 0;
+}
+
+bool PictureRegistry::MakeNextAhead() {
+    while (m_aheadNext < m_ahead.size()) {
+        auto it = m_entries.find(m_ahead[m_aheadNext++]);
+        if (it == m_entries.end() || it->second.picture) continue;
+        Find(it->first);
+        return true;
+    }
+    return false;
+}
+
 void PictureRegistry::KeepIn(PictureCache cache) {
     m_cache.emplace(std::move(cache));
 }

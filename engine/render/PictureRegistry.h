@@ -45,6 +45,12 @@ class PictureRegistry : public Subsystem {
     // Changes whenever a picture is replaced, so caches of pixels can tell.
     uint64_t Revision() const { return m_revision; }
 
+    // Pictures to be made before they are first shown, one at a time by
+    // MakeNextAhead, in place of any still waiting.
+    void MakeAhead(std::vector<std::string> names);
+    // Makes the next of them not made yet; false once none is left.
+    bool MakeNextAhead();
+
     // Big pictures made by code are kept in `cache` and read back from it
     // on later runs instead of being painted again.
     void KeepIn(PictureCache cache);
@@ -75,6 +81,8 @@ class PictureRegistry : public Subsystem {
     std::map<std::string, Entry, std::less<>> m_entries;
     std::set<std::string, std::less<>> m_warned;
     uint64_t m_revision = 0;
+    std::vector<std::string> m_ahead;
+    size_t m_aheadNext = 0;
 };
 
 }  // namespace rv

@@ -7,8 +7,10 @@
 #include "engine/render/Billboard.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FrameFingerprint.h"
+#include "engine/render/Layers.h"
 #include "engine/runtime/Log.h"
 #include "engine/runtime/World.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/UISystem.h"
 
 namespace rv {
@@ -47,6 +49,25 @@ bool Renderer::Init(std::string& error) {
         return false;
     }
     return true;
+}
+
+void Renderer::SceneLoaded(World& world) {
+    bool fighting = false;
+    world.ForEachComponent<Camera>([&](Camera& c) { fighting = fighting || c.Draws(layers::kFirstPerson); });
+    std::vector<std::string> names;
+    if (fighting)
+        world.ForEachComponent<Image>(
+            [&](Image& image) {
+                if (!image.sprite.empty()) names.push_back(image.sprite);
+            },
+            true);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    // Made now, while the load holds the screen anyway: a round reload
+    // finds them made already.
+    m_pictures.MakeAhead(std::move(names));
+    while (m_pictures.MakeNextAhead()) {
+    }
 }
 
 void Renderer::PollInput(World& world) {

@@ -63,6 +63,9 @@ class Renderer : public Subsystem {
     // A scene's building or the application's pause may take a while: the
     // frame already drawn goes on screen first.
     void SceneUnloading(World&) override { PresentPending(); }
+    // A fighting scene's pictures (its hidden screens' too: the scope, the
+    // result's backdrop) are made as it loads, not at first show.
+    void SceneLoaded(World& world) override;
     void ApplicationPaused(World&, bool) override { PresentPending(); }
 
     // A graphics quality level's shadows, resolution and multisampling,

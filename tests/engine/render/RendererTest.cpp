@@ -15,6 +15,7 @@
 #include "engine/render/PictureRegistry.h"
 #include "engine/render/RenderQuality.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/Image.h"
 #include "tests/engine/runtime/RuntimeTestSupport.h"
 
 namespace rv {
@@ -576,6 +577,35 @@ TEST_F(RendererFixture, AFrameIsShownWhenTheNextBeginsOrASceneLoads) {
         EXPECT_EQ(surface.presents, step.presents) << step.step;
     }
     world.reset();  // the renderer goes before its surface
+}
+
+// A fighting scene's pictures, those of its hidden screens too, are made as
+// it loads rather than in the frame that first shows them; a menu's wait.
+TEST_F(RendererFixture, AFightingSceneMakesItsPicturesAsItLoads) {
+    int made = 0;
+    pictures.Define("spr_Banner", [&made] {
+        ++made;
+        return Bitmap(4, 4, {255, 0, 0, 255});
+    });
+    const struct {
+        const char* scene;
+        uint32_t cameraMask;
+        int made;
+    } cases[] = {{"Menu", kEveryLayer & ~LayerBit(layers::kFirstPerson), 0}, {"Fight", kEveryLayer, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        made = 0;
+        world->RegisterScene(c.scene, 1, [&c](World& w) {
+            w.CreateObject("Camera").Add<Camera>().cullingMask = c.cameraMask;
+            SceneObject& banner = w.CreateObject("Banner");
+            banner.Add<Image>().sprite = "spr_Banner";
+            banner.SetOn(false);
+        });
+        world->LoadSceneNow(c.scene);
+        EXPECT_EQ(made, c.made);
+        world->Frame(1.0f / 60.0f);
+        EXPECT_EQ(made, c.made);  // hidden: not drawn, not made again
+    }
 }
 
 TEST_F(RendererFixture, NoFrameNoScreenshot) {
