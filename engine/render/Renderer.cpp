@@ -51,7 +51,7 @@ bool Renderer::Init(std::string& error) {
     return true;
 }
 
-void Renderer::SceneLoaded(World& world) {
+void Renderer::MakeScenePictures(World& world) {
     bool fighting = false;
     world.ForEachComponent<Camera>([&](Camera& c) { fighting = fighting || c.Draws(layers::kFirstPerson); });
     std::vector<std::string> names;
@@ -63,8 +63,8 @@ void Renderer::SceneLoaded(World& world) {
             true);
     std::sort(names.begin(), names.end());
     names.erase(std::unique(names.begin(), names.end()), names.end());
-    // Made now, while the load holds the screen anyway: a round reload
-    // finds them made already.
+    // Made with the scene's first frame, which its set-up makes long anyway
+    // (and a round reload finds them made already).
     m_pictures.MakeAhead(std::move(names));
     while (m_pictures.MakeNextAhead()) {
     }
@@ -99,6 +99,11 @@ void Renderer::Render(World& world) {
     m_lastFrameSkipped = false;
     // Widgets are laid out in the surface's pixels; the frame may be drawn
     // smaller (the quality's render scale) and stretched when shown.
+    // After the first frame's set-up, which may fill screens (the reward tiles) from its data.
+    if (m_scenePicturesDue) {
+        m_scenePicturesDue = false;
+        MakeScenePictures(world);
+    }
     const glm::ivec2 screen = m_surface.DrawableSize();
     if (screen.x <= 0 || screen.y <= 0) return;  // minimised: nothing to draw into
     const glm::ivec2 size = DrawSize(screen);

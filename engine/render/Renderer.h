@@ -64,8 +64,9 @@ class Renderer : public Subsystem {
     // frame already drawn goes on screen first.
     void SceneUnloading(World&) override { PresentPending(); }
     // A fighting scene's pictures (its hidden screens' too: the scope, the
-    // result's backdrop) are made as it loads, not at first show.
-    void SceneLoaded(World& world) override;
+    // result's backdrop, the reward tiles) are made with its first frame,
+    // not at first show.
+    void SceneLoaded(World&) override { m_scenePicturesDue = true; }
     void ApplicationPaused(World&, bool) override { PresentPending(); }
 
     // A graphics quality level's shadows, resolution and multisampling,
@@ -112,6 +113,7 @@ class Renderer : public Subsystem {
     // works out the next, where a swap at once would wait for the fill.
     void Submitted();
     void PresentPending();
+    void MakeScenePictures(World& world);
 
     GraphicsSurface& m_surface;
     RendererSettings m_settings;
@@ -148,6 +150,7 @@ class Renderer : public Subsystem {
     bool m_lookChanged = false;  // the quality changed since the last frame drawn
     bool m_shadowsLag = false;   // the last frame drawn used an older shadow map
     bool m_presentPending = false;
+    bool m_scenePicturesDue = false;
 };
 
 }  // namespace rv

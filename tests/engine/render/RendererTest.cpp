@@ -579,9 +579,16 @@ TEST_F(RendererFixture, AFrameIsShownWhenTheNextBeginsOrASceneLoads) {
     world.reset();  // the renderer goes before its surface
 }
 
-// A fighting scene's pictures, those of its hidden screens too, are made as
-// it loads rather than in the frame that first shows them; a menu's wait.
-TEST_F(RendererFixture, AFightingSceneMakesItsPicturesAsItLoads) {
+// Names its picture on the scene's first frame, as a mission fills its
+// reward tiles from the line-up.
+struct PictureOnFirstFrame : Component {
+    Image* image = nullptr;
+    void OnFirstFrame() override { image->sprite = "spr_Banner"; }
+};
+
+// A fighting scene's pictures, those of its hidden screens too, are made with
+// its first frame rather than in the frame that first shows them; a menu's wait.
+TEST_F(RendererFixture, AFightingSceneMakesItsPicturesWithItsFirstFrame) {
     int made = 0;
     pictures.Define("spr_Banner", [&made] {
         ++made;
@@ -597,14 +604,16 @@ TEST_F(RendererFixture, AFightingSceneMakesItsPicturesAsItLoads) {
         made = 0;
         world->RegisterScene(c.scene, 1, [&c](World& w) {
             w.CreateObject("Camera").Add<Camera>().cullingMask = c.cameraMask;
-            SceneObject& banner = w.CreateObject("Banner");
-            banner.Add<Image>().sprite = "spr_Banner";
+            SceneObject& screen = w.CreateObject("Screen");
+            SceneObject& banner = w.CreateObject("Banner", &screen);
+            screen.Add<PictureOnFirstFrame>().image = &banner.Add<Image>();
             banner.SetOn(false);
         });
         world->LoadSceneNow(c.scene);
+        world->Frame(1.0f / 60.0f);
         EXPECT_EQ(made, c.made);
         world->Frame(1.0f / 60.0f);
-        EXPECT_EQ(made, c.made);  // hidden: not drawn, not made again
+        EXPECT_EQ(made, c.made);  // not made again
     }
 }
 
