@@ -33,7 +33,7 @@ const ButtonDefault kButtons[] = {
     {"TouchFire", "spr_Touch_Fire", controls::Fire, kBottomRight, {-1.1f, 1.1f}, 0.8f},
     {"TouchJump", "spr_Touch_Jump", controls::Jump, kBottomRight, {-0.45f, 1.95f}, 0.5f},
     {"TouchCrouch", "spr_Touch_Crouch", controls::Crouch, kBottomRight, {-0.45f, 0.4f}, 0.45f},
-    {"TouchZoom", "spr_Touch_Zoom", controls::Zoom, kBottomRight, {-2.0f, 1.5f}, 0.5f},
+    {"TouchZoom", "spr_Touch_Zoom", controls::Zoom, kBottomRight, {-1.8f, 1.5f}, 0.5f},
     {"TouchReload", "spr_Touch_Reload", controls::Reload, kBottomRight, {-2.05f, 0.45f}, 0.45f},
     {"TouchGrenade", "spr_Touch_Grenade", controls::ThrowGrenade, kBottomRight, {-1.2f, 2.2f}, 0.45f},
     {"TouchWeaponSwitch",

@@ -51,10 +51,7 @@ struct StillToMend {
         return at == screen && (std::string(" ") + shapes + " ").find(" " + shape + " ") != std::string::npos;
     }
 };
-const std::vector<StillToMend> kStillToMend = {
-    // The zoom button, moved in from the rounded corner, reaches the flashes.
-    {"MissionHudFlashes", "19.5:9-notch", "text touches a picture"},
-};
+const std::vector<StillToMend> kStillToMend = {};
 
 // A player's name as wide as one can be typed.
 constexpr const char* kWidestName = "WWWWWWWWWWWWWWWW";
