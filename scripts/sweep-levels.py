@@ -133,6 +133,17 @@ def main():
                     never.append((mode, level, map_index, played[-1]))
             row += f"{won:>3}/{len(levels):<6}"
         print(row)
+    # How close to the edge each mode is: a level won on one seed in three
+    # is won, but only just.
+    print("runs won per mode and map")
+    print("mode        " + "".join(f"map {m:<6}" for m in maps))
+    for mode in modes:
+        row = f"{mode:<12}"
+        for map_index in maps:
+            played = [r for (m, mi, _), rs in results.items() if m == mode and mi == map_index for r in rs]
+            won = sum(1 for r in played if r[2].get("outcome") == "completed")
+            row += f"{won:>3}/{len(played):<6}"
+        print(row)
     print(f"runs out of time: {len(timeouts)}")
     for mode, level, map_index, (seed, store, last) in timeouts:
         print(f"  {mode}:{level}@{map_index} (seed {seed}, {store} store) {json.dumps(last)}")

@@ -9,6 +9,7 @@
 #include "engine/input/InputRig.h"
 #include "engine/nav/NavMesh.h"
 #include "engine/nav/NavigationSystem.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/JsonText.h"
 #include "engine/runtime/Log.h"
@@ -19,6 +20,7 @@
 #include "game/character/CharacterPose.h"
 #include "game/character/NpcMover.h"
 #include "game/combat/AI.h"
+#include "game/combat/ExplosiveObject.h"
 #include "game/combat/WeaponBehavior.h"
 #include "game/core/GameConfiguration.h"
 #include "game/core/ModeTable.h"
@@ -28,6 +30,7 @@
 #include "game/mission/LootBox.h"
 #include "game/mission/MissionAbandon.h"
 #include "game/mission/MissionComplete.h"
+#include "game/mission/MissionWiring.h"
 #include "game/teams/TDMCompleteScreen.h"
 
 namespace game {
@@ -54,6 +57,11 @@ constexpr double kReplanSeconds = 8.0;
 // With no step nearer its goal for this long, the bot takes it as out of reach.
 constexpr double kGoalPatienceSeconds = 15.0;
 constexpr float kCornerReached = 0.6f;
+// No half metre further for this long while walking: blocked, so it steps aside.
+constexpr double kStuckSeconds = 2.0;
+constexpr double kAsideSeconds = 0.8;
+// Beyond an explosive's blast radius by this much, it is safe to stand or shoot it.
+constexpr float kBlastMargin = 1.5f;
 
 constexpr const char* kModeWords[] = {"sniper", "assault", "tdm", "galting", "companion", "teamsup"};
 
@@ -295,12 +303,59 @@ std::optional<MissionBot::Target> MissionBot::ChooseTarget(bool headFirst) const
             consider(npc->Object(), {chest}, velocity);
         }
     }
+    // A barrel on a fuse is set off from afar rather than walked past when it blows.
+    if (!best)
+        for (ExplosiveObject* barrel : GetWorld().FindComponents<ExplosiveObject>())
+            if (SafeToShoot(barrel->Object(), barrel->blastRadius))
+                consider(barrel->Object(), {{barrel->Object().Position(), 0.3f}}, glm::vec3(0.0f));
     if (!best)
         for (LevelRewardItem* box : GetWorld().FindComponents<LevelRewardItem>())
             if (!box->IsBroken())
                 consider(box->Object(), {{box->Object().Position() + glm::vec3(0.0f, 0.5f, 0.0f), 0.3f}},
                          glm::vec3(0.0f));
     return best;
+}
+
+void MissionBot::UseSuperPowerOn(const Target& target) {
+    const AI* npc = target.object ? target.object->Get<AI>() : nullptr;
+    rv::Button* power = m_controller->Wiring().btnSuperPower.Get();
+    if (!npc || !power || !power->Object().IsOnInTree() || !power->IsSensitive()) return;
+    // Kept for when it counts, as a player would: the boss, or a fight going badly.
+    const PlayerView& player = *m_player.Get();
+    const bool hurt = player.HitPoints() < 0.6f * player.MaximumHitPoints();
+    if (npc->enemyType == EnemyType::Boss || hurt) power->Click();
+}
+
+bool MissionBot::SafeToShoot(const rv::SceneObject& barrel, float blastRadius) const {
+    const ExplosiveObject* explosive = barrel.Get<ExplosiveObject>();
+    // A grenade is left to its fuse, a blast already going off to itself.
+    if (!explosive || explosive->detonated || explosive->fuseTime > 0.0f || !barrel.Get<rv::Collider>())
+        return false;
+    const float clear = blastRadius + kBlastMargin;
+    if (glm::distance(barrel.Position(), m_player->Position()) < clear) return false;
+    for (AI* npc : GetWorld().FindComponents<AI>())
+        if (npc->IsAlive() && npc->factionNum == 0 &&
+            glm::distance(npc->Object().Position(), barrel.Position()) < clear)
+            return false;
+    return true;
+}
+
+std::optional<glm::vec3> MissionBot::BlastNear() const {
+    const glm::vec3 at = m_player->Position();
+    std::optional<glm::vec3> nearest;
+    float best = 1e9f;
+    for (ExplosiveObject* explosive : GetWorld().FindComponents<ExplosiveObject>()) {
+        if (explosive->detonated) continue;
+        const rv::SceneObject& object = explosive->Object();
+        const float d = glm::distance(object.Position(), at);
+        if (d >= explosive->blastRadius + kBlastMargin || d >= best) continue;
+        // A barrel behind a wall is no danger: the wall takes the blast.
+        const bool barrel = explosive->fuseTime <= 0.0f;
+        if (barrel && !CanSee(object.Position(), object)) continue;
+        best = d;
+        nearest = object.Position();
+    }
+    return nearest;
 }
 
 bool MissionBot::MayWalk() const {
@@ -426,17 +481,42 @@ void MissionBot::SteadyAim(WeaponBehavior* weapon, const Target* target) {
     }
 }
 
+void MissionBot::StepAwayFrom(const glm::vec3& danger) {
+    glm::vec3 away = m_player->Position() - danger;
+    away.y = 0.0f;
+    if (glm::length(away) < 0.1f) away = glm::vec3(1.0f, 0.0f, 0.0f);
+    WalkToward(m_player->Position() + glm::normalize(away) * 4.0f);
+}
+
 void MissionBot::WalkToward(const glm::vec3& goal) {
     rv::InputRig* rig = Rig(GetWorld());
     if (!rig) return;
     const glm::vec3 at = m_player->Position();
     const double now = GetTime().time();
+    // Blocked: the route grazes a post or a corner the body cannot pass.
+    // Jumping alone clears a kerb; a post needs a step to one side, then
+    // the route planned again from there.
+    if (now - m_lastWalk > 0.5 || glm::distance(at, m_stuckFrom) > 0.5f) {
+        m_stuckFrom = at;
+        m_stuckSince = now;
+    } else if (now - m_stuckSince > kStuckSeconds) {
+        Press(controls::Jump);
+        const glm::vec3 ahead = (m_routeIndex < m_route.size() ? m_route[m_routeIndex] : goal) - at;
+        glm::vec3 side(-ahead.z, 0.0f, ahead.x);
+        if (glm::length(side) < 1e-3f) side = glm::vec3(1.0f, 0.0f, 0.0f);
+        m_aside = glm::normalize(side) * m_asideSign;
+        m_asideSign = -m_asideSign;
+        m_asideUntil = now + kAsideSeconds;
+        m_route.clear();
+        m_stuckSince = now;
+    }
+    m_lastWalk = now;
     // The route is planned once and followed corner by corner. Planned anew
     // from every step, the corridor can change with the start polygon and
     // lead round the same wall for ever.
     const bool stale =
         m_route.empty() || glm::distance(goal, m_routeGoal) > kReplanGoalMoved || now >= m_replanAt;
-    if (stale) {
+    if (stale && now >= m_asideUntil) {
         m_route.clear();
         m_routeGoal = goal;
         m_replanAt = now + kReplanSeconds;
@@ -451,7 +531,7 @@ void MissionBot::WalkToward(const glm::vec3& goal) {
     while (m_routeIndex < m_route.size() && flatDistance(m_route[m_routeIndex]) <= kCornerReached)
         ++m_routeIndex;
     const glm::vec3 next = m_routeIndex < m_route.size() ? m_route[m_routeIndex] : goal;
-    glm::vec3 dir = next - at;
+    glm::vec3 dir = now < m_asideUntil ? m_aside : next - at;
     dir.y = 0.0f;
     if (glm::length(dir) < 0.2f) {
         Stick(rig->Controls(), 0.0f, 0.0f);
@@ -537,18 +617,33 @@ void MissionBot::OnFrame() {
         const float allowed =
             std::max(scoped ? kLeastAllowedScopedDegrees : kLeastAllowedDegrees,
                      glm::degrees(std::atan2(target->halfWidth, std::max(target->distance, 1.0f))));
-        if (off < allowed) input.Hold(HandsOn(input).fire, m_source, true);
+        // Beyond the gun's range a shot does nothing: it closes in first.
+        const bool inRange = !weapon || target->distance <= weapon->stats.range;
+        if (off < allowed && inRange) input.Hold(HandsOn(input).fire, m_source, true);
+        UseSuperPowerOn(*target);
         // Close in on a target beyond what the gun reaches well; otherwise
         // sidestep now and then while shooting. Snipers keep still.
         const float reach = weapon ? std::clamp(weapon->stats.range * 0.3f, 12.0f, 45.0f) : 30.0f;
-        // A reward box in sight is shot on the way to the goal held, not walked to.
+        // A reward box or a barrel in sight is shot on the way, not walked to.
         const rv::SceneObject* seen = target->object.Get();
-        const bool box = seen && seen->Get<LevelRewardItem>();
-        const auto held = box && walk && !sniper ? HeldGoal() : std::nullopt;
-        if (held && (!m_goal || m_goal->object.Get() != seen)) {
-            WalkToward(*held);
-        } else if (walk && !sniper && target->distance > reach) {
-            WalkToward(target->object ? target->object->Position() : target->point);
+        const bool thing = seen && (seen->Get<LevelRewardItem>() || seen->Get<ExplosiveObject>());
+        std::optional<glm::vec3> walkTo;
+        if (walk && !sniper && (thing || target->distance > reach)) {
+            // It keeps the goal it holds while it shoots at whatever shows:
+            // walking to each enemy that comes into sight, and back to the
+            // goal when it goes, turned it about between two for ever.
+            const auto held = HeldGoal();
+            const bool heldIsSeen = m_goal && m_goal->object.Get() == seen;
+            if (held && !(heldIsSeen && thing))
+                walkTo = held;
+            else if (target->distance > reach)
+                walkTo = seen ? seen->Position() : target->point;
+        }
+        const auto blast = walk && !sniper ? BlastNear() : std::nullopt;
+        if (blast) {
+            StepAwayFrom(*blast);
+        } else if (walkTo) {
+            WalkToward(*walkTo);
         } else if (walk && !sniper) {
             if (now >= m_nextStrafeFlip) {
                 m_strafe = -m_strafe;
@@ -563,19 +658,15 @@ void MissionBot::OnFrame() {
 
     if (c.Aids().IsZoomed()) Press(controls::Zoom);
     const auto goal = walk ? HeldGoal() : std::nullopt;
+    if (const auto blast = walk ? BlastNear() : std::nullopt) {
+        StepAwayFrom(*blast);
+        AimAt(*blast + glm::vec3(0.0f, 1.2f, 0.0f));
+        return;
+    }
     if (goal) {
         WalkToward(*goal);
         // Look where it goes, a little above the ground, to spot what waits there.
         AimAt(*goal + glm::vec3(0.0f, 1.2f, 0.0f));
-        const glm::vec3 at = player.Position();
-        if (glm::distance(at, m_stuckFrom) > 0.5f) {
-            m_stuckFrom = at;
-            m_stuckSince = now;
-        } else if (now - m_stuckSince > 2.0) {
-            Press(controls::Jump);
-            m_route.clear();
-            m_stuckSince = now;
-        }
         return;
     }
     // Nothing to go to: turn slowly and look for the next enemy.

@@ -86,9 +86,20 @@ class MissionBot : public rv::Component {
     std::optional<glm::vec3> HeldGoal();
     bool StillWanted(const rv::SceneObject& object) const;
     bool MayWalk() const;
+    // The super power's button, pressed when ready against the boss or when hurt.
+    void UseSuperPowerOn(const Target& target);
+    // A barrel worth shooting from where it stands: one not yet set off, far
+    // enough that its blast does not reach, and with no companion beside it.
+    bool SafeToShoot(const rv::SceneObject& barrel, float blastRadius) const;
+    // The nearest explosive about to go off (a barrel in sight, a grenade)
+    // whose blast would reach the bot.
+    std::optional<glm::vec3> BlastNear() const;
     // Turns the view toward `point` with the mouse; returns the angle off, in degrees.
     float AimAt(const glm::vec3& point);
+    // Walks the navigation route; blocked on the way (a post the route
+    // grazes), it jumps and steps aside, to one side then the other.
     void WalkToward(const glm::vec3& goal);
+    void StepAwayFrom(const glm::vec3& danger);
     // Down the sights for a far target, back to the hip for a near one or none.
     void SteadyAim(WeaponBehavior* weapon, const Target* target);
     void Press(std::string_view button);
@@ -135,6 +146,10 @@ class MissionBot : public rv::Component {
     std::vector<rv::Ref<rv::SceneObject>> m_outOfReach;  // goals given up
     double m_stuckSince = 0.0;
     glm::vec3 m_stuckFrom{0.0f};
+    double m_lastWalk = -1.0;  // when WalkToward last ran: a pause is no block
+    double m_asideUntil = 0.0;
+    glm::vec3 m_aside{0.0f};
+    float m_asideSign = 1.0f;
     float m_strafe = 1.0f;
     double m_nextStrafeFlip = 0.0;
     double m_quitAt = 0.0;

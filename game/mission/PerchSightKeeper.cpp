@@ -8,6 +8,7 @@
 #include "engine/nav/NavigationSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/runtime/World.h"
+#include "game/character/CharacterPose.h"
 #include "game/combat/AI.h"
 #include "game/combat/CombatLayers.h"
 #include "game/combat/NPCRegistry.h"
@@ -21,8 +22,14 @@ bool PerchSightKeeper::InSight(const PlayerView& player, AI& ai) const {
     if (!physics) return true;
     const glm::vec3 eye = player.CameraPosition();
     const rv::SceneObject& body = ai.Object();
-    // The chest or the head: a head over a wall can be shot.
-    for (const glm::vec3& point : {ai.AimPoint(), body.Position() + glm::vec3(0.0f, 1.6f, 0.0f)}) {
+    // The chest or the head, where the figure holds it: a head over a wall
+    // can be shot, but a ray over a crouched one grazes only the body's
+    // outline, and counting that as seen kept such an enemy in cover for good.
+    const rv::SceneObject* model = ai.objectWithAnims.Get();
+    const CharacterPose* pose = model ? model->Get<CharacterPose>() : nullptr;
+    const rv::SceneObject* head = pose ? pose->parts.head.Get() : nullptr;
+    const glm::vec3 top = head ? head->Position() : body.Position() + glm::vec3(0.0f, 1.6f, 0.0f);
+    for (const glm::vec3& point : {ai.AimPoint(), top}) {
         const glm::vec3 to = point - eye;
         const float distance = glm::length(to);
         if (distance < 1e-3f) return true;

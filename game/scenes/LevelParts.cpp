@@ -18,7 +18,9 @@ struct Blast {
     float radius;
     float damage;
 };
-constexpr Blast kCharge{6.0f, 180.0f};
+// Nothing warns of a charge, so it wounds and never kills a player in good
+// health: at 180 it killed whoever stood by the yard's tanks 45 s in.
+constexpr Blast kCharge{6.0f, 60.0f};
 constexpr Blast kFuseCap{1.2f, 80.0f};
 // Walking this near a climb's foot readies it.
 constexpr float kClimbApproach = 1.5f;

@@ -204,6 +204,29 @@ TEST(MissionScenario, SniperLevel23OfTheVillageIsWonWithTheBarrett) {
     ASSERT_TRUE(bot->Finished());
     EXPECT_NE(bot->ResultLine().find("\"outcome\":\"completed\""), std::string::npos) << bot->ResultLine();
 }
+// Missions of the level sweep that once did not end, or could not be won:
+// the bot stuck on a palm trunk its route grazed (companion 18 of the
+// village), turning between two enemies in turn (gatling 21 of the
+// village), or walking past a barrel as its fuse ran out (assault 24 of the
+// yard). Each ends now, and ends won, with the weapons a campaign player owns.
+TEST(MissionScenario, LaterLevelsOfTheSweepEndWon) {
+    struct Case {
+        int mode, level, map;
+        uint64_t seed;
+    };
+    const Case cases[] = {{4, 18, 1, 3}, {3, 21, 1, 3}, {1, 24, 2, 2}};
+    for (const Case& c : cases) {
+        Scenario s(c.seed);
+        for (const char* weapon : {"Blaser R93", "Barrett M82", "M-134", "Negev", "AK-47", "M4"})
+            GC::SetintegerGameValue(weapon, 1);
+        MissionBot* bot = s.Play(c.mode, 600.0f, c.level, c.map);
+        ASSERT_NE(bot, nullptr);
+        ASSERT_TRUE(bot->Finished());
+        EXPECT_NE(bot->ResultLine().find("\"outcome\":\"completed\""), std::string::npos)
+            << "mode " << c.mode << " level " << c.level << "@" << c.map << " seed " << c.seed << ": "
+            << bot->ResultLine();
+    }
+}
 TEST(MissionScenario, AssaultLevelOne) {
     ExpectLevelOneCompletedAndPaid(1);
 }

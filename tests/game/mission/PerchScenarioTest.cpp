@@ -36,7 +36,9 @@ std::string PlaySniper(int level, int map, uint32_t seed, const char* rifle) {
 }
 
 // Each of these once sat until the time limit with an enemy hidden from the
-// perch (or, on map 2, failed as it began with an enemy in the loading bay).
+// perch (or, on map 2, failed as it began with an enemy in the loading bay);
+// in sniper 15 of the village a crouched enemy whose outline alone showed
+// over its cover was taken as seen, and so never sent back into sight.
 TEST(PerchScenario, HeldOnThePerchEveryMissionEnds) {
     struct Case {
         int level, map;
@@ -46,7 +48,7 @@ TEST(PerchScenario, HeldOnThePerchEveryMissionEnds) {
     const Case cases[] = {
         {9, 1, 1, nullptr},       {9, 1, 2, "Barrett M82"},  {15, 1, 2, "Barrett M82"},
         {9, 2, 1, "Barrett M82"}, {15, 2, 1, "Barrett M82"}, {21, 2, 1, "Barrett M82"},
-        {16, 0, 1, "TAC-50"},
+        {16, 0, 1, "TAC-50"},     {15, 1, 1, nullptr},
     };
     for (const Case& c : cases) {
         const std::string line = PlaySniper(c.level, c.map, c.seed, c.rifle);
