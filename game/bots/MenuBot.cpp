@@ -232,8 +232,14 @@ rv::Sequence MenuBot::PlayRoad() {
         // A popup may come up over any screen, at any time: read it, close it.
         if (PopupUp()) {
             co_await DismissPopups();
-            // One that will not close is left to the patience below.
-            if (!PopupUp()) continue;
+            // One that will not close is left to the patience below. One that
+            // closed may have taken a press meant for the screen under it (the
+            // bonus-round message comes a moment after a level is chosen), so
+            // that screen is read again from the start.
+            if (!PopupUp()) {
+                m_last.reset();
+                continue;
+            }
         }
         UIScreen* active = manager->GetActiveScreen();
         if (!active) {

@@ -120,6 +120,19 @@ TEST_F(MenuRoad, APopupOverTheModeScreenIsClosedAndTheRoadGoesOn) {
     EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey), 11);
 }
 
+// The bonus-round message comes a moment after the bonus level is chosen,
+// over the bot's own presses on the mode screen: the bot closes it and reads
+// the screen again rather than waiting there for ever.
+TEST_F(MenuRoad, TheBonusRoundMessageOverTheModeScreenDoesNotStopTheRoad) {
+    GC::SetintegerGameValue(GC::fromGameplayKey, 1);
+    GC::SetintegerGameValue(GC::gameModeKey, 1);
+    GC::SetintegerGameValue("Assault_0_clearedLevel", 6);
+    test::MenuStart game;
+    PlayTheRoad(game, "assault", 30.0f);
+    EXPECT_EQ(game.world.ActiveSceneName(), "Gameplay0");
+    EXPECT_EQ(GC::GetGameIntegerGameValue(GC::gameSelectedLevelKey), 7);
+}
+
 TEST_F(MenuRoad, OnceTheNextMapOpensTheBotPlaysThere) {
     GC::SetintegerGameValue(GC::fromGameplayKey, 1);
     GC::SetintegerGameValue(GC::gameModeKey, 1);
