@@ -11,14 +11,6 @@
 namespace rv::test {
 namespace {
 
-void ExpectRect(const Rect& actual, const Rect& expected, const std::string& label) {
-    SCOPED_TRACE(label);
-    EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);
-    EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f);
-    EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3f);
-    EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3f);
-}
-
 TEST(SafeInsets, FourPixelCountsAreReadAndAnythingElseIsRefused) {
     const struct {
         const char* text;

@@ -16,6 +16,15 @@
 
 namespace rv::test {
 
+// Rectangles equal to a thousandth of a unit, named in the failure.
+inline void ExpectRect(const Rect& actual, const Rect& expected, const std::string& label) {
+    SCOPED_TRACE(label);
+    EXPECT_NEAR(actual.min.x, expected.min.x, 1e-3f);
+    EXPECT_NEAR(actual.min.y, expected.min.y, 1e-3f);
+    EXPECT_NEAR(actual.max.x, expected.max.x, 1e-3f);
+    EXPECT_NEAR(actual.max.y, expected.max.y, 1e-3f);
+}
+
 // A headless world with a UISystem on a 1280x720 screen, where a canvas with
 // the default reference resolution has exactly one unit per pixel.
 struct UIFixture : ::testing::Test, HeadlessWorld {
